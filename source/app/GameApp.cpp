@@ -1,0 +1,638 @@
+#include "app/GameApp.h"
+
+#include "app/Log.h"
+#include "archive/DataArchive.h"
+#include "input/InputManager.h"
+#include "input/Picking.h"
+#include "objects/GameObject.h"
+#include "platform/Platform.h"
+#include "services/Screen.h"
+#include "sound/SfxCore.h"
+
+#include <Bites/OgreWindowEventUtilities.h>
+#include <OgreAnimation.h>
+#include <OgreArchiveManager.h>
+#include <OgreBone.h>
+#include <OgreCamera.h>
+#include <OgreConfigFile.h>
+#include <OgreEntity.h>
+#include <OgreException.h>
+#include <OgreLogManager.h>
+#include <OgreMaterialManager.h>
+#include <OgreMeshManager.h>
+#include <OgreOverlaySystem.h>
+#include <OgrePass.h>
+#include <OgreRenderSystem.h>
+#include <OgreRenderWindow.h>
+#include <OgreResourceGroupManager.h>
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <OgreSkeletonInstance.h>
+#include <OgreStringConverter.h>
+#include <OgreTechnique.h>
+#include <OgreTextureManager.h>
+#include <OgreTextureUnitState.h>
+#include <OgreViewport.h>
+
+#include <clocale>
+#include <cmath>
+#include <fstream>
+
+const char* const kGameTitle = "Ashgrove Vessiks - Orvelin Draum";
+
+CGameApp g_app;
+
+namespace {
+
+constexpr float kAspect = 4.0f / 3.0f;
+
+bool contains(const std::string& s, const char* what) { return s.find(what) != std::string::npos; }
+
+// Sets a render-system option only when the render system offers it: the GL render
+// system throws for names it does not know (the Direct3D-only ones).
+bool setIfOffered(Ogre::RenderSystem* rs, const std::string& name, const std::string& value) {
+  const Ogre::ConfigOptionMap& opts = rs->getConfigOptions();
+  if (opts.find(name) == opts.end()) return false;
+  rs->setConfigOption(name, value);
+  return true;
+}
+
+bool offers(Ogre::RenderSystem* rs, const std::string& name) {
+  return rs->getConfigOptions().count(name) != 0;
+}
+
+// The GL render system names its modes "W x H"; the option store keeps the
+// "W x H @ 32-bit colour" form the options file uses.
+std::string videoModeFor(Ogre::RenderSystem* rs, const std::string& stored) {
+  const Ogre::ConfigOptionMap& opts = rs->getConfigOptions();
+  auto it = opts.find("Video Mode");
+  if (it == opts.end()) return stored;
+  int w = 0, h = 0;
+  if (std::sscanf(stored.c_str(), "%d x %d", &w, &h) != 2) return stored;
+  for (const auto& v : it->second.possibleValues) {
+    int vw = 0, vh = 0;
+    if (std::sscanf(v.c_str(), "%d x %d", &vw, &vh) == 2 && vw == w && vh == h) return v;
+  }
+  // Not among the listed modes: the windowed GL render system accepts any size.
+  return Ogre::StringConverter::toString(w) + " x " + Ogre::StringConverter::toString(h);
+}
+
+// Replaces material textures by "BaseWhite" once, at the first script after the
+// material scripts have been parsed (-notex with a "Data" location).
+class CTextureFallbackListener : public Ogre::ResourceGroupListener {
+ public:
+  void scriptParseStarted(const Ogre::String& scriptName, bool&) override {
+    if (!m_armed || !m_materialsSeen || contains(scriptName, ".material")) return;
+    m_armed = false;
+    auto it = Ogre::MaterialManager::getSingleton().getResourceIterator();
+    while (it.hasMoreElements()) {
+      Ogre::MaterialPtr mat = Ogre::static_pointer_cast<Ogre::Material>(it.getNext());
+      if (contains(mat->getName(), "01_jeep/jeep") || contains(mat->getName(), "00_mask_metal")) continue;
+      for (Ogre::Technique* tech : mat->getTechniques()) {
+        for (Ogre::Pass* pass : tech->getPasses()) {
+          for (Ogre::TextureUnitState* tus : pass->getTextureUnitStates()) {
+            if (tus->getAnimationDuration() != 0) {
+              for (unsigned f = 0; f < tus->getNumFrames(); ++f) tus->setFrameTextureName("BaseWhite", f);
+              continue;
+            }
+            const Ogre::String& name = tus->getTextureName();
+            if (!name.empty() && name.find('.') != Ogre::String::npos) tus->setTextureName("BaseWhite");
+          }
+        }
+      }
+    }
+  }
+  void scriptParseEnded(const Ogre::String& scriptName, bool) override {
+    if (contains(scriptName, ".material")) m_materialsSeen = true;
+  }
+  void resourceGroupScriptingStarted(const Ogre::String&, size_t) override {}
+  void resourceGroupScriptingEnded(const Ogre::String&) override {}
+  void resourceGroupLoadStarted(const Ogre::String&, size_t) override {}
+  void resourceLoadStarted(const Ogre::ResourcePtr&) override {}
+  void resourceLoadEnded() override {}
+  void worldGeometryStageStarted(const Ogre::String&) override {}
+  void worldGeometryStageEnded() override {}
+  void resourceGroupLoadEnded(const Ogre::String&) override {}
+
+ private:
+  bool m_armed = true;
+  bool m_materialsSeen = false;
+};
+
+void logSink(const std::string& text) { logOutput(text.c_str()); }
+
+}  // namespace
+
+
+CommandLineFlags parseCommandLine(const std::string& cl) {
+  CommandLineFlags f;
+  f.setup = contains(cl, "-setup");
+  f.screens = contains(cl, "-screens");
+  if (contains(cl, "-record")) f.recordPlay = 0;
+  if (contains(cl, "-play")) f.recordPlay = 1;
+  f.soundOn = !contains(cl, "-nosfx");
+  f.noTextures = contains(cl, "-notex");
+  f.lowVideoMemory = contains(cl, "-lowvideomem");
+  f.log = contains(cl, "-log");
+  f.info = contains(cl, "-info");
+  f.trace = contains(cl, "-trace");
+  f.cheats = contains(cl, "-cheats");
+  return f;
+}
+
+CGameApp::CGameApp() = default;
+
+CGameApp::~CGameApp() { releaseEngine(); }
+
+void CGameApp::applyFlags(const CommandLineFlags& f) {
+  setupDialog = f.setup;
+  screenshots = f.screens;
+  recordPlayMode = f.recordPlay;
+  soundOn = f.soundOn;
+  cheats = f.cheats;
+  noTextures = f.noTextures;
+  lowVideoMemory = f.lowVideoMemory;
+  log = f.log;
+  infoTitle = f.info;
+  trace = f.trace;
+}
+
+bool CGameApp::setup() {
+  m_released = false;
+  // The log manager comes first so that the engine log is only a file under -log.
+  if (!Ogre::LogManager::getSingletonPtr()) new Ogre::LogManager();
+  Ogre::LogManager& lm = Ogre::LogManager::getSingleton();
+  if (!lm.getDefaultLog()) lm.createLog("game.log", true, false, !log);
+
+  root = new Ogre::Root("plugins.cfg", "game.cfg", log ? "game.log" : "");
+
+  archiveFactory = new CDataArchiveFactory();
+  Ogre::ArchiveManager::getSingleton().addArchiveFactory(archiveFactory);
+
+  if (!configureRenderSystem()) return false;
+  setupResources();
+  createSceneManager();
+  sfxCore.init(soundOn);
+  initialiseResources();
+  applyFontScroll();
+  root->addFrameListener(this);
+  afterSetup();
+  return true;
+}
+
+bool CGameApp::configureRenderSystem() {
+  options.setDefaults();
+  options.loadOptions();
+
+  if (setupDialog) {
+    printLog("DIALOG");
+    // The settings dialog arrives with its own component; without it the stored
+    // options are used as they are.
+  }
+
+  const Ogre::RenderSystemList& systems = root->getAvailableRenderers();
+  if (systems.empty()) {
+    OGRE_EXCEPT(Ogre::Exception::ERR_RENDERINGAPI_ERROR,
+                "No render system is available: check the plug-ins named in plugins.cfg",
+                "CGameApp::configureRenderSystem");
+  }
+  Ogre::RenderSystem* rs = systems.front();
+  for (Ogre::RenderSystem* candidate : systems) {
+    if (candidate->getName() == options["RenderSubsystem"].text) {
+      rs = candidate;
+      break;
+    }
+  }
+  root->setRenderSystem(rs);
+
+  if (options["Full Screen"].text == "No") {
+    platform::DesktopInfo desk = platform::desktopInfo();
+    // X reports a 32-bit desktop as depth 24.
+    if (desk.valid && desk.depth < 24) {
+      platform::Answer a = platform::messageBox(
+          "Unable to run game in windowed mode. Switch desktop color resolution to 32 bit.\n\nPress 'OK' to "
+          "play game in fullscreen mode or press 'Cancel' to quit the game.",
+          "Color resolution warning", platform::Buttons::OkCancel, platform::Icon::Warning);
+      if (a == platform::Answer::Cancel) return false;
+      options["Full Screen"].text = "Yes";
+    }
+  }
+
+  setIfOffered(rs, "Full Screen", options["Full Screen"].text);
+
+  if (options["Full Screen"].text == "No") {
+    platform::DesktopInfo desk = platform::desktopInfo();
+    const char* mode = "1024 x 768 @ 32-bit colour";
+    if (desk.valid && desk.height <= 600)
+      mode = "640 x 480 @ 32-bit colour";
+    else if (desk.valid && desk.height <= 800)
+      mode = "800 x 600 @ 32-bit colour";
+    setIfOffered(rs, "Video Mode", videoModeFor(rs, mode));
+  } else {
+    setIfOffered(rs, "Video Mode", videoModeFor(rs, options["Video Mode"].text));
+  }
+
+  if (options.has("aa_level") && offers(rs, "Anti aliasing")) {
+    const auto& values = rs->getConfigOptions().at("Anti aliasing").possibleValues;
+    if (!values.empty()) {
+      int idx = Ogre::StringConverter::parseInt(options["aa_level"].text);
+      if (idx < 0 || idx >= static_cast<int>(values.size())) idx = static_cast<int>(values.size()) - 1;
+      options["Anti aliasing"].text = values[idx];
+    }
+  }
+
+  setIfOffered(rs, "VSync", options["VSync"].text);
+
+  if (contains(rs->getName(), "Direct3D9") || contains(rs->getName(), "Direct3D8")) {
+    setIfOffered(rs, "Anti aliasing", options["Anti aliasing"].text);
+    setIfOffered(rs, "Allow NVPerfHUD", options["Allow NVPerfHUD"].text);
+    setIfOffered(rs, "Floating-point mode", options["Floating-point mode"].text);
+  }
+
+  if (offers(rs, "Rendering Device")) {
+    const auto& devs = rs->getConfigOptions().at("Rendering Device").possibleValues;
+    if (!devs.empty()) options["Rendering Device"].text = devs.front();
+    setIfOffered(rs, "Rendering Device", options["Rendering Device"].text);
+  }
+
+  const bool scaleOffered = offers(rs, "Scale non-alpha textures");
+  const bool videoMemOffered = offers(rs, "Video Memory");
+
+  options.saveOptions();
+
+  if (!options.has("app_name")) options["app_name"] = OptionValue{kGameTitle, 0};
+
+  window = root->initialise(true, options["app_name"].text);
+  OgreBites::WindowEventUtilities::_addRenderWindow(window);
+  m_windowClosed = false;
+  {
+    void* dpy = nullptr;
+    unsigned long xid = 0;
+    window->getCustomAttribute("XDISPLAY", &dpy);
+    window->getCustomAttribute("WINDOW", &xid);
+    platform::fixWindowSize(dpy, xid, static_cast<int>(window->getWidth()), static_cast<int>(window->getHeight()));
+    platform::acceptCloseRequests(dpy, xid);
+  }
+
+  if (!lowVideoMemory && videoMemOffered) {
+    int mb = Ogre::StringConverter::parseInt(rs->getConfigOptions().at("Video Memory").currentValue);
+    if (mb >= 1 && mb <= 20) {
+      platform::messageBox("Too low video memory detected.", "Low video memory error", platform::Buttons::Ok,
+                           platform::Icon::Warning);
+      return false;
+    }
+    if (mb >= 21 && mb <= 39) {
+      platform::Answer a = platform::messageBox(
+          "Low video memory detected. Press 'OK' to play the game with lower quality graphics or press "
+          "'Cancel' to quit the game.",
+          "Low video memory warning", platform::Buttons::OkCancel, platform::Icon::Warning);
+      if (a == platform::Answer::Cancel) return false;
+      lowVideoMemory = true;
+    }
+  }
+
+  if (!lowVideoMemory) {
+    if (scaleOffered) rs->setConfigOption("Scale non-alpha textures", "1");
+    int mips = options.has("mip_num") ? Ogre::StringConverter::parseInt(options["mip_num"].text) : 3;
+    Ogre::TextureManager::getSingleton().setDefaultNumMipmaps(mips);
+    Ogre::MaterialManager::getSingleton().setActiveScheme("Default");
+  } else {
+    if (scaleOffered) rs->setConfigOption("Scale non-alpha textures", "2");
+    Ogre::TextureManager::getSingleton().setDefaultNumMipmaps(1);
+    Ogre::MaterialManager::getSingleton().setActiveScheme("low");
+    if (options["Full Screen"].text == "Yes") window->setFullscreen(true, 800, 600);
+  }
+  return true;
+}
+
+bool addResourceLocations(const std::string& configFile) {
+  Ogre::ConfigFile cf;
+  cf.load(configFile, "\t:=", true);
+  bool dataSeen = false;
+  Ogre::ResourceGroupManager& rgm = Ogre::ResourceGroupManager::getSingleton();
+  for (const auto& section : cf.getSettingsBySection()) {
+    for (const auto& kv : section.second) {
+      rgm.addResourceLocation(kv.second, kv.first, section.first, false);
+      if (kv.first == "Data") dataSeen = true;
+    }
+  }
+  return dataSeen;
+}
+
+void CGameApp::setupResources() {
+  if (addResourceLocations("resources.cfg")) dataLocationSeen = true;
+  Ogre::ResourceGroupManager::getSingleton().addResourceLocation(
+      options.getUserFolder(), "FileSystem", Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
+}
+
+void CGameApp::createSceneManager() {
+  sceneMgr = root->createSceneManager(Ogre::ST_GENERIC, kGameTitle);
+  if (!overlaySystem) overlaySystem = new Ogre::OverlaySystem();
+  sceneMgr->addRenderQueueListener(overlaySystem);
+}
+
+void CGameApp::initialiseResources() {
+  CTextureFallbackListener* listener = nullptr;
+  Ogre::ResourceGroupManager& rgm = Ogre::ResourceGroupManager::getSingleton();
+  if (noTextures && dataLocationSeen) {
+    listener = new CTextureFallbackListener();
+    rgm.addResourceGroupListener(listener);
+  }
+  rgm.initialiseAllResourceGroups();
+  if (listener) {
+    rgm.removeResourceGroupListener(listener);
+    delete listener;
+  }
+}
+
+void CGameApp::applyFontScroll() {
+  if (!options.has("font_scroll_x") || !options.has("font_scroll_y")) return;
+  float x = Ogre::StringConverter::parseReal(options["font_scroll_x"].text);
+  float y = Ogre::StringConverter::parseReal(options["font_scroll_y"].text);
+  auto it = Ogre::MaterialManager::getSingleton().getResourceIterator();
+  while (it.hasMoreElements()) {
+    Ogre::MaterialPtr mat = Ogre::static_pointer_cast<Ogre::Material>(it.getNext());
+    if (mat->getNumTechniques() == 0) continue;
+    Ogre::Technique* tech = mat->getTechnique(0);
+    if (tech->getNumPasses() == 0) continue;
+    Ogre::Pass* pass = tech->getPass(0);
+    if (pass->getNumTextureUnitStates() == 0) continue;
+    Ogre::TextureUnitState* tus = pass->getTextureUnitState(0);
+    if (tus->getTextureName() == "00_font_01Texture") tus->setTextureScroll(x, y);
+  }
+}
+
+void CGameApp::afterSetup() {
+  if (!Ogre::ResourceGroupManager::getSingleton().resourceExists(
+          Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME, "font.fontdef")) {
+    strings.collecting = true;
+  }
+  input = new CInputManager(recordPlayMode, "game.env");
+  input->pointerActive = false;
+
+  Ogre::Animation::setDefaultInterpolationMode(Ogre::Animation::IM_LINEAR);
+  Ogre::Animation::setDefaultRotationInterpolationMode(Ogre::Animation::RIM_LINEAR);
+
+  camera = sceneMgr->createCamera("default");
+  sceneMgr->getRootSceneNode()->attachObject(camera);
+  sceneMgr->showBoundingBoxes(false);
+  createViewport();
+
+  loadWorld("start.scene");
+  strings.writeFontDef();
+}
+
+void CGameApp::makeCameraCurrent(Ogre::Camera* cam) {
+  camera = cam;
+  if (!camera) return;
+  camera->setAspectRatio(kAspect);
+  if (viewport) viewport->setCamera(camera);
+}
+
+void CGameApp::createViewport() {
+  if (!camera) return;
+  viewport = window->addViewport(camera, 0, 0.0f, 0.0f, 1.0f, 1.0f);
+  viewport->setBackgroundColour(Ogre::ColourValue(0, 0, 0, 1));
+  camera->setAspectRatio(kAspect);
+}
+
+void CGameApp::selectFirstCamera() {
+  const auto& cams = sceneMgr->getCameras();
+  if (cams.empty()) return;
+  makeCameraCurrent(cams.begin()->second);
+}
+
+void CGameApp::setCamera(const std::string& name) { makeCameraCurrent(sceneMgr->getCamera(name)); }
+
+void CGameApp::shutdown() {
+  if (sceneMgr) {
+    Ogre::SceneNode* rootNode = sceneMgr->getRootSceneNode();
+    for (int i = 0; i < g_objects.count(); ++i) {
+      CGameObject* o = g_objects.at(i);
+      if (!o || !o->node) continue;
+      Ogre::SceneNode* parent = o->node->getParentSceneNode();
+      if (parent && parent != rootNode) {
+        parent->removeChild(o->node);
+        rootNode->addChild(o->node);
+      }
+    }
+    if (pickQuery) {
+      sceneMgr->destroyQuery(pickQuery);
+      pickQuery = nullptr;
+    }
+  }
+}
+
+void CGameApp::releaseEngine() {
+  if (m_released) return;
+  m_released = true;
+  delete input;
+  input = nullptr;
+  if (window) OgreBites::WindowEventUtilities::_removeRenderWindow(window);
+  if (root) root->removeFrameListener(this);
+  if (sceneMgr && overlaySystem) sceneMgr->removeRenderQueueListener(overlaySystem);
+  delete overlaySystem;
+  overlaySystem = nullptr;
+  delete root;
+  root = nullptr;
+  delete archiveFactory;
+  archiveFactory = nullptr;
+  window = nullptr;
+  viewport = nullptr;
+  camera = nullptr;
+  sceneMgr = nullptr;
+  pickQuery = nullptr;
+  hovered = followedObject = cameraHolder = nullptr;
+  messages.clear();
+}
+
+std::string readShortcutUrl(const std::string& path) {
+  std::ifstream in(path);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.compare(0, 4, "URL=") != 0) continue;
+    std::string url = line.substr(4);
+    if (url.compare(0, 7, "http://") == 0 || url.compare(0, 8, "https://") == 0) return url;
+    return "";
+  }
+  return "";
+}
+
+void CGameApp::exitProgram() {
+  traceDump();
+  sfxCore.freeAllSounds();
+  releaseEngine();
+  if (!log) {
+    std::string url = readShortcutUrl("survey/url.url");
+    if (!url.empty()) platform::openUrl(url);
+  }
+}
+
+void CGameApp::advanceClock(float seconds) {
+  double ms = static_cast<double>(seconds) * 1000.0 + m_clockRemainder;
+  if (ms < 0) ms = 0;
+  frameTime = static_cast<std::int32_t>(ms);
+  m_clockRemainder = ms - frameTime;
+  gameClock += frameTime;
+}
+
+bool CGameApp::frameStarted(const Ogre::FrameEvent& evt) {
+  if (window) {
+    void* dpy = nullptr;
+    unsigned long xid = 0;
+    window->getCustomAttribute("XDISPLAY", &dpy);
+    window->getCustomAttribute("WINDOW", &xid);
+    if (platform::pollCloseRequest(dpy, xid)) m_windowClosed = true;
+  }
+  OgreBites::WindowEventUtilities::messagePump();
+  if (trace) traceDump();
+  if (infoTitle) showInfoTitle();
+  const bool active = window && window->isActive();
+  if (input) input->capture();
+  if (skipFrame) {
+    skipFrame = false;
+    return true;
+  }
+  if (!window || m_windowClosed || window->isClosed()) return false;
+
+  if (m_wasActive && !active) {
+    if (sfxCore.started()) sfxCore.pauseOutput();
+  } else if (!m_wasActive && active) {
+    for (int i = 0; i < g_objects.count(); ++i) {
+      if (CGameObject* o = g_objects.at(i)) {
+        CMessage m;
+        m.target = o;
+        m.type = MSG_ACTIVATE;
+        messages.push_back(m);
+      }
+    }
+    if (sfxCore.started()) sfxCore.resumeOutput();
+  }
+  m_wasActive = active;
+  if (!active) return true;
+
+  advanceClock(evt.timeSinceLastFrame);
+  updateObjects(evt);
+  if (sfxCore.started()) sfxCore.update();
+  processMessages();
+  followBone();
+  updatePick();
+  return !quit;
+}
+
+void CGameApp::showInfoTitle() {
+  if (!window) return;
+  if (!m_windowHandleFetched) {
+    m_windowHandleFetched = true;
+    return;
+  }
+  Ogre::RenderSystem* rs = root->getRenderSystem();
+  float fps = viewport ? viewport->getTarget()->getStatistics().lastFPS : 0.0f;
+  size_t tris = 0;
+  int targets = 0;
+  auto rtIt = rs->getRenderTargetIterator();
+  while (rtIt.hasMoreElements()) {
+    tris += rtIt.getNext()->getStatistics().triangleCount;
+    ++targets;
+  }
+  unsigned mb = static_cast<unsigned>((Ogre::MeshManager::getSingleton().getMemoryUsage() +
+                                       Ogre::TextureManager::getSingleton().getMemoryUsage()) /
+                                      1048576);
+  char title[512];
+  std::snprintf(title, sizeof title, "%s (FPS: %.2f, Tris: %d, VideoMem: %.2fmb RttNum: %d --- %d) RSys: %s (%dx%dx%d)",
+                kGameTitle, fps, static_cast<int>(tris), static_cast<double>(mb), targets, pickingOff,
+                rs->getName().c_str(), static_cast<int>(window->getWidth()), static_cast<int>(window->getHeight()),
+                static_cast<int>(window->getColourDepth()));
+  void* dpy = nullptr;
+  unsigned long xid = 0;
+  window->getCustomAttribute("XDISPLAY", &dpy);
+  window->getCustomAttribute("WINDOW", &xid);
+  platform::setWindowTitle(dpy, xid, title);
+}
+
+void CGameApp::attachCameraToBone(CGameObject* object, const std::string& bone) {
+  followedObject = object;
+  cameraHolder = nullptr;
+  if (object && camera) {
+    Ogre::SceneNode* parent = camera->getParentSceneNode();
+    if (parent) {
+      for (int i = 0; i < g_objects.count(); ++i) {
+        CGameObject* o = g_objects.at(i);
+        if (o && o->node == parent) {
+          cameraHolder = o;
+          break;
+        }
+      }
+    }
+  }
+  followedBone = bone;
+}
+
+void CGameApp::followBone() {
+  if (!followedObject || !cameraHolder || !cameraHolder->node) return;
+  Ogre::Entity* ent = followedObject->entity;
+  if (!ent || !ent->hasSkeleton()) return;
+  Ogre::SkeletonInstance* skel = ent->getSkeleton();
+  if (!skel->hasBone(followedBone)) {
+    // A name the skeleton lacks stops the following instead of ending the game.
+    printLog("\nERROR: Camera can't follow bone [%s]: no such bone!", followedBone.c_str());
+    followedObject = nullptr;
+    cameraHolder = nullptr;
+    return;
+  }
+  Ogre::Bone* b = skel->getBone(followedBone);
+  cameraHolder->node->setPosition(b->_getDerivedPosition());
+  cameraHolder->node->setOrientation(b->_getDerivedOrientation());
+}
+
+int gameMain(const std::string& commandLine) {
+  std::setlocale(LC_CTYPE, "");
+  platform::setLogSink(&logSink);
+  g_app.options.loadConfig("loc.cfg");
+
+  if (!platform::displayAvailable()) {
+    platform::consoleWrite(
+        "\nERROR: No X display could be opened (is DISPLAY set?). The game needs a graphical desktop.\n");
+    return 1;
+  }
+  if (platform::raiseWindowWithTitle(kGameTitle)) return 0;
+
+  CommandLineFlags flags = parseCommandLine(commandLine);
+  g_app.applyFlags(flags);
+  setLogConsole(flags.log);
+  if (flags.trace) {
+    g_traceOn = true;
+    ++g_traceFileCounter;
+  }
+
+  bool retryAvailable = true;
+  for (;;) {
+    try {
+      if (g_app.setup()) {
+        printLog("\n Video memory at start is %d mb", getVideoMemory());
+        g_app.root->startRendering();
+        g_app.shutdown();
+      }
+      break;
+    } catch (const Ogre::Exception& e) {
+      traceDump();
+      const std::string description = e.getFullDescription();
+      if (retryAvailable && contains(description, "Problems finding requested Direct3D driver")) {
+        platform::messageBox("Some problems with current Direct3D settings.\n\nTrying to use default settings "
+                             "(1024x768x32).",
+                             "Warring!", platform::Buttons::Ok, platform::Icon::Information);
+        platform::removeFile("game.cfg");
+        retryAvailable = false;
+        // Only one engine root may exist: the first attempt's goes before the second.
+        g_app.releaseEngine();
+        continue;
+      }
+      platform::messageBox(description, "An exception has occured!", platform::Buttons::Ok, platform::Icon::Error);
+      break;
+    }
+  }
+  g_app.exitProgram();
+  return 0;
+}

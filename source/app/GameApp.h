@@ -1,0 +1,148 @@
+// The one application object: engine root, window, scene manager, the frame, the
+// message queue, input and picking state, and the command-line flags.
+#pragma once
+
+#include "app/Options.h"
+#include "app/StringTable.h"
+#include "objects/Message.h"
+
+#include <OgreFrameListener.h>
+#include <OgreVector.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Ogre {
+class Root;
+class Camera;
+class SceneManager;
+class RenderWindow;
+class Viewport;
+class RaySceneQuery;
+class OverlaySystem;
+}  // namespace Ogre
+
+class CLoadingCounter;
+class CDataArchiveFactory;
+class CInputManager;
+class CGameObject;
+
+// The game's own title: the scene manager's name, the single-instance test and the
+// statistics title always use it.
+extern const char* const kGameTitle;
+
+// The command-line switches, found by substring search in the whole command line.
+struct CommandLineFlags {
+  bool setup = false;
+  bool screens = false;
+  int recordPlay = -1;  // -1 neither, 0 -record, 1 -play (wins over -record)
+  bool soundOn = true;
+  bool cheats = false;
+  bool noTextures = false;
+  bool lowVideoMemory = false;
+  bool log = false;
+  bool info = false;
+  bool trace = false;
+};
+CommandLineFlags parseCommandLine(const std::string& commandLine);
+
+class CGameApp : public Ogre::FrameListener {
+ public:
+  CGameApp();
+  ~CGameApp() override;
+
+  // Puts the switches into the members (before set-up).
+  void applyFlags(const CommandLineFlags& flags);
+
+  bool setup();
+  bool configureRenderSystem();
+  void setupResources();
+  void createSceneManager();
+  void initialiseResources();
+  void applyFontScroll();
+  void afterSetup();
+  void createViewport();
+  void selectFirstCamera();
+  void setCamera(const std::string& name);
+  void shutdown();
+  // Releases the engine (input, root, archive factory); safe to call more than once.
+  void releaseEngine();
+  // What happens at exit: trace, sounds, engine, the exit link.
+  void exitProgram();
+
+  bool frameStarted(const Ogre::FrameEvent& evt) override;
+  void showInfoTitle();
+  void attachCameraToBone(CGameObject* object, const std::string& bone);
+  void followBone();
+
+  // Messages (objects component).
+  void processMessages();
+  void destroyObject(CGameObject* object);
+
+  // Scene loading (scene-loading component).
+  void loadWorld(const std::string& sceneFile);
+
+  // Advances the frame time and the game clock by the frame's seconds; the part of a
+  // millisecond that the integer frame time loses is carried into the next frame.
+  void advanceClock(float seconds);
+
+  // Members, as the rest of the engine reads them.
+  std::int32_t frameTime = 0;
+  std::int32_t gameClock = 0;
+  COptions options;
+  CStringTable strings;
+  CLoadingCounter* loadingCounter = nullptr;
+  bool setupDialog = false;
+  bool dataLocationSeen = false;
+  bool skipFrame = false;
+  bool screenshots = false;
+  bool infoTitle = false;
+  bool soundOn = true;
+  bool cheats = false;
+  bool noTextures = false;
+  bool lowVideoMemory = false;
+  std::vector<CMessage> messages;
+  Ogre::Root* root = nullptr;
+  Ogre::Camera* camera = nullptr;
+  Ogre::SceneManager* sceneMgr = nullptr;
+  Ogre::RenderWindow* window = nullptr;
+  Ogre::Viewport* viewport = nullptr;
+  CDataArchiveFactory* archiveFactory = nullptr;
+  CInputManager* input = nullptr;
+  int recordPlayMode = -1;
+  Ogre::RaySceneQuery* pickQuery = nullptr;
+  CGameObject* hovered = nullptr;
+  Ogre::Vector3 hitPoint = Ogre::Vector3::ZERO;
+  bool quit = false;
+  std::int32_t pickingOff = 0;
+  std::int32_t queryMask = 1;
+  bool log = false;
+  bool trace = false;
+  CGameObject* followedObject = nullptr;
+  CGameObject* cameraHolder = nullptr;
+  std::string followedBone;
+
+  Ogre::OverlaySystem* overlaySystem = nullptr;
+
+ private:
+  void makeCameraCurrent(Ogre::Camera* cam);
+
+  bool m_windowClosed = false;
+  bool m_wasActive = false;
+  bool m_windowHandleFetched = false;
+  double m_clockRemainder = 0.0;
+  bool m_released = false;
+};
+
+extern CGameApp g_app;
+
+// Declares the locations of a resource configuration file; returns true when one of
+// them is of type "Data".
+bool addResourceLocations(const std::string& configFile);
+
+// The URL of an Internet-shortcut file when it is an http or https address, else "".
+std::string readShortcutUrl(const std::string& path);
+
+// The program: start-up, the attempt loop, exit. Returns the process exit code.
+int gameMain(const std::string& commandLine);

@@ -1,0 +1,3 @@
+#include "input/Picking.h"
+
+void updatePick() {}

@@ -1,0 +1,4 @@
+// What the mouse points at.
+#pragma once
+
+void updatePick();

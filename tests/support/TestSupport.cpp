@@ -1,0 +1,249 @@
+#include "TestSupport.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace kt {
+
+TempDir::TempDir(const std::string& tag) {
+  static std::atomic<int> counter{0};
+  fs::path base = fs::path(KRO_BINARY_DIR) / "test-scratch";
+  fs::create_directories(base);
+  for (;;) {
+    fs::path p = base / (tag + "-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+    if (fs::create_directory(p)) {
+      m_path = p.string();
+      break;
+    }
+  }
+}
+
+TempDir::~TempDir() {
+  if (std::getenv("KRO_KEEP_TEMP")) return;
+  std::error_code ec;
+  fs::remove_all(m_path, ec);
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void writeFile(const std::string& path, const std::string& content) {
+  fs::path p(path);
+  if (p.has_parent_path()) fs::create_directories(p.parent_path());
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << content;
+}
+
+bool fileExists(const std::string& path) { return fs::exists(path); }
+void makeDirs(const std::string& path) { fs::create_directories(path); }
+void copyFile(const std::string& from, const std::string& to) {
+  fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+}
+
+std::string pluginsCfg() {
+  return std::string("PluginFolder=") + KRO_OGRE_PLUGIN_DIR +
+         "\nPlugin=RenderSystem_GL\nPlugin=Plugin_ParticleFX\nPlugin=Plugin_OctreeSceneManager\nPlugin=Codec_STBI\n";
+}
+
+void writeMinimalConfig(const std::string& dir) {
+  if (!fileExists(dir + "/plugins.cfg")) writeFile(dir + "/plugins.cfg", pluginsCfg());
+  if (!fileExists(dir + "/resources.cfg")) writeFile(dir + "/resources.cfg", "[General]\n");
+  if (!fileExists(dir + "/loc.cfg")) writeFile(dir + "/loc.cfg", "opt_name=Test Game\n");
+}
+
+Process::Process(const std::string& program, const std::vector<std::string>& args, const std::string& cwd,
+                 const std::map<std::string, std::string>& env)
+    : m_cwd(cwd) {
+  std::map<std::string, std::string> all;
+  for (char** e = environ; *e; ++e) {
+    const char* eq = std::strchr(*e, '=');
+    if (eq) all[std::string(*e, static_cast<size_t>(eq - *e))] = eq + 1;
+  }
+  for (const auto& kv : env) all[kv.first] = kv.second;
+  std::vector<std::string> envStrings;
+  for (const auto& kv : all) envStrings.push_back(kv.first + "=" + kv.second);
+
+  m_pid = fork();
+  if (m_pid < 0) throw std::runtime_error("fork failed");
+  if (m_pid == 0) {
+    if (chdir(cwd.c_str()) != 0) _exit(126);
+    int out = open((cwd + "/stdout.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int err = open((cwd + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int in = open("/dev/null", O_RDONLY);
+    if (out >= 0) dup2(out, 1);
+    if (err >= 0) dup2(err, 2);
+    if (in >= 0) dup2(in, 0);
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (auto& s : envStrings) envp.push_back(s.data());
+    envp.push_back(nullptr);
+    execve(program.c_str(), argv.data(), envp.data());
+    _exit(127);
+  }
+}
+
+Process::~Process() {
+  if (!m_done) {
+    kill();
+  }
+}
+
+bool Process::running() {
+  if (m_done) return false;
+  int status = 0;
+  pid_t r = waitpid(m_pid, &status, WNOHANG);
+  if (r == m_pid) {
+    m_done = true;
+    m_exit = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return false;
+  }
+  return true;
+}
+
+bool Process::wait(std::chrono::milliseconds timeout) {
+  return waitUntil([this] { return !running(); }, timeout);
+}
+
+void Process::kill() {
+  if (m_done || m_pid <= 0) return;
+  ::kill(m_pid, SIGKILL);
+  int status = 0;
+  waitpid(m_pid, &status, 0);
+  m_done = true;
+  m_exit = 128 + SIGKILL;
+}
+
+std::string Process::stdoutText() const { return readFile(m_cwd + "/stdout.txt"); }
+std::string Process::stderrText() const { return readFile(m_cwd + "/stderr.txt"); }
+
+std::map<std::string, std::string> gameEnv(const std::string& dir) {
+  return {{"XDG_DATA_HOME", dir + "/userdata"}, {"KRO_NO_DIALOGS", "1"}, {"ALSOFT_DRIVERS", "null"}};
+}
+
+Process* startGame(const std::string& dir, const std::vector<std::string>& args,
+                   std::map<std::string, std::string> env) {
+  auto all = gameEnv(dir);
+  for (const auto& kv : env) all[kv.first] = kv.second;
+  makeDirs(dir + "/userdata");
+  return new Process(KRO_GAME_BINARY, args, dir, all);
+}
+
+namespace {
+
+std::string titleOf(Display* dpy, Window w) {
+  std::string title;
+  Atom netName = XInternAtom(dpy, "_NET_WM_NAME", False);
+  Atom utf8 = XInternAtom(dpy, "UTF8_STRING", False);
+  Atom type;
+  int format;
+  unsigned long n, after;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(dpy, w, netName, 0, 1024, False, utf8, &type, &format, &n, &after, &data) == Success &&
+      data) {
+    title.assign(reinterpret_cast<char*>(data), n);
+    XFree(data);
+    if (!title.empty()) return title;
+  }
+  char* name = nullptr;
+  if (XFetchName(dpy, w, &name) && name) {
+    title = name;
+    XFree(name);
+  }
+  return title;
+}
+
+std::vector<Window> topLevels(Display* dpy) {
+  std::vector<Window> out;
+  Window root, parent, *children = nullptr;
+  unsigned int count = 0;
+  if (XQueryTree(dpy, DefaultRootWindow(dpy), &root, &parent, &children, &count)) {
+    for (unsigned i = 0; i < count; ++i) out.push_back(children[i]);
+    if (children) XFree(children);
+  }
+  return out;
+}
+
+int ignoreErrors(Display*, XErrorEvent*) { return 0; }
+
+struct DisplayHandle {
+  Display* dpy;
+  DisplayHandle() : dpy(XOpenDisplay(nullptr)) {
+    if (!dpy) throw std::runtime_error("no X display for the test");
+    XSetErrorHandler(ignoreErrors);
+  }
+  ~DisplayHandle() { XCloseDisplay(dpy); }
+};
+
+}  // namespace
+
+unsigned long waitForWindow(const std::string& prefix, std::chrono::milliseconds timeout) {
+  DisplayHandle d;
+  unsigned long found = 0;
+  waitUntil(
+      [&] {
+        for (Window w : topLevels(d.dpy)) {
+          if (titleOf(d.dpy, w).rfind(prefix, 0) == 0) {
+            found = w;
+            return true;
+          }
+        }
+        return false;
+      },
+      timeout);
+  return found;
+}
+
+std::string windowTitle(unsigned long window) {
+  DisplayHandle d;
+  return titleOf(d.dpy, window);
+}
+
+int countWindows(const std::string& prefix) {
+  DisplayHandle d;
+  int n = 0;
+  for (Window w : topLevels(d.dpy))
+    if (titleOf(d.dpy, w).rfind(prefix, 0) == 0) ++n;
+  return n;
+}
+
+void closeWindow(unsigned long window) {
+  DisplayHandle d;
+  XEvent ev{};
+  ev.xclient.type = ClientMessage;
+  ev.xclient.window = window;
+  ev.xclient.message_type = XInternAtom(d.dpy, "WM_PROTOCOLS", False);
+  ev.xclient.format = 32;
+  ev.xclient.data.l[0] = static_cast<long>(XInternAtom(d.dpy, "WM_DELETE_WINDOW", False));
+  ev.xclient.data.l[1] = CurrentTime;
+  XSendEvent(d.dpy, window, False, NoEventMask, &ev);
+  XFlush(d.dpy);
+}
+
+}  // namespace kt

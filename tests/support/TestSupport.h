@@ -1,0 +1,99 @@
+// Helpers for tests that run the real game binary or need files on disk.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace kt {
+
+// A fresh folder under the build tree's test scratch area, removed by the destructor
+// unless KRO_KEEP_TEMP is set.
+class TempDir {
+ public:
+  explicit TempDir(const std::string& tag = "t");
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& path() const { return m_path; }
+  std::string file(const std::string& name) const { return m_path + "/" + name; }
+
+ private:
+  std::string m_path;
+};
+
+std::string readFile(const std::string& path);
+void writeFile(const std::string& path, const std::string& content);
+bool fileExists(const std::string& path);
+void makeDirs(const std::string& path);
+void copyFile(const std::string& from, const std::string& to);
+
+// A plugins.cfg for the GL render system and the plug-ins the game uses.
+std::string pluginsCfg();
+
+// Writes plugins.cfg, an empty resources.cfg and a loc.cfg into `dir`, unless the
+// file is already there.
+void writeMinimalConfig(const std::string& dir);
+
+// A running process; killed (SIGKILL) by the destructor when still running.
+class Process {
+ public:
+  // Starts `program` with `args` in folder `cwd`; `env` entries are added to (or
+  // replace those of) the current environment. Standard output and error go to
+  // cwd/stdout.txt and cwd/stderr.txt.
+  Process(const std::string& program, const std::vector<std::string>& args, const std::string& cwd,
+          const std::map<std::string, std::string>& env = {});
+  ~Process();
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+
+  // Waits for the end; returns false on timeout. exitCode() is the code, or 128+signal.
+  bool wait(std::chrono::milliseconds timeout);
+  bool running();
+  int exitCode() const { return m_exit; }
+  pid_t pid() const { return m_pid; }
+  void kill();
+  std::string stdoutText() const;
+  std::string stderrText() const;
+
+ private:
+  pid_t m_pid = -1;
+  int m_exit = -1;
+  bool m_done = false;
+  std::string m_cwd;
+};
+
+// The standard environment for running the game in a test: its own user folder
+// (XDG_DATA_HOME below `dir`), no dialogs, OpenAL's null device.
+std::map<std::string, std::string> gameEnv(const std::string& dir);
+
+// The game binary started in `dir` with the switches.
+Process* startGame(const std::string& dir, const std::vector<std::string>& args,
+                   std::map<std::string, std::string> env = {});
+
+// X11 helpers (the display of $DISPLAY).
+// Waits until a top-level window whose title starts with `prefix` exists; returns its
+// id or 0 on timeout.
+unsigned long waitForWindow(const std::string& prefix, std::chrono::milliseconds timeout);
+std::string windowTitle(unsigned long window);
+// Sends WM_DELETE_WINDOW, as a window manager does when the user closes the window.
+void closeWindow(unsigned long window);
+// Counts top-level windows whose title starts with `prefix`.
+int countWindows(const std::string& prefix);
+
+// Polls `pred` until it is true or the time is up.
+template <class Pred>
+bool waitUntil(Pred pred, std::chrono::milliseconds timeout) {
+  auto end = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < end) {
+    if (pred()) return true;
+    struct timespec ts{0, 20 * 1000 * 1000};
+    nanosleep(&ts, nullptr);
+  }
+  return pred();
+}
+
+}  // namespace kt
