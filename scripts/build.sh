@@ -6,7 +6,12 @@ build=${BUILD_DIR:-$root/build}
 type=${BUILD_TYPE:-RelWithDebInfo}
 gen=()
 if command -v ninja >/dev/null 2>&1; then gen=(-G Ninja); fi
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(dirname "$root")}
+fi
 if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$build" "${gen[@]}" -DCMAKE_BUILD_TYPE="$type" ${CMAKE_ARGS:-}
+  cmake -S "$root" -B "$build" "${gen[@]}" "${launcher[@]}" -DCMAKE_BUILD_TYPE="$type" ${CMAKE_ARGS:-}
 fi
 cmake --build "$build" -j "$(nproc)"
