@@ -6,6 +6,7 @@
 #include "input/Picking.h"
 #include "objects/GameObject.h"
 #include "platform/Platform.h"
+#include "platform/PluginsConfig.h"
 #include "services/Screen.h"
 #include "sound/SfxCore.h"
 
@@ -165,7 +166,12 @@ bool CGameApp::setup() {
   Ogre::LogManager& lm = Ogre::LogManager::getSingleton();
   if (!lm.getDefaultLog()) lm.createLog("game.log", true, false, !log);
 
-  root = new Ogre::Root("plugins.cfg", "game.cfg", log ? "game.log" : "");
+  // A player's data folder may hold the plug-in list of another platform; the list
+  // installed beside the binary serves then.
+  std::string why;
+  const std::string plugins = platform::choosePluginsConfig("plugins.cfg", why);
+  root = new Ogre::Root(plugins, "game.cfg", log ? "game.log" : "");
+  if (!why.empty()) printLog("%s", why.c_str());
 
   archiveFactory = new CDataArchiveFactory();
   Ogre::ArchiveManager::getSingleton().addArchiveFactory(archiveFactory);
