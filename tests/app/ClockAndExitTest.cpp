@@ -53,3 +53,62 @@ TEST(ExitLink, OnlyWebAddressesAreOpened) {
 }
 
 }  // namespace
+
+#include <OgreException.h>
+
+#include <filesystem>
+
+namespace {
+
+class Attempts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    kt::writeFile("game.cfg", "Render System=x\n");
+  }
+  void TearDown() override { std::filesystem::current_path(old); }
+  kt::TempDir dir{"attempts"};
+  std::filesystem::path old;
+};
+
+[[noreturn]] void throwEngine(const std::string& what) {
+  OGRE_EXCEPT(Ogre::Exception::ERR_RENDERINGAPI_ERROR, what, "test");
+}
+
+TEST_F(Attempts, MissingDriverRetriesOnceAfterReleasingAndDeletingConfig) {
+  int calls = 0, releases = 0;
+  int n = runAttempts(
+      [&] {
+        ++calls;
+        if (calls == 1) {
+          EXPECT_TRUE(kt::fileExists("game.cfg"));
+          throwEngine("Problems finding requested Direct3D driver!");
+        }
+        EXPECT_FALSE(kt::fileExists("game.cfg"));
+        EXPECT_EQ(releases, 1) << "the first root must be gone before the second attempt";
+      },
+      [&] { ++releases; });
+  EXPECT_EQ(n, 2);
+  EXPECT_EQ(calls, 2);
+}
+
+TEST_F(Attempts, SecondMissingDriverEndsTheLoop) {
+  int calls = 0;
+  int n = runAttempts([&] {
+    ++calls;
+    throwEngine("Problems finding requested Direct3D driver!");
+  }, [] {});
+  EXPECT_EQ(n, 2);
+  EXPECT_EQ(calls, 2);
+}
+
+TEST_F(Attempts, OtherEngineErrorsAreNotRetried) {
+  int releases = 0;
+  int n = runAttempts([] { throwEngine("Cannot find something"); }, [&] { ++releases; });
+  EXPECT_EQ(n, 1);
+  EXPECT_EQ(releases, 0);
+  EXPECT_TRUE(kt::fileExists("game.cfg"));
+}
+
+}  // namespace
