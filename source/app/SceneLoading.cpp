@@ -79,8 +79,7 @@ void loadScene(const std::string& sceneFile, const std::string& groupName) {
     auto* counter = new CLoadingCounter();
     g_app.loadingCounter = counter;
     hideOverlaysForLoading(false);
-    auto var = g_app.options.vars.find("cur_loc");
-    counter->expectedTotal = expectedLoadingTotal(var == g_app.options.vars.end() ? 0 : std::atoi(var->second.c_str()));
+    counter->expectedTotal = expectedLoadingTotal(g_app.options.getVarI("cur_loc"));
     counter->steps = 0;
     setLoadingProgress(0);
     counter->lastUpdate = 0;
