@@ -2,6 +2,7 @@
 
 #include "app/Log.h"
 #include "archive/DataArchive.h"
+#include "archive/FolderArchive.h"
 #include "input/InputManager.h"
 #include "input/Picking.h"
 #include "objects/GameObject.h"
@@ -176,6 +177,8 @@ bool CGameApp::setup() {
 
   archiveFactory = new CDataArchiveFactory();
   Ogre::ArchiveManager::getSingleton().addArchiveFactory(archiveFactory);
+  // Folder locations find their files in any letter case and with either separator.
+  useNoCaseFolders();
 
   if (!configureRenderSystem()) return false;
   setupResources();
