@@ -2,10 +2,12 @@
 
 #include "app/Log.h"
 #include "archive/DataArchive.h"
+#include "archive/FolderArchive.h"
 #include "input/InputManager.h"
 #include "input/Picking.h"
 #include "objects/GameObject.h"
 #include "platform/Platform.h"
+#include "platform/PluginsConfig.h"
 #include "services/Screen.h"
 #include "sound/SfxCore.h"
 
@@ -38,6 +40,7 @@
 #include <clocale>
 #include <cmath>
 #include <fstream>
+#include <functional>
 
 const char* const kGameTitle = "Ashgrove Vessiks - Orvelin Draum";
 
@@ -165,15 +168,22 @@ bool CGameApp::setup() {
   Ogre::LogManager& lm = Ogre::LogManager::getSingleton();
   if (!lm.getDefaultLog()) lm.createLog("game.log", true, false, !log);
 
-  root = new Ogre::Root("plugins.cfg", "game.cfg", log ? "game.log" : "");
+  // A player's data folder may hold the plug-in list of another platform; the list
+  // installed beside the binary serves then.
+  std::string why;
+  const std::string plugins = platform::choosePluginsConfig("plugins.cfg", why);
+  root = new Ogre::Root(plugins, "game.cfg", log ? "game.log" : "");
+  if (!why.empty()) printLog("%s", why.c_str());
 
   archiveFactory = new CDataArchiveFactory();
   Ogre::ArchiveManager::getSingleton().addArchiveFactory(archiveFactory);
+  // Folder locations find their files in any letter case and with either separator.
+  useNoCaseFolders();
 
   if (!configureRenderSystem()) return false;
   setupResources();
   createSceneManager();
-  sfxCore.init(soundOn);
+  sfxCore.init();
   initialiseResources();
   applyFontScroll();
   root->addFrameListener(this);
@@ -498,7 +508,7 @@ bool CGameApp::frameStarted(const Ogre::FrameEvent& evt) {
   if (!window || m_windowClosed || window->isClosed()) return false;
 
   if (m_wasActive && !active) {
-    if (sfxCore.started()) sfxCore.pauseOutput();
+    if (sfxCore.enabled) audio::pause();
   } else if (!m_wasActive && active) {
     for (int i = 0; i < g_objects.count(); ++i) {
       if (CGameObject* o = g_objects.at(i)) {
@@ -508,14 +518,14 @@ bool CGameApp::frameStarted(const Ogre::FrameEvent& evt) {
         messages.push_back(m);
       }
     }
-    if (sfxCore.started()) sfxCore.resumeOutput();
+    if (sfxCore.enabled) audio::start();
   }
   m_wasActive = active;
   if (!active) return true;
 
   advanceClock(evt.timeSinceLastFrame);
   updateObjects(evt);
-  if (sfxCore.started()) sfxCore.update();
+  if (sfxCore.enabled) sfxCore.update();
   processMessages();
   followBone();
   updatePick();
@@ -587,6 +597,34 @@ void CGameApp::followBone() {
   cameraHolder->node->setOrientation(b->_getDerivedOrientation());
 }
 
+int runAttempts(const std::function<void()>& attempt, const std::function<void()>& release) {
+  bool retryAvailable = true;
+  int attempts = 0;
+  for (;;) {
+    ++attempts;
+    try {
+      attempt();
+      break;
+    } catch (const Ogre::Exception& e) {
+      traceDump();
+      const std::string description = e.getFullDescription();
+      if (retryAvailable && contains(description, "Problems finding requested Direct3D driver")) {
+        platform::messageBox("Some problems with current Direct3D settings.\n\nTrying to use default settings "
+                             "(1024x768x32).",
+                             "Warring!", platform::Buttons::Ok, platform::Icon::Information);
+        platform::removeFile("game.cfg");
+        retryAvailable = false;
+        // Only one engine root may exist: the first attempt's goes before the second.
+        release();
+        continue;
+      }
+      platform::messageBox(description, "An exception has occured!", platform::Buttons::Ok, platform::Icon::Error);
+      break;
+    }
+  }
+  return attempts;
+}
+
 int gameMain(const std::string& commandLine) {
   std::setlocale(LC_CTYPE, "");
   platform::setLogSink(&logSink);
@@ -607,32 +645,15 @@ int gameMain(const std::string& commandLine) {
     ++g_traceFileCounter;
   }
 
-  bool retryAvailable = true;
-  for (;;) {
-    try {
-      if (g_app.setup()) {
-        printLog("\n Video memory at start is %d mb", getVideoMemory());
-        g_app.root->startRendering();
-        g_app.shutdown();
-      }
-      break;
-    } catch (const Ogre::Exception& e) {
-      traceDump();
-      const std::string description = e.getFullDescription();
-      if (retryAvailable && contains(description, "Problems finding requested Direct3D driver")) {
-        platform::messageBox("Some problems with current Direct3D settings.\n\nTrying to use default settings "
-                             "(1024x768x32).",
-                             "Warring!", platform::Buttons::Ok, platform::Icon::Information);
-        platform::removeFile("game.cfg");
-        retryAvailable = false;
-        // Only one engine root may exist: the first attempt's goes before the second.
-        g_app.releaseEngine();
-        continue;
-      }
-      platform::messageBox(description, "An exception has occured!", platform::Buttons::Ok, platform::Icon::Error);
-      break;
-    }
-  }
+  runAttempts(
+      [] {
+        if (g_app.setup()) {
+          printLog("\n Video memory at start is %d mb", getVideoMemory());
+          g_app.root->startRendering();
+          g_app.shutdown();
+        }
+      },
+      [] { g_app.releaseEngine(); });
   g_app.exitProgram();
   return 0;
 }
