@@ -132,7 +132,9 @@ bool intersectObjectMesh(const Ogre::Ray& ray, CGameObject* object, Ogre::Vector
   if (request) entity->addSoftwareAnimationRequest(true);
   std::vector<Ogre::Vector3> vertices;
   std::vector<std::uint32_t> indices;
-  collectMeshTriangles(entity, node->_getDerivedPosition(), node->_getDerivedOrientation(), node->getScale(), vertices,
+  // The node's world transform, scale included: the polygons are tested where and at the
+  // size they are drawn, also under a scaled parent node.
+  collectMeshTriangles(entity, node->_getDerivedPosition(), node->_getDerivedOrientation(), node->_getDerivedScale(), vertices,
                        indices);
   if (request) entity->removeSoftwareAnimationRequest(true);
 
