@@ -89,7 +89,10 @@ void collectMeshTriangles(Ogre::Entity* entity, const Ogre::Vector3& position, c
   vertices.assign(vertexCount, Ogre::Vector3::ZERO);
   indices.assign(indexCount, 0);
 
-  const bool skinned = entity->hasSkeleton();
+  // The software-skinned copy holds the pose of the moment; skinned on the graphics card
+  // without a software request, it is not filled, and the bind pose is used.
+  const bool skinned = entity->hasSkeleton() &&
+                       (!entity->isHardwareAnimationEnabled() || entity->getSoftwareAnimationRequests() > 0);
   if (skinned) entity->_updateAnimation();
 
   std::size_t vertexAt = 0, indexAt = 0;
@@ -101,8 +104,6 @@ void collectMeshTriangles(Ogre::Entity* entity, const Ogre::Vector3& position, c
     if (sub->useSharedVertices) {
       if (!sharedRead && mesh->sharedVertexData) {
         const Ogre::VertexData* data = mesh->sharedVertexData;
-        // Skinned in software, the pose of the moment; the bind pose when the entity
-        // has no software-skinned copy (skinned on the graphics card).
         if (skinned && entity->_getSkelAnimVertexData()) data = entity->_getSkelAnimVertexData();
         readPositions(data, position, orientation, scale, vertices, vertexAt);
         sharedAt = vertexAt;

@@ -320,7 +320,7 @@ void attachObjToBone(OBJECT_HANDLE objectHandle, OBJECT_HANDLE ownerHandle, cons
   if (!movable && object->node->numAttachedObjects() > 0) movable = object->node->getAttachedObject(0);
 
   if (bone && movable) {
-    if (movable->getParentSceneNode() == object->node) object->node->detachObject(movable);
+    if (movable->getParentNode() == object->node) object->node->detachObject(movable);
     if (!ownerEntity->hasSkeleton() || !ownerEntity->getSkeleton()->hasBone(bone)) {
       printLog("ERROR: attachObjToBone failed! Can't find bone %s in %s skeleton", bone, owner->nodeName().c_str());
       return;

@@ -33,6 +33,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <thread>
 
@@ -164,6 +165,7 @@ std::string skinnedBoxMesh(const std::string& name, float half, float slide) {
   Ogre::SkeletonPtr skel = Ogre::SkeletonManager::getSingleton().create(skelName, "General", true);
   Ogre::Bone* bone = skel->createBone("Bone", 0);
   skel->createBone("Other", 1);
+  skel->createBone("Free", 2);
   skel->setBindingPose();
   Ogre::Animation* anim = skel->createAnimation("slide", 1.0f);
   Ogre::NodeAnimationTrack* track = anim->createNodeTrack(0, bone);
@@ -181,6 +183,8 @@ std::string skinnedBoxMesh(const std::string& name, float half, float slide) {
     }
   }
   mesh->_compileBoneAssignments();
+  // Bounds that hold every pose of the slide, as an animated mesh's bounds do.
+  mesh->_setBounds(Ogre::AxisAlignedBox(std::min(-half, -half + slide), -half, -half, std::max(half, half + slide), half, half));
   return name;
 }
 

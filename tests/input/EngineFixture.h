@@ -45,8 +45,8 @@ void frames(int n, bool pick = true);
 // faces outward; created once per name.
 std::string boxMesh(const std::string& name, float half);
 // A box on the one bone "Bone" of its own skeleton, whose animation "slide" (1 s)
-// moves the bone from its place to `slide` along x; a second bone "Other" is not
-// animated.
+// moves the bone from its place to `slide` along x; two more bones, "Other" and
+// "Free", are not animated.
 std::string skinnedBoxMesh(const std::string& name, float half, float slide);
 // A single square in the plane z = 0 whose front side faces +z.
 std::string quadMesh(const std::string& name, float half);

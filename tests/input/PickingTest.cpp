@@ -15,6 +15,7 @@
 #include <OgreSceneNode.h>
 
 using namespace std::chrono_literals;
+using et::RecordingScript;
 
 namespace {
 
@@ -198,6 +199,7 @@ TEST_F(Picking, SkinnedObjectIsHitWhereItsPoseIs) {
   CGameObject* o = et::makeObject("body", et::skinnedBoxMesh("skinned.mesh", 1, 3), Ogre::Vector3::ZERO, &body);
   Ogre::AnimationState* slide = o->entity->getAnimationState("slide");
   slide->setEnabled(true);
+  slide->setLoop(false);
   slide->setTimePosition(1.0f);
   pointAt({0, 0, 1});
   settle();

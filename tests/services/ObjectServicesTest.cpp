@@ -18,6 +18,8 @@
 #include <OgreSkeletonInstance.h>
 #include <OgreTagPoint.h>
 
+using et::RecordingScript;
+
 namespace {
 
 class Services : public ::testing::Test {
@@ -356,16 +358,24 @@ TEST_F(Services, BonesArePlacedReadAndTakenOverByHand) {
 
   setBonePosition(body->handle, "Bone", {0, 0, 5});
   EXPECT_TRUE(bone->isManuallyControlled());
+  getBonePosition(body->handle, "Bone", p);
+  EXPECT_NEAR(p.z, 5, 1e-5);
+  // While an animation plays, the skeleton is put back into its initial pose each
+  // update, except the bones taken over by hand.
+  Ogre::Bone* other = body->entity->getSkeleton()->getBone("Other");
   setBoneOrientation(body->handle, "Other", {0, 0, 90});
-  EXPECT_TRUE(body->entity->getSkeleton()->getBone("Other")->isManuallyControlled());
-  // The animation no longer moves a bone taken over by hand.
+  EXPECT_TRUE(other->isManuallyControlled());
+  Ogre::Bone* free = body->entity->getSkeleton()->getBone("Free");
+  free->setPosition(0, 7, 0);
   Ogre::AnimationState* slide = body->entity->getAnimationState("slide");
   slide->setEnabled(true);
-  slide->setTimePosition(1.0f);
+  slide->setLoop(false);
+  slide->setTimePosition(0.5f);
   et::frames(2);
-  getBonePosition(body->handle, "Bone", p);
-  EXPECT_NEAR(p.x, 0, 1e-4);
-  EXPECT_NEAR(p.z, 5, 1e-4);
+  EXPECT_TRUE(other->getOrientation().equals(Ogre::Quaternion(Ogre::Degree(90), Ogre::Vector3::UNIT_Z),
+                                             Ogre::Degree(0.01f)))
+      << "a bone taken over by hand was reset";
+  EXPECT_EQ(free->getPosition(), Ogre::Vector3::ZERO) << "the animation did not reset the skeleton";
 }
 
 TEST_F(Services, ObjectsGoOntoABoneAndBackToTheirNode) {
@@ -375,7 +385,8 @@ TEST_F(Services, ObjectsGoOntoABoneAndBackToTheirNode) {
 
   attachObjToBone(hat->handle, body->handle, "Other", 1);
   ASSERT_TRUE(hatEntity->isAttached());
-  EXPECT_EQ(hatEntity->getParentSceneNode(), nullptr) << "not on its node any more";
+  EXPECT_NE(hatEntity->getParentNode(), hat->node) << "still on its node";
+  EXPECT_EQ(hat->node->numAttachedObjects(), 0u);
   auto* tag = dynamic_cast<Ogre::TagPoint*>(hatEntity->getParentNode());
   ASSERT_NE(tag, nullptr) << "not on a bone";
   EXPECT_EQ(tag->getParent()->getName(), "Other");
@@ -385,7 +396,7 @@ TEST_F(Services, ObjectsGoOntoABoneAndBackToTheirNode) {
 
   // A second call with a bone name takes it back.
   attachObjToBone(hat->handle, body->handle, "Other", 0);
-  EXPECT_EQ(hatEntity->getParentSceneNode(), hat->node);
+  EXPECT_EQ(hatEntity->getParentNode(), hat->node);
   EXPECT_TRUE(body->entity->getAttachedObjects().empty());
 
   // Onto a bone the skeleton lacks: logged, and the movable is left off its node.
