@@ -7,6 +7,7 @@
 #include "input/Picking.h"
 #include "objects/GameObject.h"
 #include "platform/Platform.h"
+#include "platform/PluginsConfig.h"
 #include "services/Screen.h"
 #include "sound/SfxCore.h"
 
@@ -39,6 +40,7 @@
 #include <clocale>
 #include <cmath>
 #include <fstream>
+#include <functional>
 
 const char* const kGameTitle = "Ashgrove Vessiks - Orvelin Draum";
 
@@ -166,7 +168,12 @@ bool CGameApp::setup() {
   Ogre::LogManager& lm = Ogre::LogManager::getSingleton();
   if (!lm.getDefaultLog()) lm.createLog("game.log", true, false, !log);
 
-  root = new Ogre::Root("plugins.cfg", "game.cfg", log ? "game.log" : "");
+  // A player's data folder may hold the plug-in list of another platform; the list
+  // installed beside the binary serves then.
+  std::string why;
+  const std::string plugins = platform::choosePluginsConfig("plugins.cfg", why);
+  root = new Ogre::Root(plugins, "game.cfg", log ? "game.log" : "");
+  if (!why.empty()) printLog("%s", why.c_str());
 
   archiveFactory = new CDataArchiveFactory();
   Ogre::ArchiveManager::getSingleton().addArchiveFactory(archiveFactory);
@@ -587,6 +594,34 @@ void CGameApp::followBone() {
   cameraHolder->node->setOrientation(b->_getDerivedOrientation());
 }
 
+int runAttempts(const std::function<void()>& attempt, const std::function<void()>& release) {
+  bool retryAvailable = true;
+  int attempts = 0;
+  for (;;) {
+    ++attempts;
+    try {
+      attempt();
+      break;
+    } catch (const Ogre::Exception& e) {
+      traceDump();
+      const std::string description = e.getFullDescription();
+      if (retryAvailable && contains(description, "Problems finding requested Direct3D driver")) {
+        platform::messageBox("Some problems with current Direct3D settings.\n\nTrying to use default settings "
+                             "(1024x768x32).",
+                             "Warring!", platform::Buttons::Ok, platform::Icon::Information);
+        platform::removeFile("game.cfg");
+        retryAvailable = false;
+        // Only one engine root may exist: the first attempt's goes before the second.
+        release();
+        continue;
+      }
+      platform::messageBox(description, "An exception has occured!", platform::Buttons::Ok, platform::Icon::Error);
+      break;
+    }
+  }
+  return attempts;
+}
+
 int gameMain(const std::string& commandLine) {
   std::setlocale(LC_CTYPE, "");
   platform::setLogSink(&logSink);
@@ -607,32 +642,15 @@ int gameMain(const std::string& commandLine) {
     ++g_traceFileCounter;
   }
 
-  bool retryAvailable = true;
-  for (;;) {
-    try {
-      if (g_app.setup()) {
-        printLog("\n Video memory at start is %d mb", getVideoMemory());
-        g_app.root->startRendering();
-        g_app.shutdown();
-      }
-      break;
-    } catch (const Ogre::Exception& e) {
-      traceDump();
-      const std::string description = e.getFullDescription();
-      if (retryAvailable && contains(description, "Problems finding requested Direct3D driver")) {
-        platform::messageBox("Some problems with current Direct3D settings.\n\nTrying to use default settings "
-                             "(1024x768x32).",
-                             "Warring!", platform::Buttons::Ok, platform::Icon::Information);
-        platform::removeFile("game.cfg");
-        retryAvailable = false;
-        // Only one engine root may exist: the first attempt's goes before the second.
-        g_app.releaseEngine();
-        continue;
-      }
-      platform::messageBox(description, "An exception has occured!", platform::Buttons::Ok, platform::Icon::Error);
-      break;
-    }
-  }
+  runAttempts(
+      [] {
+        if (g_app.setup()) {
+          printLog("\n Video memory at start is %d mb", getVideoMemory());
+          g_app.root->startRendering();
+          g_app.shutdown();
+        }
+      },
+      [] { g_app.releaseEngine(); });
   g_app.exitProgram();
   return 0;
 }

@@ -10,6 +10,7 @@
 #include <OgreVector.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,11 @@ bool addResourceLocations(const std::string& configFile);
 
 // The URL of an Internet-shortcut file when it is an http or https address, else "".
 std::string readShortcutUrl(const std::string& path);
+
+// Runs `attempt`; an engine exception that names the missing render driver is announced,
+// "game.cfg" deleted, `release` called and the attempt made once more; any other engine
+// exception is shown in a message box. Returns the number of attempts made.
+int runAttempts(const std::function<void()>& attempt, const std::function<void()>& release);
 
 // The program: start-up, the attempt loop, exit. Returns the process exit code.
 int gameMain(const std::string& commandLine);

@@ -100,13 +100,30 @@ TEST_F(GameRun, NoDisplayIsReportedNotACrash) {
 }
 
 TEST_F(GameRun, EngineErrorEndsThroughMessageBoxUnattended) {
-  // A plugins.cfg that names no render system: the engine error is shown (as a log and
-  // standard-error text when nobody is there) and the program ends normally.
-  kt::writeFile(dir.file("plugins.cfg"), std::string("PluginFolder=") + KRO_OGRE_PLUGIN_DIR + "\n");
+  // A resource location of a type no archive factory serves: the engine error is shown
+  // (as a log and standard-error text when nobody is there) and the program ends normally.
+  kt::writeFile(dir.file("resources.cfg"), "[General]\nNoSuchArchiveType=somewhere\n");
   std::unique_ptr<kt::Process> game(kt::startGame(dir.path(), {"-log"}));
   ASSERT_TRUE(game->wait(30s));
   EXPECT_EQ(game->exitCode(), 0);
   EXPECT_NE(game->stderrText().find("An exception has occured!"), std::string::npos) << game->stderrText();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameRun, ForeignPluginListFallsBackToTheBuildsOwn) {
+  // A data folder's plug-in list written for another platform.
+  kt::writeFile(dir.file("plugins.cfg"), "PluginFolder=.\nPlugin=RenderSystem_Direct3D9\nPlugin=Plugin_ParticleFX\n");
+  std::unique_ptr<kt::Process> game(kt::startGame(dir.path(), {"-log"}));
+  unsigned long win = kt::waitForWindow(kTitle, 30s);
+  ASSERT_NE(win, 0u);
+  kt::closeWindow(win);
+  ASSERT_TRUE(game->wait(30s));
+  EXPECT_EQ(game->exitCode(), 0);
+  EXPECT_NE(kt::readFile(dir.file("game.log")).find("names plug-ins that this system does not have"),
+            std::string::npos);
 }
 
 }  // namespace
