@@ -3,6 +3,7 @@
 #include "app/Log.h"
 #include "app/SettingsDialog.h"
 #include "archive/DataArchive.h"
+#include "archive/FolderArchive.h"
 #include "input/InputManager.h"
 #include "input/Picking.h"
 #include "objects/GameObject.h"
@@ -177,11 +178,13 @@ bool CGameApp::setup() {
 
   archiveFactory = new CDataArchiveFactory();
   Ogre::ArchiveManager::getSingleton().addArchiveFactory(archiveFactory);
+  // Folder locations find their files in any letter case and with either separator.
+  useNoCaseFolders();
 
   if (!configureRenderSystem()) return false;
   setupResources();
   createSceneManager();
-  sfxCore.init(soundOn);
+  sfxCore.init();
   initialiseResources();
   applyFontScroll();
   root->addFrameListener(this);
@@ -505,7 +508,7 @@ bool CGameApp::frameStarted(const Ogre::FrameEvent& evt) {
   if (!window || m_windowClosed || window->isClosed()) return false;
 
   if (m_wasActive && !active) {
-    if (sfxCore.started()) sfxCore.pauseOutput();
+    if (sfxCore.enabled) audio::pause();
   } else if (!m_wasActive && active) {
     for (int i = 0; i < g_objects.count(); ++i) {
       if (CGameObject* o = g_objects.at(i)) {
@@ -515,14 +518,14 @@ bool CGameApp::frameStarted(const Ogre::FrameEvent& evt) {
         messages.push_back(m);
       }
     }
-    if (sfxCore.started()) sfxCore.resumeOutput();
+    if (sfxCore.enabled) audio::start();
   }
   m_wasActive = active;
   if (!active) return true;
 
   advanceClock(evt.timeSinceLastFrame);
   updateObjects(evt);
-  if (sfxCore.started()) sfxCore.update();
+  if (sfxCore.enabled) sfxCore.update();
   processMessages();
   followBone();
   updatePick();

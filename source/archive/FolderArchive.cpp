@@ -1,0 +1,247 @@
+#include "archive/FolderArchive.h"
+
+#include "app/Log.h"
+#include "archive/NoCasePath.h"
+
+#include <OgreArchiveManager.h>
+#include <OgreDataStream.h>
+#include <OgreException.h>
+#include <OgreStringConverter.h>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+namespace {
+
+const Ogre::String kFolderType = "FileSystem";
+
+bool isFile(const std::string& path, struct stat* st = nullptr) {
+  struct stat local;
+  struct stat* s = st ? st : &local;
+  return !path.empty() && ::stat(path.c_str(), s) == 0 && S_ISREG(s->st_mode);
+}
+
+bool isFolder(const std::string& path) {
+  struct stat st;
+  return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// A stream over a file on disk, read-only or read-write; throws when it can't open.
+Ogre::DataStreamPtr openFile(const std::string& path, const std::string& name, bool write, bool truncate) {
+  struct stat st;
+  size_t size = ::stat(path.c_str(), &st) == 0 ? static_cast<size_t>(st.st_size) : 0;
+  if (!write) {
+    auto* in = new std::ifstream(path, std::ios::in | std::ios::binary);
+    if (in->good()) return Ogre::DataStreamPtr(new Ogre::FileStreamDataStream(name, in, size, true));
+    delete in;
+  } else {
+    std::ios::openmode mode = std::ios::in | std::ios::out | std::ios::binary;
+    if (truncate) mode |= std::ios::trunc;
+    auto* io = new std::fstream(path, mode);
+    if (io->good()) return Ogre::DataStreamPtr(new Ogre::FileStreamDataStream(name, io, truncate ? 0 : size, true));
+    delete io;
+  }
+  OGRE_EXCEPT(Ogre::Exception::ERR_FILE_NOT_FOUND, "Cannot open file: " + path, "CFolderArchive::open");
+}
+
+std::string join(const std::string& a, const std::string& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  return a.back() == '/' ? a + b : a + "/" + b;
+}
+
+}  // namespace
+
+CFolderArchive::CFolderArchive(const Ogre::String& name, bool readOnly) : Ogre::Archive(name, kFolderType) {
+  mReadOnly = readOnly;
+}
+
+CFolderArchive::~CFolderArchive() { unload(); }
+
+void CFolderArchive::load() {
+  if (m_loaded) return;
+  m_loaded = true;
+  m_folder = nocase::find(mName);
+  if (!isFolder(m_folder)) {
+    m_folder.clear();
+    printLog("\nWARNING: resource folder [%s] not found", mName.c_str());
+  }
+}
+
+void CFolderArchive::unload() {
+  m_loaded = false;
+  m_folder.clear();
+}
+
+std::string CFolderArchive::relativeName(const Ogre::String& filename) const {
+  std::string name = nocase::slashes(filename);
+  if (name.empty() || name[0] != '/') return name;
+  // An absolute name is served only when it lies inside this folder.
+  std::string full = nocase::find(name);
+  if (full.empty() || m_folder.empty()) return "";
+  char* folderReal = ::realpath(m_folder.c_str(), nullptr);
+  char* fileReal = ::realpath(full.c_str(), nullptr);
+  std::string rel;
+  if (folderReal && fileReal) {
+    std::string f(folderReal), p(fileReal);
+    if (p.size() > f.size() && p.compare(0, f.size(), f) == 0 && p[f.size()] == '/') rel = p.substr(f.size() + 1);
+  }
+  std::free(folderReal);
+  std::free(fileReal);
+  return rel;
+}
+
+std::string CFolderArchive::locate(const Ogre::String& filename) const {
+  if (m_folder.empty()) return "";
+  std::string rel = relativeName(filename);
+  if (rel.empty()) return "";
+  std::string path = nocase::find(rel, m_folder);
+  return isFile(path) ? path : "";
+}
+
+Ogre::DataStreamPtr CFolderArchive::open(const Ogre::String& filename, bool readOnly) const {
+  std::string path = locate(filename);
+  if (path.empty()) {
+    OGRE_EXCEPT(Ogre::Exception::ERR_FILE_NOT_FOUND, "Cannot open file: " + filename + " in " + mName,
+                "CFolderArchive::open");
+  }
+  return openFile(path, filename, !readOnly && !isReadOnly(), false);
+}
+
+Ogre::DataStreamPtr CFolderArchive::create(const Ogre::String& filename) {
+  if (isReadOnly()) {
+    OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS, "Cannot create a file in a read-only archive: " + mName,
+                "CFolderArchive::create");
+  }
+  std::string rel = relativeName(filename);
+  std::string path = locate(filename);
+  if (path.empty() && !m_folder.empty() && !rel.empty()) {
+    // A new file goes into the folder that its name's folder part is found as.
+    size_t slash = rel.rfind('/');
+    std::string dir = slash == std::string::npos ? m_folder : nocase::find(rel.substr(0, slash), m_folder);
+    if (isFolder(dir)) path = join(dir, slash == std::string::npos ? rel : rel.substr(slash + 1));
+  }
+  if (path.empty()) {
+    OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS, "Cannot create file: " + filename + " in " + mName,
+                "CFolderArchive::create");
+  }
+  return openFile(path, filename, true, true);
+}
+
+void CFolderArchive::remove(const Ogre::String& filename) {
+  if (isReadOnly()) {
+    OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS, "Cannot remove a file from a read-only archive: " + mName,
+                "CFolderArchive::remove");
+  }
+  std::string path = locate(filename);
+  if (!path.empty()) ::unlink(path.c_str());
+}
+
+void CFolderArchive::collect(const std::string& dir, const std::string& pattern, bool recursive, bool dirs,
+                             Ogre::FileInfoList& out) const {
+  std::string diskDir = dir.empty() ? m_folder : nocase::find(dir, m_folder);
+  if (!isFolder(diskDir)) return;
+  DIR* d = ::opendir(diskDir.c_str());
+  if (!d) return;
+  std::vector<std::string> names;
+  while (const dirent* e = ::readdir(d)) {
+    // Hidden files and the folder links are left out, as the engine's own folders do.
+    if (e->d_name[0] == '.') continue;
+    names.emplace_back(e->d_name);
+  }
+  ::closedir(d);
+  std::sort(names.begin(), names.end());
+
+  std::string prefix = dir.empty() ? "" : (dir.back() == '/' ? dir : dir + "/");
+  for (const std::string& name : names) {
+    std::string full = join(diskDir, name);
+    struct stat st;
+    if (::stat(full.c_str(), &st) != 0) continue;
+    const bool folder = S_ISDIR(st.st_mode);
+    if (folder == dirs && (pattern.empty() || Ogre::StringUtil::match(name, pattern, false))) {
+      Ogre::FileInfo fi;
+      fi.archive = this;
+      fi.filename = prefix + name;
+      fi.path = prefix;
+      fi.basename = name;
+      fi.compressedSize = folder ? 0 : static_cast<size_t>(st.st_size);
+      fi.uncompressedSize = fi.compressedSize;
+      out.push_back(fi);
+    }
+    if (folder && recursive) collect(prefix + name, pattern, recursive, dirs, out);
+  }
+}
+
+Ogre::StringVectorPtr CFolderArchive::list(bool recursive, bool dirs) const {
+  Ogre::StringVectorPtr names(new Ogre::StringVector());
+  Ogre::FileInfoListPtr infos = listFileInfo(recursive, dirs);
+  for (const Ogre::FileInfo& fi : *infos) names->push_back(fi.filename);
+  return names;
+}
+
+Ogre::FileInfoListPtr CFolderArchive::listFileInfo(bool recursive, bool dirs) const {
+  Ogre::FileInfoListPtr infos(new Ogre::FileInfoList());
+  if (!m_folder.empty()) collect("", "", recursive, dirs, *infos);
+  return infos;
+}
+
+Ogre::StringVectorPtr CFolderArchive::find(const Ogre::String& pattern, bool recursive, bool dirs) const {
+  Ogre::StringVectorPtr names(new Ogre::StringVector());
+  Ogre::FileInfoListPtr infos = findFileInfo(pattern, recursive, dirs);
+  for (const Ogre::FileInfo& fi : *infos) names->push_back(fi.filename);
+  return names;
+}
+
+Ogre::FileInfoListPtr CFolderArchive::findFileInfo(const Ogre::String& pattern, bool recursive, bool dirs) const {
+  Ogre::FileInfoListPtr infos(new Ogre::FileInfoList());
+  if (m_folder.empty()) return infos;
+  // A folder part in the pattern names the folder to look in; the rest is matched
+  // against the names in it.
+  std::string p = nocase::slashes(pattern);
+  size_t slash = p.rfind('/');
+  std::string dir = slash == std::string::npos ? "" : p.substr(0, slash);
+  std::string mask = slash == std::string::npos ? p : p.substr(slash + 1);
+  if (mask.empty()) mask = "*";
+  collect(dir, mask, recursive, dirs, *infos);
+  return infos;
+}
+
+bool CFolderArchive::exists(const Ogre::String& filename) const { return !locate(filename).empty(); }
+
+time_t CFolderArchive::getModifiedTime(const Ogre::String& filename) const {
+  std::string path = locate(filename);
+  struct stat st;
+  if (path.empty() || ::stat(path.c_str(), &st) != 0) return 0;
+  return st.st_mtime;
+}
+
+const Ogre::String& CFolderArchiveFactory::getType() const { return kFolderType; }
+
+Ogre::Archive* CFolderArchiveFactory::createInstance(const Ogre::String& name, bool readOnly) {
+  return new CFolderArchive(name, readOnly);
+}
+
+namespace {
+
+// The archive manager keeps its factories in a protected map, and adding a factory of
+// a type it already has keeps the old one; this reaches the map to replace it.
+struct ArchiveFactoryAccess : Ogre::ArchiveManager {
+  static ArchiveFactoryMap& factories(Ogre::ArchiveManager& manager) {
+    return manager.*(&ArchiveFactoryAccess::mArchFactories);
+  }
+};
+
+}  // namespace
+
+void useNoCaseFolders() {
+  static CFolderArchiveFactory* const factory = new CFolderArchiveFactory();
+  Ogre::ArchiveManager* manager = Ogre::ArchiveManager::getSingletonPtr();
+  if (!manager) return;
+  ArchiveFactoryAccess::factories(*manager)[kFolderType] = factory;
+}

@@ -1,0 +1,19 @@
+// Replacing a file's whole content so that a crash or a full disk mid-write never
+// leaves a half-written file behind: the bytes go to a temporary file in the same
+// folder, which is flushed to disk and then renamed over the old file.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// Writes `bytes` as the new content of `path` (created when missing, mode 0644 less
+// the umask). On failure the old file is untouched, the temporary file is removed,
+// `error` (when given) says why and the result is false.
+bool replaceFile(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+
+// Reads a whole regular file. False when it cannot be opened or read; `missing` (when
+// given) tells whether it failed because the file does not exist.
+bool readWholeFile(const std::string& path, std::string& bytes, bool* missing = nullptr);
+
+}  // namespace platform

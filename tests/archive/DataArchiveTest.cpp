@@ -1,0 +1,295 @@
+#include "ArchiveFixtures.h"
+#include "TestSupport.h"
+
+#include "app/GameApp.h"
+#include "archive/BufferPool.h"
+#include "archive/DataArchive.h"
+
+#include <OgreException.h>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+namespace {
+
+using at::Item;
+
+std::string pseudoText(size_t n, unsigned seed) {
+  std::string s;
+  for (size_t i = 0; i < n; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    s.push_back(static_cast<char>('a' + (seed >> 16) % 26));
+  }
+  return s;
+}
+
+const std::string kPackedText = "material Packed\n{\n}\n" + std::string(300, 'x');
+
+std::vector<Item> mixedItems() {
+  return {
+      {"Readme.TXT", "hello\r\nworld", Item::RawSizeZero},
+      {"raw.bin", std::string("\0\1\2\3\4", 5), Item::Raw},
+      {"Packed.Material", kPackedText, Item::Packed},
+      {"readme.txt", "the second of this name", Item::Raw},
+      {"after.bin", "after the duplicate", Item::Packed},
+      {"zz.material", "z", Item::Raw},
+      {"00_BASE.material", "base", Item::Raw, "Data\\Materials"},
+  };
+}
+
+class DataArchiveTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<CDataArchive> openArchive(const std::string& bytes, const std::string& file = "pack.dat") {
+    kt::writeFile(dir.file(file), bytes);
+    auto a = std::make_unique<CDataArchive>(dir.file(file), "Data");
+    a->load();
+    return a;
+  }
+  std::set<std::string> names(const CDataArchive& a) {
+    Ogre::StringVectorPtr v = a.list();
+    return std::set<std::string>(v->begin(), v->end());
+  }
+  at::LogCatcher log;
+  kt::TempDir dir{"data"};
+};
+
+TEST_F(DataArchiveTest, ServesEveryEntryUnderAnyCaseRawAndPacked) {
+  auto a = openArchive(at::buildArchive(mixedItems()));
+  EXPECT_NE(log.text.find("\n\nUse file stream"), std::string::npos);
+  struct Case {
+    const char* asked;
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"README.txt", "readme.txt", "hello\r\nworld"},  // stored size 0: read as is; the first of a name stays
+      {"readme.TXT", "readme.txt", "hello\r\nworld"},
+      {"RAW.BIN", "raw.bin", std::string("\0\1\2\3\4", 5)},
+      {"packed.MATERIAL", "packed.material", kPackedText},
+      {"After.Bin", "after.bin", "after the duplicate"},  // the duplicate's bytes still count
+      {"00_base.MATERIAL", "00_base.material", "base"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(a->exists(c.asked)) << c.asked;
+    Ogre::DataStreamPtr s = a->open(c.asked);
+    ASSERT_TRUE(s) << c.asked;
+    EXPECT_EQ(s->getName(), c.name);
+    EXPECT_EQ(s->size(), c.bytes.size()) << c.asked;
+    EXPECT_EQ(s->getAsString(), c.bytes) << c.asked;
+  }
+  EXPECT_FALSE(a->exists("missing.bin"));
+  EXPECT_THROW(a->open("missing.bin"), Ogre::Exception);
+  EXPECT_EQ(names(*a), (std::set<std::string>{"readme.txt", "raw.bin", "packed.material", "after.bin",
+                                              "zz.material", "00_base.material"}));
+  EXPECT_EQ(log.text.find("ERROR"), std::string::npos) << log.text;
+}
+
+TEST_F(DataArchiveTest, PatternsIgnoreCaseAndTheBaseMaterialComesFirst) {
+  auto a = openArchive(at::buildArchive(mixedItems()));
+  Ogre::StringVectorPtr found = a->find("*.MATERIAL");
+  EXPECT_EQ(std::set<std::string>(found->begin(), found->end()),
+            (std::set<std::string>{"packed.material", "zz.material", "00_base.material"}));
+  for (const char* pattern : {"*", "*.material", "*.Material", "00_*", "*base*"}) {
+    Ogre::FileInfoListPtr infos = a->findFileInfo(pattern);
+    ASSERT_FALSE(infos->empty()) << pattern;
+    EXPECT_EQ(infos->front().filename, "00_base.material") << pattern;
+  }
+  Ogre::FileInfoListPtr infos = a->findFileInfo("PACKED.*");
+  ASSERT_EQ(infos->size(), 1u);
+  const Ogre::FileInfo& fi = infos->front();
+  EXPECT_EQ(fi.archive, a.get());
+  EXPECT_EQ(fi.basename, "packed.material");
+  EXPECT_EQ(fi.path, "data\\misc");
+  EXPECT_EQ(fi.uncompressedSize, kPackedText.size());
+  EXPECT_EQ(fi.compressedSize, at::zlibPack(kPackedText).size());
+  EXPECT_EQ(a->listFileInfo()->size(), 6u);
+  EXPECT_TRUE(a->findFileInfo("*.png")->empty());
+}
+
+TEST_F(DataArchiveTest, EmptyDirectoryAndUnloadListNothing) {
+  auto empty = openArchive(at::buildArchive({}));
+  EXPECT_TRUE(empty->list()->empty());
+  EXPECT_TRUE(empty->findFileInfo("*")->empty());
+  auto a = openArchive(at::buildArchive(mixedItems()), "other.dat");
+  a->unload();
+  EXPECT_FALSE(a->exists("raw.bin"));
+  EXPECT_TRUE(a->list()->empty());
+}
+
+TEST_F(DataArchiveTest, LineReadsSkipsAndSeeks) {
+  struct Case {
+    std::string bytes;
+    std::string delims;
+    size_t max;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"ab\r\ncd", "\n", 100, {"ab", "cd"}},
+      {"ab\r\n\r\ncd\n", "\n", 100, {"ab", "", "cd"}},
+      {"a\rb;c", ";", 100, {"a\rb", "c"}},      // no line feed among the delimiters: the CR stays
+      {"x\ty z", " \t", 100, {"x", "y", "z"}},
+      {"abcdef\n", "\n", 4, {"abcd", "ef"}},  // a full buffer ends the line without eating
+  };
+  for (const Case& c : cases) {
+    auto a = openArchive(at::buildArchive({{"lines.txt", c.bytes, Item::Raw}}));
+    Ogre::DataStreamPtr s = a->open("lines.txt");
+    std::vector<std::string> got;
+    std::vector<char> buf(c.max + 1);
+    while (!s->eof()) got.emplace_back(buf.data(), s->readLine(buf.data(), c.max, c.delims));
+    EXPECT_EQ(got, c.lines) << c.bytes;
+  }
+
+  auto a = openArchive(at::buildArchive({{"f.txt", "one\ntwo\r\nthree", Item::Packed}}));
+  Ogre::DataStreamPtr s = a->open("f.txt");
+  EXPECT_EQ(s->skipLine("\n"), 4u);
+  EXPECT_EQ(s->getLine(), "two");
+  EXPECT_EQ(s->tell(), 9u);
+  EXPECT_EQ(s->skipLine("\n"), 5u);
+  EXPECT_TRUE(s->eof());
+  EXPECT_EQ(s->skipLine("\n"), 0u);
+  s->skip(-3);
+  char buf[16] = {};
+  EXPECT_EQ(s->read(buf, sizeof buf), 3u);
+  EXPECT_STREQ(buf, "ree");
+  s->skip(-1000);  // never before the start
+  EXPECT_EQ(s->tell(), 0u);
+  s->seek(11);
+  EXPECT_EQ(s->read(buf, 2), 2u);
+  s->seek(100);
+  EXPECT_TRUE(s->eof());
+  EXPECT_EQ(s->read(buf, 4), 0u);
+}
+
+TEST_F(DataArchiveTest, ClosingGivesTheBufferBackOnce) {
+  auto a = openArchive(at::buildArchive({{"a.bin", std::string(1000, 'a'), Item::Packed}}));
+  bufferPool().clear();
+  Ogre::DataStreamPtr s = a->open("a.bin");
+  EXPECT_EQ(CDataArchiveStream::openCount(), 1);
+  // The packed bytes' buffer went back at once; the entry's is held.
+  int held = 0;
+  for (const auto& e : bufferPool().entries()) held += e.inUse;
+  EXPECT_EQ(held, 1);
+  s->close();
+  s->close();
+  EXPECT_EQ(CDataArchiveStream::openCount(), 0);
+  for (const auto& e : bufferPool().entries()) EXPECT_EQ(e.inUse, 0u);
+  char c;
+  EXPECT_EQ(s->read(&c, 1), 0u);
+  EXPECT_TRUE(s->eof());
+  s.reset();
+  EXPECT_EQ(CDataArchiveStream::openCount(), 0);
+}
+
+TEST_F(DataArchiveTest, LoadLogListsOpenedEntriesOnlyUnderLogSwitch) {
+  char cwd[4096];
+  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+  ASSERT_EQ(chdir(dir.path().c_str()), 0);
+  auto a = openArchive(at::buildArchive(mixedItems()));
+  g_app.log = false;
+  a->open("raw.bin");
+  EXPECT_FALSE(kt::fileExists("load.log"));
+  g_app.log = true;
+  a->open("RAW.bin");
+  a->open("Packed.Material");
+  g_app.log = false;
+  EXPECT_EQ(kt::readFile("load.log"), "raw.bin\npacked.material\n");
+  ASSERT_EQ(chdir(cwd), 0);
+}
+
+// Damaged and hostile files: a clear log line, no crash, no huge allocation, and the
+// entries that are sound are still served.
+TEST_F(DataArchiveTest, DamagedArchivesAreReportedAndServeOnlySoundEntries) {
+  const std::vector<Item> items = {
+      {"first.bin", "first entry", Item::Raw},
+      {"second.bin", pseudoText(200, 1), Item::Packed},
+      {"third.bin", "third entry", Item::Raw},
+  };
+  const std::string good = at::buildArchive(items);
+  const size_t start = at::dataStart(good);
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* logLine;
+    std::set<std::string> served;
+  };
+  auto patched = [&](int entry, size_t at::EntryFields::*field, std::uint32_t value) {
+    std::string b = good;
+    at::putWord(b, at::entryFields(good, entry).*field, value);
+    return b;
+  };
+  auto patched2 = [&](int entry, std::uint32_t unpacked, std::uint32_t stored) {
+    std::string b = good;
+    at::putWord(b, at::entryFields(good, entry).unpacked, unpacked);
+    at::putWord(b, at::entryFields(good, entry).stored, stored);
+    return b;
+  };
+  std::string countHuge = good;
+  at::putWord(countHuge, 10, 0xffffffffu);
+  std::string countOneMore = good;
+  at::putWord(countOneMore, 10, 4);
+  const Case cases[] = {
+      {"header cut", good.substr(0, 12), "header is cut short", {}},
+      {"absurd count", countHuge, "entry count does not fit", {}},
+      {"count past the directory", countOneMore, "directory is cut short", {}},
+      {"directory cut", good.substr(0, at::entryFields(good, 2).nameLength + 2), "directory is cut short", {}},
+      {"absurd name length", patched(1, &at::EntryFields::nameLength, 0x7fffffffu), "directory is cut short", {}},
+      {"absurd path length", patched(0, &at::EntryFields::pathLength, 0xfffffff0u), "directory is cut short", {}},
+      {"stored size past the end", patched(2, &at::EntryFields::stored, 0xfffffff0u),
+       "file [third.bin] lies past its end", {"first.bin", "second.bin"}},
+      {"raw size past the end", patched2(2, 0x40000000u, 0), "file [third.bin] lies past its end",
+       {"first.bin", "second.bin"}},
+      {"a stored size that pushes all later entries out", patched(0, &at::EntryFields::stored, 0x7ffffff0u),
+       "file [third.bin] lies past its end", {}},
+      {"data area cut", good.substr(0, good.size() - 8), "file [third.bin] lies past its end",
+       {"first.bin", "second.bin"}},
+      {"absurd unpacked size", patched(1, &at::EntryFields::unpacked, 0xffffffffu),
+       "file [second.bin] can't unpack to 4294967295 bytes", {"first.bin", "third.bin"}},
+  };
+  ASSERT_LT(start, good.size());
+  for (const Case& c : cases) {
+    log.text.clear();
+    auto a = openArchive(c.bytes);
+    EXPECT_NE(log.text.find(c.logLine), std::string::npos) << c.what << "\n" << log.text;
+    EXPECT_EQ(names(*a), c.served) << c.what;
+    for (const std::string& n : c.served) {
+      const Item& it = *std::find_if(items.begin(), items.end(), [&](const Item& i) { return i.name == n; });
+      EXPECT_EQ(a->open(n)->getAsString(), it.bytes) << c.what << ": " << n;
+    }
+  }
+}
+
+TEST_F(DataArchiveTest, MissingArchiveFileListsNothing) {
+  CDataArchive a(dir.file("nowhere.dat"), "Data");
+  a.load();
+  EXPECT_TRUE(a.list()->empty());
+  EXPECT_NE(log.text.find("can't be opened"), std::string::npos);
+}
+
+TEST_F(DataArchiveTest, CorruptPackedEntryIsLoggedAndServedWithZerosWhereNothingUnpacked) {
+  const std::string text = pseudoText(4000, 7);
+  std::string bytes = at::buildArchive({{"bad.bin", text, Item::Packed}, {"short.bin", "abc", Item::Packed}});
+  const size_t start = at::dataStart(bytes);
+  const size_t packedSize = at::zlibPack(text).size();
+  // Garble the second half of the packed stream.
+  for (size_t i = start + packedSize / 2; i < start + packedSize; ++i) bytes[i] = static_cast<char>(i * 37);
+  // A stream that ends before its stated size is damaged too.
+  at::putWord(bytes, at::entryFields(bytes, 1).unpacked, 10);
+  auto a = openArchive(bytes);
+
+  std::string got = a->open("bad.bin")->getAsString();
+  EXPECT_NE(log.text.find("ERROR: Zlib decompress error on file bad.bin"), std::string::npos) << log.text;
+  ASSERT_EQ(got.size(), text.size());
+  size_t same = 0;
+  while (same < got.size() && got[same] == text[same]) ++same;
+  EXPECT_GT(same, 100u) << "what unpacked before the damage is served";
+  EXPECT_EQ(got.find_first_not_of('\0', text.size() - 100), std::string::npos) << "the rest is zeros";
+
+  std::string shortOne = a->open("short.bin")->getAsString();
+  EXPECT_NE(log.text.find("ERROR: Zlib decompress error on file short.bin"), std::string::npos);
+  EXPECT_EQ(shortOne, std::string("abc") + std::string(7, '\0'));
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+
+#include "TestSupport.h"
+#include "app/GameApp.h"
+#include "input/InputManager.h"
+#include "input/Picking.h"
+
+#include <Bites/OgreWindowEventUtilities.h>
+#include <OgreCamera.h>
+#include <OgreLogManager.h>
+#include <OgreManualObject.h>
+#include <OgreMeshManager.h>
+#include <OgreRenderWindow.h>
+#include <OgreResourceGroupManager.h>
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <OgreViewport.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <stdexcept>
+#include <thread>
+
+extern char** environ;
+
+namespace et {
+
+namespace {
+unsigned long g_windowId = 0;
+
+// Ends the engine before static destruction, as the game does at exit.
+class EngineEnvironment : public ::testing::Environment {
+ public:
+  void TearDown() override {
+    delete g_app.input;
+    g_app.input = nullptr;
+    if (g_app.window) OgreBites::WindowEventUtilities::_removeRenderWindow(g_app.window);
+    delete g_app.root;
+    g_app.root = nullptr;
+    g_app.window = nullptr;
+    g_app.viewport = nullptr;
+    g_app.camera = nullptr;
+    g_app.sceneMgr = nullptr;
+    g_app.pickQuery = nullptr;
+    g_app.hovered = nullptr;
+    g_app.messages.clear();
+  }
+};
+[[maybe_unused]] ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new EngineEnvironment);
+}  // namespace
+
+void startEngine(const std::string& workDir) {
+  if (g_app.root) {
+    if (chdir(workDir.c_str()) != 0) throw std::runtime_error("chdir failed");
+    return;
+  }
+  kt::writeMinimalConfig(workDir);
+  if (chdir(workDir.c_str()) != 0) throw std::runtime_error("chdir failed");
+  if (!Ogre::LogManager::getSingletonPtr()) new Ogre::LogManager();
+  Ogre::LogManager::getSingleton().createLog("engine.log", true, false, false);
+  g_app.root = new Ogre::Root("plugins.cfg", "", "");
+  g_app.root->setRenderSystem(g_app.root->getAvailableRenderers().front());
+  g_app.root->initialise(false);
+  Ogre::NameValuePairList misc;
+  misc["left"] = "0";
+  misc["top"] = "0";
+  g_app.window = g_app.root->createRenderWindow("engine test", kWidth, kHeight, false, &misc);
+  OgreBites::WindowEventUtilities::_addRenderWindow(g_app.window);
+  g_app.window->getCustomAttribute("WINDOW", &g_windowId);
+  Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
+  g_app.sceneMgr = g_app.root->createSceneManager(Ogre::ST_GENERIC, "test scene");
+  g_app.camera = g_app.sceneMgr->createCamera("default");
+  Ogre::SceneNode* camNode = g_app.sceneMgr->getRootSceneNode()->createChildSceneNode("default camera node");
+  camNode->attachObject(g_app.camera);
+  g_app.camera->setNearClipDistance(0.1f);
+  g_app.viewport = g_app.window->addViewport(g_app.camera);
+  g_app.camera->setAspectRatio(static_cast<float>(kWidth) / kHeight);
+  // Let the window appear before input is sent to it.
+  for (int i = 0; i < 5; ++i) frame(false);
+}
+
+unsigned long windowId() { return g_windowId; }
+
+bool xdo(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  std::string prog = "xdotool";
+  argv.push_back(prog.data());
+  std::vector<std::string> copy = args;
+  for (auto& a : copy) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, "xdotool", nullptr, nullptr, argv.data(), environ) != 0) return false;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return false;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool movePointer(int x, int y) {
+  return xdo({"mousemove", "--window", std::to_string(g_windowId), std::to_string(x), std::to_string(y)});
+}
+
+void frame(bool pick) {
+  OgreBites::WindowEventUtilities::messagePump();
+  if (g_app.input) g_app.input->capture();
+  if (pick) updatePick();
+  g_app.root->renderOneFrame();
+}
+
+bool framesUntil(const std::function<bool()>& pred, std::chrono::milliseconds timeout, bool pick) {
+  auto end = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < end) {
+    frame(pick);
+    if (pred()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return pred();
+}
+
+void frames(int n, bool pick) {
+  for (int i = 0; i < n; ++i) {
+    frame(pick);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+std::string boxMesh(const std::string& name, float h) {
+  if (Ogre::MeshManager::getSingleton().resourceExists(name)) return name;
+  Ogre::ManualObject mo(name + " builder");
+  mo.begin("BaseWhite", Ogre::RenderOperation::OT_TRIANGLE_LIST);
+  const Ogre::Vector3 c[8] = {{-h, -h, -h}, {h, -h, -h}, {h, h, -h}, {-h, h, -h},
+                              {-h, -h, h},  {h, -h, h},  {h, h, h},  {-h, h, h}};
+  for (const auto& v : c) mo.position(v);
+  // Counter-clockwise seen from outside.
+  const int faces[6][4] = {{4, 5, 6, 7}, {1, 0, 3, 2}, {5, 1, 2, 6}, {0, 4, 7, 3}, {7, 6, 2, 3}, {0, 1, 5, 4}};
+  for (const auto& f : faces) mo.quad(f[0], f[1], f[2], f[3]);
+  mo.end();
+  mo.convertToMesh(name);
+  return name;
+}
+
+}  // namespace et

@@ -1,0 +1,102 @@
+// Input in the real game binary: Alt+F4 and the screenshot button.
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <memory>
+
+extern char** environ;
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const std::string kTitle = "Ashgrove Vessiks - Orvelin Draum";
+
+bool xdo(std::vector<std::string> args) {
+  std::vector<char*> argv;
+  std::string prog = "xdotool";
+  argv.push_back(prog.data());
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, "xdotool", nullptr, nullptr, argv.data(), environ) != 0) return false;
+  int status = 0;
+  return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::vector<std::string> screenshots(const std::string& dir) {
+  std::vector<std::string> found;
+  if (DIR* d = opendir(dir.c_str())) {
+    while (dirent* e = readdir(d)) {
+      std::string n = e->d_name;
+      if (n.rfind("orvelin_draum_", 0) == 0 && n.size() > 4 && n.compare(n.size() - 4, 4, ".png") == 0)
+        found.push_back(n);
+    }
+    closedir(d);
+  }
+  return found;
+}
+
+class InputGame : public ::testing::Test {
+ protected:
+  void SetUp() override { kt::writeMinimalConfig(dir.path()); }
+  void TearDown() override {
+    if (HasFailure()) std::cerr << "--- stderr ---\n" << kt::readFile(dir.file("stderr.txt")) << "\n";
+  }
+  // Starts the game and puts the pointer over its window.
+  unsigned long start(const std::vector<std::string>& args) {
+    game.reset(kt::startGame(dir.path(), args));
+    unsigned long win = kt::waitForWindow(kTitle, 30s);
+    if (win) xdo({"mousemove", "--window", std::to_string(win), "300", "300"});
+    return win;
+  }
+  kt::TempDir dir{"ingame"};
+  std::unique_ptr<kt::Process> game;
+};
+
+TEST_F(InputGame, AltF4EndsTheGameCleanly) {
+  ASSERT_NE(start({}), 0u);
+  // The frames must run for the keys to be read; give the game a moment first.
+  ASSERT_TRUE(game->running());
+  bool ended = kt::waitUntil(
+      [&] {
+        xdo({"keydown", "alt", "keydown", "F4", "keyup", "F4", "keyup", "alt"});
+        return game->wait(1s);
+      },
+      30s);
+  ASSERT_TRUE(ended) << "Alt+F4 did not end the game";
+  EXPECT_EQ(game->exitCode(), 0);
+}
+
+TEST_F(InputGame, MiddleButtonWritesAScreenshotOnlyUnderScreens) {
+  unsigned long win = start({});
+  ASSERT_NE(win, 0u);
+  for (int i = 0; i < 5; ++i) xdo({"click", "2"});
+  kt::closeWindow(win);
+  ASSERT_TRUE(game->wait(30s));
+  EXPECT_TRUE(screenshots(dir.path()).empty()) << "a screenshot without -screens";
+
+  win = start({"-screens"});
+  ASSERT_NE(win, 0u);
+  EXPECT_TRUE(kt::waitUntil(
+      [&] {
+        xdo({"click", "2"});
+        return !screenshots(dir.path()).empty();
+      },
+      30s))
+      << "no screenshot after middle clicks";
+  kt::closeWindow(win);
+  ASSERT_TRUE(game->wait(30s));
+  EXPECT_EQ(game->exitCode(), 0);
+  for (const auto& name : screenshots(dir.path())) {
+    const std::string png = kt::readFile(dir.file(name));
+    EXPECT_EQ(png.compare(0, 4, "\x89PNG"), 0) << name << " is not a PNG";
+  }
+}
+
+}  // namespace

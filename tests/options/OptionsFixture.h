@@ -1,0 +1,44 @@
+// A fixture that gives each test its own application-data folder and catches the
+// engine log lines.
+#pragma once
+
+#include "app/Options.h"
+
+#include "TestSupport.h"
+
+#include <OgreLog.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+struct LogCapture : Ogre::LogListener {
+  std::vector<std::string> lines;
+  void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&,
+                     bool&) override {
+    lines.push_back(message);
+  }
+  bool contains(const std::string& text) const;
+  int count(const std::string& text) const;
+};
+
+class OptionsFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The user folder the store should use for `product`.
+  std::string userFolder(const std::string& product = "Ashgrove Vessiks - Orvelin Draum") const {
+    return dir.path() + "/appdata/Tallbird Works/" + product;
+  }
+  // Files in `folder` whose names start with '.' (the writers' temporary files).
+  static std::vector<std::string> hiddenFiles(const std::string& folder);
+
+  kt::TempDir dir{"options"};
+  LogCapture log;
+
+ private:
+  std::string m_oldXdg;
+  bool m_hadXdg = false;
+};

@@ -1,0 +1,245 @@
+// User save files: the packed key-value format with its lengths and check words.
+#include "OptionsFixture.h"
+
+#include <zlib.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <cstdint>
+
+namespace {
+
+using SaveFile = OptionsFixture;
+
+std::string word(std::uint32_t v) {
+  std::string s;
+  for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xff);
+  return s;
+}
+
+std::string zpack(const std::string& text) {
+  uLongf size = compressBound(static_cast<uLong>(text.size()));
+  std::string out(size, '\0');
+  EXPECT_EQ(compress(reinterpret_cast<Bytef*>(&out[0]), &size, reinterpret_cast<const Bytef*>(text.data()),
+                     static_cast<uLong>(text.size())),
+            Z_OK);
+  out.resize(size);
+  return out;
+}
+
+// A save file put together from its description: R, P, R + P, the packed text, R + P.
+std::string frame(std::uint32_t r, const std::string& packed, std::uint32_t check1, std::uint32_t check2) {
+  return word(r) + word(static_cast<std::uint32_t>(packed.size())) + word(check1) + packed + word(check2);
+}
+
+std::string frame(const std::string& text) {
+  const std::string packed = zpack(text);
+  const std::uint32_t r = static_cast<std::uint32_t>(text.size());
+  const std::uint32_t check = r + static_cast<std::uint32_t>(packed.size());
+  return frame(r, packed, check, check);
+}
+
+const VarMap kSentinel = {{"untouched", "yes"}};
+
+TEST_F(SaveFile, ReadsAFileMadeFromTheFormat) {
+  kt::writeFile(userFolder() + "/save_02.sav", frame("2\nCurSave\nAnn\nname\n"));
+  COptions o;
+  VarMap map = kSentinel;
+  ASSERT_EQ(o.loadSaveFile("save_02.sav", map), 1);
+  EXPECT_EQ(map, (VarMap{{"CurSave", "2"}, {"name", "Ann"}}));
+
+  // Carriage returns before the line feeds are dropped.
+  kt::writeFile(userFolder() + "/save_03.sav", frame("2\r\nCurSave\r\nAnn\r\nname\r\n"));
+  ASSERT_EQ(o.loadSaveFile("save_03.sav", map), 1);
+  EXPECT_EQ(map, (VarMap{{"CurSave", "2"}, {"name", "Ann"}}));
+}
+
+TEST_F(SaveFile, WritesTheFormatByteForByte) {
+  COptions o;
+  ASSERT_TRUE(o.writeSaveFile("save_02.sav", VarMap{{"name", "Ann"}, {"CurSave", "2"}}));
+  const std::string bytes = kt::readFile(userFolder() + "/save_02.sav");
+  EXPECT_EQ(bytes, frame("2\nCurSave\nAnn\nname\n"));
+  EXPECT_EQ(bytes.size(), zpack("2\nCurSave\nAnn\nname\n").size() + 16);
+}
+
+TEST_F(SaveFile, RoundTripReplacesTheWholeMap) {
+  COptions o;
+  VarMap saved = o.vars;  // "CUR_LOC" with its one byte 0x01
+  saved["00_ginterface_help_num"] = "3";
+  saved["01_guy_pos_x"] = "-12.5";
+  saved["name"] = "Ann Marie ";
+  saved["empty"] = "";
+  saved["Name"] = "case matters";
+  for (int i = 0; i < 300; ++i) saved["thread_" + std::to_string(i) + "_cur__TASK"] = std::to_string(i * 7);
+  ASSERT_TRUE(o.writeSaveFile("save_00.sav", saved));
+  o.vars["stale"] = "1";
+  ASSERT_EQ(o.loadSaveFile("save_00.sav", o.vars), 1);
+  EXPECT_EQ(o.vars, saved);
+  EXPECT_EQ(o.checkSaveFile("save_00.sav"), 1);
+  EXPECT_TRUE(hiddenFiles(userFolder()).empty());
+}
+
+TEST_F(SaveFile, AnEmptyMapReadsBackEmpty) {
+  COptions o;
+  ASSERT_TRUE(o.writeSaveFile("save_04.sav", VarMap{}));
+  const std::string bytes = kt::readFile(userFolder() + "/save_04.sav");
+  EXPECT_EQ(bytes.substr(0, 4), word(0));
+  VarMap map = kSentinel;
+  EXPECT_EQ(o.loadSaveFile("save_04.sav", map), 1);
+  EXPECT_TRUE(map.empty());
+}
+
+TEST_F(SaveFile, DamagedFilesReadAsDamaged) {
+  const std::string text = "2\nCurSave\nAnn\nname\n";
+  const std::string packed = zpack(text);
+  const std::uint32_t r = static_cast<std::uint32_t>(text.size());
+  const std::uint32_t p = static_cast<std::uint32_t>(packed.size());
+  const std::string good = frame(text);
+  std::string corrupt = good;
+  corrupt[12 + p / 2] = static_cast<char>(corrupt[12 + p / 2] ^ 0x5a);
+  const std::uint32_t huge = 0xfffffff0u;
+
+  const std::pair<const char*, std::string> cases[] = {
+      {"one byte short", good.substr(0, good.size() - 1)},
+      {"one byte long", good + '\0'},
+      {"leading check word wrong", frame(r, packed, r + p + 1, r + p)},
+      {"trailing check word wrong", frame(r, packed, r + p, r + p + 1)},
+      {"check word not the sum", frame(r, packed, r, r)},
+      {"packed data corrupt", corrupt},
+      {"packed data cut", frame(r, packed.substr(0, p - 3), r + p - 3, r + p - 3)},
+      {"text length too small", frame(r - 1, packed, r - 1 + p, r - 1 + p)},
+      {"text length too large", frame(r + 1, packed, r + 1 + p, r + 1 + p)},
+      {"absurd text length", frame(huge, packed, huge + p, huge + p)},
+      {"text length zero", frame(0, packed, p, p)},
+      {"packed length zero", frame(r, "", r, r)},
+      {"not packed at all", frame(r, text, r + r, r + r)},
+      {"empty file", ""},
+      {"header only", good.substr(0, 12)},
+  };
+  COptions o;
+  for (const auto& c : cases) {
+    kt::writeFile(userFolder() + "/save_01.sav", c.second);
+    VarMap map = kSentinel;
+    EXPECT_EQ(o.loadSaveFile("save_01.sav", map), -1) << c.first;
+    EXPECT_EQ(map, kSentinel) << c.first;
+    EXPECT_EQ(o.checkSaveFile("save_01.sav"), -1) << c.first;
+  }
+  // The good file, to show that the cases above fail for their fault alone.
+  kt::writeFile(userFolder() + "/save_01.sav", good);
+  EXPECT_EQ(o.checkSaveFile("save_01.sav"), 1);
+}
+
+TEST_F(SaveFile, MissingFileReadsAsNotOpenedAndCreatesNothing) {
+  COptions o;
+  VarMap map = kSentinel;
+  EXPECT_EQ(o.loadSaveFile("save_00.sav", map), 0);
+  EXPECT_EQ(map, kSentinel);
+  EXPECT_FALSE(kt::fileExists(userFolder()));
+  kt::makeDirs(userFolder() + "/save_01.sav");  // a folder cannot be opened as a file
+  EXPECT_EQ(o.checkSaveFile("save_01.sav"), 0);
+}
+
+TEST_F(SaveFile, ReadAndChangeOneKey) {
+  COptions o;
+  const VarMap profile = {{"name", "Ann"}, {"CurSave", "2"}};
+  ASSERT_TRUE(o.writeSaveFile("save_02.sav", profile));
+  ASSERT_TRUE(o.writeSaveFile("save_03.sav", VarMap{{"CurSave", "3"}}));
+  const std::string path2 = userFolder() + "/save_02.sav";
+
+  std::string value = "before";
+  EXPECT_EQ(o.readSaveValue("save_02.sav", "name", value), 1);
+  EXPECT_EQ(value, "Ann");
+  log.lines.clear();
+  value = "before";
+  EXPECT_EQ(o.readSaveValue("save_03.sav", "name", value), 0);
+  EXPECT_EQ(value, "");
+  const std::vector<std::string> expectedLog = {"Kro-> \ngetFullName: " + userFolder() + "/save_03.sav",
+                                                "Kro-> \nERROR: There is not ~name~ in save file save_03.sav\n"};
+  EXPECT_EQ(log.lines, expectedLog);
+  value = "before";
+  EXPECT_EQ(o.readSaveValue("save_09.sav", "name", value), 0);
+  EXPECT_EQ(value, "before");
+  kt::writeFile(userFolder() + "/save_04.sav", "damaged");
+  EXPECT_EQ(o.readSaveValue("save_04.sav", "name", value), 0);
+  EXPECT_EQ(value, "before");
+
+  // A key the file holds is changed and the rest kept.
+  EXPECT_EQ(o.writeSaveValue("save_02.sav", "name", "Bea"), 0);
+  VarMap map;
+  ASSERT_EQ(o.loadSaveFile("save_02.sav", map), 1);
+  EXPECT_EQ(map, (VarMap{{"name", "Bea"}, {"CurSave", "2"}}));
+  // A key it lacks is not added: the file stays byte for byte; so do damaged and missing files.
+  const std::string before = kt::readFile(path2);
+  EXPECT_EQ(o.writeSaveValue("save_02.sav", "other", "x"), 0);
+  EXPECT_EQ(kt::readFile(path2), before);
+  EXPECT_EQ(o.writeSaveValue("save_04.sav", "name", "x"), 0);
+  EXPECT_EQ(kt::readFile(userFolder() + "/save_04.sav"), "damaged");
+  EXPECT_EQ(o.writeSaveValue("save_09.sav", "name", "x"), 0);
+  EXPECT_FALSE(kt::fileExists(userFolder() + "/save_09.sav"));
+}
+
+TEST_F(SaveFile, ReadOnlyFileIsReplacedAndDeleted) {
+  COptions o;
+  const std::string path = userFolder() + "/save_00.sav";
+  ASSERT_TRUE(o.writeSaveFile("save_00.sav", VarMap{{"name", "Ann"}}));
+  ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+  ASSERT_TRUE(o.writeSaveFile("save_00.sav", VarMap{{"name", "Bea"}}));
+  struct stat st{};
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_TRUE(st.st_mode & S_IWUSR) << "the new file is writable again";
+  std::string value;
+  EXPECT_EQ(o.readSaveValue("save_00.sav", "name", value), 1);
+  EXPECT_EQ(value, "Bea");
+  ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+  o.deleteUserFile("save_00.sav");
+  EXPECT_FALSE(kt::fileExists(path));
+  o.deleteUserFile("save_00.sav");  // nothing there: nothing happens
+  o.deleteUserFile("screen_shot_00_user_00.jpg");
+  EXPECT_FALSE(kt::fileExists(path));
+}
+
+TEST_F(SaveFile, AFileThatCannotBeWrittenIsReported) {
+  COptions o;
+  kt::makeDirs(userFolder() + "/save_00.sav");
+  EXPECT_FALSE(o.writeSaveFile("save_00.sav", VarMap{{"name", "Ann"}}));
+  EXPECT_TRUE(log.contains("ERROR: Can't write save file " + userFolder() + "/save_00.sav"));
+  EXPECT_TRUE(hiddenFiles(userFolder()).empty());
+}
+
+TEST_F(SaveFile, AWriteThatFailsHalfWayKeepsTheOldFile) {
+  COptions o;
+  const std::string path = userFolder() + "/save_01.sav";
+  ASSERT_TRUE(o.writeSaveFile("save_01.sav", VarMap{{"name", "Ann"}}));
+  const std::string before = kt::readFile(path);
+
+  // A profile too large for the space left: the file-size limit stands in for a full disk.
+  VarMap big;
+  std::uint32_t seed = 1;
+  for (int i = 0; i < 2000; ++i) {
+    std::string v;
+    for (int j = 0; j < 40; ++j) {
+      seed = seed * 1103515245u + 12345u;
+      v += static_cast<char>('a' + (seed >> 16) % 26);
+    }
+    big["key_" + std::to_string(i)] = v;
+  }
+  struct rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  struct rlimit small = old;
+  small.rlim_cur = 4096;
+  void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool written = o.writeSaveFile("save_01.sav", big);
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_FALSE(written);
+  EXPECT_TRUE(log.contains("ERROR: Can't write save file " + path));
+  EXPECT_EQ(kt::readFile(path), before);
+  EXPECT_TRUE(hiddenFiles(userFolder()).empty());
+  EXPECT_EQ(o.checkSaveFile("save_01.sav"), 1);
+}
+
+}  // namespace
