@@ -151,7 +151,14 @@ std::vector<std::string> optionFiles(const std::string& dir) {
 
 class SettingsDialog : public ::testing::Test {
  public:
-  void SetUp() override {
+  void SetUp() override { freshFolder(); }
+
+  // A new working folder with its own user folder (the options one case writes must
+  // not reach the next).
+  void freshFolder() {
+    game.reset();
+    dirHolder.reset(new kt::TempDir("settings"));
+    kt::TempDir& dir = *dirHolder;
     kt::writeFile(dir.file("plugins.cfg"), std::string("PluginFolder=") + KRO_OGRE_PLUGIN_DIR +
                                                "\nPlugin=RenderSystem_GL\nPlugin=RenderSystem_GL3Plus\n"
                                                "Plugin=Plugin_ParticleFX\nPlugin=Plugin_OctreeSceneManager\n"
@@ -160,6 +167,7 @@ class SettingsDialog : public ::testing::Test {
     writeSplash(dir.file("splash.bmp"));
   }
   void TearDown() override {
+    kt::TempDir& dir = *dirHolder;
     if (HasFailure())
       std::cerr << "--- stderr ---\n" << kt::readFile(dir.file("stderr.txt")) << "\n--- game.log ---\n"
                 << kt::readFile(dir.file("game.log")) << "\n";
@@ -167,10 +175,14 @@ class SettingsDialog : public ::testing::Test {
 
   // Starts the game with -setup and someone in front of the screen; returns the
   // dialog once it is shown and has the keyboard.
-  unsigned long startDialog(std::vector<std::string> extra = {}) {
+  // `storedOptions` is the content of an options.ini to start from.
+  unsigned long startDialog(std::vector<std::string> extra = {}, const std::string& storedOptions = "") {
     std::vector<std::string> args = {"-setup", "-log"};
     args.insert(args.end(), extra.begin(), extra.end());
-    game.reset(kt::startGame(dir.path(), args, {{"KRO_NO_DIALOGS", ""}, {"CI", ""}}));
+    freshFolder();
+    if (!storedOptions.empty())
+      kt::writeFile(dir().path() + "/userdata/Tallbird Works/Test Game/options.ini", storedOptions);
+    game.reset(kt::startGame(dirHolder->path(), args, {{"KRO_NO_DIALOGS", ""}, {"CI", ""}}));
     const unsigned long win = kt::waitForWindow("Settings", 30s);
     if (!win) return 0;
     if (!kt::waitUntil([&] { return viewable(win) && hasFocus(win); }, 10s)) return 0;
@@ -187,10 +199,18 @@ class SettingsDialog : public ::testing::Test {
 
   void key(const std::string& k) { xdo({"key", k}); }
 
+  const kt::TempDir& dir() const { return *dirHolder; }
+
+  // The options file the game wrote, "" when there is none.
+  std::string optionsIni() const {
+    const auto files = optionFiles(dir().path());
+    return files.size() == 1 ? kt::readFile(files.front()) : "";
+  }
+
   // Held open for the whole test: the X server resets when its last client leaves,
   // and a connection attempt during the reset fails.
   Display_ keepServer;
-  kt::TempDir dir{"settings"};
+  std::unique_ptr<kt::TempDir> dirHolder;
   std::unique_ptr<kt::Process> game;
   Geometry box;
 };
@@ -243,31 +263,36 @@ TEST_F(SettingsDialog, CancelEndsTheProgramBeforeTheGameWindow) {
         20s));
     EXPECT_EQ(game->exitCode(), 0);
     EXPECT_FALSE(gameWindow);
-    const std::string log = kt::readFile(dir.file("game.log"));
+    const std::string log = kt::readFile(dir().file("game.log"));
     EXPECT_NE(log.find("DIALOG"), std::string::npos);
     EXPECT_EQ(log.find("Video memory at start"), std::string::npos);
-    EXPECT_TRUE(optionFiles(dir.path()).empty());
+    EXPECT_TRUE(optionFiles(dir().path()).empty());
   }
 }
 
-// OK takes the check box's state whether the box or the button has the focus: a
-// windowed game gets the size for the desktop, a full-screen one the listed mode.
-TEST_F(SettingsDialog, OkAppliesTheFullScreenBox) {
+// The box starts from the stored option; OK takes its state whether the box or the
+// button has the focus and writes it: a windowed game gets the size for the desktop,
+// a full-screen one the listed mode.
+TEST_F(SettingsDialog, OkAppliesAndWritesTheFullScreenBox) {
   struct Case {
     const char* name;
-    bool untick;
+    const char* stored;
+    bool toggle;
     bool pressReturn;  // Return while the box has the focus, else a click on OK
     int w, h;
+    const char* written;
   } cases[] = {
-      {"unticked, Return on the box", true, true, 800, 600},
-      {"unticked, OK clicked", true, false, 800, 600},
-      {"ticked, OK clicked", false, false, 1024, 768},
+      {"unticked, Return on the box", "", true, true, 800, 600, "Full Screen=No"},
+      {"unticked, OK clicked", "", true, false, 800, 600, "Full Screen=No"},
+      {"left ticked, OK clicked", "", false, false, 1024, 768, "Full Screen=Yes"},
+      {"stored windowed, OK clicked", "[Options]\r\nFull Screen=No\r\n", false, false, 800, 600, "Full Screen=No"},
+      {"stored windowed, ticked", "[Options]\r\nFull Screen=No\r\n", true, false, 1024, 768, "Full Screen=Yes"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const unsigned long win = startDialog();
+    const unsigned long win = startDialog({}, c.stored);
     ASSERT_NE(win, 0u);
-    if (c.untick) click(win, kFullScreen);
+    if (c.toggle) click(win, kFullScreen);
     if (c.pressReturn)
       key("Return");
     else
@@ -281,6 +306,11 @@ TEST_F(SettingsDialog, OkAppliesTheFullScreenBox) {
     kt::closeWindow(gameWin);
     ASSERT_TRUE(game->wait(30s));
     EXPECT_EQ(game->exitCode(), 0);
+    const std::string ini = optionsIni();
+    EXPECT_NE(ini.find(std::string(c.written) + "\r\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("RenderSubsystem=OpenGL Rendering Subsystem\r\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Video Mode=1024 x  768\r\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("VSync=Yes\r\n"), std::string::npos) << ini;
   }
 }
 
@@ -323,15 +353,16 @@ TEST_F(SettingsDialog, ChosenRenderSystemRunsTheGame) {
     EXPECT_NE(title.find("RSys: OpenGL 3+ Rendering Subsystem ("), std::string::npos) << title;
     kt::closeWindow(gameWin);
     ASSERT_TRUE(game->wait(30s));
+    EXPECT_NE(optionsIni().find("RenderSubsystem=OpenGL 3+ Rendering Subsystem\r\n"), std::string::npos);
   }
 }
 
 TEST_F(SettingsDialog, UnattendedRunTakesTheShownSettingsWithoutWaiting) {
-  game.reset(kt::startGame(dir.path(), {"-setup", "-log"}));  // KRO_NO_DIALOGS=1
+  game.reset(kt::startGame(dir().path(), {"-setup", "-log"}));  // KRO_NO_DIALOGS=1
   const unsigned long gameWin = kt::waitForWindow(kTitle, 30s);
   ASSERT_NE(gameWin, 0u);
   EXPECT_EQ(kt::countWindows("Settings"), 0);
-  const std::string log = kt::readFile(dir.file("game.log"));
+  const std::string log = kt::readFile(dir().file("game.log"));
   EXPECT_NE(log.find("DIALOG"), std::string::npos);
   EXPECT_NE(log.find("Settings dialog: nobody to answer it"), std::string::npos);
   kt::closeWindow(gameWin);
@@ -340,9 +371,9 @@ TEST_F(SettingsDialog, UnattendedRunTakesTheShownSettingsWithoutWaiting) {
 }
 
 TEST_F(SettingsDialog, NoRenderSystemIsReportedAndEndsTheProgram) {
-  kt::writeFile(dir.file("plugins.cfg"), std::string("PluginFolder=") + KRO_OGRE_PLUGIN_DIR +
+  kt::writeFile(dir().file("plugins.cfg"), std::string("PluginFolder=") + KRO_OGRE_PLUGIN_DIR +
                                              "\nPlugin=Plugin_OctreeSceneManager\n");
-  game.reset(kt::startGame(dir.path(), {"-setup", "-log"}));
+  game.reset(kt::startGame(dir().path(), {"-setup", "-log"}));
   ASSERT_TRUE(game->wait(30s));
   EXPECT_EQ(game->exitCode(), 0);
   EXPECT_NE(game->stderrText().find("ERROR: Render systems not found!"), std::string::npos);
