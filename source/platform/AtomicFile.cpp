@@ -11,13 +11,6 @@ namespace platform {
 
 namespace {
 
-std::string folderOf(const std::string& path) {
-  std::string::size_type slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
 bool writeAll(int fd, const char* data, size_t size) {
   while (size > 0) {
     ssize_t n = ::write(fd, data, size);
@@ -56,6 +49,9 @@ bool replaceFile(const std::string& path, const std::string& bytes, std::string*
   }
   if (fd < 0) return fail(error, "cannot create a temporary file next to " + path);
 
+  // The data reaches the disk before the name does: after a crash the file is either
+  // the old one or the new one, never a half-written one. (The folder is not flushed:
+  // losing the rename only brings back the old file.)
   if (!writeAll(fd, bytes.data(), bytes.size()) || ::fsync(fd) != 0) {
     int saved = errno;
     ::close(fd);
@@ -74,12 +70,6 @@ bool replaceFile(const std::string& path, const std::string& bytes, std::string*
     ::unlink(tmp.c_str());
     errno = saved;
     return fail(error, "cannot replace " + path);
-  }
-  // The rename itself reaches the disk with the folder's entry.
-  int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
   }
   return true;
 }
