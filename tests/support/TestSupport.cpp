@@ -73,6 +73,8 @@ void writeMinimalConfig(const std::string& dir) {
   if (!fileExists(dir + "/plugins.cfg")) writeFile(dir + "/plugins.cfg", pluginsCfg());
   if (!fileExists(dir + "/resources.cfg")) writeFile(dir + "/resources.cfg", "[General]\n");
   if (!fileExists(dir + "/loc.cfg")) writeFile(dir + "/loc.cfg", "opt_name=Test Game\n");
+  // The game loads "start.scene" at start-up and ends without one.
+  if (!fileExists(dir + "/start.scene")) writeFile(dir + "/start.scene", "<scene formatVersion=\"0.2.0\"/>\n");
 }
 
 Process::Process(const std::string& program, const std::vector<std::string>& args, const std::string& cwd,

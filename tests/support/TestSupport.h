@@ -34,7 +34,7 @@ void copyFile(const std::string& from, const std::string& to);
 // A plugins.cfg for the GL render system and the plug-ins the game uses.
 std::string pluginsCfg();
 
-// Writes plugins.cfg, an empty resources.cfg and a loc.cfg into `dir`, unless the
+// Writes plugins.cfg, an empty resources.cfg, a loc.cfg and an empty start.scene into `dir`, unless the
 // file is already there.
 void writeMinimalConfig(const std::string& dir);
 

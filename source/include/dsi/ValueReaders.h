@@ -1,0 +1,51 @@
+// The readers that every section of a scene file shares: attributes, numbers,
+// flags, colours, vectors, scales, rotations, and the names of unnamed elements.
+#pragma once
+
+#include <OgreColourValue.h>
+#include <OgreQuaternion.h>
+#include <OgreVector.h>
+
+#include <string>
+
+class TiXmlElement;
+
+namespace dsi {
+
+// The element's "name" attribute when present (an empty value counts), otherwise the
+// next automatic name.
+std::string getElementName(const TiXmlElement* element);
+
+// "dseAutoName" + the process-wide counter, which then goes up by one. The counter is
+// shared by every kind of element and every file and is never reset.
+std::string makeAutoName();
+
+// The attribute's text, or null when the element lacks it.
+const char* attributeText(const TiXmlElement* element, const char* name);
+
+// Whether the attribute is present; its value goes to *value when it is.
+bool getAttribute(const TiXmlElement* element, const char* name, std::string* value);
+bool getAttributeReal(const TiXmlElement* element, const char* name, Ogre::Real* value);
+
+// Leading decimal number of the text (C syntax), 0 when the text does not begin with one.
+int parseInteger(const char* text);
+Ogre::Real parseReal(const char* text);
+
+// The attribute as a number, or `fallback` when it is missing.
+int readInteger(const TiXmlElement* element, const char* name, int fallback);
+Ogre::Real readReal(const TiXmlElement* element, const char* name, Ogre::Real fallback);
+
+// True when the attribute is present and equal, whole and case-sensitively, to `word`.
+bool attributeIs(const TiXmlElement* element, const char* name, const char* word);
+
+// Value elements. A null element gives the kind's default (white, zero, one,
+// identity); a missing component reads as that default's component.
+Ogre::ColourValue readColour(const TiXmlElement* element);
+Ogre::Vector3 readVector3(const TiXmlElement* element);
+Ogre::Vector3 readScale(const TiXmlElement* element);
+Ogre::Quaternion readQuaternion(const TiXmlElement* element);
+
+// The first child element of that name, or null (also for a null parent).
+const TiXmlElement* firstChild(const TiXmlElement* parent, const char* name);
+
+}  // namespace dsi

@@ -1,0 +1,122 @@
+#include "dsi/ValueReaders.h"
+
+#include "dsi/LoaderLog.h"
+
+#include <OgreMath.h>
+#include <tinyxml.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+
+namespace dsi {
+
+namespace {
+unsigned long g_autoNameCounter = 0;
+
+Ogre::Real component(const TiXmlElement* element, const char* name, Ogre::Real fallback) {
+  const char* text = element->Attribute(name);
+  return text ? parseReal(text) : fallback;
+}
+}  // namespace
+
+std::string makeAutoName() { return "dseAutoName" + std::to_string(g_autoNameCounter++); }
+
+std::string getElementName(const TiXmlElement* element) {
+  if (const char* name = attributeText(element, "name")) return name;
+  return makeAutoName();
+}
+
+const char* attributeText(const TiXmlElement* element, const char* name) {
+  return element ? element->Attribute(name) : nullptr;
+}
+
+bool getAttribute(const TiXmlElement* element, const char* name, std::string* value) {
+  const char* text = attributeText(element, name);
+  if (!text) return false;
+  if (value) *value = text;
+  return true;
+}
+
+bool getAttributeReal(const TiXmlElement* element, const char* name, Ogre::Real* value) {
+  const char* text = attributeText(element, name);
+  if (!text) return false;
+  if (value) *value = parseReal(text);
+  return true;
+}
+
+namespace {
+// Whether the text, after blanks and a sign, begins a decimal number (not hexadecimal,
+// not "inf" or "nan", which the C library also reads).
+bool beginsDecimal(const char* text) {
+  while (std::isspace(static_cast<unsigned char>(*text))) ++text;
+  if (*text == '+' || *text == '-') ++text;
+  if (text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) return false;
+  return std::isdigit(static_cast<unsigned char>(*text)) ||
+         (*text == '.' && std::isdigit(static_cast<unsigned char>(text[1])));
+}
+}  // namespace
+
+int parseInteger(const char* text) { return text ? std::atoi(text) : 0; }
+Ogre::Real parseReal(const char* text) {
+  if (!text || !beginsDecimal(text)) return 0;
+  return static_cast<Ogre::Real>(std::strtod(text, nullptr));
+}
+
+int readInteger(const TiXmlElement* element, const char* name, int fallback) {
+  const char* text = attributeText(element, name);
+  return text ? parseInteger(text) : fallback;
+}
+
+Ogre::Real readReal(const TiXmlElement* element, const char* name, Ogre::Real fallback) {
+  const char* text = attributeText(element, name);
+  return text ? parseReal(text) : fallback;
+}
+
+bool attributeIs(const TiXmlElement* element, const char* name, const char* word) {
+  const char* text = attributeText(element, name);
+  return text && std::strcmp(text, word) == 0;
+}
+
+Ogre::ColourValue readColour(const TiXmlElement* element) {
+  if (!element) return Ogre::ColourValue::White;
+  return Ogre::ColourValue(component(element, "r", 1), component(element, "g", 1), component(element, "b", 1),
+                           component(element, "a", 1));
+}
+
+Ogre::Vector3 readVector3(const TiXmlElement* element) {
+  if (!element) return Ogre::Vector3::ZERO;
+  return Ogre::Vector3(component(element, "x", 0), component(element, "y", 0), component(element, "z", 0));
+}
+
+Ogre::Vector3 readScale(const TiXmlElement* element) {
+  if (!element) return Ogre::Vector3::UNIT_SCALE;
+  return Ogre::Vector3(component(element, "x", 1), component(element, "y", 1), component(element, "z", 1));
+}
+
+Ogre::Quaternion readQuaternion(const TiXmlElement* element) {
+  if (!element) return Ogre::Quaternion::IDENTITY;
+  if (element->Attribute("qx")) {
+    // Taken as written: the scene files carry their own (possibly unnormalised) values.
+    return Ogre::Quaternion(component(element, "qw", 1), component(element, "qx", 0), component(element, "qy", 0),
+                            component(element, "qz", 0));
+  }
+  if (element->Attribute("axisx")) {
+    // One axis alone does not define a rotation; the files that use this form get none.
+    logWarning("rotation given as a single axis (axisx, axisy, axisz) is not a rotation, using identity");
+    return Ogre::Quaternion::IDENTITY;
+  }
+  if (element->Attribute("anglex")) {
+    const Ogre::Quaternion qx(Ogre::Degree(component(element, "anglex", 0)), Ogre::Vector3::UNIT_X);
+    const Ogre::Quaternion qy(Ogre::Degree(component(element, "angley", 0)), Ogre::Vector3::UNIT_Y);
+    const Ogre::Quaternion qz(Ogre::Degree(component(element, "anglez", 0)), Ogre::Vector3::UNIT_Z);
+    return qx * qy * qz;
+  }
+  return Ogre::Quaternion::IDENTITY;
+}
+
+const TiXmlElement* firstChild(const TiXmlElement* parent, const char* name) {
+  return parent ? parent->FirstChildElement(name) : nullptr;
+}
+
+}  // namespace dsi

@@ -1,0 +1,261 @@
+// The reader of format "0.2.0": the fixed order of sections, nodes and their game
+// objects, parameters, animations and the deferred look and track targets.
+#include "dsi/LoaderLog.h"
+#include "lib/dsi/ObjectBinding.h"
+#include "dsi/ValueReaders.h"
+#include "dsi/dotSceneLoader.h"
+
+#include <OgreException.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <tinyxml.h>
+
+#include <cstring>
+
+namespace dsi {
+
+namespace {
+
+// Keeps the name of a file on the list of files being read while its load runs.
+struct OpenFileGuard {
+  std::vector<std::string>& files;
+  OpenFileGuard(std::vector<std::string>& list, const std::string& name) : files(list) { files.push_back(name); }
+  ~OpenFileGuard() { files.pop_back(); }
+};
+
+bool named(const TiXmlElement* element, const char* name) { return std::strcmp(element->Value(), name) == 0; }
+
+}  // namespace
+
+void dotSceneLoaderImpl020::load(TiXmlDocument* document, Ogre::SceneManager* sceneManager,
+                                 Ogre::RenderWindow* renderWindow, const std::string& groupName) {
+  mSceneManager = sceneManager;
+  mRenderWindow = renderWindow;
+  mGroupName = groupName;
+  mSceneFileName = document->Value();
+
+  mParentNode = sceneManager ? sceneManager->getRootSceneNode() : nullptr;
+  if (!mParentNode)
+    OGRE_EXCEPT(Ogre::Exception::ERR_INTERNAL_ERROR,
+                "Something went wrong while creating the child of the SceneRoot node ???\nWEIRD",
+                "dotSceneLoaderImpl020::load");
+
+  const TiXmlElement* root = document->RootElement();
+  if (!root)
+    OGRE_EXCEPT(Ogre::Exception::ERR_INTERNAL_ERROR,
+                "something went wrong while loading the .scene u specified :( : \nthe document has no root element",
+                "dotSceneLoaderImpl020::load");
+  const char* version = root->Attribute("formatVersion");
+  if (!version)
+    logWarning(".scene file does not have a versionFormat attribute, will default to 0.2.0...");
+  else if (std::strcmp(version, "0.2.0") != 0)
+    logWarning(".scene file versionFormat attribute is not 0.2.0, will try to parse anyway...");
+
+  OpenFileGuard open(mOpenFiles, openFileKey(mSceneFileName));
+
+  notifyListeners("parsing string");
+  if (const TiXmlElement* e = root->FirstChildElement("strings_table")) parseStringsTable(e);
+  notifyListeners("parsing aliases");
+  if (const TiXmlElement* e = root->FirstChildElement("script_aliases")) parseScriptAliases(e);
+  notifyListeners("parsing includes");
+  if (const TiXmlElement* e = root->FirstChildElement("includes")) parseIncludes(e);
+  notifyListeners("parsing environment");
+  if (const TiXmlElement* e = root->FirstChildElement("environment")) parseEnvironment(e);
+  notifyListeners("parsing nodes");
+  if (const TiXmlElement* e = root->FirstChildElement("nodes")) parseNodes(e);
+  resolveTargets();
+  notifyListeners("parsing externals");
+  if (const TiXmlElement* e = root->FirstChildElement("externals")) parseExternals(e);
+  notifyListeners("done loading");
+}
+
+void dotSceneLoaderImpl020::parseNodes(const TiXmlElement* element) {
+  for (const TiXmlElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
+    if (named(child, "node")) {
+      parseNode(mParentNode, child);
+    } else if (named(child, "position")) {
+      mParentNode->setPosition(readVector3(child));
+      mParentNode->setInitialState();
+    } else if (named(child, "rotation")) {
+      mParentNode->setOrientation(readQuaternion(child));
+      mParentNode->setInitialState();
+    } else if (named(child, "scale")) {
+      mParentNode->setScale(readScale(child));
+      mParentNode->setInitialState();
+    } else {
+      logWarning(std::string("Unknown XMLNode of type '") + child->Value() +
+                 "' encountered while reading 'nodes', skipping this node.");
+    }
+  }
+}
+
+void dotSceneLoaderImpl020::parseNode(Ogre::SceneNode* parent, const TiXmlElement* element) {
+  const std::string name = getElementName(element);
+  // The engine refuses an empty name; such a node is created without one.
+  Ogre::SceneNode* node = name.empty()
+                              ? parent->createChildSceneNode(Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY)
+                              : parent->createChildSceneNode(name, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY);
+
+  ObjectKind kind = ObjectKind::Plain;
+  if (attributeIs(element, "type", "T_HERO_OBJ"))
+    kind = ObjectKind::Hero;
+  else if (attributeIs(element, "type", "T_ANIM_OBJ"))
+    kind = ObjectKind::Animatable;
+
+  CGameObject* object = nullptr;
+  if (const char* script = element->Attribute("script")) {
+    const std::string scriptName(script);
+    object = createGameObject(kind, &scriptName);
+    bindObjectToNode(object, node);
+    queueCreateMessage(object);
+  } else {
+    object = createGameObject(kind, nullptr);
+    bindObjectToNode(object, node);
+  }
+  setObjectSceneFile(object, mSceneFileName);
+  notifyListeners("parsing node '", name);
+
+  NodeContext context{node, object, kind, Ogre::Vector3::ZERO, Ogre::Vector3::ZERO};
+  for (const TiXmlElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
+    const char* what = child->Value();
+    if (!std::strcmp(what, "position"))
+      node->setPosition(readVector3(child));
+    else if (!std::strcmp(what, "rotation"))
+      node->setOrientation(readQuaternion(child));
+    else if (!std::strcmp(what, "scale"))
+      node->setScale(readScale(child));
+    else if (!std::strcmp(what, "bbcenter"))
+      context.bbCenter = readVector3(child);
+    else if (!std::strcmp(what, "bbsize"))
+      context.bbSize = readVector3(child);
+    else if (!std::strcmp(what, "lookTarget"))
+      mLookTargets.emplace_back(child, node);
+    else if (!std::strcmp(what, "trackTarget"))
+      mTrackTargets.emplace_back(child, node);
+  }
+
+  for (const TiXmlElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
+    const char* what = child->Value();
+    if (!std::strcmp(what, "entity"))
+      parseEntity(child, context);
+    else if (!std::strcmp(what, "rect2d"))
+      parseRect2d(child, context);
+    else if (!std::strcmp(what, "overlay"))
+      parseOverlay(child);
+    else if (!std::strcmp(what, "light"))
+      parseLight(child, node);
+    else if (!std::strcmp(what, "camera"))
+      parseCamera(child, node);
+    else if (!std::strcmp(what, "billboardSet"))
+      parseBillboardSet(child, node);
+    else if (!std::strcmp(what, "particleSystem"))
+      parseParticleSystem(child, node);
+    else if (!std::strcmp(what, "ribbonTrail"))
+      parseRibbonTrail(child, node);
+    else if (!std::strcmp(what, "params"))
+      parseParams(child, object);
+    else if (!std::strcmp(what, "animations"))
+      parseAnimations(child, object, kind);
+  }
+
+  for (const TiXmlElement* child = element->FirstChildElement("node"); child;
+       child = child->NextSiblingElement("node"))
+    parseNode(node, child);
+}
+
+void dotSceneLoaderImpl020::parseParams(const TiXmlElement* element, CGameObject* object) {
+  for (const TiXmlElement* child = element->FirstChildElement("param"); child;
+       child = child->NextSiblingElement("param")) {
+    const char* name = child->Attribute("name");
+    const char* value = child->Attribute("value");
+    if (name && value) addObjectParameter(object, name, value);
+  }
+}
+
+void dotSceneLoaderImpl020::parseAnimations(const TiXmlElement* element, CGameObject* object, ObjectKind kind) {
+  for (const TiXmlElement* child = element->FirstChildElement("animation"); child;
+       child = child->NextSiblingElement("animation")) {
+    AnimationSpec spec;
+    if (!getAttribute(child, "skeleton", &spec.skeleton) || !getAttribute(child, "anim_name", &spec.name)) continue;
+    spec.moveSpeed = readReal(child, "move_speed", 0);
+    spec.blendSpeed = readReal(child, "blend_speed", 3.0f);
+    spec.blendPercent = readReal(child, "blend_percent", 0);
+    spec.layer = static_cast<int>(readReal(child, "layer", 0));
+    spec.hasRotSpeed = getAttributeReal(child, "rot_speed", &spec.rotSpeed);
+    spec.hasBlendFrames = getAttributeReal(child, "blend_frames", &spec.blendFrames);
+    if (!addObjectAnimation(object, kind, spec)) {
+      logWarning("animation '" + spec.name + "' skipped: only a T_ANIM_OBJ node with an entity read before its "
+                 "'animations' can have animations");
+    }
+  }
+}
+
+void dotSceneLoaderImpl020::resolveTargets() {
+  // Entries are taken off the queues first: a resolver never sees a stale list.
+  auto track = std::move(mTrackTargets);
+  auto look = std::move(mLookTargets);
+  mTrackTargets.clear();
+  mLookTargets.clear();
+  for (const auto& entry : track) resolveNodeAutoTrack(entry.first, entry.second);
+  for (const auto& entry : look) resolveNodeLookAt(entry.first, entry.second);
+}
+
+void dotSceneLoaderImpl020::resolveNodeAutoTrack(const TiXmlElement* element, Ogre::SceneNode* node) {
+  notifyListeners("parsing autoTrack target");
+  std::string targetName;
+  if (!getAttribute(element, "nodeName", &targetName) || targetName.empty()) {
+    logError("nodeName attribute not found, skiping this target, it's invalid, check your .scene file...");
+    return;
+  }
+  if (!mSceneManager->hasSceneNode(targetName)) {
+    logError("taget sceneNode '" + targetName + "' not found, skiping this target...");
+    return;
+  }
+  Ogre::SceneNode* target = mSceneManager->getSceneNode(targetName);
+  const TiXmlElement* direction = element->FirstChildElement("localDirection");
+  const Ogre::Vector3 localDirection = direction ? readVector3(direction) : Ogre::Vector3::NEGATIVE_UNIT_Z;
+  const Ogre::Vector3 offset = readVector3(element->FirstChildElement("offset"));
+  node->setAutoTracking(true, target, localDirection, offset);
+}
+
+void dotSceneLoaderImpl020::resolveNodeLookAt(const TiXmlElement* element, Ogre::SceneNode* node) {
+  notifyListeners("parsing lookAt target");
+  std::string targetName;
+  Ogre::SceneNode* target = nullptr;
+  if (getAttribute(element, "nodeName", &targetName) && !targetName.empty()) {
+    if (!mSceneManager->hasSceneNode(targetName)) {
+      logError("taget sceneNode '" + targetName + "' not found, skiping this target...");
+      return;
+    }
+    target = mSceneManager->getSceneNode(targetName);
+  }
+  Ogre::Node::TransformSpace space = Ogre::Node::TS_WORLD;
+  std::string relativeTo;
+  if (getAttribute(element, "relativeTo", &relativeTo) && !relativeTo.empty()) {
+    if (relativeTo == "local")
+      space = Ogre::Node::TS_LOCAL;
+    else if (relativeTo == "parent")
+      space = Ogre::Node::TS_PARENT;
+    else if (relativeTo == "world")
+      space = Ogre::Node::TS_WORLD;
+    else {
+      logError("invalid 'relativeTo' attribute found : '" + relativeTo + "' check your scene file !!");
+      return;
+    }
+  }
+  const TiXmlElement* position = element->FirstChildElement("position");
+  if (target && position) {
+    logError("attribute 'nodeName' found and 'position' element is defined, what do u mean ??, will skip...");
+    return;
+  }
+  if (!target && !position) {
+    logError("attribute 'nodeName' not found and no 'position' element is defined, will skip...");
+    return;
+  }
+  const Ogre::Vector3 point = target ? target->_getDerivedPosition() : readVector3(position);
+  const TiXmlElement* direction = element->FirstChildElement("localDirection");
+  const Ogre::Vector3 localDirection = direction ? readVector3(direction) : Ogre::Vector3::NEGATIVE_UNIT_Z;
+  node->lookAt(point, space, localDirection);
+}
+
+}  // namespace dsi

@@ -1,0 +1,68 @@
+// The real game binary loads "start.scene" at start-up; a scene it cannot read ends it
+// through the entry point's message box.
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const std::string kTitle = "Ashgrove Vessiks - Orvelin Draum";
+
+class GameLoad : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    if (HasFailure())
+      std::cerr << "--- stderr ---\n" << kt::readFile(dir.file("stderr.txt")) << "\n--- game.log ---\n"
+                << kt::readFile(dir.file("game.log")) << "\n";
+  }
+  kt::TempDir dir{"gameload"};
+};
+
+TEST_F(GameLoad, StartSceneIsReadAtStartUp) {
+  kt::writeFile(dir.file("start.scene"),
+                "<scene formatVersion='0.2.0'><nodes>"
+                "<node name='probe'><lookTarget nodeName='nowhere'/></node>"
+                "<node name='cam_node'><camera name='cam1' projectionType='perspective'/></node>"
+                "</nodes></scene>");
+  kt::writeMinimalConfig(dir.path());
+  std::unique_ptr<kt::Process> game(kt::startGame(dir.path(), {"-log"}));
+  unsigned long win = kt::waitForWindow(kTitle, 30s);
+  ASSERT_NE(win, 0u) << "no game window";
+  ASSERT_TRUE(kt::waitUntil([&] { return kt::fileExists(dir.file("world.dump")); }, 20s));
+  kt::closeWindow(win);
+  ASSERT_TRUE(game->wait(30s));
+  EXPECT_EQ(game->exitCode(), 0);
+  const std::string log = kt::readFile(dir.file("game.log"));
+  EXPECT_NE(log.find("CREATE LOADER"), std::string::npos);
+  EXPECT_NE(log.find("dsi::ERROR->taget sceneNode 'nowhere' not found, skiping this target..."), std::string::npos);
+  EXPECT_EQ(log.find("scene loader not available"), std::string::npos);
+}
+
+TEST_F(GameLoad, UnreadableStartSceneEndsTheProgramWithTheLoadersMessage) {
+  struct Case {
+    const char* text;  // null: no start.scene
+    const char* message;
+  } cases[] = {
+      {"", "something went wrong while loading the .scene u specified :("},
+      {"<scene><nodes></scene>", "something went wrong while loading the .scene u specified :( : \n"},
+      {nullptr, "start.scene"},
+  };
+  for (const Case& c : cases) {
+    kt::TempDir run("gameload-bad");
+    if (c.text) kt::writeFile(run.file("start.scene"), c.text);
+    else kt::writeFile(run.file("start.scene.absent"), "");
+    kt::writeMinimalConfig(run.path());
+    if (!c.text) std::remove(run.file("start.scene").c_str());
+    std::unique_ptr<kt::Process> game(kt::startGame(run.path(), {}));
+    ASSERT_TRUE(game->wait(60s)) << "the game went on after a scene it cannot read";
+    EXPECT_EQ(game->exitCode(), 0);
+    const std::string err = kt::readFile(run.file("stderr.txt"));
+    EXPECT_NE(err.find(c.message), std::string::npos) << err;
+  }
+}
+
+}  // namespace

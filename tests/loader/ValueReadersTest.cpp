@@ -1,0 +1,118 @@
+// The shared readers of scene attributes and the naming of unnamed elements.
+#include "dsi/ValueReaders.h"
+
+#include <OgreMath.h>
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include <string>
+
+namespace {
+
+struct Element {
+  TiXmlDocument doc;
+  explicit Element(const std::string& xml) { doc.Parse(xml.c_str()); }
+  const TiXmlElement* get() const { return doc.RootElement(); }
+};
+
+void expectQuat(const Ogre::Quaternion& q, float w, float x, float y, float z, const std::string& what) {
+  EXPECT_NEAR(q.w, w, 1e-5) << what;
+  EXPECT_NEAR(q.x, x, 1e-5) << what;
+  EXPECT_NEAR(q.y, y, 1e-5) << what;
+  EXPECT_NEAR(q.z, z, 1e-5) << what;
+}
+
+TEST(ValueReaders, NumbersReadTheLeadingDecimalNumber) {
+  struct Case {
+    const char* text;
+    float real;
+    int integer;
+  } cases[] = {{"1.5e2", 150, 1}, {"abc", 0, 0},   {"3px", 3, 3},   {"-2.75", -2.75f, -2},
+               {" 7", 7, 7},      {"", 0, 0},      {"0x10", 0, 0},  {"+4.5junk", 4.5f, 4}};
+  for (const Case& c : cases) {
+    EXPECT_FLOAT_EQ(dsi::parseReal(c.text), c.real) << c.text;
+    EXPECT_EQ(dsi::parseInteger(c.text), c.integer) << c.text;
+  }
+}
+
+TEST(ValueReaders, ValueElementsAndTheirDefaults) {
+  struct Case {
+    const char* xml;
+    char kind;  // c colour, v vector, s scale
+    float a, b, c, d;
+  } cases[] = {
+      {"<c r='0.5' g='0.5' b='0.5'/>", 'c', 0.5f, 0.5f, 0.5f, 1},
+      {"<c r='0.1' g='0.2' b='0.3' a='0.4'/>", 'c', 0.1f, 0.2f, 0.3f, 0.4f},
+      {"<c g='0.2'/>", 'c', 1, 0.2f, 1, 1},
+      {"<v x='1' y='-2' z='3.5'/>", 'v', 1, -2, 3.5f, 0},
+      {"<v y='4'/>", 'v', 0, 4, 0, 0},
+      {"<s x='2' y='3' z='4'/>", 's', 2, 3, 4, 0},
+      {"<s x='2'/>", 's', 2, 1, 1, 0},
+  };
+  for (const Case& c : cases) {
+    Element e(c.xml);
+    if (c.kind == 'c') {
+      Ogre::ColourValue v = dsi::readColour(e.get());
+      EXPECT_EQ(v, Ogre::ColourValue(c.a, c.b, c.c, c.d)) << c.xml;
+    } else {
+      Ogre::Vector3 v = c.kind == 'v' ? dsi::readVector3(e.get()) : dsi::readScale(e.get());
+      EXPECT_EQ(v, Ogre::Vector3(c.a, c.b, c.c)) << c.xml;
+    }
+  }
+  EXPECT_EQ(dsi::readColour(nullptr), Ogre::ColourValue::White);
+  EXPECT_EQ(dsi::readVector3(nullptr), Ogre::Vector3::ZERO);
+  EXPECT_EQ(dsi::readScale(nullptr), Ogre::Vector3::UNIT_SCALE);
+  EXPECT_EQ(dsi::readQuaternion(nullptr), Ogre::Quaternion::IDENTITY);
+}
+
+TEST(ValueReaders, QuaternionForms) {
+  const float h = std::sqrt(0.5f);
+  struct Case {
+    const char* xml;
+    float w, x, y, z;
+  } cases[] = {
+      {"<r qx='0' qy='0' qz='0' qw='2'/>", 2, 0, 0, 0},  // as written, not normalised
+      {"<r qx='0.1' qy='0.2' qz='0.3' qw='0.4'/>", 0.4f, 0.1f, 0.2f, 0.3f},
+      {"<r anglex='90' angley='0' anglez='0'/>", h, h, 0, 0},
+      {"<r anglex='0' angley='0' anglez='90'/>", h, 0, 0, h},
+      {"<r qx='0' qy='0' qz='0' qw='1' anglex='90' angley='0' anglez='0'/>", 1, 0, 0, 0},  // qx wins
+      {"<r foo='1'/>", 1, 0, 0, 0},
+      {"<r axisx='1' axisy='0' axisz='0'/>", 1, 0, 0, 0},
+  };
+  for (const Case& c : cases) expectQuat(dsi::readQuaternion(Element(c.xml).get()), c.w, c.x, c.y, c.z, c.xml);
+
+  // Angles compose X, then Y, then Z.
+  Ogre::Quaternion q = dsi::readQuaternion(Element("<r anglex='30' angley='40' anglez='50'/>").get());
+  Ogre::Quaternion expected = Ogre::Quaternion(Ogre::Degree(30), Ogre::Vector3::UNIT_X) *
+                              Ogre::Quaternion(Ogre::Degree(40), Ogre::Vector3::UNIT_Y) *
+                              Ogre::Quaternion(Ogre::Degree(50), Ogre::Vector3::UNIT_Z);
+  expectQuat(q, expected.w, expected.x, expected.y, expected.z, "xyz order");
+}
+
+TEST(ValueReaders, NamesAttributesAndFlags) {
+  Element unnamed("<node/>");
+  const std::string first = dsi::getElementName(unnamed.get());
+  ASSERT_EQ(first.rfind("dseAutoName", 0), 0u) << first;
+  const unsigned long n = std::stoul(first.substr(11));
+  EXPECT_EQ(dsi::getElementName(Element("<entity/>").get()), "dseAutoName" + std::to_string(n + 1));
+  EXPECT_EQ(dsi::getElementName(Element("<node name=''/>").get()), "");  // present but empty: no automatic name
+  EXPECT_EQ(dsi::getElementName(Element("<node name='door'/>").get()), "door");
+  EXPECT_EQ(dsi::makeAutoName(), "dseAutoName" + std::to_string(n + 2));
+
+  Element e("<e empty='' word='true' Word='True' n='12abc'/>");
+  std::string value = "unchanged";
+  EXPECT_TRUE(dsi::getAttribute(e.get(), "empty", &value));
+  EXPECT_EQ(value, "");
+  EXPECT_FALSE(dsi::getAttribute(e.get(), "missing", &value));
+  float real = -1;
+  EXPECT_TRUE(dsi::getAttributeReal(e.get(), "n", &real));
+  EXPECT_FLOAT_EQ(real, 12);
+  EXPECT_FALSE(dsi::getAttributeReal(e.get(), "missing", &real));
+  EXPECT_EQ(dsi::readInteger(e.get(), "missing", 7), 7);
+  EXPECT_FLOAT_EQ(dsi::readReal(e.get(), "missing", 3.0f), 3.0f);
+  EXPECT_TRUE(dsi::attributeIs(e.get(), "word", "true"));
+  EXPECT_FALSE(dsi::attributeIs(e.get(), "Word", "true"));  // case matters
+  EXPECT_FALSE(dsi::attributeIs(e.get(), "missing", "true"));
+}
+
+}  // namespace
