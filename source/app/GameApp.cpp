@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "app/Log.h"
+#include "app/SettingsDialog.h"
 #include "archive/DataArchive.h"
 #include "archive/FolderArchive.h"
 #include "input/InputManager.h"
@@ -177,8 +178,8 @@ bool CGameApp::setup() {
 
   archiveFactory = new CDataArchiveFactory();
   Ogre::ArchiveManager::getSingleton().addArchiveFactory(archiveFactory);
-  // Folder locations find their files in any letter case and with either separator.
-  useNoCaseFolders();
+  // Resources are found in any letter case and with either separator.
+  useNoCaseResources();
 
   if (!configureRenderSystem()) return false;
   setupResources();
@@ -197,8 +198,7 @@ bool CGameApp::configureRenderSystem() {
 
   if (setupDialog) {
     printLog("DIALOG");
-    // The settings dialog arrives with its own component; without it the stored
-    // options are used as they are.
+    if (!runSettingsDialog(*root, options)) return false;
   }
 
   const Ogre::RenderSystemList& systems = root->getAvailableRenderers();
