@@ -4,6 +4,7 @@
 #include "EngineFixture.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
+#include "objects/Hero.h"
 #include "objects/MessageQueue.h"
 #include "objects/Timer.h"
 #include "services/ObjectServices.h"
@@ -78,6 +79,21 @@ TEST_F(Services, HandleZeroAndEmptySlotsNameNoObjectAndLogNothing) {
   getObjName((a->handle & 0xFFFF) | (3 << 16), name);
   EXPECT_EQ(name, "a");
   EXPECT_EQ(getObjectByHandle(0), nullptr) << "no hero in this scene";
+
+  // With a hero, handle 0 still names no object for the services; only
+  // getObjectByHandle turns it into the hero.
+  auto* hero = new CHero();
+  hero->setNode(g_app.sceneMgr->getRootSceneNode()->createChildSceneNode("01_guy", Ogre::Vector3(4, 5, 6)));
+  hero->parameters["k"] = "5";
+  EXPECT_EQ(getObjectByHandle(0), hero);
+  String heroName = "keep";
+  getObjName(0, heroName);
+  EXPECT_EQ(heroName, "keep");
+  EXPECT_EQ(getObjPropI(0, "k"), 0);
+  setObjPosition(0, {0, 0, 0});
+  EXPECT_EQ(hero->node->getPosition(), Ogre::Vector3(4, 5, 6));
+  getObjName(hero->handle, heroName);
+  EXPECT_EQ(heroName, "01_guy");
 }
 
 TEST_F(Services, NotifyToTheCameraManagerRunsAtOnceOthersWaitForTheQueue) {
