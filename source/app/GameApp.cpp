@@ -177,8 +177,8 @@ bool CGameApp::setup() {
 
   archiveFactory = new CDataArchiveFactory();
   Ogre::ArchiveManager::getSingleton().addArchiveFactory(archiveFactory);
-  // Folder locations find their files in any letter case and with either separator.
-  useNoCaseFolders();
+  // Resources are found in any letter case and with either separator.
+  useNoCaseResources();
 
   if (!configureRenderSystem()) return false;
   setupResources();

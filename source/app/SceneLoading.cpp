@@ -99,3 +99,7 @@ void CGameApp::loadWorld(const std::string& sceneFile) {
   world->build();
   if (log) world->dump("world.dump");
 }
+
+// The loading counter comes with the scene loading; until then there is none.
+void CGameApp::countLoadingStep() {}
+void CGameApp::endLoadingProgress() {}

@@ -5,6 +5,7 @@
 
 #include <OgreArchiveManager.h>
 #include <OgreDataStream.h>
+#include <OgreResourceGroupManager.h>
 #include <OgreException.h>
 #include <OgreStringConverter.h>
 
@@ -237,11 +238,71 @@ struct ArchiveFactoryAccess : Ogre::ArchiveManager {
   }
 };
 
+// The engine's resource groups index exact names only, and a resource of the
+// autodetect group is found only through that index. A name found here without regard
+// to case is therefore added to its group's index, spelled as it was asked for, so
+// that the engine finds it by that spelling from then on.
+struct ResourceIndexAccess : Ogre::ResourceGroupManager {
+  static void addAlias(Ogre::ResourceGroupManager& rgm, const std::string& group, const std::string& name,
+                       Ogre::Archive* archive) {
+    ResourceGroup* g = (rgm.*(&ResourceIndexAccess::getResourceGroup))(group);
+    if (g) g->addToIndex(name, archive);
+  }
+};
+
+bool existsExactly(const std::string& group, const std::string& name) {
+  Ogre::ResourceGroupManager& rgm = Ogre::ResourceGroupManager::getSingleton();
+  if (group == Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME) return rgm.resourceExistsInAnyGroup(name);
+  return rgm.resourceGroupExists(group) && rgm.resourceExists(group, name);
+}
+
+// The archive of the group's locations (every group's for the autodetect group) that
+// has `name` when case and separators are ignored, or null; a hit is indexed.
+Ogre::Archive* archiveWithNoCase(const std::string& group, const std::string& name) {
+  Ogre::ResourceGroupManager& rgm = Ogre::ResourceGroupManager::getSingleton();
+  Ogre::StringVector groups;
+  if (group == Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME) {
+    groups = rgm.getResourceGroups();
+  } else if (rgm.resourceGroupExists(group)) {
+    groups.push_back(group);
+  }
+  for (const std::string& g : groups) {
+    for (const auto& location : rgm.getResourceLocationList(g)) {
+      if (location.archive && location.archive->exists(name)) {
+        ResourceIndexAccess::addAlias(rgm, g, name, location.archive);
+        return location.archive;
+      }
+    }
+  }
+  return nullptr;
+}
+
+// Opens what the engine's index misses because the name's case or separators differ.
+class CNoCaseLoadingListener : public Ogre::ResourceLoadingListener {
+ public:
+  Ogre::DataStreamPtr resourceLoading(const Ogre::String& name, const Ogre::String& group,
+                                      Ogre::Resource*) override {
+    if (existsExactly(group, name)) return Ogre::DataStreamPtr();
+    Ogre::Archive* archive = archiveWithNoCase(group, name);
+    if (!archive) return Ogre::DataStreamPtr();
+    return archive->open(name);
+  }
+};
+
 }  // namespace
 
-void useNoCaseFolders() {
+bool resourceExistsNoCase(const std::string& group, const std::string& name) {
+  if (!Ogre::ResourceGroupManager::getSingletonPtr()) return false;
+  return existsExactly(group, name) || archiveWithNoCase(group, name) != nullptr;
+}
+
+void useNoCaseResources() {
   static CFolderArchiveFactory* const factory = new CFolderArchiveFactory();
-  Ogre::ArchiveManager* manager = Ogre::ArchiveManager::getSingletonPtr();
-  if (!manager) return;
-  ArchiveFactoryAccess::factories(*manager)[kFolderType] = factory;
+  static CNoCaseLoadingListener* const listener = new CNoCaseLoadingListener();
+  if (Ogre::ArchiveManager* manager = Ogre::ArchiveManager::getSingletonPtr()) {
+    ArchiveFactoryAccess::factories(*manager)[kFolderType] = factory;
+  }
+  if (Ogre::ResourceGroupManager* rgm = Ogre::ResourceGroupManager::getSingletonPtr()) {
+    rgm->setLoadingListener(listener);
+  }
 }

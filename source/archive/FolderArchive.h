@@ -49,7 +49,13 @@ class CFolderArchiveFactory : public Ogre::ArchiveFactory {
   void destroyInstance(Ogre::Archive* archive) override { delete archive; }
 };
 
-// Makes the engine's archive manager serve every location of type "FileSystem" with
-// CFolderArchive. Call after the engine root exists and before any such location is
-// declared; the factory lives until the program ends.
-void useNoCaseFolders();
+// Makes the engine find resources whatever the letter case and separators of the name
+// asked for: every location of type "FileSystem" is served by CFolderArchive, and a
+// resource that the engine's own (case-sensitive) index misses is looked up in the
+// locations of its group, or of every group when the group is to be detected. Call
+// after the engine root exists and before any folder location is declared.
+void useNoCaseResources();
+
+// Whether `name` is a resource of `group` (every group for the autodetect group) when
+// letter case and separators are ignored.
+bool resourceExistsNoCase(const std::string& group, const std::string& name);

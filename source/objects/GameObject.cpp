@@ -1,8 +1,61 @@
 #include "objects/GameObject.h"
 
+#include "app/GameApp.h"
 #include "app/Log.h"
+#include "objects/MessageQueue.h"
+#include "scripts/CodeScript.h"
+#include "scripts/ScriptAliases.h"
+#include "scripts/ScriptRegistry.h"
+
+#include <OgreAnimationState.h>
+#include <OgreAny.h>
+#include <OgreBone.h>
+#include <OgreFrameListener.h>
+#include <OgreMovableObject.h>
+#include <OgreSceneNode.h>
+#include <OgreSkeleton.h>
+#include <OgreUserObjectBindings.h>
+
+#include <cstdint>
 
 CObjectCollectorTempl g_objects;
+
+namespace {
+
+std::uint32_t g_lastSerial = 0;
+
+// 0 marks "no object" in references and is never handed out.
+std::uint32_t nextSerial() {
+  if (++g_lastSerial == 0) ++g_lastSerial;
+  return g_lastSerial;
+}
+
+const char* const kMovableKey = "kro.gameObject";
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------
+// References
+
+ObjectRef& ObjectRef::operator=(CGameObject* object) {
+  if (object && object->handle != 0) {
+    slot = handleSlot(object->handle);
+    serial = object->serial();
+  } else {
+    slot = 0;
+    serial = 0;
+  }
+  return *this;
+}
+
+CGameObject* ObjectRef::get() const {
+  if (serial == 0) return nullptr;
+  CGameObject* o = g_objects.at(slot);
+  return o && o->serial() == serial ? o : nullptr;
+}
+
+// ---------------------------------------------------------------------------------
+// The object table
 
 OBJECT_HANDLE CObjectCollectorTempl::push_back(CGameObject* object, int kind) {
   int slot = 0;
@@ -16,19 +69,158 @@ OBJECT_HANDLE CObjectCollectorTempl::push_back(CGameObject* object, int kind) {
   return kind * 65536 + slot;
 }
 
-void CObjectCollectorTempl::remove(CGameObject* object) {
-  for (int i = 0; i < m_count; ++i) {
-    if (m_slots[i] == object) m_slots[i] = nullptr;
-  }
+void CObjectCollectorTempl::remove(OBJECT_HANDLE handle, CGameObject* object) {
+  const int slot = handleSlot(handle);
+  if (slot >= kSlots || m_slots[slot] != object) return;
+  m_slots[slot] = nullptr;
   while (m_count > 0 && !m_slots[m_count - 1]) --m_count;
 }
 
-CGameObject::CGameObject() { handle = g_objects.push_back(this, 1); }
-CGameObject::~CGameObject() { g_objects.remove(this); }
-void CGameObject::update(const Ogre::FrameEvent&) {}
+// ---------------------------------------------------------------------------------
+// CGameObject
+
+CGameObject::CGameObject() : m_serial(nextSerial()) { registerInTable(); }
+
+CGameObject::CGameObject(const std::string& scriptName) : m_serial(nextSerial()) {
+  const std::string resolved = resolveScriptAlias(scriptName);
+  script = createScript(resolved);
+  if (script && !script->init(resolved, "General")) {
+    delete script;
+    script = nullptr;
+  }
+  registerInTable();
+  if (script) script->setOwner(handle);
+}
+
+void CGameObject::registerInTable() {
+  handle = g_objects.push_back(this, KIND_OBJECT);
+}
+
+void CGameObject::setKind(int kind) {
+  if (handle == 0) return;
+  handle = kind * 65536 + handleSlot(handle);
+  if (script) script->setOwner(handle);
+}
+
+CGameObject::~CGameObject() {
+  timers.clear();
+  if (handle != 0) g_objects.remove(handle, this);
+  delete script;
+  script = nullptr;
+  // The application must not keep pointing at a destroyed object.
+  if (g_app.hovered == this) g_app.hovered = nullptr;
+  if (g_app.followedObject == this) g_app.followedObject = nullptr;
+  if (g_app.cameraHolder == this) g_app.cameraHolder = nullptr;
+  // Deleted without its node: the node must not call back a destroyed listener.
+  if (node && node->getListener() == this) node->setListener(nullptr);
+}
+
+void CGameObject::setNode(Ogre::SceneNode* sceneNode) {
+  if (node && node != sceneNode && node->getListener() == this) node->setListener(nullptr);
+  node = sceneNode;
+  if (node) node->setListener(this);
+}
+
+void CGameObject::nodeDestroyed(const Ogre::Node*) {
+  node = nullptr;  // already on its way out: nothing of it may be touched
+  delete this;
+}
+
+const std::string& CGameObject::nodeName() const {
+  static const std::string empty;
+  return node ? node->getName() : empty;
+}
+
+void CGameObject::update(const Ogre::FrameEvent& evt) {
+  advanceLinkedAnimation(evt.timeSinceLastFrame);
+  tickTimers();
+}
+
+void CGameObject::advanceLinkedAnimation(float seconds) {
+  if (!linkedAnimation || !linkedAnimation->getEnabled() || animSpeed <= 0.0f) return;
+  animTime += animSpeed * seconds;
+  const float length = linkedAnimation->getLength();
+  if (length > animTime) {
+    applyAnimTime();
+    return;
+  }
+  --loops;
+  if (loops == 0) {
+    animTime = length;
+    applyAnimTime();
+    postNotify(notifyTarget.get(), nullptr, animationStateId(linkedAnimation));
+    animTime = 0.0f;
+    linkedAnimation = nullptr;
+  } else {
+    animTime -= length;
+    applyAnimTime();
+  }
+}
+
+float CGameObject::easedAnimTime() const {
+  if (!linkedAnimation) return animTime;
+  const float length = linkedAnimation->getLength();
+  if (length <= 0.0f) return 0.0f;
+  const float b = animTime / length;
+  const float e = easing[0] + b * (easing[1] + b * (easing[2] + b * easing[3]));
+  return e < 1.0f ? length * e : length;
+}
+
+void CGameObject::applyAnimTime() {
+  if (linkedAnimation) linkedAnimation->setTimePosition(easedAnimTime());
+}
+
+void CGameObject::setAnimTime(float t) {
+  if (!linkedAnimation) return;
+  if (t >= 0.0f)
+    animTime = t;
+  else if (t == -2.0f)
+    animTime = linkedAnimation->getLength();
+  else if (t == -1.0f)
+    animTime = linkedAnimation->getLength() - animTime;
+}
+
+// ---------------------------------------------------------------------------------
+// Table walks and helpers
 
 void updateObjects(const Ogre::FrameEvent& evt) {
   for (int i = 0; i < g_objects.count(); ++i) {
     if (CGameObject* o = g_objects.at(i)) o->update(evt);
   }
+}
+
+void copySkeletonPose(Ogre::Skeleton* target, Ogre::Skeleton* source) {
+  if (!target || !source) return;
+  for (Ogre::Bone* bone : target->getBones()) {
+    if (!source->hasBone(bone->getName())) {
+      printLog("\nWARNING: copySkeletonPose: bone [%s] missing in skeleton [%s]", bone->getName().c_str(),
+               source->getName().c_str());
+      continue;
+    }
+    Ogre::Bone* from = source->getBone(bone->getName());
+    bone->setOrientation(from->getInitialOrientation());
+    bone->setPosition(from->getInitialPosition());
+    bone->setScale(from->getInitialScale());
+    bone->setInitialState();
+  }
+}
+
+std::int32_t animationStateId(const Ogre::AnimationState* state) {
+  return static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(state) & 0xFFFFFFFFu);
+}
+
+void bindMovable(Ogre::MovableObject* movable, CGameObject* object) {
+  if (!movable) return;
+  if (object)
+    movable->getUserObjectBindings().setUserAny(kMovableKey, Ogre::Any(ObjectRef(object)));
+  else
+    movable->getUserObjectBindings().eraseUserAny(kMovableKey);
+}
+
+CGameObject* objectOfMovable(const Ogre::MovableObject* movable) {
+  if (!movable) return nullptr;
+  const Ogre::Any& any = movable->getUserObjectBindings().getUserAny(kMovableKey);
+  if (!any.has_value()) return nullptr;
+  const ObjectRef* ref = Ogre::any_cast<ObjectRef>(&any);
+  return ref ? ref->get() : nullptr;
 }

@@ -1,10 +1,10 @@
 // The message record that the engine and the scripts post into the queue.
 #pragma once
 
+#include "objects/ObjectRef.h"
+
 #include <cstdint>
 #include <cstring>
-
-class CGameObject;
 
 enum MessageType : std::int32_t {
   MSG_CREATE = 0,
@@ -22,10 +22,13 @@ enum MessageType : std::int32_t {
   MSG_DELETESCENE = 13,
 };
 
+// Target and sender are references that resolve to null once their object has been
+// destroyed: a message to a destroyed object is dropped, one from a destroyed object
+// arrives without a sender. Assign them like pointers (`m.target = object`).
 struct CMessage {
-  char targetName[32];
-  CGameObject* target;
-  CGameObject* sender;
+  char targetName[32];  // used by postMessage only when no target is set
+  ObjectRef target;
+  ObjectRef sender;
   std::int32_t type;
   union {
     unsigned char raw[64];
@@ -41,4 +44,15 @@ struct CMessage {
 
   // Every poster starts from a record of zero bytes.
   CMessage() { std::memset(static_cast<void*>(this), 0, sizeof(*this)); }
+
+  // Sets the target name (cut to 31 characters).
+  void setTargetName(const char* name) {
+    std::memset(targetName, 0, sizeof targetName);
+    if (name) std::strncpy(targetName, name, sizeof targetName - 1);
+  }
+  // Sets the scene file name (cut to 63 characters).
+  void setSceneFile(const char* name) {
+    std::memset(sceneFile, 0, sizeof sceneFile);
+    if (name) std::strncpy(sceneFile, name, sizeof sceneFile - 1);
+  }
 };

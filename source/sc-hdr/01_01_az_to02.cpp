@@ -1,0 +1,5 @@
+#include "sc-hdr/01_01_az_to02.h"
+
+Script_01_01_az_to02::Script_01_01_az_to02() = default;
+
+Script_01_01_az_to02::~Script_01_01_az_to02() = default;

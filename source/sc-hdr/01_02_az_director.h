@@ -1,0 +1,12 @@
+// The compiled script "01_02_az_director.sc".
+#pragma once
+
+#include "scripts/CodeScript.h"
+
+class Script_01_02_az_director : public virtual CodeScript {
+ public:
+  static constexpr const char* kTraceHeader = "source/sc-hdr/01_02_az_director.h";
+
+  Script_01_02_az_director();
+  ~Script_01_02_az_director() override;
+};

@@ -1,0 +1,12 @@
+// The compiled script "01_02_az_to05.sc".
+#pragma once
+
+#include "scripts/CodeScript.h"
+
+class Script_01_02_az_to05 : public virtual CodeScript {
+ public:
+  static constexpr const char* kTraceHeader = "source/sc-hdr/01_02_az_to05.h";
+
+  Script_01_02_az_to05();
+  ~Script_01_02_az_to05() override;
+};

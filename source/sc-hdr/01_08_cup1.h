@@ -1,0 +1,12 @@
+// The compiled script "01_08_cup1.sc".
+#pragma once
+
+#include "scripts/CodeScript.h"
+
+class Script_01_08_cup1 : public virtual CodeScript {
+ public:
+  static constexpr const char* kTraceHeader = "source/sc-hdr/01_08_cup1.h";
+
+  Script_01_08_cup1();
+  ~Script_01_08_cup1() override;
+};

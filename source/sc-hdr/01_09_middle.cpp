@@ -1,0 +1,5 @@
+#include "sc-hdr/01_09_middle.h"
+
+Script_01_09_middle::Script_01_09_middle() = default;
+
+Script_01_09_middle::~Script_01_09_middle() = default;

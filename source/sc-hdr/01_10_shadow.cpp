@@ -1,0 +1,5 @@
+#include "sc-hdr/01_10_shadow.h"
+
+Script_01_10_shadow::Script_01_10_shadow() = default;
+
+Script_01_10_shadow::~Script_01_10_shadow() = default;

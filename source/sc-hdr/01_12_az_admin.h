@@ -1,0 +1,12 @@
+// The compiled script "01_12_az_admin.sc".
+#pragma once
+
+#include "scripts/CodeScript.h"
+
+class Script_01_12_az_admin : public virtual CodeScript {
+ public:
+  static constexpr const char* kTraceHeader = "source/sc-hdr/01_12_az_admin.h";
+
+  Script_01_12_az_admin();
+  ~Script_01_12_az_admin() override;
+};

@@ -1,0 +1,12 @@
+// The compiled script "01_14_az_crystal_01.sc".
+#pragma once
+
+#include "scripts/CodeScript.h"
+
+class Script_01_14_az_crystal_01 : public virtual CodeScript {
+ public:
+  static constexpr const char* kTraceHeader = "source/sc-hdr/01_14_az_crystal_01.h";
+
+  Script_01_14_az_crystal_01();
+  ~Script_01_14_az_crystal_01() override;
+};

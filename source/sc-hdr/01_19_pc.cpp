@@ -1,0 +1,5 @@
+#include "sc-hdr/01_19_pc.h"
+
+Script_01_19_pc::Script_01_19_pc() = default;
+
+Script_01_19_pc::~Script_01_19_pc() = default;

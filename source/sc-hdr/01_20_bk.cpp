@@ -1,0 +1,5 @@
+#include "sc-hdr/01_20_bk.h"
+
+Script_01_20_bk::Script_01_20_bk() = default;
+
+Script_01_20_bk::~Script_01_20_bk() = default;

@@ -1,0 +1,12 @@
+// The compiled script "01_az_ticketroom.sc".
+#pragma once
+
+#include "scripts/CodeScript.h"
+
+class Script_01_az_ticketroom : public virtual CodeScript {
+ public:
+  static constexpr const char* kTraceHeader = "source/sc-hdr/01_az_ticketroom.h";
+
+  Script_01_az_ticketroom();
+  ~Script_01_az_ticketroom() override;
+};

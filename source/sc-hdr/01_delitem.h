@@ -1,0 +1,12 @@
+// The compiled script "01_delitem.sc".
+#pragma once
+
+#include "scripts/CodeScript.h"
+
+class Script_01_delitem : public virtual CodeScript {
+ public:
+  static constexpr const char* kTraceHeader = "source/sc-hdr/01_delitem.h";
+
+  Script_01_delitem();
+  ~Script_01_delitem() override;
+};

@@ -1,0 +1,5 @@
+#include "sc-hdr/01_inv_onoff.h"
+
+Script_01_inv_onoff::Script_01_inv_onoff() = default;
+
+Script_01_inv_onoff::~Script_01_inv_onoff() = default;

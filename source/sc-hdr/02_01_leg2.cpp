@@ -1,0 +1,5 @@
+#include "sc-hdr/02_01_leg2.h"
+
+Script_02_01_leg2::Script_02_01_leg2() = default;
+
+Script_02_01_leg2::~Script_02_01_leg2() = default;

@@ -1,0 +1,12 @@
+// The compiled script "02_03_fleaf.sc".
+#pragma once
+
+#include "scripts/CodeScript.h"
+
+class Script_02_03_fleaf : public virtual CodeScript {
+ public:
+  static constexpr const char* kTraceHeader = "source/sc-hdr/02_03_fleaf.h";
+
+  Script_02_03_fleaf();
+  ~Script_02_03_fleaf() override;
+};

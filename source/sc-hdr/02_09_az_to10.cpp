@@ -1,0 +1,5 @@
+#include "sc-hdr/02_09_az_to10.h"
+
+Script_02_09_az_to10::Script_02_09_az_to10() = default;
+
+Script_02_09_az_to10::~Script_02_09_az_to10() = default;

@@ -1,0 +1,5 @@
+#include "sc-hdr/02_11_base.h"
+
+Script_02_11_base::Script_02_11_base() = default;
+
+Script_02_11_base::~Script_02_11_base() = default;

@@ -1,0 +1,5 @@
+#include "sc-hdr/02_12_az_pipka.h"
+
+Script_02_12_az_pipka::Script_02_12_az_pipka() = default;
+
+Script_02_12_az_pipka::~Script_02_12_az_pipka() = default;

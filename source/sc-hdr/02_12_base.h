@@ -1,0 +1,12 @@
+// The compiled script "02_12_base.sc".
+#pragma once
+
+#include "scripts/CodeScript.h"
+
+class Script_02_12_base : public virtual CodeScript {
+ public:
+  static constexpr const char* kTraceHeader = "source/sc-hdr/02_12_base.h";
+
+  Script_02_12_base();
+  ~Script_02_12_base() override;
+};

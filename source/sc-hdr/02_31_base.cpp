@@ -1,0 +1,5 @@
+#include "sc-hdr/02_31_base.h"
+
+Script_02_31_base::Script_02_31_base() = default;
+
+Script_02_31_base::~Script_02_31_base() = default;

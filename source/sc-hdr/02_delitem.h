@@ -1,0 +1,12 @@
+// The compiled script "02_delitem.sc".
+#pragma once
+
+#include "scripts/CodeScript.h"
+
+class Script_02_delitem : public virtual CodeScript {
+ public:
+  static constexpr const char* kTraceHeader = "source/sc-hdr/02_delitem.h";
+
+  Script_02_delitem();
+  ~Script_02_delitem() override;
+};

@@ -1,0 +1,12 @@
+// The compiled script "02_dialogs_orvelin.sc".
+#pragma once
+
+#include "scripts/CodeScript.h"
+
+class Script_02_dialogs_orvelin : public virtual CodeScript {
+ public:
+  static constexpr const char* kTraceHeader = "source/sc-hdr/02_dialogs_orvelin.h";
+
+  Script_02_dialogs_orvelin();
+  ~Script_02_dialogs_orvelin() override;
+};

@@ -1,0 +1,12 @@
+// The compiled script "03_08_base.sc".
+#pragma once
+
+#include "scripts/CodeScript.h"
+
+class Script_03_08_base : public virtual CodeScript {
+ public:
+  static constexpr const char* kTraceHeader = "source/sc-hdr/03_08_base.h";
+
+  Script_03_08_base();
+  ~Script_03_08_base() override;
+};

@@ -1,0 +1,5 @@
+#include "sc-hdr/04_31_bk.h"
+
+Script_04_31_bk::Script_04_31_bk() = default;
+
+Script_04_31_bk::~Script_04_31_bk() = default;

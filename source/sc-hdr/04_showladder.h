@@ -1,0 +1,12 @@
+// The compiled script "04_showladder.sc".
+#pragma once
+
+#include "scripts/CodeScript.h"
+
+class Script_04_showladder : public virtual CodeScript {
+ public:
+  static constexpr const char* kTraceHeader = "source/sc-hdr/04_showladder.h";
+
+  Script_04_showladder();
+  ~Script_04_showladder() override;
+};

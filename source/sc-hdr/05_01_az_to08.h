@@ -1,0 +1,12 @@
+// The compiled script "05_01_az_to08.sc".
+#pragma once
+
+#include "scripts/CodeScript.h"
+
+class Script_05_01_az_to08 : public virtual CodeScript {
+ public:
+  static constexpr const char* kTraceHeader = "source/sc-hdr/05_01_az_to08.h";
+
+  Script_05_01_az_to08();
+  ~Script_05_01_az_to08() override;
+};

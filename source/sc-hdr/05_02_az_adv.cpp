@@ -1,0 +1,5 @@
+#include "sc-hdr/05_02_az_adv.h"
+
+Script_05_02_az_adv::Script_05_02_az_adv() = default;
+
+Script_05_02_az_adv::~Script_05_02_az_adv() = default;

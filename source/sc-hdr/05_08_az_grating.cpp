@@ -1,0 +1,5 @@
+#include "sc-hdr/05_08_az_grating.h"
+
+Script_05_08_az_grating::Script_05_08_az_grating() = default;
+
+Script_05_08_az_grating::~Script_05_08_az_grating() = default;

@@ -1,0 +1,5 @@
+#include "sc-hdr/05_08_middle.h"
+
+Script_05_08_middle::Script_05_08_middle() = default;
+
+Script_05_08_middle::~Script_05_08_middle() = default;

@@ -1,0 +1,12 @@
+// The compiled script "05_12_base.sc".
+#pragma once
+
+#include "scripts/CodeScript.h"
+
+class Script_05_12_base : public virtual CodeScript {
+ public:
+  static constexpr const char* kTraceHeader = "source/sc-hdr/05_12_base.h";
+
+  Script_05_12_base();
+  ~Script_05_12_base() override;
+};

@@ -1,0 +1,12 @@
+// The compiled script "05_14_base.sc".
+#pragma once
+
+#include "scripts/CodeScript.h"
+
+class Script_05_14_base : public virtual CodeScript {
+ public:
+  static constexpr const char* kTraceHeader = "source/sc-hdr/05_14_base.h";
+
+  Script_05_14_base();
+  ~Script_05_14_base() override;
+};

@@ -1,0 +1,5 @@
+#include "sc-hdr/05_15_domofon.h"
+
+Script_05_15_domofon::Script_05_15_domofon() = default;
+
+Script_05_15_domofon::~Script_05_15_domofon() = default;

@@ -1,0 +1,5 @@
+#include "sc-hdr/05_20_bk.h"
+
+Script_05_20_bk::Script_05_20_bk() = default;
+
+Script_05_20_bk::~Script_05_20_bk() = default;

@@ -1,0 +1,5 @@
+#include "sc-hdr/05_31_base.h"
+
+Script_05_31_base::Script_05_31_base() = default;
+
+Script_05_31_base::~Script_05_31_base() = default;

@@ -1,0 +1,26 @@
+// The abstract script interface. The script services that every compiled script
+// calls unqualified are static functions of this class; their components declare
+// them here.
+#pragma once
+
+#include "objects/Message.h"
+#include "objects/ObjectRef.h"
+
+#include <string>
+
+using String = std::string;
+
+struct vec3 {
+  float x, y, z;
+};
+
+class CVirtualScript {
+ public:
+  virtual void dispatch(const CMessage& message) = 0;
+  virtual bool init(const String& scriptName, const String& resourceGroup) = 0;
+  virtual void setOwner(OBJECT_HANDLE owner) = 0;
+  virtual ~CVirtualScript() = default;
+
+  // The script's file name as given to init (for example "01_17_base.sc").
+  String name;
+};

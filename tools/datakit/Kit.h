@@ -1,0 +1,31 @@
+// The data kit generator: shared declarations of its parts.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kit {
+
+// Where the generator writes.
+struct Paths {
+  std::string data;     // the kit (build/data)
+  std::string demo;     // the demo folder (build/demo)
+  std::string media;    // hand-written text scripts (tools/datakit/media)
+  std::string plugins;  // Ogre's plug-in folder
+  std::string font;     // the TrueType font the font definition uses
+};
+
+void writeBytes(const std::string& path, const void* data, size_t size);
+void writeText(const std::string& path, const std::string& text);
+void copyFile(const std::string& from, const std::string& to);
+void makeDir(const std::string& path);
+
+void writeMeshes(const std::string& folder);
+void writeSkeletons(const std::string& folder);
+void writeTextures(const std::string& folder);
+void writeCursor(const std::string& path, int kind);
+void writeSplashBmp(const std::string& path);
+void writeSounds(const std::string& folder);
+
+}  // namespace kit
