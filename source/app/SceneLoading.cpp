@@ -100,6 +100,14 @@ void CGameApp::loadWorld(const std::string& sceneFile) {
   if (log) world->dump("world.dump");
 }
 
-// The loading counter comes with the scene loading; until then there is none.
-void CGameApp::countLoadingStep() {}
-void CGameApp::endLoadingProgress() {}
+void CGameApp::countLoadingStep() {
+  if (loadingCounter) loadingCounter->notifyProgress("");
+}
+
+void CGameApp::endLoadingProgress() {
+  if (!loadingCounter) return;
+  setLoadingProgress(1);
+  printLog("\nPROGRESS %d/%d\n", loadingCounter->steps, loadingCounter->expectedTotal);
+  delete loadingCounter;
+  loadingCounter = nullptr;
+}
