@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "app/Log.h"
+#include "app/SettingsDialog.h"
 #include "archive/DataArchive.h"
 #include "archive/FolderArchive.h"
 #include "input/InputManager.h"
@@ -197,8 +198,7 @@ bool CGameApp::configureRenderSystem() {
 
   if (setupDialog) {
     printLog("DIALOG");
-    // The settings dialog arrives with its own component; without it the stored
-    // options are used as they are.
+    if (!runSettingsDialog(*root, options)) return false;
   }
 
   const Ogre::RenderSystemList& systems = root->getAvailableRenderers();

@@ -83,10 +83,6 @@ class CGameApp : public Ogre::FrameListener {
 
   // Scene loading (scene-loading component).
   void loadWorld(const std::string& sceneFile);
-  // Called by the delivery while a loading counter exists: a create message counts one
-  // loading step; the first other message ends the load's progress (bar full, counter gone).
-  void countLoadingStep();
-  void endLoadingProgress();
 
   // Advances the frame time and the game clock by the frame's seconds; the part of a
   // millisecond that the integer frame time loses is carried into the next frame.

@@ -99,15 +99,3 @@ void CGameApp::loadWorld(const std::string& sceneFile) {
   world->build();
   if (log) world->dump("world.dump");
 }
-
-void CGameApp::countLoadingStep() {
-  if (loadingCounter) loadingCounter->notifyProgress("");
-}
-
-void CGameApp::endLoadingProgress() {
-  if (!loadingCounter) return;
-  setLoadingProgress(1);
-  printLog("\nPROGRESS %d/%d\n", loadingCounter->steps, loadingCounter->expectedTotal);
-  delete loadingCounter;
-  loadingCounter = nullptr;
-}

@@ -1,6 +1,7 @@
 #include "objects/MessageQueue.h"
 
 #include "app/GameApp.h"
+#include "app/LoadingCounter.h"
 #include "app/Log.h"
 #include "objects/GameObject.h"
 #include "scripts/CodeScript.h"
@@ -240,10 +241,16 @@ void CGameApp::processMessages() {
       CGameObject* target = m.target.get();
       if (!target) continue;  // its object has been destroyed since it was posted
       if (loadingCounter) {
-        if (m.type == MSG_CREATE)
-          countLoadingStep();
-        else
-          endLoadingProgress();
+        // The new scene's create messages are the last steps of its load; the first
+        // other message ends the load's progress.
+        if (m.type == MSG_CREATE) {
+          loadingCounter->notifyProgress("");
+        } else {
+          setLoadingProgress(1.0f);
+          printLog("\nPROGRESS %d/%d\n", loadingCounter->steps, loadingCounter->expectedTotal);
+          delete loadingCounter;
+          loadingCounter = nullptr;
+        }
       }
       const std::int64_t t0 = nowMs();
       if (target->script) target->script->dispatch(m);

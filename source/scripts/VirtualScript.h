@@ -1,10 +1,11 @@
 // The abstract script interface. The script services that every compiled script
-// calls unqualified are static functions of this class; their components declare
-// them here.
+// calls unqualified are static functions of this class: each group of services is a
+// struct of static functions in source/services/ that this class derives from.
 #pragma once
 
 #include "objects/Message.h"
 #include "objects/ObjectRef.h"
+#include "services/OptionServices.h"
 
 #include <string>
 
@@ -14,7 +15,7 @@ struct vec3 {
   float x, y, z;
 };
 
-class CVirtualScript {
+class CVirtualScript : public OptionServices {
  public:
   virtual void dispatch(const CMessage& message) = 0;
   virtual bool init(const String& scriptName, const String& resourceGroup) = 0;

@@ -119,9 +119,7 @@ void stopSlot(SoundSlot& s) {
   s.channel = audio::kNone;
 }
 
-int optionAsInt(const char* key) {
-  return g_app.options.has(key) ? std::atoi(g_app.options[key].text.c_str()) : 0;
-}
+int optionAsInt(const char* key) { return g_app.options.has(key) ? textToInt(g_app.options[key].text) : 0; }
 
 }  // namespace
 

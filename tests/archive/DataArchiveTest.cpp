@@ -183,6 +183,18 @@ TEST_F(DataArchiveTest, ClosingGivesTheBufferBackOnce) {
   EXPECT_EQ(CDataArchiveStream::openCount(), 0);
 }
 
+TEST_F(DataArchiveTest, UnloadingOneArchiveLeavesOpenEntriesOfAnotherIntact) {
+  auto a = openArchive(at::buildArchive({{"kept.txt", std::string(500, 'k'), Item::Packed}}), "a.dat");
+  auto b = openArchive(at::buildArchive({{"b.txt", "b", Item::Raw}}), "b.dat");
+  Ogre::DataStreamPtr s = a->open("kept.txt");
+  b->unload();
+  EXPECT_NE(log.text.find("unloaded while 1 files are open"), std::string::npos) << log.text;
+  EXPECT_EQ(s->getAsString(), std::string(500, 'k'));
+  s->close();
+  a->unload();
+  EXPECT_TRUE(bufferPool().entries().empty()) << "with nothing open the pool is emptied";
+}
+
 TEST_F(DataArchiveTest, LoadLogListsOpenedEntriesOnlyUnderLogSwitch) {
   char cwd[4096];
   ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
@@ -290,6 +302,37 @@ TEST_F(DataArchiveTest, CorruptPackedEntryIsLoggedAndServedWithZerosWhereNothing
   std::string shortOne = a->open("short.bin")->getAsString();
   EXPECT_NE(log.text.find("ERROR: Zlib decompress error on file short.bin"), std::string::npos);
   EXPECT_EQ(shortOne, std::string("abc") + std::string(7, '\0'));
+}
+
+}  // namespace
+
+namespace {
+
+// Random damage to every part of a sound archive, with fixed seeds: the archive loads,
+// every entry it still lists opens at its stated size, and memory stays small.
+TEST_F(DataArchiveTest, RandomDamageNeverBreaksLoadingOrOpening) {
+  const std::string good = at::buildArchive(mixedItems());
+  unsigned seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return seed >> 8;
+  };
+  for (int round = 0; round < 120; ++round) {
+    std::string bytes = good;
+    if (round % 5 == 0) {
+      bytes.resize(next() % bytes.size());
+    } else {
+      for (unsigned flips = 1 + next() % 4; flips > 0; --flips) bytes[next() % bytes.size()] = char(next());
+    }
+    auto a = openArchive(bytes, "fuzz.dat");
+    Ogre::FileInfoListPtr infos = a->listFileInfo();
+    for (const Ogre::FileInfo& fi : *infos) {
+      Ogre::DataStreamPtr s = a->open(fi.filename);
+      EXPECT_EQ(s->getAsString().size(), fi.uncompressedSize) << "round " << round;
+      EXPECT_LE(bufferPool().totalSize(), 64u * 1024 * 1024) << "round " << round;
+    }
+    a->unload();
+  }
 }
 
 }  // namespace

@@ -18,11 +18,22 @@
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <OgreViewport.h>
+#include <OgreEntity.h>
+#include <OgreSkeletonManager.h>
+#include <OgreSkeleton.h>
+#include <OgreBone.h>
+#include <OgreAnimation.h>
+#include <OgreAnimationTrack.h>
+#include <OgreKeyFrame.h>
+#include <OgreMesh.h>
+#include <OgreSubMesh.h>
+#include <OgreLog.h>
 
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <thread>
 
@@ -107,7 +118,10 @@ bool movePointer(int x, int y) {
 void frame(bool pick) {
   OgreBites::WindowEventUtilities::messagePump();
   if (g_app.input) g_app.input->capture();
-  if (pick) updatePick();
+  if (pick) {
+    g_app.processMessages();
+    updatePick();
+  }
   g_app.root->renderOneFrame();
 }
 
@@ -141,6 +155,120 @@ std::string boxMesh(const std::string& name, float h) {
   mo.end();
   mo.convertToMesh(name);
   return name;
+}
+
+std::string skinnedBoxMesh(const std::string& name, float half, float slide) {
+  if (Ogre::MeshManager::getSingleton().resourceExists(name)) return name;
+  boxMesh(name, half);
+  Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().getByName(name);
+  const std::string skelName = name + ".skeleton";
+  Ogre::SkeletonPtr skel = Ogre::SkeletonManager::getSingleton().create(skelName, "General", true);
+  Ogre::Bone* bone = skel->createBone("Bone", 0);
+  skel->createBone("Other", 1);
+  skel->createBone("Free", 2);
+  skel->setBindingPose();
+  Ogre::Animation* anim = skel->createAnimation("slide", 1.0f);
+  Ogre::NodeAnimationTrack* track = anim->createNodeTrack(0, bone);
+  track->createNodeKeyFrame(0.0f)->setTranslate(Ogre::Vector3::ZERO);
+  track->createNodeKeyFrame(1.0f)->setTranslate(Ogre::Vector3(slide, 0, 0));
+  mesh->setSkeletonName(skelName);
+  for (unsigned s = 0; s < mesh->getNumSubMeshes(); ++s) {
+    Ogre::SubMesh* sub = mesh->getSubMesh(s);
+    for (size_t v = 0; v < sub->vertexData->vertexCount; ++v) {
+      Ogre::VertexBoneAssignment vba;
+      vba.vertexIndex = static_cast<unsigned>(v);
+      vba.boneIndex = 0;
+      vba.weight = 1.0f;
+      sub->addBoneAssignment(vba);
+    }
+  }
+  mesh->_compileBoneAssignments();
+  // Bounds that hold every pose of the slide, as an animated mesh's bounds do.
+  mesh->_setBounds(Ogre::AxisAlignedBox(std::min(-half, -half + slide), -half, -half, std::max(half, half + slide), half, half));
+  return name;
+}
+
+std::string quadMesh(const std::string& name, float h) {
+  if (Ogre::MeshManager::getSingleton().resourceExists(name)) return name;
+  Ogre::ManualObject mo(name + " builder");
+  mo.begin("BaseWhite", Ogre::RenderOperation::OT_TRIANGLE_LIST);
+  mo.position(-h, -h, 0);
+  mo.position(h, -h, 0);
+  mo.position(h, h, 0);
+  mo.position(-h, h, 0);
+  mo.quad(0, 1, 2, 3);
+  mo.end();
+  mo.convertToMesh(name);
+  return name;
+}
+
+int RecordingScript::count(int type) const {
+  int n = 0;
+  for (const Heard& h : heard)
+    if (h.type == type) ++n;
+  return n;
+}
+
+CGameObject* makeObject(const std::string& name, const std::string& mesh, const Ogre::Vector3& position,
+                        RecordingScript** script, Ogre::SceneNode* parent) {
+  Ogre::SceneManager* sm = g_app.sceneMgr;
+  if (!parent) parent = sm->getRootSceneNode();
+  Ogre::SceneNode* node = parent->createChildSceneNode(name, position);
+  auto* object = new CGameObject();
+  object->setNode(node);
+  if (!mesh.empty()) {
+    Ogre::Entity* entity = sm->createEntity(name, mesh);
+    node->attachObject(entity);
+    object->entity = entity;
+    bindMovable(entity, object);
+  }
+  object->clickable = true;
+  if (script) {
+    *script = new RecordingScript();
+    (*script)->init("recording.sc", "General");
+    (*script)->setOwner(object->handle);
+    object->script = *script;
+  }
+  return object;
+}
+
+void clearObjects() {
+  Ogre::SceneManager* sm = g_app.sceneMgr;
+  g_app.hovered = nullptr;
+  if (g_app.pickQuery) {
+    sm->destroyQuery(g_app.pickQuery);
+    g_app.pickQuery = nullptr;
+  }
+  Ogre::SceneNode* root = sm->getRootSceneNode();
+  std::vector<Ogre::Node*> children(root->getChildren().begin(), root->getChildren().end());
+  for (Ogre::Node* child : children) {
+    if (child->getName() == "default camera node") continue;
+    auto* node = static_cast<Ogre::SceneNode*>(child);
+    node->removeAndDestroyAllChildren();
+    sm->destroySceneNode(node);
+  }
+  sm->destroyAllEntities();
+  g_app.messages.clear();
+}
+
+struct LogCapture::Impl : public Ogre::LogListener {
+  std::string text;
+  void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&, bool&) override {
+    text += message;
+    text += '\x1f';
+  }
+};
+
+LogCapture::LogCapture() : m_impl(new Impl) { Ogre::LogManager::getSingleton().getDefaultLog()->addListener(m_impl); }
+LogCapture::~LogCapture() {
+  Ogre::LogManager::getSingleton().getDefaultLog()->removeListener(m_impl);
+  delete m_impl;
+}
+std::string LogCapture::text() const { return m_impl->text; }
+int LogCapture::count(const std::string& what) const {
+  int n = 0;
+  for (size_t at = m_impl->text.find(what); at != std::string::npos; at = m_impl->text.find(what, at + 1)) ++n;
+  return n;
 }
 
 }  // namespace et

@@ -197,3 +197,30 @@ TEST(IconFile, DamagedFilesAreRefusedWithoutReadingPastTheData) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(IconFile, TheDataKitCursorsDecodeWithTheirHotSpots) {
+  struct {
+    const char* file;
+    int hotX, hotY;
+  } cursors[] = {{"00_cursor_01.cur", 0, 0}, {"00_cursor_02.cur", 16, 16}};
+  for (const auto& c : cursors) {
+    const std::string text = kt::readFile(std::string(KRO_DATA_DIR) + "/" + c.file);
+    ASSERT_FALSE(text.empty()) << c.file << " is missing from the data kit";
+    std::vector<IconImage> images;
+    std::string error;
+    ASSERT_TRUE(decodeIconFile(Bytes(text.begin(), text.end()), images, &error)) << c.file << ": " << error;
+    const IconImage* img = pickIconImage(images, 32);
+    ASSERT_NE(img, nullptr);
+    EXPECT_EQ(img->width, 32) << c.file;
+    EXPECT_EQ(img->hotX, c.hotX) << c.file;
+    EXPECT_EQ(img->hotY, c.hotY) << c.file;
+    int opaque = 0;
+    for (auto px : img->argb) opaque += (px >> 24) != 0;
+    EXPECT_GT(opaque, 0) << c.file << " decodes fully transparent";
+    EXPECT_LT(opaque, 32 * 32) << c.file << " decodes without transparency";
+  }
+}
+
+}  // namespace

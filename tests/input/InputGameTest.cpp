@@ -1,7 +1,10 @@
 // Input in the real game binary: Alt+F4 and the screenshot button.
+#include <gtest/gtest.h>
+
 #include "TestSupport.h"
 
-#include <gtest/gtest.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/Xfixes.h>
 
 #include <dirent.h>
 #include <spawn.h>
@@ -97,6 +100,33 @@ TEST_F(InputGame, MiddleButtonWritesAScreenshotOnlyUnderScreens) {
     const std::string png = kt::readFile(dir.file(name));
     EXPECT_EQ(png.compare(0, 4, "\x89PNG"), 0) << name << " is not a PNG";
   }
+}
+
+TEST_F(InputGame, TheGameShowsTheNormalCursorFromItsCursorFile) {
+  kt::copyFile(std::string(KRO_DATA_DIR) + "/00_cursor_01.cur", dir.file("00_cursor_01.cur"));
+  kt::copyFile(std::string(KRO_DATA_DIR) + "/00_cursor_02.cur", dir.file("00_cursor_02.cur"));
+  unsigned long win = start({});
+  ASSERT_NE(win, 0u);
+  Display* dpy = XOpenDisplay(nullptr);
+  ASSERT_NE(dpy, nullptr);
+  int shownX = -1, shownY = -1, shownW = 0;
+  const bool shown = kt::waitUntil(
+      [&] {
+        xdo({"mousemove", "--window", std::to_string(win), "310", "300"});
+        XFixesCursorImage* img = XFixesGetCursorImage(dpy);
+        if (!img) return false;
+        shownW = img->width;
+        shownX = img->xhot;
+        shownY = img->yhot;
+        XFree(img);
+        return shownW == 32 && shownX == 0 && shownY == 0;
+      },
+      20s);
+  XCloseDisplay(dpy);
+  EXPECT_TRUE(shown) << "cursor shown: " << shownW << " wide, hot spot " << shownX << "," << shownY;
+  kt::closeWindow(win);
+  ASSERT_TRUE(game->wait(30s));
+  EXPECT_EQ(game->exitCode(), 0);
 }
 
 }  // namespace

@@ -291,3 +291,21 @@ TEST_F(InputWindow, SecondPressWithoutReleasePostsOneDownMessage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InputWindow, UnderPlayLiveInputHasNoEffect) {
+  g_app.input = new CInputManager(1, "game.env");
+  CInputManager& in = *g_app.input;
+  in.pointerActive = 1;
+  ASSERT_TRUE(et::movePointer(100, 100));
+  ASSERT_TRUE(et::xdo({"keydown", "e", "mousedown", "1"}));
+  et::frames(15, false);
+  ASSERT_TRUE(et::xdo({"keyup", "e", "mouseup", "1"}));
+  EXPECT_EQ(in.keys[0x12], 0);
+  EXPECT_EQ(in.leftButton, 0);
+  EXPECT_FLOAT_EQ(in.cursorX, 0.5f);
+  EXPECT_FLOAT_EQ(in.cursorY, 0.5f);
+}
+
+}  // namespace

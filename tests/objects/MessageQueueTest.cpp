@@ -1,6 +1,7 @@
 #include "ObjectFixture.h"
 
 #include "TestSupport.h"
+#include "app/LoadingCounter.h"
 
 #include <OgreCamera.h>
 #include <OgreException.h>
@@ -116,7 +117,6 @@ TEST_F(MessageQueueTest, LoadSceneDropsTheQueueAndSwitchesPickingOff) {
   EXPECT_EQ(calls(), (V{"a:ON_NOTIFY:1"}));
   for (const CMessage& m : g_app.messages) EXPECT_EQ(m.type, MSG_CREATE);  // only what a load posts
   EXPECT_EQ(g_app.hovered, nullptr);
-  EXPECT_FALSE(b->hovered && g_app.hovered);
   EXPECT_EQ(g_app.queryMask, 0);
   EXPECT_EQ(g_app.pickQuery, nullptr);
 }
@@ -215,6 +215,28 @@ TEST_F(MessageQueueTest, StatisticsFileUnderLog) {
   EXPECT_EQ(kt::readFile(dir.file("scripts.log")), text);
   g_app.log = false;
   ASSERT_EQ(chdir(old), 0);
+}
+
+TEST_F(MessageQueueTest, CreateMessagesCountLoadingStepsUntilTheFirstOtherMessage) {
+  CGameObject* a = make("a");
+  CGameObject* b = make("b");
+  auto* counter = new CLoadingCounter();
+  counter->clock = [] { return 5000u; };  // no frame is drawn from inside this test
+  counter->expectedTotal = 2156;
+  counter->steps = 40;
+  g_app.loadingCounter = counter;
+  CMessage create;
+  create.type = MSG_CREATE;
+  create.target = a;
+  postMessage(create);
+  create.target = b;
+  postMessage(create);
+  notify(a, 555);
+  postMessage(create);  // after the load's end: an ordinary create
+  g_app.processMessages();
+  EXPECT_EQ(g_app.loadingCounter, nullptr);
+  EXPECT_EQ(log.count("\nPROGRESS 42/2156\n"), 1);
+  EXPECT_EQ(calls(), (V{"a:ON_CREATE", "b:ON_CREATE", "a:ON_NOTIFY:555", "b:ON_CREATE"}));
 }
 
 }  // namespace

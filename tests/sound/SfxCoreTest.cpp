@@ -296,6 +296,16 @@ class EnvSounds : public ::testing::Test {
   std::unique_ptr<CoreSession> session;
 };
 
+TEST_F(EnvSounds, StartingAgainBeginsAfresh) {
+  sfxCore.addEnvSound(2, 1, 0);
+  sfxCore.init();
+  ASSERT_EQ(sfxCore.enabled, 1);
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(sfxCore.envCache[i], i + 1);
+  EXPECT_EQ(sfxCore.CurEnvSound, -1);
+  EXPECT_EQ(soundSlots[17].handle, audio::kNone);
+  EXPECT_FALSE(playing(2));
+}
+
 TEST_F(EnvSounds, LoadingAnEnvSoundAgainUsesTheCache) {
   st::takeLog();
   EXPECT_EQ(sfxCore.loadSound("00_env_03", 0), 3);

@@ -1,0 +1,98 @@
+// The per-frame update of a full object table and the deletion of a large scene.
+#include "app/GameApp.h"
+#include "objects/GameObject.h"
+#include "objects/MessageQueue.h"
+#include "scripts/CodeScript.h"
+#include "scripts/ScriptRegistry.h"
+
+#include <OgreDefaultHardwareBufferManager.h>
+#include <OgreFrameListener.h>
+#include <OgreLogManager.h>
+#include <OgreMaterialManager.h>
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+Ogre::SceneManager* scene() {
+  static Ogre::SceneManager* sm = [] {
+    auto* lm = new Ogre::LogManager();
+    lm->createLog("bench.log", true, false, true);
+    auto* root = new Ogre::Root("", "", "");
+    new Ogre::DefaultHardwareBufferManager();
+    Ogre::MaterialManager::getSingleton().initialise();
+    return root->createSceneManager();
+  }();
+  g_app.sceneMgr = sm;
+  return sm;
+}
+
+CGameObject* makeObject(Ogre::SceneManager* sm, int i) {
+  auto* o = new CGameObject("00_exit.sc");
+  o->setNode(sm->getRootSceneNode()->createChildSceneNode("obj_" + std::to_string(i)));
+  return o;
+}
+
+// 3072 objects with three repeating timers each; one frame of 16 ms per iteration.
+void BM_UpdateFullTable(benchmark::State& state) {
+  Ogre::SceneManager* sm = scene();
+  for (int i = 0; i < CObjectCollectorTempl::kSlots; ++i) {
+    CGameObject* o = makeObject(sm, i);
+    createTimer(o, 250 + i % 7, -1, nullptr);
+    createTimer(o, 1000 + i % 13, -1, nullptr);
+    createTimer(o, 5000, 3, nullptr);
+  }
+  Ogre::FrameEvent evt{};
+  evt.timeSinceLastFrame = 0.016f;
+  std::size_t posted = 0;
+  for (auto _ : state) {
+    g_app.gameClock += 16;
+    updateObjects(evt);
+    posted += g_app.messages.size();
+    g_app.messages.clear();
+  }
+  state.counters["timer_msgs_per_frame"] = benchmark::Counter(static_cast<double>(posted) / state.iterations());
+  sm->clearScene();
+}
+BENCHMARK(BM_UpdateFullTable)->Unit(benchmark::kMicrosecond);
+
+// A scene of 3000 scripted objects, each with two queued notifies and a timer, deleted
+// as a location change does: a destroy message to every object, then the delete.
+void BM_DeleteScene(benchmark::State& state) {
+  Ogre::SceneManager* sm = scene();
+  const int objects = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int i = 0; i < objects; ++i) makeObject(sm, i);
+    for (int k = 0; k < 2; ++k) {
+      for (int i = 0; i < objects; ++i) {
+        CGameObject* o = g_objects.at(i);
+        createTimer(o, 1000, -1, nullptr);
+        postNotify(o, g_objects.at((i + 1) % objects), k);
+      }
+    }
+    state.ResumeTiming();
+    requestSceneDelete();
+    g_app.processMessages();
+    benchmark::DoNotOptimize(g_objects.count());
+  }
+  if (g_objects.count() != 0) state.SkipWithError("objects survived the deletion");
+}
+BENCHMARK(BM_DeleteScene)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+// A lookup by scene-node name in a full table (the name of the last object).
+void BM_FindObjectByName(benchmark::State& state) {
+  Ogre::SceneManager* sm = scene();
+  for (int i = 0; i < CObjectCollectorTempl::kSlots; ++i) makeObject(sm, i);
+  const std::string last = "obj_" + std::to_string(CObjectCollectorTempl::kSlots - 1);
+  for (auto _ : state) benchmark::DoNotOptimize(findObjectByName(last));
+  sm->clearScene();
+}
+BENCHMARK(BM_FindObjectByName)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,28 @@
+// Script services over the option store: options and game variables as integers or
+// texts, the visibility records of a scene's dynamic objects, and the user profiles.
+#pragma once
+
+#include <string>
+
+namespace Ogre {
+class SceneNode;
+}
+
+struct OptionServices {
+  static int getOptionI(const std::string& key);
+  static void setOptionI(const std::string& key, int value);
+  static void loadOptionI(const std::string& key, int& out);
+  static void saveOptionI(const std::string& key, int value);
+
+  static int getVar(const std::string& key, std::string& out);
+  static int getVarI(const std::string& key);
+  static void setVar(const std::string& key, const std::string& value);
+  static void setVarI(const std::string& key, int value);
+  static void saveVisibility(Ogre::SceneNode* node);
+  static void loadVisibility(Ogre::SceneNode* node);
+
+  static int isUserCorrupted(const std::string& fileName);
+  static int getUserName(const std::string& fileName, std::string& out);
+  static int renameUser(const std::string& fileName, const std::string& newName);
+  static void deleteUserFile(const std::string& fileName);
+};
