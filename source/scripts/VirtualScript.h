@@ -5,6 +5,8 @@
 
 #include "objects/Message.h"
 #include "objects/ObjectRef.h"
+#include "services/EffectServices.h"
+#include "services/MaterialServices.h"
 #include "services/OptionServices.h"
 
 #include <string>
@@ -15,7 +17,7 @@ struct vec3 {
   float x, y, z;
 };
 
-class CVirtualScript : public OptionServices {
+class CVirtualScript : public OptionServices, public MaterialServices, public EffectServices {
  public:
   virtual void dispatch(const CMessage& message) = 0;
   virtual bool init(const String& scriptName, const String& resourceGroup) = 0;
