@@ -5,6 +5,7 @@
 
 #include "objects/Message.h"
 #include "objects/ObjectRef.h"
+#include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 
 #include <string>
@@ -15,7 +16,7 @@ struct vec3 {
   float x, y, z;
 };
 
-class CVirtualScript : public OptionServices {
+class CVirtualScript : public ObjectServices, public OptionServices {
  public:
   virtual void dispatch(const CMessage& message) = 0;
   virtual bool init(const String& scriptName, const String& resourceGroup) = 0;
