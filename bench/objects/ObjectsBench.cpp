@@ -85,4 +85,14 @@ void BM_DeleteScene(benchmark::State& state) {
 }
 BENCHMARK(BM_DeleteScene)->Arg(3000)->Unit(benchmark::kMillisecond);
 
+// A lookup by scene-node name in a full table (the name of the last object).
+void BM_FindObjectByName(benchmark::State& state) {
+  Ogre::SceneManager* sm = scene();
+  for (int i = 0; i < CObjectCollectorTempl::kSlots; ++i) makeObject(sm, i);
+  const std::string last = "obj_" + std::to_string(CObjectCollectorTempl::kSlots - 1);
+  for (auto _ : state) benchmark::DoNotOptimize(findObjectByName(last));
+  sm->clearScene();
+}
+BENCHMARK(BM_FindObjectByName)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -5,6 +5,8 @@
 
 class Script_00_lm_switcher : public virtual CodeScript {
  public:
+  KRO_SCRIPT_HANDLERS;
+
   static constexpr const char* kTraceHeader = "source/sc-hdr/00_lm_switcher.h";
 
   Script_00_lm_switcher();

@@ -5,6 +5,8 @@
 
 class Script_00_logo : public virtual CodeScript {
  public:
+  KRO_SCRIPT_HANDLERS;
+
   static constexpr const char* kTraceHeader = "source/sc-hdr/00_logo.h";
 
   Script_00_logo();

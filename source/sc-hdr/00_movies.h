@@ -5,6 +5,8 @@
 
 class Script_00_movies : public virtual CodeScript {
  public:
+  KRO_SCRIPT_HANDLERS;
+
   static constexpr const char* kTraceHeader = "source/sc-hdr/00_movies.h";
 
   Script_00_movies();

@@ -5,6 +5,8 @@
 
 class Script_00_near_plane_mini : public virtual CodeScript {
  public:
+  KRO_SCRIPT_HANDLERS;
+
   static constexpr const char* kTraceHeader = "source/sc-hdr/00_near_plane_mini.h";
 
   Script_00_near_plane_mini();

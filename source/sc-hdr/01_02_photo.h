@@ -5,6 +5,8 @@
 
 class Script_01_02_photo : public virtual CodeScript {
  public:
+  KRO_SCRIPT_HANDLERS;
+
   static constexpr const char* kTraceHeader = "source/sc-hdr/01_02_photo.h";
 
   Script_01_02_photo();

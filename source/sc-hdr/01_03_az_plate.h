@@ -5,6 +5,8 @@
 
 class Script_01_03_az_plate : public virtual CodeScript {
  public:
+  KRO_SCRIPT_HANDLERS;
+
   static constexpr const char* kTraceHeader = "source/sc-hdr/01_03_az_plate.h";
 
   Script_01_03_az_plate();

@@ -5,6 +5,8 @@
 
 class Script_01_12_az_admin : public virtual CodeScript {
  public:
+  KRO_SCRIPT_HANDLERS;
+
   static constexpr const char* kTraceHeader = "source/sc-hdr/01_12_az_admin.h";
 
   Script_01_12_az_admin();

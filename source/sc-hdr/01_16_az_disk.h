@@ -5,6 +5,8 @@
 
 class Script_01_16_az_disk : public virtual CodeScript {
  public:
+  KRO_SCRIPT_HANDLERS;
+
   static constexpr const char* kTraceHeader = "source/sc-hdr/01_16_az_disk.h";
 
   Script_01_16_az_disk();

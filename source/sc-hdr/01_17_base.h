@@ -5,6 +5,8 @@
 
 class Script_01_17_base : public virtual CodeScript {
  public:
+  KRO_SCRIPT_HANDLERS;
+
   static constexpr const char* kTraceHeader = "source/sc-hdr/01_17_base.h";
 
   Script_01_17_base();

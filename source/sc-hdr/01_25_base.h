@@ -5,6 +5,8 @@
 
 class Script_01_25_base : public virtual CodeScript {
  public:
+  KRO_SCRIPT_HANDLERS;
+
   static constexpr const char* kTraceHeader = "source/sc-hdr/01_25_base.h";
 
   Script_01_25_base();

@@ -5,6 +5,8 @@
 
 class Script_01_az_ticketroom : public virtual CodeScript {
  public:
+  KRO_SCRIPT_HANDLERS;
+
   static constexpr const char* kTraceHeader = "source/sc-hdr/01_az_ticketroom.h";
 
   Script_01_az_ticketroom();

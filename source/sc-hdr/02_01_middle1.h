@@ -5,6 +5,8 @@
 
 class Script_02_01_middle1 : public virtual CodeScript {
  public:
+  KRO_SCRIPT_HANDLERS;
+
   static constexpr const char* kTraceHeader = "source/sc-hdr/02_01_middle1.h";
 
   Script_02_01_middle1();

@@ -5,6 +5,8 @@
 
 class Script_02_03_fleaf : public virtual CodeScript {
  public:
+  KRO_SCRIPT_HANDLERS;
+
   static constexpr const char* kTraceHeader = "source/sc-hdr/02_03_fleaf.h";
 
   Script_02_03_fleaf();

@@ -5,6 +5,8 @@
 
 class Script_02_06_az_dad : public virtual CodeScript {
  public:
+  KRO_SCRIPT_HANDLERS;
+
   static constexpr const char* kTraceHeader = "source/sc-hdr/02_06_az_dad.h";
 
   Script_02_06_az_dad();

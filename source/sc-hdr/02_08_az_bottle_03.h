@@ -5,6 +5,8 @@
 
 class Script_02_08_az_bottle_03 : public virtual CodeScript {
  public:
+  KRO_SCRIPT_HANDLERS;
+
   static constexpr const char* kTraceHeader = "source/sc-hdr/02_08_az_bottle_03.h";
 
   Script_02_08_az_bottle_03();

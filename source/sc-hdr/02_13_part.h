@@ -5,6 +5,8 @@
 
 class Script_02_13_part : public virtual CodeScript {
  public:
+  KRO_SCRIPT_HANDLERS;
+
   static constexpr const char* kTraceHeader = "source/sc-hdr/02_13_part.h";
 
   Script_02_13_part();

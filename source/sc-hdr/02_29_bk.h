@@ -5,6 +5,8 @@
 
 class Script_02_29_bk : public virtual CodeScript {
  public:
+  KRO_SCRIPT_HANDLERS;
+
   static constexpr const char* kTraceHeader = "source/sc-hdr/02_29_bk.h";
 
   Script_02_29_bk();

@@ -5,6 +5,8 @@
 
 class Script_02_31_base : public virtual CodeScript {
  public:
+  KRO_SCRIPT_HANDLERS;
+
   static constexpr const char* kTraceHeader = "source/sc-hdr/02_31_base.h";
 
   Script_02_31_base();

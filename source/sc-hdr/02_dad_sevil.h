@@ -5,6 +5,8 @@
 
 class Script_02_dad_sevil : public virtual CodeScript {
  public:
+  KRO_SCRIPT_HANDLERS;
+
   static constexpr const char* kTraceHeader = "source/sc-hdr/02_dad_sevil.h";
 
   Script_02_dad_sevil();

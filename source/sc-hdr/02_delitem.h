@@ -5,6 +5,8 @@
 
 class Script_02_delitem : public virtual CodeScript {
  public:
+  KRO_SCRIPT_HANDLERS;
+
   static constexpr const char* kTraceHeader = "source/sc-hdr/02_delitem.h";
 
   Script_02_delitem();

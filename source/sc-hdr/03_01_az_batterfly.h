@@ -5,6 +5,8 @@
 
 class Script_03_01_az_batterfly : public virtual CodeScript {
  public:
+  KRO_SCRIPT_HANDLERS;
+
   static constexpr const char* kTraceHeader = "source/sc-hdr/03_01_az_batterfly.h";
 
   Script_03_01_az_batterfly();

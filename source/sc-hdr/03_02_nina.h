@@ -5,6 +5,8 @@
 
 class Script_03_02_nina : public virtual CodeScript {
  public:
+  KRO_SCRIPT_HANDLERS;
+
   static constexpr const char* kTraceHeader = "source/sc-hdr/03_02_nina.h";
 
   Script_03_02_nina();

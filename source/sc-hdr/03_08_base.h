@@ -5,6 +5,8 @@
 
 class Script_03_08_base : public virtual CodeScript {
  public:
+  KRO_SCRIPT_HANDLERS;
+
   static constexpr const char* kTraceHeader = "source/sc-hdr/03_08_base.h";
 
   Script_03_08_base();

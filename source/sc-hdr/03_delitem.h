@@ -5,6 +5,8 @@
 
 class Script_03_delitem : public virtual CodeScript {
  public:
+  KRO_SCRIPT_HANDLERS;
+
   static constexpr const char* kTraceHeader = "source/sc-hdr/03_delitem.h";
 
   Script_03_delitem();

@@ -5,6 +5,8 @@
 
 class Script_04_01_az_watchman : public virtual CodeScript {
  public:
+  KRO_SCRIPT_HANDLERS;
+
   static constexpr const char* kTraceHeader = "source/sc-hdr/04_01_az_watchman.h";
 
   Script_04_01_az_watchman();

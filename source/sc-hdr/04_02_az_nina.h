@@ -5,6 +5,8 @@
 
 class Script_04_02_az_nina : public virtual CodeScript {
  public:
+  KRO_SCRIPT_HANDLERS;
+
   static constexpr const char* kTraceHeader = "source/sc-hdr/04_02_az_nina.h";
 
   Script_04_02_az_nina();

@@ -5,6 +5,8 @@
 
 class Script_04_02_az_rival : public virtual CodeScript {
  public:
+  KRO_SCRIPT_HANDLERS;
+
   static constexpr const char* kTraceHeader = "source/sc-hdr/04_02_az_rival.h";
 
   Script_04_02_az_rival();

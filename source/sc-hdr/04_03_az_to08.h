@@ -5,6 +5,8 @@
 
 class Script_04_03_az_to08 : public virtual CodeScript {
  public:
+  KRO_SCRIPT_HANDLERS;
+
   static constexpr const char* kTraceHeader = "source/sc-hdr/04_03_az_to08.h";
 
   Script_04_03_az_to08();

@@ -5,6 +5,8 @@
 
 class Script_04_09_wire : public virtual CodeScript {
  public:
+  KRO_SCRIPT_HANDLERS;
+
   static constexpr const char* kTraceHeader = "source/sc-hdr/04_09_wire.h";
 
   Script_04_09_wire();

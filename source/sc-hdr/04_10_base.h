@@ -5,6 +5,8 @@
 
 class Script_04_10_base : public virtual CodeScript {
  public:
+  KRO_SCRIPT_HANDLERS;
+
   static constexpr const char* kTraceHeader = "source/sc-hdr/04_10_base.h";
 
   Script_04_10_base();

@@ -5,6 +5,8 @@
 
 class Script_05_01_az_to03 : public virtual CodeScript {
  public:
+  KRO_SCRIPT_HANDLERS;
+
   static constexpr const char* kTraceHeader = "source/sc-hdr/05_01_az_to03.h";
 
   Script_05_01_az_to03();

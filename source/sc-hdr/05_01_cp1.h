@@ -5,6 +5,8 @@
 
 class Script_05_01_cp1 : public virtual CodeScript {
  public:
+  KRO_SCRIPT_HANDLERS;
+
   static constexpr const char* kTraceHeader = "source/sc-hdr/05_01_cp1.h";
 
   Script_05_01_cp1();

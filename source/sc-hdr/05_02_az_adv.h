@@ -5,6 +5,8 @@
 
 class Script_05_02_az_adv : public virtual CodeScript {
  public:
+  KRO_SCRIPT_HANDLERS;
+
   static constexpr const char* kTraceHeader = "source/sc-hdr/05_02_az_adv.h";
 
   Script_05_02_az_adv();

@@ -5,6 +5,8 @@
 
 class Script_05_04_middle : public virtual CodeScript {
  public:
+  KRO_SCRIPT_HANDLERS;
+
   static constexpr const char* kTraceHeader = "source/sc-hdr/05_04_middle.h";
 
   Script_05_04_middle();

@@ -5,6 +5,8 @@
 
 class Script_05_08_az_grating : public virtual CodeScript {
  public:
+  KRO_SCRIPT_HANDLERS;
+
   static constexpr const char* kTraceHeader = "source/sc-hdr/05_08_az_grating.h";
 
   Script_05_08_az_grating();

@@ -5,6 +5,8 @@
 
 class Script_05_08_middle : public virtual CodeScript {
  public:
+  KRO_SCRIPT_HANDLERS;
+
   static constexpr const char* kTraceHeader = "source/sc-hdr/05_08_middle.h";
 
   Script_05_08_middle();

@@ -5,6 +5,8 @@
 
 class Script_05_12_az_card : public virtual CodeScript {
  public:
+  KRO_SCRIPT_HANDLERS;
+
   static constexpr const char* kTraceHeader = "source/sc-hdr/05_12_az_card.h";
 
   Script_05_12_az_card();

@@ -5,6 +5,8 @@
 
 class Script_05_13_base : public virtual CodeScript {
  public:
+  KRO_SCRIPT_HANDLERS;
+
   static constexpr const char* kTraceHeader = "source/sc-hdr/05_13_base.h";
 
   Script_05_13_base();

@@ -5,6 +5,8 @@
 
 class Script_05_showcoins : public virtual CodeScript {
  public:
+  KRO_SCRIPT_HANDLERS;
+
   static constexpr const char* kTraceHeader = "source/sc-hdr/05_showcoins.h";
 
   Script_05_showcoins();

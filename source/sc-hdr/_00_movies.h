@@ -5,6 +5,8 @@
 
 class Script__00_movies : public virtual CodeScript {
  public:
+  KRO_SCRIPT_HANDLERS;
+
   static constexpr const char* kTraceHeader = "source/sc-hdr/_00_movies.h";
 
   Script__00_movies();

@@ -3,13 +3,22 @@
 // A compiled script class Script_<file> derives virtually from CodeScript, overrides
 // the handlers its .sc file defines, and starts every one of its functions with
 // KRO_TRACE(" signature"), which reports entry and exit to the script trace; the class
-// names its header for the trace in `kTraceHeader`.
+// names its header for the trace in `kTraceHeader` and opens with KRO_SCRIPT_HANDLERS.
 #pragma once
 
 #include "app/Log.h"
 #include "scripts/VirtualScript.h"
 
 #define KRO_TRACE(signature) TraceGuard kroTraceGuard_(__LINE__, kTraceHeader, signature, "()")
+
+// Keeps every form of the overloaded handlers callable in a script class that
+// overrides only one of them.
+#define KRO_SCRIPT_HANDLERS        \
+  using CodeScript::ON_TIME;       \
+  using CodeScript::ON_LBUTTONDOWN; \
+  using CodeScript::ON_LBUTTONUP;  \
+  using CodeScript::ON_NOTIFY;     \
+  using CodeScript::ON_SOUND
 
 class CodeScript : public CVirtualScript {
  public:

@@ -86,7 +86,13 @@ TEST(KitSounds, DecodeWithTheExpectedLayout) {
       {"00_click.ogg", 1, 22050, 0.2}, {"01_01.ogg", 2, 44100, 12.0},  {"01_01_eff.ogg", 2, 44100, 1.0},
       {"10101.ogg", 1, 22050, 1.0},     {"10102.ogg", 1, 22050, 2.0},   {"00_music_01.ogg", 1, 22050, 20.0},
   };
-  for (const Case& c : cases) {
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  static char envNames[16][16];
+  for (int i = 0; i < 16; ++i) {
+    std::snprintf(envNames[i], sizeof envNames[i], "00_env_%02d.ogg", i + 1);
+    all.push_back({envNames[i], 2, 22050, 3.0});
+  }
+  for (const Case& c : all) {
     SCOPED_TRACE(c.file);
     Decoded d = decode(kData + "/sounds/" + c.file);
     EXPECT_EQ(d.channels, c.channels);

@@ -162,7 +162,7 @@ TEST_F(KitOgre, EveryMaterialLoadsWithItsTextures) {
               << tus->getTextureName();
         }
   }
-  EXPECT_GE(count, 19);
+  EXPECT_GE(count, 20);
   std::set<std::string> multiPass = {"00_wall"};
   EXPECT_EQ(Ogre::MaterialManager::getSingleton().getByName("00_wall")->getTechnique(0)->getNumPasses(), 2u);
   EXPECT_EQ(Ogre::MaterialManager::getSingleton()
@@ -190,7 +190,7 @@ TEST_F(KitOgre, EveryTextureDecodes) {
 // every bone its vertices are assigned to.
 TEST_F(KitOgre, EveryMeshLoadsWithMaterialsAndSkeleton) {
   std::vector<std::string> meshes = names("*.mesh");
-  EXPECT_GE(meshes.size(), 11u);
+  EXPECT_GE(meshes.size(), 12u);
   for (const std::string& n : meshes) {
     SCOPED_TRACE(n);
     Ogre::MeshPtr mesh = loadReadableMesh(n);
@@ -225,6 +225,7 @@ struct Submeshes {
 TEST_F(KitOgre, MeshesHaveTheirSubmeshesAndSkeletons) {
   const Submeshes cases[] = {
       {"00_multi.mesh", {"00_multi_a", "00_multi_b", "00_multi_c", "00_empty"}, ""},
+      {"00_quad.mesh", {"00_white"}, ""},
       {"01_guy.mesh", {"01_guy_body", "01_guy_head"}, "01_guy.skeleton"},
       {"00_chest.mesh", {"00_chest"}, "00_chest.skeleton"},
       {"00_cam_rig.mesh", {"00_empty"}, "00_cam_rig.skeleton"},

@@ -117,7 +117,6 @@ TEST_F(MessageQueueTest, LoadSceneDropsTheQueueAndSwitchesPickingOff) {
   EXPECT_EQ(calls(), (V{"a:ON_NOTIFY:1"}));
   for (const CMessage& m : g_app.messages) EXPECT_EQ(m.type, MSG_CREATE);  // only what a load posts
   EXPECT_EQ(g_app.hovered, nullptr);
-  EXPECT_FALSE(b->hovered && g_app.hovered);
   EXPECT_EQ(g_app.queryMask, 0);
   EXPECT_EQ(g_app.pickQuery, nullptr);
 }

@@ -159,6 +159,20 @@ TEST(CodeScriptDispatch, OtherExceptionsAreNotCaught) {
   EXPECT_THROW(s.dispatch(message(MSG_CREATE, 0, 0)), std::runtime_error);
 }
 
+TEST(CodeScriptDispatch, AScriptCanCallTheFormsItDoesNotOverride) {
+  struct OneForm : virtual CodeScript {
+    KRO_SCRIPT_HANDLERS;
+    std::vector<int> got;
+    void ON_NOTIFY(int param, OBJECT_HANDLE who) override { got.push_back(param + who); }
+    void poke() {
+      ON_NOTIFY(3);  // the base's empty form
+      ON_NOTIFY(3, 4);
+    }
+  } s;
+  s.poke();
+  EXPECT_EQ(s.got, std::vector<int>{7});
+}
+
 TEST(CodeScriptDispatch, TracedHandlersReportEntryAndExit) {
   traceReset();
   g_traceOn = true;

@@ -342,6 +342,11 @@ void writeMeshes(const std::string& folder) {
     addGrid(p, -100, -100, 100, 100, 4, 4, kFlat, kAll, 4.0f);
     saveMesh(folder, "00_plane.mesh", {p});
   }
+  {  // 00_quad: 100 x 100 in the X-Y plane facing +Z, the texture once (cut-outs, pictures, signs).
+    Part p{"00_white"};
+    addGrid(p, -50, -50, 50, 50, 1, 1, kFlat, kAll);
+    saveMesh(folder, "00_quad.mesh", {p});
+  }
   {  // 00_multi: four submeshes, the last one in "00_empty" (an invisible click zone).
     Part a{"00_multi_a"}, b{"00_multi_b"}, c{"00_multi_c"}, e{"00_empty"};
     addBox(a, Vector3(0, 0, 20), Vector3(40, 40, 20));

@@ -219,7 +219,11 @@ void writeTextures(const std::string& f) {
     uint8_t v = clamp255(200 + 55 * hashNoise(x, y));
     return Rgba{v, v, v, 255};
   });
-  saveImage(f + "/00_glow.png", 32, 32, true, [](int x, int y) { return radial(x, y, 32, {255, 220, 150, 0}, 1.5f); });
+  // Premultiplied: additive blending ignores alpha, so the colour itself fades out.
+  saveImage(f + "/00_glow.png", 32, 32, true, [](int x, int y) {
+    Rgba c = radial(x, y, 32, {255, 220, 150, 0}, 1.5f);
+    return Rgba{uint8_t(c.r * c.a / 255), uint8_t(c.g * c.a / 255), uint8_t(c.b * c.a / 255), c.a};
+  });
   saveImage(f + "/00_smoke.png", 32, 32, true, [](int x, int y) {
     Rgba c = radial(x, y, 32, {200, 200, 200, 0}, 1.0f);
     c.a = clamp255(c.a * (0.6f + 0.4f * hashNoise(x, y)));
@@ -335,6 +339,16 @@ void writeSounds(const std::string& f) {
   // Voices (named by their voice id LRRNN): 16-bit mono 22050 Hz, one half silent and one loud.
   saveOgg(f + "/10101.ogg", 1, 22050, 1.0, [](int, double t) { return t < 0.5 ? 0.0f : float(0.9 * sine(440, t)); });
   saveOgg(f + "/10102.ogg", 1, 22050, 2.0, [](int, double t) { return t < 1.0 ? float(0.9 * sine(330, t)) : 0.0f; });
+  // The sixteen environment loops the sound core opens at start-up: 3 s of stereo each, a different
+  // pair of tones per loop, whole periods so that the loop point does not click.
+  for (int i = 1; i <= 16; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/00_env_%02d.ogg", i);
+    const double base = 110.0 + 10.0 * i;
+    saveOgg(f + name, 2, 22050, 3.0, [base](int c, double t) {
+      return float(0.2 * sine(c == 0 ? base : base * 1.5, t) * (0.7 + 0.3 * sine(1.0 / 3.0, t)));
+    });
+  }
   // A long mono music bed.
   saveOgg(f + "/00_music_01.ogg", 1, 22050, 20.0, [](int, double t) {
     static const double notes[] = {261.6, 329.6, 392.0, 523.3};
