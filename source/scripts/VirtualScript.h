@@ -22,7 +22,8 @@ struct vec3 {
 class CVirtualScript : public OptionServices,
                        public OverlayServices,
                        public MaterialServices,
-                       public EffectServices {
+                       public EffectServices,
+                       public ObjectServices {
  public:
   virtual void dispatch(const CMessage& message) = 0;
   virtual bool init(const String& scriptName, const String& resourceGroup) = 0;

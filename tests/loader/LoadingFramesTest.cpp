@@ -5,6 +5,8 @@
 #include "app/GameApp.h"
 #include "app/LoadingCounter.h"
 #include "objects/GameObject.h"
+#include "objects/MessageQueue.h"
+#include "scripts/CodeScript.h"
 
 #include <Bites/OgreWindowEventUtilities.h>
 #include <OgreCamera.h>
@@ -146,6 +148,77 @@ TEST_F(LoadingFrames, StartSceneHasNoBarAndHidesEveryOverlay) {
   EXPECT_FALSE(om.getByName("loadingWindow")->isVisible());
   g_app.sceneMgr->clearScene();
   for (int i = 0; i < g_objects.count(); ++i) delete g_objects.at(i);
+}
+
+// A test-only script put in place of an object's own: records the create messages it gets.
+std::vector<std::string> g_created;
+class CreateProbe : public CodeScript {
+ public:
+  static constexpr const char* kTraceHeader = "tests/loader/probe.h";
+  explicit CreateProbe(std::string n) : name(std::move(n)) {}
+  void ON_CREATE() override { g_created.push_back(name); }
+  std::string name;
+};
+
+TEST_F(LoadingFrames, ScriptedObjectsGetTheirCreateMessagesAndALaterSceneReplacesTheFirst) {
+  kt::writeFile(dir->file("first.scene"),
+                "<scene formatVersion='0.2.0'>"
+                "<script_aliases><alias pattern='probe_*' script='00_msg.sc'/></script_aliases><nodes>"
+                "<node name='hero' type='T_HERO_OBJ' script='00_msg.sc'><node name='hero_child' script='probe_x.sc'/></node>"
+                "<node name='chest' type='T_ANIM_OBJ' script='00_msg.sc'/>"
+                "<node name='lower' type='t_hero_obj' script='00_msg.sc'/>"
+                "<node name='unknown' script='no_such_script.sc'/>"
+                "<node name='plain'/>"
+                "</nodes></scene>");
+  kt::writeFile(dir->file("second.scene"),
+                "<scene formatVersion='0.2.0'><nodes><node name='next' script='00_msg.sc'/></nodes></scene>");
+  g_app.messages.clear();
+  g_created.clear();
+  requestSceneLoad("first.scene");
+  g_app.processMessages();  // the load
+  struct Case {
+    const char* node;
+    int kind;
+    bool script;
+  } cases[] = {{"hero", KIND_HERO, true},      {"hero_child", KIND_OBJECT, true}, {"chest", KIND_ANIMATABLE, true},
+               {"lower", KIND_OBJECT, true},   {"unknown", KIND_OBJECT, false},   {"plain", KIND_OBJECT, false}};
+  for (const Case& c : cases) {
+    CGameObject* o = findObjectByName(c.node);
+    ASSERT_NE(o, nullptr) << c.node;
+    EXPECT_EQ(handleKind(o->handle), c.kind) << c.node;
+    EXPECT_EQ(o->script != nullptr, c.script) << c.node;
+    EXPECT_EQ(o->sceneFile, "first.scene") << c.node;
+    if (o->script) {
+      auto* probe = new CreateProbe(c.node);
+      probe->setOwner(o->handle);
+      delete o->script;
+      o->script = probe;
+    }
+  }
+  // One create message per scripted node (an unknown script still counts), in document order;
+  // none is delivered during the load.
+  EXPECT_EQ(g_app.messages.size(), 5u);
+  EXPECT_TRUE(g_created.empty());
+  g_app.processMessages();
+  EXPECT_EQ(g_created, (std::vector<std::string>{"hero", "hero_child", "chest", "lower"}));
+
+  requestSceneDelete();
+  requestSceneLoad("second.scene");
+  g_app.processMessages();  // destroy messages, then the scene goes
+  g_app.processMessages();  // the new scene
+  EXPECT_EQ(findObjectByName("hero"), nullptr);
+  EXPECT_FALSE(g_app.sceneMgr->hasSceneNode("plain"));
+  CGameObject* next = findObjectByName("next");
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->sceneFile, "second.scene");
+  ASSERT_EQ(g_app.messages.size(), 1u);
+  EXPECT_EQ(g_app.messages[0].target.get(), next);
+  EXPECT_EQ(g_app.messages[0].type, MSG_CREATE);
+
+  g_app.messages.clear();
+  delete g_app.loadingCounter;
+  g_app.loadingCounter = nullptr;
+  g_app.sceneMgr->clearScene();
 }
 
 }  // namespace
