@@ -145,7 +145,26 @@ Answer xMessageBox(Display* dpy, const std::string& text, const std::string& cap
   return result;
 }
 
-std::string windowTitle(Display* dpy, Window w) {
+bool searchTree(Display* dpy, Window w, const std::string& title, int depth, Window& found) {
+  if (depth > 0 && windowTitle(dpy, w) == title) {
+    found = w;
+    return true;
+  }
+  if (depth >= 3) return false;
+  Window root, parent, *children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(dpy, w, &root, &parent, &children, &count)) return false;
+  bool ok = false;
+  for (unsigned int i = 0; i < count && !ok; ++i) ok = searchTree(dpy, children[i], title, depth + 1, found);
+  if (children) XFree(children);
+  return ok;
+}
+
+}  // namespace
+
+std::string windowTitle(void* display, unsigned long window) {
+  Display* dpy = static_cast<Display*>(display);
+  Window w = window;
   std::string title;
   Atom netName = XInternAtom(dpy, "_NET_WM_NAME", False);
   Atom utf8 = XInternAtom(dpy, "UTF8_STRING", False);
@@ -167,23 +186,6 @@ std::string windowTitle(Display* dpy, Window w) {
   }
   return title;
 }
-
-bool searchTree(Display* dpy, Window w, const std::string& title, int depth, Window& found) {
-  if (depth > 0 && windowTitle(dpy, w) == title) {
-    found = w;
-    return true;
-  }
-  if (depth >= 3) return false;
-  Window root, parent, *children = nullptr;
-  unsigned int count = 0;
-  if (!XQueryTree(dpy, w, &root, &parent, &children, &count)) return false;
-  bool ok = false;
-  for (unsigned int i = 0; i < count && !ok; ++i) ok = searchTree(dpy, children[i], title, depth + 1, found);
-  if (children) XFree(children);
-  return ok;
-}
-
-}  // namespace
 
 void setLogSink(LogSink sink) { g_logSink = sink; }
 

@@ -65,6 +65,8 @@ namespace platform {
 // Native window helpers; `display` is the X Display* and `window` the X window id that
 // the render window reports as its "XDISPLAY" and "WINDOW" attributes.
 void setWindowTitle(void* display, unsigned long window, const std::string& title);
+// The window's title (_NET_WM_NAME, else WM_NAME), "" when it has none.
+std::string windowTitle(void* display, unsigned long window);
 // Fixes the window's size so that it cannot be resized or maximised.
 void fixWindowSize(void* display, unsigned long window, int width, int height);
 // Asks the window manager to send WM_DELETE_WINDOW instead of killing the client when

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "platform/Platform.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -159,27 +161,7 @@ Process* startGame(const std::string& dir, const std::vector<std::string>& args,
 
 namespace {
 
-std::string titleOf(Display* dpy, Window w) {
-  std::string title;
-  Atom netName = XInternAtom(dpy, "_NET_WM_NAME", False);
-  Atom utf8 = XInternAtom(dpy, "UTF8_STRING", False);
-  Atom type;
-  int format;
-  unsigned long n, after;
-  unsigned char* data = nullptr;
-  if (XGetWindowProperty(dpy, w, netName, 0, 1024, False, utf8, &type, &format, &n, &after, &data) == Success &&
-      data) {
-    title.assign(reinterpret_cast<char*>(data), n);
-    XFree(data);
-    if (!title.empty()) return title;
-  }
-  char* name = nullptr;
-  if (XFetchName(dpy, w, &name) && name) {
-    title = name;
-    XFree(name);
-  }
-  return title;
-}
+std::string titleOf(Display* dpy, Window w) { return platform::windowTitle(dpy, w); }
 
 std::vector<Window> topLevels(Display* dpy) {
   std::vector<Window> out;
