@@ -8,6 +8,7 @@
 #include "services/EffectServices.h"
 #include "services/MaterialServices.h"
 #include "services/OptionServices.h"
+#include "services/ScreenServices.h"
 
 #include <string>
 
@@ -17,7 +18,7 @@ struct vec3 {
   float x, y, z;
 };
 
-class CVirtualScript : public OptionServices, public MaterialServices, public EffectServices {
+class CVirtualScript : public OptionServices, public MaterialServices, public EffectServices, public ScreenServices {
  public:
   virtual void dispatch(const CMessage& message) = 0;
   virtual bool init(const String& scriptName, const String& resourceGroup) = 0;
