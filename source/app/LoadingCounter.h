@@ -17,12 +17,14 @@ class CLoadingCounter : public dsi::progressListener {
   std::int32_t steps = 0;
   std::uint32_t lastUpdate = 0;  // milliseconds of `clock`; 0 before the first step
   std::int32_t expectedTotal = 0;
-  // The millisecond clock; tests give their own.
-  Clock clock = &defaultClock;
+  // The millisecond clock; tests give their own (`clockForNewCounters` for counters
+  // that the scene loading creates).
+  Clock clock = clockForNewCounters;
   // Frames drawn from inside the load so far.
   int framesDrawn = 0;
 
   static std::uint32_t defaultClock();
+  static Clock clockForNewCounters;
 };
 
 // Steps that a full load of the location's start scene takes ("cur_loc" 0 to 6);

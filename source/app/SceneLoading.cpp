@@ -16,6 +16,7 @@
 #include <cstdlib>
 
 std::uint32_t CLoadingCounter::defaultClock() { return static_cast<std::uint32_t>(platform::monotonicMs()); }
+CLoadingCounter::Clock CLoadingCounter::clockForNewCounters = &CLoadingCounter::defaultClock;
 
 std::int32_t expectedLoadingTotal(int currentLocation) {
   static const std::int32_t kTotals[] = {0, 2156, 2441, 5193, 4053, 3554, 4129};

@@ -531,6 +531,10 @@ struct XDialog::Impl {
       return;
     }
     Control* f = focus >= 0 ? &controls[static_cast<size_t>(focus)] : nullptr;
+    if (alt && sym == XK_F4) {  // closes the window, as its close button does
+      command(kIdCancel);
+      return;
+    }
     switch (sym) {
       case XK_Tab: moveFocus(shift ? -1 : 1); break;
       case XK_ISO_Left_Tab: moveFocus(-1); break;

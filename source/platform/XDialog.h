@@ -1,8 +1,8 @@
 // A small modal dialog on Xlib: labels, push buttons, check boxes, drop-down lists and
 // etched lines placed in dialog units, with a picture drawn under them. It behaves
 // the way desktop dialogs do: Tab and Shift+Tab move the focus, Return presses the
-// focused push button or else the default one, Escape and the window's close button
-// press Cancel (id 2), Space presses or ticks the focused control, the arrow keys step
+// focused push button or else the default one, Escape, Alt+F4 and the window's close
+// button press Cancel (id 2), Space presses or ticks the focused control, the arrow keys step
 // through the focused list and Alt+Down or F4 opens it.
 #pragma once
 

@@ -241,12 +241,13 @@ TEST_F(SettingsDialog, ShowsCentredWithItsPictureAndNoGameWindowYet) {
   EXPECT_EQ(game->exitCode(), 0);
 }
 
-// Cancel, Escape and the window's close button all end the program before any game
+// Cancel, Escape, Alt+F4 and the window's close button all end the program before any game
 // window opens, and nothing is written.
 TEST_F(SettingsDialog, CancelEndsTheProgramBeforeTheGameWindow) {
   const std::pair<const char*, std::function<void(SettingsDialog*, unsigned long)>> ways[] = {
       {"Cancel button", [](SettingsDialog* t, unsigned long w) { t->click(w, kCancel); }},
       {"Escape", [](SettingsDialog* t, unsigned long) { t->key("Escape"); }},
+      {"Alt+F4", [](SettingsDialog* t, unsigned long) { t->key("alt+F4"); }},
       {"close button", [](SettingsDialog*, unsigned long w) { kt::closeWindow(w); }},
   };
   for (const auto& way : ways) {

@@ -1,27 +1,32 @@
 #include "lib/dsi/ObjectBinding.h"
 
 #include "app/GameApp.h"
-#include "objects/GameObject.h"
-#include "objects/Message.h"
 #include "dsi/LoaderLog.h"
+#include "objects/AnimatableObject.h"
+#include "objects/GameObject.h"
+#include "objects/Hero.h"
+#include "objects/Message.h"
+#include "scripts/ScriptAliases.h"
 
-#include <OgreAny.h>
 #include <OgreEntity.h>
 #include <OgreMovableObject.h>
 #include <OgreSceneNode.h>
-#include <OgreUserObjectBindings.h>
-
-#include <map>
 
 namespace dsi {
 
 CGameObject* createGameObject(ObjectKind kind, const std::string* script) {
-  (void)kind;
-  (void)script;
-  return new CGameObject();
+  switch (kind) {
+    case ObjectKind::Hero:
+      return script ? new CHero(*script) : new CHero();
+    case ObjectKind::Animatable:
+      return script ? new CAnimatableObject(*script) : new CAnimatableObject();
+    case ObjectKind::Plain:
+      break;
+  }
+  return script ? new CGameObject(*script) : new CGameObject();
 }
 
-void bindObjectToNode(CGameObject* object, Ogre::SceneNode* node) { object->node = node; }
+void bindObjectToNode(CGameObject* object, Ogre::SceneNode* node) { object->setNode(node); }
 
 void setObjectSceneFile(CGameObject* object, const std::string& sceneFile) { object->sceneFile = sceneFile; }
 
@@ -38,17 +43,14 @@ void queueCreateMessage(CGameObject* object) {
 
 void bindMovable(CGameObject* object, ObjectKind kind, Ogre::MovableObject* movable, Ogre::Entity* entity) {
   (void)kind;
-  movable->getUserObjectBindings().setUserAny(Ogre::Any(object));
+  ::bindMovable(movable, object);
   object->entity = entity;
 }
 
-void setObjectClickable(CGameObject* object, bool clickable) { (void)object, (void)clickable; }
-void setObjectSoftwareAnimation(CGameObject* object, bool on) { (void)object, (void)on; }
-namespace {
-std::map<std::string, std::string> g_scriptAliases;
-}
+void setObjectClickable(CGameObject* object, bool clickable) { object->clickable = clickable; }
+void setObjectSoftwareAnimation(CGameObject* object, bool on) { object->softwareAnimation = on; }
 
-void addScriptAlias(const std::string& pattern, const std::string& script) { g_scriptAliases.emplace(pattern, script); }
+void addScriptAlias(const std::string& pattern, const std::string& script) { ::addScriptAlias(pattern, script); }
 
 void createCameraRtt(const std::string& texture, const std::string& camera, int width, int height,
                      unsigned visibilityMask, int bitsPerPixel) {
@@ -59,8 +61,11 @@ void createCameraRtt(const std::string& texture, const std::string& camera, int 
 int objectHandle(const CGameObject* object) { return object->handle; }
 
 bool addObjectAnimation(CGameObject* object, ObjectKind kind, const AnimationSpec& spec) {
-  (void)object, (void)spec;
-  return kind == ObjectKind::Animatable && false;
+  auto* animatable = dynamic_cast<CAnimatableObject*>(object);
+  if (kind != ObjectKind::Animatable || !animatable || !animatable->entity) return false;
+  logWarning("animation '" + spec.name + "' of '" + object->nodeName() +
+             "' not added: the animatable object has no animation list");
+  return true;
 }
 
 }  // namespace dsi

@@ -1,0 +1,150 @@
+// Loading a generated scene of 3000 nodes with entities, of the subset that Ogre's own
+// dotScene plug-in also reads, with the game's loader (game objects included) and with
+// the plug-in, in the same run.
+#include "app/GameApp.h"
+#include "dsi/dotSceneLoader.h"
+#include "objects/GameObject.h"
+
+#include <OgreCodec.h>
+#include <OgreDataStream.h>
+#include <OgreDefaultHardwareBufferManager.h>
+#include <OgreLogManager.h>
+#include <OgreMaterialManager.h>
+#include <OgreMesh.h>
+#include <OgreMeshManager.h>
+#include <OgreMeshSerializer.h>
+#include <OgrePlugin.h>
+#include <OgreResourceGroupManager.h>
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <benchmark/benchmark.h>
+#include <tinyxml.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+constexpr int kNodes = 3000;
+
+struct Setup {
+  std::string folder;
+  std::string sceneText;
+  Ogre::Root* root = nullptr;
+
+  Setup() {
+    folder = (std::filesystem::temp_directory_path() / ("loader-bench-" + std::to_string(getpid()))).string();
+    std::filesystem::create_directories(folder);
+    root = new Ogre::Root("", "", folder + "/ogre.log");
+    Ogre::LogManager::getSingleton().getDefaultLog()->setDebugOutputEnabled(false);
+    Ogre::LogManager::getSingleton().setLogDetail(Ogre::LL_LOW);
+    new Ogre::DefaultHardwareBufferManager();
+    Ogre::MaterialManager::getSingleton().initialise();
+    root->loadPlugin(std::string(KRO_OGRE_PLUGIN_DIR) + "/Plugin_DotScene");
+    // Without a render system the root is never initialised: start the plug-in by hand.
+    for (Ogre::Plugin* plugin : root->getInstalledPlugins()) plugin->initialise();
+
+    // One mesh file on disk that both loaders load.
+    Ogre::MeshPtr quad = Ogre::MeshManager::getSingleton().createPlane(
+        "quad_source", "General", Ogre::Plane(Ogre::Vector3::UNIT_Z, 0), 1, 1);
+    Ogre::MeshSerializer().exportMesh(quad.get(), folder + "/bench.mesh");
+    Ogre::MeshManager::getSingleton().remove(quad);
+
+    sceneText = "<scene formatVersion=\"0.2.0\"><nodes>";
+    for (int i = 0; i < kNodes; ++i) {
+      const std::string n = std::to_string(i);
+      sceneText += "<node name=\"node_" + n + "\"><position x=\"" + n + "\" y=\"1.5\" z=\"-2\"/>" +
+                   "<rotation qx=\"0\" qy=\"0.7071\" qz=\"0\" qw=\"0.7071\"/><scale x=\"1\" y=\"2\" z=\"1\"/>" +
+                   "<entity name=\"node_" + n + "\" meshFile=\"bench.mesh\" castShadows=\"false\"/></node>";
+    }
+    sceneText += "</nodes></scene>";
+    std::ofstream(folder + "/bench.scene") << sceneText;
+    Ogre::ResourceGroupManager::getSingleton().addResourceLocation(folder, "FileSystem", "General");
+  }
+};
+
+Setup& setup() {
+  static Setup s;
+  return s;
+}
+
+void clear(Ogre::SceneManager* sm) {
+  sm->clearScene();
+  // Objects that outlive their nodes (none once objects die with them).
+  for (int i = 0; i < g_objects.count(); ++i) delete g_objects.at(i);
+  g_app.messages.clear();
+}
+
+void BM_GameLoader(benchmark::State& state) {
+  Setup& s = setup();
+  Ogre::SceneManager* sm = s.root->createSceneManager();
+  // The working folder is not where the file is: it comes through the resource location,
+  // as the plug-in's does.
+  for (auto _ : state) {
+    dsi::dotSceneLoader loader;
+    loader.load("bench.scene", "General", sm, nullptr);
+    state.PauseTiming();
+    if (sm->getRootSceneNode()->numChildren() != kNodes) state.SkipWithError("nodes missing");
+    clear(sm);
+    state.ResumeTiming();
+  }
+  s.root->destroySceneManager(sm);
+}
+BENCHMARK(BM_GameLoader)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same load split in two: TinyXML's parse of the text, and the build from a parsed
+// document (the reader alone, game objects included).
+void BM_GameLoaderParseOnly(benchmark::State& state) {
+  Setup& s = setup();
+  for (auto _ : state) {
+    std::unique_ptr<TiXmlDocument> document = dsi::openSceneDocument("bench.scene", "General");
+    benchmark::DoNotOptimize(document.get());
+    state.PauseTiming();
+    document.reset();
+    state.ResumeTiming();
+  }
+  (void)s;
+}
+BENCHMARK(BM_GameLoaderParseOnly)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_GameLoaderBuildOnly(benchmark::State& state) {
+  Setup& s = setup();
+  Ogre::SceneManager* sm = s.root->createSceneManager();
+  std::unique_ptr<TiXmlDocument> document = dsi::openSceneDocument("bench.scene", "General");
+  dsi::dotSceneLoaderImpl020 reader;
+  for (auto _ : state) {
+    reader.load(document.get(), sm, nullptr, "General");
+    state.PauseTiming();
+    if (sm->getRootSceneNode()->numChildren() != kNodes) state.SkipWithError("nodes missing");
+    clear(sm);
+    state.ResumeTiming();
+  }
+  s.root->destroySceneManager(sm);
+}
+BENCHMARK(BM_GameLoaderBuildOnly)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_DotScenePlugin(benchmark::State& state) {
+  Setup& s = setup();
+  Ogre::SceneManager* sm = s.root->createSceneManager();
+  Ogre::Codec* codec = Ogre::Codec::getCodec("scene");
+  if (!codec) {
+    state.SkipWithError("Plugin_DotScene not available");
+    return;
+  }
+  for (auto _ : state) {
+    Ogre::DataStreamPtr stream = Ogre::ResourceGroupManager::getSingleton().openResource("bench.scene", "General");
+    codec->decode(stream, Ogre::Any(sm->getRootSceneNode()));
+    state.PauseTiming();
+    if (sm->getRootSceneNode()->numChildren() != kNodes) state.SkipWithError("nodes missing");
+    clear(sm);
+    state.ResumeTiming();
+  }
+  s.root->destroySceneManager(sm);
+}
+BENCHMARK(BM_DotScenePlugin)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
