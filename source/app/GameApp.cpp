@@ -19,6 +19,7 @@
 #include <OgreCamera.h>
 #include <OgreConfigFile.h>
 #include <OgreEntity.h>
+#include <OgreFontManager.h>
 #include <OgreException.h>
 #include <OgreLogManager.h>
 #include <OgreMaterialManager.h>
@@ -350,6 +351,17 @@ void CGameApp::initialiseResources() {
     rgm.addResourceGroupListener(listener);
   }
   rgm.initialiseAllResourceGroups();
+  // Ogre 1.12 loads a font only when a text area first draws, after it has laid out its
+  // glyphs, so a caption set before that stays blank: the fonts are loaded here.
+  auto fonts = Ogre::FontManager::getSingleton().getResourceIterator();
+  while (fonts.hasMoreElements()) {
+    Ogre::ResourcePtr font = fonts.getNext();
+    try {
+      font->load();
+    } catch (const Ogre::Exception& e) {
+      printLog("\nERROR: Can't load font [%s]: %s", font->getName().c_str(), e.getDescription().c_str());
+    }
+  }
   if (listener) {
     rgm.removeResourceGroupListener(listener);
     delete listener;

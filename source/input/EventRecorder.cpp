@@ -248,7 +248,7 @@ void CEventPlayer::step() {
         CEventRecord copy = r;
         copy.corrections = r.corrections + 1;
         float sx = copy.x, sy = copy.y;
-        if (getObjScreenPos(getObjectHandleByName(r.object), sx, sy)) {
+        if (ObjectServices::getObjScreenPos(getObjectHandleByName(r.object), sx, sy)) {
           copy.x = sx;
           copy.y = sy;
         }

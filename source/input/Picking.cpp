@@ -216,7 +216,7 @@ void sendMouseButton(bool down) {
 void notifyCameraMove(float value) {
   if (g_app.options.getVarI("stateInv") == 0) return;
   if (value > 0.1f)
-    sendNotifyByName("01_cam_move", 7771, 0);
+    ObjectServices::sendNotifyByName("01_cam_move", 7771, 0);
   else if (value < -0.1f)
-    sendNotifyByName("01_cam_move", 7770, 0);
+    ObjectServices::sendNotifyByName("01_cam_move", 7770, 0);
 }

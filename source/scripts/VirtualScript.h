@@ -7,7 +7,9 @@
 #include "objects/ObjectRef.h"
 #include "services/EffectServices.h"
 #include "services/MaterialServices.h"
+#include "services/ObjectServices.h"
 #include "services/OptionServices.h"
+#include "services/OverlayServices.h"
 #include "services/ScreenServices.h"
 
 #include <string>
@@ -18,7 +20,12 @@ struct vec3 {
   float x, y, z;
 };
 
-class CVirtualScript : public OptionServices, public MaterialServices, public EffectServices, public ScreenServices {
+class CVirtualScript : public OptionServices,
+                       public OverlayServices,
+                       public MaterialServices,
+                       public EffectServices,
+                       public ObjectServices,
+                       public ScreenServices {
  public:
   virtual void dispatch(const CMessage& message) = 0;
   virtual bool init(const String& scriptName, const String& resourceGroup) = 0;

@@ -101,16 +101,16 @@ CGameObject* serviceObject(OBJECT_HANDLE h) { return h == 0 ? nullptr : g_object
 
 // Names and strings.
 
-void getObjName(OBJECT_HANDLE h, String& out) {
+void ObjectServices::getObjName(OBJECT_HANDLE h, String& out) {
   if (Ogre::SceneNode* node = nodeOf(h)) out = node->getName();
 }
 
-void strRemove(String& text, const String& part) {
+void ObjectServices::strRemove(String& text, const String& part) {
   const std::size_t at = text.find(part);
   if (at != String::npos) text.erase(at, part.size());
 }
 
-void strAddInt(String& text, int value, int width) {
+void ObjectServices::strAddInt(String& text, int value, int width) {
   const int n = std::snprintf(nullptr, 0, "%0*d", width, value);
   if (n <= 0) return;
   std::vector<char> buf(static_cast<std::size_t>(n) + 1);
@@ -118,7 +118,7 @@ void strAddInt(String& text, int value, int width) {
   text.append(buf.data(), static_cast<std::size_t>(n));
 }
 
-void strSubstr(const String& source, int start, int count, String& out) {
+void ObjectServices::strSubstr(const String& source, int start, int count, String& out) {
   if (start < 0 || static_cast<std::size_t>(start) >= source.size()) {
     out.clear();
     return;
@@ -127,40 +127,40 @@ void strSubstr(const String& source, int start, int count, String& out) {
   out = source.substr(static_cast<std::size_t>(start), count < 0 ? String::npos : static_cast<std::size_t>(count));
 }
 
-int strCharAt(const String& text, int index) {
+int ObjectServices::strCharAt(const String& text, int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= text.size()) return 0;
   return static_cast<signed char>(text[static_cast<std::size_t>(index)]);
 }
 
-int randomValue() { return static_cast<int>(Ogre::Math::RangeRandom(0.0f, 1000000.0f)); }
+int ObjectServices::randomValue() { return static_cast<int>(Ogre::Math::RangeRandom(0.0f, 1000000.0f)); }
 
 // Visibility and render queue.
 
-void setVisible(OBJECT_HANDLE h, int show) {
+void ObjectServices::setVisible(OBJECT_HANDLE h, int show) {
   if (Ogre::SceneNode* node = nodeOf(h)) visitNode(node, [&](Ogre::MovableObject* m) { m->setVisible(show != 0); });
 }
 
-void setVisibleByScene(const char* sceneFile, int show) {
+void ObjectServices::setVisibleByScene(const char* sceneFile, int show) {
   forSceneObjects(sceneFile, [&](CGameObject* o) {
     if (o->node) visitNodeAndChildren(o->node, [&](Ogre::MovableObject* m) { m->setVisible(show != 0); });
   });
 }
 
-void setVisibleFlags(OBJECT_HANDLE h, int operation, unsigned flags) {
+void ObjectServices::setVisibleFlags(OBJECT_HANDLE h, int operation, unsigned flags) {
   if (Ogre::SceneNode* node = nodeOf(h))
     visitNodeAndChildren(node, [&](Ogre::MovableObject* m) { setFlags(m, operation, flags); });
 }
 
-void setVisibleFlagsByScene(const char* sceneFile, int operation, unsigned flags) {
+void ObjectServices::setVisibleFlagsByScene(const char* sceneFile, int operation, unsigned flags) {
   forSceneObjects(sceneFile, [&](CGameObject* o) { setVisibleFlags(o->handle, operation, flags); });
 }
 
-int isObjVisible(OBJECT_HANDLE h) {
+int ObjectServices::isObjVisible(OBJECT_HANDLE h) {
   CGameObject* o = serviceObject(h);
   return o && o->entity && o->entity->isVisible() ? 1 : 0;
 }
 
-void setObjRenderQueue(OBJECT_HANDLE h, int group) {
+void ObjectServices::setObjRenderQueue(OBJECT_HANDLE h, int group) {
   if (Ogre::SceneNode* node = nodeOf(h)) {
     const auto g = static_cast<Ogre::uint8>(group);
     visitNodeAndChildren(node, [&](Ogre::MovableObject* m) { m->setRenderQueueGroup(g); });
@@ -169,7 +169,7 @@ void setObjRenderQueue(OBJECT_HANDLE h, int group) {
 
 // Object parameters.
 
-int getObjPropS(OBJECT_HANDLE h, const char* key, char* buffer, std::size_t size) {
+int ObjectServices::getObjPropS(OBJECT_HANDLE h, const char* key, char* buffer, std::size_t size) {
   const std::string* value = property(h, key);
   if (!value || !buffer || size == 0) return 0;
   std::size_t n = value->size();
@@ -183,14 +183,14 @@ int getObjPropS(OBJECT_HANDLE h, const char* key, char* buffer, std::size_t size
   return static_cast<int>(n);
 }
 
-int getObjPropS(OBJECT_HANDLE h, const char* key, String& out) {
+int ObjectServices::getObjPropS(OBJECT_HANDLE h, const char* key, String& out) {
   const std::string* value = property(h, key);
   if (!value) return 0;
   out = *value;
   return static_cast<int>(out.size());
 }
 
-int getObjPropI(OBJECT_HANDLE h, const char* key) {
+int ObjectServices::getObjPropI(OBJECT_HANDLE h, const char* key) {
   const std::string* value = property(h, key);
   if (!value) return 0;
   errno = 0;
@@ -200,7 +200,7 @@ int getObjPropI(OBJECT_HANDLE h, const char* key) {
   return static_cast<int>(v);
 }
 
-int getObjPropF(OBJECT_HANDLE h, const char* key, float& out) {
+int ObjectServices::getObjPropF(OBJECT_HANDLE h, const char* key, float& out) {
   const std::string* value = property(h, key);
   if (!value) return 0;
   out = std::strtof(value->c_str(), nullptr);
@@ -209,24 +209,24 @@ int getObjPropF(OBJECT_HANDLE h, const char* key, float& out) {
 
 // Node transforms and projection.
 
-void setObjPosition(OBJECT_HANDLE h, vec3 p) {
+void ObjectServices::setObjPosition(OBJECT_HANDLE h, vec3 p) {
   if (Ogre::SceneNode* node = nodeOf(h)) node->setPosition(p.x, p.y, p.z);
 }
 
-void setObjScale(OBJECT_HANDLE h, vec3 s) {
+void ObjectServices::setObjScale(OBJECT_HANDLE h, vec3 s) {
   if (Ogre::SceneNode* node = nodeOf(h)) node->setScale(s.x, s.y, s.z);
 }
 
-void setObjRotation(OBJECT_HANDLE h, vec3 angles) {
+void ObjectServices::setObjRotation(OBJECT_HANDLE h, vec3 angles) {
   if (Ogre::SceneNode* node = nodeOf(h)) node->setOrientation(fromEuler(angles));
 }
 
-void setObjOrientation(OBJECT_HANDLE h, const float q[4]) {
+void ObjectServices::setObjOrientation(OBJECT_HANDLE h, const float q[4]) {
   Ogre::SceneNode* node = nodeOf(h);
   if (node && q) node->setOrientation(Ogre::Quaternion(q[0], q[1], q[2], q[3]));
 }
 
-void getObjRotation(OBJECT_HANDLE h, vec3& out) {
+void ObjectServices::getObjRotation(OBJECT_HANDLE h, vec3& out) {
   Ogre::SceneNode* node = nodeOf(h);
   if (!node) return;
   Ogre::Matrix3 m;
@@ -238,7 +238,7 @@ void getObjRotation(OBJECT_HANDLE h, vec3& out) {
   out.z = z.valueDegrees();
 }
 
-void eulerToQuaternion(vec3 angles, float out[4]) {
+void ObjectServices::eulerToQuaternion(vec3 angles, float out[4]) {
   if (!out) return;
   const Ogre::Quaternion q = fromEuler(angles);
   out[0] = q.w;
@@ -247,7 +247,7 @@ void eulerToQuaternion(vec3 angles, float out[4]) {
   out[3] = q.z;
 }
 
-int getObjScreenPos(OBJECT_HANDLE h, float& x, float& y) {
+int ObjectServices::getObjScreenPos(OBJECT_HANDLE h, float& x, float& y) {
   Ogre::SceneNode* node = nodeOf(h);
   if (!node || !g_app.camera) return 0;
   const Ogre::Vector3 p = node->_getDerivedPosition();
@@ -258,7 +258,7 @@ int getObjScreenPos(OBJECT_HANDLE h, float& x, float& y) {
   return 1;
 }
 
-void attachNodeTo(const char* nodeName, const char* parentName) {
+void ObjectServices::attachNodeTo(const char* nodeName, const char* parentName) {
   Ogre::SceneManager* sm = g_app.sceneMgr;
   if (!sm) return;
   Ogre::SceneNode* node = sm->getSceneNode(nodeName ? nodeName : "");
@@ -269,7 +269,7 @@ void attachNodeTo(const char* nodeName, const char* parentName) {
   parent->addChild(node);
 }
 
-void detachNodeFrom(const char* parentName, const char* childName) {
+void ObjectServices::detachNodeFrom(const char* parentName, const char* childName) {
   Ogre::SceneManager* sm = g_app.sceneMgr;
   if (!sm) return;
   Ogre::SceneNode* parent = sm->getSceneNode(parentName ? parentName : "");
@@ -280,7 +280,7 @@ void detachNodeFrom(const char* parentName, const char* childName) {
 
 // Bones and attachment.
 
-void getBonePosition(OBJECT_HANDLE h, const char* name, vec3& out) {
+void ObjectServices::getBonePosition(OBJECT_HANDLE h, const char* name, vec3& out) {
   Ogre::Bone* bone = boneOf(h, name);
   if (!bone) return;
   const Ogre::Vector3 p = bone->_getDerivedPosition();
@@ -289,28 +289,28 @@ void getBonePosition(OBJECT_HANDLE h, const char* name, vec3& out) {
   out.z = p.z;
 }
 
-void setBonePosition(OBJECT_HANDLE h, const char* name, vec3 p) {
+void ObjectServices::setBonePosition(OBJECT_HANDLE h, const char* name, vec3 p) {
   Ogre::Bone* bone = boneOf(h, name);
   if (!bone) return;
   bone->setManuallyControlled(true);
   bone->setPosition(p.x, p.y, p.z);
 }
 
-void placeBone(OBJECT_HANDLE h, const char* name, vec3 p) {
+void ObjectServices::placeBone(OBJECT_HANDLE h, const char* name, vec3 p) {
   Ogre::Bone* bone = boneOf(h, name);
   if (!bone) return;
   bone->setPosition(p.x, p.y, p.z);
   bone->setInitialState();
 }
 
-void setBoneOrientation(OBJECT_HANDLE h, const char* name, vec3 angles) {
+void ObjectServices::setBoneOrientation(OBJECT_HANDLE h, const char* name, vec3 angles) {
   Ogre::Bone* bone = boneOf(h, name);
   if (!bone) return;
   bone->setManuallyControlled(true);
   bone->setOrientation(fromEuler(angles));
 }
 
-void attachObjToBone(OBJECT_HANDLE objectHandle, OBJECT_HANDLE ownerHandle, const char* bone, int keepTransform) {
+void ObjectServices::attachObjToBone(OBJECT_HANDLE objectHandle, OBJECT_HANDLE ownerHandle, const char* bone, int keepTransform) {
   CGameObject* object = serviceObject(objectHandle);
   CGameObject* owner = serviceObject(ownerHandle);
   if (!object || !owner || !owner->entity || !object->node) return;
@@ -349,21 +349,21 @@ void attachObjToBone(OBJECT_HANDLE objectHandle, OBJECT_HANDLE ownerHandle, cons
 
 // Camera and timers.
 
-void attachCameraToBone(const char* bone, OBJECT_HANDLE h) {
+void ObjectServices::attachCameraToBone(const char* bone, OBJECT_HANDLE h) {
   g_app.attachCameraToBone(serviceObject(h), bone ? bone : "");
 }
 
-void killObjTimer(OBJECT_HANDLE h, int id) {
+void ObjectServices::killObjTimer(OBJECT_HANDLE h, int id) {
   if (CGameObject* o = serviceObject(h)) killTimer(o, id);
 }
 
 // Messages.
 
-void sendNotify(OBJECT_HANDLE target, OBJECT_HANDLE sender, int param) {
+void ObjectServices::sendNotify(OBJECT_HANDLE target, OBJECT_HANDLE sender, int param) {
   postNotify(serviceObject(target), serviceObject(sender), param);
 }
 
-void sendNotifyByName(const char* name, int param, OBJECT_HANDLE sender) {
+void ObjectServices::sendNotifyByName(const char* name, int param, OBJECT_HANDLE sender) {
   // The lookup logs a name that no object has and gives 0, whose notify is dropped.
   sendNotify(getObjectHandleByName(name ? name : ""), sender, param);
 }

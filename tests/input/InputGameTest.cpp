@@ -63,11 +63,13 @@ class InputGame : public ::testing::Test {
 };
 
 TEST_F(InputGame, AltF4EndsTheGameCleanly) {
-  ASSERT_NE(start({}), 0u);
+  const unsigned long win = start({});
+  ASSERT_NE(win, 0u);
   // The frames must run for the keys to be read; give the game a moment first.
   ASSERT_TRUE(game->running());
   bool ended = kt::waitUntil(
       [&] {
+        xdo({"mousemove", "--window", std::to_string(win), "300", "300"});
         xdo({"keydown", "alt", "keydown", "F4", "keyup", "F4", "keyup", "alt"});
         return game->wait(1s);
       },
@@ -79,7 +81,10 @@ TEST_F(InputGame, AltF4EndsTheGameCleanly) {
 TEST_F(InputGame, MiddleButtonWritesAScreenshotOnlyUnderScreens) {
   unsigned long win = start({});
   ASSERT_NE(win, 0u);
-  for (int i = 0; i < 5; ++i) xdo({"click", "2"});
+  for (int i = 0; i < 5; ++i) {
+    xdo({"mousemove", "--window", std::to_string(win), "300", "300"});
+    xdo({"click", "2"});
+  }
   kt::closeWindow(win);
   ASSERT_TRUE(game->wait(30s));
   EXPECT_TRUE(screenshots(dir.path()).empty()) << "a screenshot without -screens";
@@ -88,6 +93,7 @@ TEST_F(InputGame, MiddleButtonWritesAScreenshotOnlyUnderScreens) {
   ASSERT_NE(win, 0u);
   EXPECT_TRUE(kt::waitUntil(
       [&] {
+        xdo({"mousemove", "--window", std::to_string(win), "300", "300"});
         xdo({"click", "2"});
         return !screenshots(dir.path()).empty();
       },

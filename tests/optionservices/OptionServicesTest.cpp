@@ -102,6 +102,14 @@ TEST_F(OptionServicesTest, Profiles) {
   S::renameUser("save_01.sav", "Grace");
   EXPECT_EQ(S::getUserName("save_01.sav", name), 1);
   EXPECT_EQ(name, "Grace");
+  // A later run starts from a fresh option store and reads the profile back.
+  S::setVarI("game_progress", 21);
+  ASSERT_TRUE(g_app.options.writeSaveFile("save_04.sav", g_app.options.vars));
+  COptions later;
+  later["opt_name"].text = "svc";
+  VarMap restored;
+  ASSERT_EQ(later.loadSaveFile("save_04.sav", restored), 1);
+  EXPECT_EQ(restored, g_app.options.vars);
   kt::writeFile(g_app.options.getFullName("save_03.sav", false), "garbage");
   EXPECT_EQ(S::isUserCorrupted("save_03.sav"), -1);
   S::deleteUserFile("save_01.sav");

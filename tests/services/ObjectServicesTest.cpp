@@ -23,7 +23,8 @@ using et::RecordingScript;
 
 namespace {
 
-class Services : public ::testing::Test {
+// The tests call the services unqualified, as a script does.
+class Services : public ::testing::Test, public ObjectServices {
  protected:
   void SetUp() override {
     et::startEngine(dir.path());
@@ -127,6 +128,36 @@ TEST_F(Services, NotifyToTheCameraManagerRunsAtOnceOthersWaitForTheQueue) {
   ASSERT_EQ(other->count(MSG_NOTIFY), 1);
   EXPECT_EQ(other->heard[0].param, 42);
   EXPECT_EQ(other->heard[0].who, camObject->handle);
+}
+
+// A script calls the services unqualified from its handlers.
+class NamingScript : public CodeScript {
+ public:
+  String seen;
+  void ON_CREATE() override {
+    getObjName(owner, seen);
+    sendNotifyByName("zone", 77, owner);
+  }
+};
+
+TEST_F(Services, ScriptsCallTheServicesUnqualified) {
+  RecordingScript* zone = nullptr;
+  CGameObject* zoneObject = et::makeObject("zone", "", Ogre::Vector3::ZERO, &zone);
+  CGameObject* o = et::makeObject("named", "", Ogre::Vector3::ZERO);
+  auto* script = new NamingScript();
+  script->setOwner(o->handle);
+  o->script = script;
+  CMessage create;
+  create.type = MSG_CREATE;
+  create.target = o;
+  postMessage(create);
+  g_app.processMessages();
+  EXPECT_EQ(script->seen, "named");
+  g_app.processMessages();
+  ASSERT_EQ(zone->count(MSG_NOTIFY), 1);
+  EXPECT_EQ(zone->heard[0].param, 77);
+  EXPECT_EQ(zone->heard[0].who, o->handle);
+  (void)zoneObject;
 }
 
 TEST_F(Services, NotifyByNameWarnsOnceForAnUnknownName) {

@@ -133,8 +133,12 @@ void dotSceneLoaderImpl020::parseEntity(const TiXmlElement* element, const NodeC
       const TiXmlElement* index = element->FirstChildElement("indexBuffer");
       const BufferSettings v = parseBufferUsage(vertex);
       const BufferSettings i = parseBufferUsage(index);
-      Ogre::MeshManager::getSingleton().load(mesh, mGroupName, v.usage, i.usage, v.shadow, i.shadow);
-      entity = mSceneManager->createEntity(node->getName(), mesh, mGroupName);
+      // A mesh that is loaded already keeps the buffers of its first load.
+      Ogre::MeshManager& meshes = Ogre::MeshManager::getSingleton();
+      Ogre::MeshPtr loaded = meshes.getByName(mesh, mGroupName);
+      if (!loaded || !loaded->isLoaded())
+        loaded = meshes.load(mesh, mGroupName, v.usage, i.usage, v.shadow, i.shadow);
+      entity = mSceneManager->createEntity(node->getName(), loaded);
     } catch (const Ogre::Exception& e) {
       logError("'" + mesh + "' failed to load");
       logError(e.getDescription());
