@@ -10,6 +10,7 @@
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 #include "services/OverlayServices.h"
+#include "services/ScreenServices.h"
 
 #include <string>
 
@@ -23,7 +24,8 @@ class CVirtualScript : public OptionServices,
                        public OverlayServices,
                        public MaterialServices,
                        public EffectServices,
-                       public ObjectServices {
+                       public ObjectServices,
+                       public ScreenServices {
  public:
   virtual void dispatch(const CMessage& message) = 0;
   virtual bool init(const String& scriptName, const String& resourceGroup) = 0;

@@ -2,7 +2,7 @@
 
 #include <OgreRenderSystem.h>
 #include <OgreRoot.h>
-#include <OgreStringConverter.h>
+#include "app/Options.h"
 
 int getVideoMemory() {
   Ogre::Root* root = Ogre::Root::getSingletonPtr();
@@ -12,5 +12,5 @@ int getVideoMemory() {
   const Ogre::ConfigOptionMap& opts = systems.front()->getConfigOptions();
   auto it = opts.find("Video Memory");
   if (it == opts.end()) return 0;
-  return Ogre::StringConverter::parseInt(it->second.currentValue, 0);
+  return textToInt(it->second.currentValue);
 }

@@ -1,0 +1,169 @@
+#include "services/ScreenServices.h"
+
+#include "app/GameApp.h"
+#include "app/LoadingCounter.h"
+#include "app/Log.h"
+#include "input/InputManager.h"
+#include "input/Picking.h"
+#include "objects/GameObject.h"
+#include "platform/Platform.h"
+#include "scripts/VirtualScript.h"
+#include "services/EffectServices.h"
+#include "services/OverlayServices.h"
+#include "services/Screen.h"
+
+#include <OgreCamera.h>
+#include <OgreHardwarePixelBuffer.h>
+#include <OgreMatrix4.h>
+#include <OgrePlane.h>
+#include <OgreRay.h>
+#include <OgreRenderTexture.h>
+#include <OgreRenderWindow.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <OgreTextureManager.h>
+#include <OgreViewport.h>
+
+namespace {
+
+const char* const kCursorParticle = "cur_new_loc";
+
+// The cursor particle as a mode leaves it; a scene without it is left alone.
+void cursorParticle(bool emitting, bool makeVisible) {
+  if (!g_app.sceneMgr || !g_app.sceneMgr->hasParticleSystem(kCursorParticle)) return;
+  EffectServices::setParticleEmitting(kCursorParticle, emitting ? 1 : 0);
+  if (makeVisible) EffectServices::setParticleVisible(kCursorParticle, 1);
+}
+
+}  // namespace
+
+void chooseDefaultResolution(int desktopHeight, int& width, int& height) {
+  if (desktopHeight <= 600) {
+    width = 640;
+    height = 480;
+  } else if (desktopHeight <= 800) {
+    width = 800;
+    height = 600;
+  } else {
+    width = 1024;
+    height = 768;
+  }
+}
+
+void ScreenServices::switchScreenMode(int fullScreen) {
+  if (!g_app.window) return;
+  const platform::DesktopInfo desktop = platform::desktopInfo();
+  if (fullScreen) {
+    if (desktop.valid && desktop.height < 768)
+      g_app.window->setFullscreen(true, static_cast<unsigned>(desktop.width), static_cast<unsigned>(desktop.height));
+    g_app.window->setFullscreen(true, 1024, 768);
+  } else {
+    // The X server reports a 32-bit desktop as 24 bits deep.
+    if (desktop.depth != 24 && desktop.depth != 32) return;
+    int w = 0, h = 0;
+    chooseDefaultResolution(desktop.height, w, h);
+    g_app.window->setFullscreen(false, static_cast<unsigned>(w), static_cast<unsigned>(h));
+  }
+  if (g_app.input) g_app.input->updateMouseArea();
+  for (int i = 0; i < g_objects.count(); ++i) {
+    if (CGameObject* o = g_objects.at(i)) {
+      CMessage m;
+      m.target = o;
+      m.type = MSG_ACTIVATE;
+      g_app.messages.push_back(m);
+    }
+  }
+}
+
+void ScreenServices::getCursorPos(float& x, float& y) {
+  if (!g_app.input) return;
+  x = g_app.input->cursorX;
+  y = g_app.input->cursorY;
+}
+
+void ScreenServices::setMouseCursor(int mode) {
+  CInputManager* input = g_app.input;
+  if (mode == 1) {
+    printLog("\nMouse Cursor ON ");
+  } else {
+    printLog("\nMouse Cursor OFF ");
+    if (input && mode == -1) input->pointerActive = 0;
+    if (input && mode == 0) input->pointerActive = 1;
+  }
+  updatePick();
+  if (!input || !input->pointerActive) {
+    g_app.hovered = nullptr;
+    cursorParticle(false, false);
+    return;
+  }
+  if (mode == 1) input->selectCursor(0);
+  if (mode >= 2) input->selectCursor(1);
+  if (mode == 1) cursorParticle(false, true);
+  if (mode >= 3 && mode <= 6) cursorParticle(true, true);
+}
+
+void ScreenServices::screenToWorld(float x, float y, float depth, vec3& out) {
+  Ogre::Camera* cam = g_app.camera;
+  if (!cam) return;
+  const Ogre::Matrix4 n = (cam->getProjectionMatrix() * cam->getViewMatrix()).inverse();
+  const Ogre::Vector3 v = (n * Ogre::Vector3(0, 0, 1) - n * Ogre::Vector3(0, 0, 0)).normalisedCopy();
+  Ogre::SceneNode* parent = cam->getParentSceneNode();
+  if (!parent) {
+    printLog("\nERROR: No parent node of camera");
+    out.x = 0;
+    out.y = 0;
+    return;
+  }
+  const Ogre::Vector3 p = parent->_getDerivedPosition();
+  const Ogre::Plane plane(v, v.dotProduct(p) + depth);  // n . x = constant
+  const Ogre::Ray ray = cam->getCameraToViewportRay(x, y);
+  const std::pair<bool, Ogre::Real> hit = ray.intersects(plane);
+  const Ogre::Vector3 local = cam->getViewMatrix() * ray.getPoint(hit.first ? hit.second : 0);
+  out.x = local.x;
+  out.y = local.y;
+  out.z = local.z;
+}
+
+void ScreenServices::showLoadingText(float progress) {
+  setLoadingProgress(progress);
+  for (const char* text : {"LoadingText", "LoadingText2"})
+    OverlayServices::overlaySetText("loadingWindow", "LoadingTimeFrame2", text, 67, -1, -1, nullptr);
+}
+
+int ScreenServices::getVideoMemory() { return ::getVideoMemory(); }
+
+void ScreenServices::_createRTT(const std::string& texture, int flags, const std::string& camera, int width,
+                                int height, unsigned visibilityMask, int bitsPerPixel) {
+  Ogre::TextureManager& tm = Ogre::TextureManager::getSingleton();
+  if (tm.resourceExists(texture, Ogre::RGN_AUTODETECT)) {
+    printLog("\nERROR: Can't create RTT %s, texture name already in use", texture.c_str());
+    return;
+  }
+  Ogre::PixelFormat format;
+  if (bitsPerPixel == 24) {
+    format = Ogre::PF_R8G8B8;
+  } else if (bitsPerPixel == 32) {
+    format = Ogre::PF_A8R8G8B8;
+  } else {
+    printLog("ERROR: _createRTT()  unabled bpp parameter (bpp = %d)", bitsPerPixel);
+    return;
+  }
+  Ogre::TexturePtr tex = tm.createManual(texture, "General", Ogre::TEX_TYPE_2D, static_cast<unsigned>(width),
+                                         static_cast<unsigned>(height), 0, format, Ogre::TU_RENDERTARGET);
+  Ogre::RenderTexture* target = tex->getBuffer(0, 0)->getRenderTarget();
+  Ogre::Camera* cam = g_app.sceneMgr->getCamera(camera);
+  Ogre::Viewport* vp = target->addViewport(cam, 0);
+  vp->setBackgroundColour(Ogre::ColourValue(0, 0, 0, 0));
+  vp->setOverlaysEnabled((flags & 2) != 0);
+  vp->setVisibilityMask(visibilityMask);
+  target->setAutoUpdated((flags & 1) != 0);
+}
+
+void ScreenServices::updateRTT(const std::string& texture) {
+  Ogre::TexturePtr tex = Ogre::TextureManager::getSingleton().getByName(texture, Ogre::RGN_AUTODETECT);
+  if (!tex || !(tex->getUsage() & Ogre::TU_RENDERTARGET)) {
+    printLog("\nERROR: RTT %s not found", texture.c_str());
+    return;
+  }
+  tex->getBuffer(0, 0)->getRenderTarget()->update();
+}
