@@ -1,0 +1,67 @@
+#include "objects/LinkedSkeleton.h"
+
+#include "app/Log.h"
+
+#include <OgreEntity.h>
+#include <OgreException.h>
+#include <OgreResourceGroupManager.h>
+#include <OgreSkeleton.h>
+#include <OgreSkeletonInstance.h>
+#include <OgreSkeletonManager.h>
+
+namespace skel {
+
+bool linkAnimations(Ogre::Skeleton* skeleton, const std::string& file, Ogre::Real scale) {
+  if (!skeleton) return false;
+  Ogre::SkeletonPtr linked;
+  try {
+    // An entity's skeleton instance answers an empty group: look the file up in every group then.
+    std::string group = skeleton->getGroup();
+    if (group.empty()) group = Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME;
+    auto& manager = Ogre::SkeletonManager::getSingleton();
+    linked = manager.getByName(file, group);
+    if (!linked) linked = Ogre::static_pointer_cast<Ogre::Skeleton>(manager.load(file, group));
+    else linked->load();
+  } catch (const Ogre::Exception& e) {
+    printLog("Can't load skeleton %s: %s", file.c_str(), e.getDescription().c_str());
+    return false;
+  }
+  if (!linked) {
+    printLog("Can't load skeleton %s", file.c_str());
+    return false;
+  }
+  skeleton->addLinkedSkeletonAnimationSource(file, scale);
+  // Fill in the pointer the engine leaves empty.
+  for (const auto& source : skeleton->getLinkedSkeletonAnimationSources()) {
+    if (source.skeletonName == file && !source.pSkeleton)
+      const_cast<Ogre::LinkedSkeletonAnimationSource&>(source).pSkeleton = linked;
+  }
+  return true;
+}
+
+bool linkAnimations(Ogre::Entity* entity, const std::string& file, Ogre::Real scale) {
+  if (!entity || !entity->hasSkeleton()) return false;
+  if (!linkAnimations(entity->getSkeleton(), file, scale)) return false;
+  entity->refreshAvailableAnimationState();
+  return true;
+}
+
+void unlinkAll(Ogre::Skeleton* skeleton) {
+  if (skeleton) skeleton->removeAllLinkedSkeletonAnimationSources();
+}
+
+std::vector<std::string> linkedFiles(const Ogre::Skeleton* skeleton) {
+  std::vector<std::string> files;
+  if (!skeleton) return files;
+  for (const auto& source : skeleton->getLinkedSkeletonAnimationSources()) files.push_back(source.skeletonName);
+  return files;
+}
+
+Ogre::Skeleton* linkedSkeleton(const Ogre::Skeleton* skeleton, const std::string& file) {
+  if (!skeleton) return nullptr;
+  for (const auto& source : skeleton->getLinkedSkeletonAnimationSources())
+    if (source.skeletonName == file) return source.pSkeleton.get();
+  return nullptr;
+}
+
+}  // namespace skel
