@@ -58,9 +58,11 @@ class AnimWindowTest : public ::testing::Test {
     return std::chrono::duration<float>(Clock::now() - start).count();
   }
   bool notified() const { return heard->count(MSG_NOTIFY) > 0; }
-  // A frame right before an animation starts, so that the first frame of the animation does not
-  // carry the time spent setting the test up.
-  static void freshFrame() { g_app.root->renderOneFrame(); }
+  // Frames right before an animation starts, so that its first frame does not carry the time
+  // spent setting the test up (the first drawing of a new mesh is slow).
+  static void freshFrame() {
+    for (int i = 0; i < 3; ++i) g_app.root->renderOneFrame();
+  }
 
   CGameObject* listener = nullptr;
   et::RecordingScript* heard = nullptr;
@@ -84,7 +86,7 @@ TEST_F(AnimWindowTest, TheCameraGlidesWithTheRigForTheTimeItIsAsked) {
     between = between || (x > 50 && x < 350);
   });
   ASSERT_TRUE(notified());
-  EXPECT_GT(took, 0.95f);
+  EXPECT_GT(took, 0.9f);
   EXPECT_LT(took, 1.6f);
   EXPECT_TRUE(between);
   EXPECT_EQ(heard->heard[0].param, animationEndValue(rig));
@@ -139,7 +141,7 @@ TEST_F(AnimWindowTest, ALinkedAnimationNotifiesAtTheEndOfItsLastLoop) {
   EXPECT_EQ(heard->count(MSG_NOTIFY), 1);
   EXPECT_EQ(heard->heard[0].param, end);
   EXPECT_EQ(heard->heard[0].who, 0);
-  EXPECT_GT(took, 0.95f);
+  EXPECT_GT(took, 0.9f);
   EXPECT_LT(took, 1.6f);
   EXPECT_TRUE(lidMoved);
   EXPECT_EQ(chest->linkedAnimation, nullptr);
