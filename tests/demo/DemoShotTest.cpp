@@ -17,6 +17,7 @@
 #include <OgreImage.h>
 #include <OgreLog.h>
 #include <OgreLogManager.h>
+#include <OgreMath.h>
 #include <OgreRenderWindow.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -83,6 +85,19 @@ struct ErrorLines : Ogre::LogListener {
   }
 };
 
+// The engine's random numbers (the particles' emission) from a sequence of their own, so
+// that what the rest of the game draws from the C library's generator changes nothing.
+class FixedRandom : public Ogre::Math::RandomValueProvider {
+ public:
+  Ogre::Real getRandomUnit() override {
+    m_state = m_state * 1103515245u + 12345u;
+    return static_cast<Ogre::Real>((m_state >> 8) & 0xFFFFFF) / static_cast<Ogre::Real>(0xFFFFFF);
+  }
+
+ private:
+  std::uint32_t m_state = 1;
+};
+
 // One frame of the game's render loop with the given frame time.
 void frame(float seconds) {
   ASSERT_TRUE(g_app.root->renderOneFrame(seconds)) << "the game ended its render loop";
@@ -104,8 +119,9 @@ TEST(DemoShot, TheDemoRoomMatchesItsGoldenPicture) {
   ASSERT_EQ(chdir(dir.path().c_str()), 0);
 
   // Start-up as the entry point does it, with the render loop below in place of the
-  // engine's own, and one seed for the particles' random numbers.
-  std::srand(1);
+  // engine's own.
+  FixedRandom random;
+  Ogre::Math::SetRandomValueProvider(&random);
   g_app.options.loadConfig("loc.cfg");
   g_app.applyFlags(parseCommandLine("-screens"));
   ErrorLines errors;
@@ -151,6 +167,7 @@ TEST(DemoShot, TheDemoRoomMatchesItsGoldenPicture) {
 
   g_app.shutdown();
   g_app.releaseEngine();
+  Ogre::Math::SetRandomValueProvider(nullptr);
   for (const auto& line : errors.lines) ADD_FAILURE() << "logged: " << line;
   if (update) GTEST_SKIP() << "golden picture written to " << kGolden;
   ASSERT_TRUE(haveGolden) << "no golden picture; run with KRO_UPDATE_GOLDEN=1 to write it";
