@@ -127,6 +127,12 @@ int CAnimatableObject::addAnimation(const std::string& name, const std::string& 
              nodeName().c_str(), skeletonFile.c_str());
     return -1;
   }
+  // Animations are found by name over every file linked to the mesh's skeleton, the files of
+  // other objects of the mesh included: the first file that has the name plays for all of them.
+  const Ogre::LinkedSkeletonAnimationSource* source = nullptr;
+  if (skeleton->_getAnimationImpl(name, &source) && source && source->skeletonName != skeletonFile)
+    printLog("\nWARNING: animation '%s' of '%s' on the object '%s' plays from '%s', linked to the same skeleton before",
+             name.c_str(), skeletonFile.c_str(), nodeName().c_str(), source->skeletonName.c_str());
   CAnimStateEntry e;
   e.state = skinned->getAnimationState(name);
   e.state->setEnabled(true);
