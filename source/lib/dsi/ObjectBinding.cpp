@@ -42,9 +42,11 @@ void queueCreateMessage(CGameObject* object) {
 }
 
 void bindMovable(CGameObject* object, ObjectKind kind, Ogre::MovableObject* movable, Ogre::Entity* entity) {
-  (void)kind;
   ::bindMovable(movable, object);
   object->entity = entity;
+  if (entity && kind == ObjectKind::Hero) {
+    if (auto* hero = dynamic_cast<CHero*>(object)) hero->initAnimations();
+  }
 }
 
 void setObjectClickable(CGameObject* object, bool clickable) { object->clickable = clickable; }
