@@ -17,13 +17,6 @@
 
 namespace ht {
 
-struct LogLines : Ogre::LogListener {
-  std::vector<std::string> lines;
-  void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&, bool&) override {
-    lines.push_back(message);
-  }
-};
-
 void HeroTest::SetUpTestSuite() {
   if (s_root) return;
   if (!Ogre::LogManager::getSingletonPtr()) new Ogre::LogManager();

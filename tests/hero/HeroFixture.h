@@ -7,6 +7,7 @@
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
 
+#include <OgreLog.h>
 #include <OgreVector.h>
 #include <gtest/gtest.h>
 
@@ -20,7 +21,12 @@ class Root;
 
 namespace ht {
 
-struct LogLines;
+struct LogLines : Ogre::LogListener {
+  std::vector<std::string> lines;
+  void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&, bool&) override {
+    lines.push_back(message);
+  }
+};
 
 class HeroTest : public ::testing::Test {
  protected:
