@@ -165,7 +165,8 @@ SearchResult findWayPoints(const Ogre::Vector3& start, const Ogre::Vector3& targ
   Ogre::Vector3 d = (target - start).normalisedCopy();
   Ogre::Vector3 c = start + kStep * d;
   Ogre::Vector3 last = c;  // counts as the last way point, although it is not one
-  const int maxSteps = 2 * static_cast<int>(std::ceil(start.distance(target) / kStep)) + kDetourSteps;
+  const double straight = std::ceil(static_cast<double>(start.distance(target)) / kStep);
+  const int maxSteps = static_cast<int>(std::min(2.0 * straight + kDetourSteps, 1e6));
   for (int steps = 0;; ++steps) {
     d = (target - c).normalisedCopy();
     c += kStep * d;
