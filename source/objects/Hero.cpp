@@ -301,14 +301,14 @@ void CHero::stop() {
 }
 
 void CHero::planPath(CGameObject* walkObject, const Ogre::Vector3& target) {
-  waypoints::GatheredFloor floor(walkObject);
-  waypoints::planPath(position(), target, floor, path);
+  m_floor.gather(walkObject);
+  waypoints::planPath(position(), target, m_floor, path);
   pathIndex = 0;
 }
 
 void CHero::findWayPoints(const Ogre::Vector3& start, const Ogre::Vector3& target, CGameObject* walkObject) {
-  waypoints::GatheredFloor floor(walkObject);
-  waypoints::findWayPoints(start, target, floor, path);
+  m_floor.gather(walkObject);
+  waypoints::findWayPoints(start, target, m_floor, path);
 }
 
 void CHero::turnToward(const Ogre::Vector3& point) {
