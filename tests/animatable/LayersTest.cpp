@@ -120,6 +120,18 @@ TEST_F(AnimTest, ObjectsOnOneSkeletonKeepTheirOwnLayersAndTheHerosAnimations) {
   EXPECT_GT(boneTurn(hero->entity, "01_guy_l_leg"), 20.0f);
 }
 
+// Two files whose animations have one name, on one skeleton: the engine finds the first; the
+// object says so.
+TEST_F(AnimTest, AnAnimationHiddenByAnotherFilesOfTheSameNameIsReported) {
+  CAnimatableObject* rig = character("rig", "00_cam_rig.mesh");
+  ASSERT_GE(rig->addAnimation("a", "00_anim_cam_01_01.skeleton", 0, 0, 1, 0), 0);
+  EXPECT_EQ(log.count("WARNING: animation"), 0);
+  rig->addAnimation("a", "00_anim_cam_01_02.skeleton", 0, 0, 1, 0);
+  EXPECT_EQ(log.count("\nWARNING: animation 'a' of '00_anim_cam_01_02.skeleton' on the object 'rig' plays from "
+                      "'00_anim_cam_01_01.skeleton', linked to the same skeleton before"),
+            1);
+}
+
 // An object alone on its mesh starts from a skeleton without the links of an earlier user.
 TEST_F(AnimTest, AnObjectAloneOnItsSkeletonStartsWithoutEarlierLinks) {
   Ogre::Entity* earlier = sceneMgr->createEntity("earlier", "00_chest.mesh");
