@@ -183,7 +183,9 @@ TEST(DemoShot, TheDemoRoomMatchesItsGoldenPicture) {
   }
   const std::string actual = std::string(KRO_BINARY_DIR) + "/demo_shot_actual.png";
   if (differing * 500 > total) kt::copyFile(path, actual);
-  EXPECT_LE(differing * 500, total) << differing << " of " << total << " pixels differ; see " << actual;
+  EXPECT_LE(differing * 500, total) << differing << " of " << total << " pixels differ; see " << actual
+                                    << " (when the change is meant, look at it and rewrite the golden picture with "
+                                       "KRO_UPDATE_GOLDEN=1)";
 }
 
 }  // namespace
