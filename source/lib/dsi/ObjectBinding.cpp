@@ -47,6 +47,9 @@ void queueCreateMessage(CGameObject* object) {
 void bindMovable(CGameObject* object, ObjectKind kind, Ogre::MovableObject* movable, Ogre::Entity* entity) {
   ::bindMovable(movable, object);
   object->entity = entity;
+  if (entity && kind == ObjectKind::Hero) {
+    if (auto* hero = dynamic_cast<CHero*>(object)) hero->initAnimations();
+  }
   if (kind == ObjectKind::Animatable && entity)
     if (auto* animatable = dynamic_cast<CAnimatableObject*>(object)) animatable->initSkeleton();
 }
