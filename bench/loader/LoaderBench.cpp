@@ -20,12 +20,16 @@
 #include <OgreSceneNode.h>
 #include <benchmark/benchmark.h>
 #include <tinyxml.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -72,6 +76,25 @@ Setup& setup() {
   return s;
 }
 
+// Minor page faults of the process so far: a load that gives its heap back to the
+// system between runs pays for fresh pages on the next one.
+long minorFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
+
+// Page faults per iteration, timed part and clean-up together.
+struct FaultCounter {
+  benchmark::State& state;
+  long start = minorFaults();
+  explicit FaultCounter(benchmark::State& s) : state(s) {}
+  ~FaultCounter() {
+    state.counters["faults"] =
+        benchmark::Counter(static_cast<double>(minorFaults() - start), benchmark::Counter::kAvgIterations);
+  }
+};
+
 void clear(Ogre::SceneManager* sm) {
   sm->clearScene();
   // Objects that outlive their nodes (none once objects die with them).
@@ -84,6 +107,7 @@ void BM_GameLoader(benchmark::State& state) {
   Ogre::SceneManager* sm = s.root->createSceneManager();
   // The working folder is not where the file is: it comes through the resource location,
   // as the plug-in's does.
+  FaultCounter faults(state);
   for (auto _ : state) {
     dsi::dotSceneLoader loader;
     loader.load("bench.scene", "General", sm, nullptr);
@@ -100,6 +124,7 @@ BENCHMARK(BM_GameLoader)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 // document (the reader alone, game objects included).
 void BM_GameLoaderParseOnly(benchmark::State& state) {
   Setup& s = setup();
+  FaultCounter faults(state);
   for (auto _ : state) {
     std::unique_ptr<TiXmlDocument> document = dsi::openSceneDocument("bench.scene", "General");
     benchmark::DoNotOptimize(document.get());
@@ -116,6 +141,7 @@ void BM_GameLoaderBuildOnly(benchmark::State& state) {
   Ogre::SceneManager* sm = s.root->createSceneManager();
   std::unique_ptr<TiXmlDocument> document = dsi::openSceneDocument("bench.scene", "General");
   dsi::dotSceneLoaderImpl020 reader;
+  FaultCounter faults(state);
   for (auto _ : state) {
     reader.load(document.get(), sm, nullptr, "General");
     state.PauseTiming();
@@ -135,6 +161,7 @@ void BM_DotScenePlugin(benchmark::State& state) {
     state.SkipWithError("Plugin_DotScene not available");
     return;
   }
+  FaultCounter faults(state);
   for (auto _ : state) {
     Ogre::DataStreamPtr stream = Ogre::ResourceGroupManager::getSingleton().openResource("bench.scene", "General");
     codec->decode(stream, Ogre::Any(sm->getRootSceneNode()));
@@ -146,5 +173,56 @@ void BM_DotScenePlugin(benchmark::State& state) {
   s.root->destroySceneManager(sm);
 }
 BENCHMARK(BM_DotScenePlugin)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Both loaders in every iteration, taking turns at going first, so that both meet the
+// same load of the machine and the same state of the heap. Reports the median time of
+// each and their ratio (the game's loader over the plug-in).
+void BM_BothInTurn(benchmark::State& state) {
+  Setup& s = setup();
+  Ogre::SceneManager* sm = s.root->createSceneManager();
+  Ogre::Codec* codec = Ogre::Codec::getCodec("scene");
+  if (!codec) {
+    state.SkipWithError("Plugin_DotScene not available");
+    return;
+  }
+  using Clock = std::chrono::steady_clock;
+  auto timed = [](auto&& load) {
+    const Clock::time_point start = Clock::now();
+    load();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  };
+  auto game = [&] {
+    dsi::dotSceneLoader loader;
+    loader.load("bench.scene", "General", sm, nullptr);
+  };
+  auto plugin = [&] {
+    Ogre::DataStreamPtr stream = Ogre::ResourceGroupManager::getSingleton().openResource("bench.scene", "General");
+    codec->decode(stream, Ogre::Any(sm->getRootSceneNode()));
+  };
+  std::vector<double> gameTimes, pluginTimes;
+  bool gameFirst = true;
+  for (auto _ : state) {
+    for (int turn = 0; turn < 2; ++turn) {
+      const bool isGame = (turn == 0) == gameFirst;
+      (isGame ? gameTimes : pluginTimes).push_back(isGame ? timed(game) : timed(plugin));
+      state.PauseTiming();
+      if (sm->getRootSceneNode()->numChildren() != kNodes) state.SkipWithError("nodes missing");
+      clear(sm);
+      state.ResumeTiming();
+    }
+    gameFirst = !gameFirst;
+  }
+  auto median = [](std::vector<double> v) {
+    if (v.empty()) return 0.0;
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+  };
+  const double g = median(gameTimes), p = median(pluginTimes);
+  state.counters["game_ms"] = g;
+  state.counters["plugin_ms"] = p;
+  state.counters["ratio"] = p > 0 ? g / p : 0;
+  s.root->destroySceneManager(sm);
+}
+BENCHMARK(BM_BothInTurn)->Unit(benchmark::kMillisecond)->MinTime(4.0);
 
 }  // namespace

@@ -30,8 +30,6 @@ std::uint32_t nextSerial() {
   return g_lastSerial;
 }
 
-const char* const kMovableKey = "kro.gameObject";
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------
@@ -58,13 +56,17 @@ CGameObject* ObjectRef::get() const {
 // The object table
 
 OBJECT_HANDLE CObjectCollectorTempl::push_back(CGameObject* object, int kind) {
-  int slot = 0;
-  while (slot <= m_count && slot < kSlots && m_slots[slot]) ++slot;
+  // Every slot below m_firstFree is taken: a scene of thousands of objects fills the
+  // table without walking it again for each object.
+  int slot = m_firstFree;
+  while (slot < kSlots && m_slots[slot]) ++slot;
   if (slot >= kSlots) {
+    m_firstFree = kSlots;
     printLog("\nERROR (CObjectCollectorTempl<...>::push_back): What tha F! We have no room for objects!");
     return 0;
   }
   m_slots[slot] = object;
+  m_firstFree = slot + 1;
   if (slot >= m_count) m_count = slot + 1;
   return kind * 65536 + slot;
 }
@@ -73,6 +75,7 @@ void CObjectCollectorTempl::remove(OBJECT_HANDLE handle, CGameObject* object) {
   const int slot = handleSlot(handle);
   if (slot >= kSlots || m_slots[slot] != object) return;
   m_slots[slot] = nullptr;
+  if (slot < m_firstFree) m_firstFree = slot;
   while (m_count > 0 && !m_slots[m_count - 1]) --m_count;
 }
 
@@ -211,15 +214,13 @@ std::int32_t animationEndValue(const CGameObject* object) {
 
 void bindMovable(Ogre::MovableObject* movable, CGameObject* object) {
   if (!movable) return;
-  if (object)
-    movable->getUserObjectBindings().setUserAny(kMovableKey, Ogre::Any(ObjectRef(object)));
-  else
-    movable->getUserObjectBindings().eraseUserAny(kMovableKey);
+  // The bindings' own keyless slot: no keyed map to build for each of a scene's movables.
+  movable->getUserObjectBindings().setUserAny(object ? Ogre::Any(ObjectRef(object)) : Ogre::Any());
 }
 
 CGameObject* objectOfMovable(const Ogre::MovableObject* movable) {
   if (!movable) return nullptr;
-  const Ogre::Any& any = movable->getUserObjectBindings().getUserAny(kMovableKey);
+  const Ogre::Any& any = movable->getUserObjectBindings().getUserAny();
   if (!any.has_value()) return nullptr;
   const ObjectRef* ref = Ogre::any_cast<ObjectRef>(&any);
   return ref ? ref->get() : nullptr;

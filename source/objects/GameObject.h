@@ -106,6 +106,7 @@ class CObjectCollectorTempl {
 
  private:
   int m_count = 0;
+  int m_firstFree = 0;  // no free slot below it
   CGameObject* m_slots[kSlots] = {};
 };
 

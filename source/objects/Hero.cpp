@@ -380,9 +380,10 @@ void CHero::walk(float seconds) {
   }
 
   // The arrival correction: onto the exact end point while the idle blend rises, there by the
-  // time idle has a quarter of the weight.
+  // time idle has a quarter of the weight (at once when idle is not rising).
   if (settling && node) {
-    const float f = blendState[kIdleSlot] ? std::min(1.0f, 4.0f * blendState[kIdleSlot]->getWeight()) : 1.0f;
+    const Ogre::AnimationState* idle = blendState[kIdleSlot];
+    const float f = idle && fadeSpeed[kIdleSlot] > 0.0f ? std::min(1.0f, 4.0f * idle->getWeight()) : 1.0f;
     node->setPosition(settleTo * f + settleFrom * (1.0f - f));
     if (f >= 1.0f) settling = false;
   }

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -32,6 +35,33 @@ TEST(ValueReaders, NumbersReadTheLeadingDecimalNumber) {
   for (const Case& c : cases) {
     EXPECT_FLOAT_EQ(dsi::parseReal(c.text), c.real) << c.text;
     EXPECT_EQ(dsi::parseInteger(c.text), c.integer) << c.text;
+  }
+}
+
+// Wherever the text begins a decimal number, the real is exactly what the C library's
+// strtod reads, rounded to a float: the same bits, also at the ends of the range.
+TEST(ValueReaders, RealsReadExactlyAsTheCLibraryReadsThem) {
+  auto expectSameAsStrtod = [](const std::string& text) {
+    const float expected = static_cast<float>(std::strtod(text.c_str(), nullptr));
+    const float got = dsi::parseReal(text.c_str());
+    EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << "'" << text << "' gave " << got << ", not " << expected;
+  };
+  const char* const edges[] = {"0.7071", "-0", "-0.0", ".5", "-.5", "5.", "1e", "1e+", "1E-2x", "2.5e+3",
+                               "\t\n 3.25", "+0.1", " +.25", "1e39", "-1e39", "1e400", "-1e400", "1e-46",
+                               "1e-400", "1.4e-45", "3.4028235e38", "3.4028236e38", "1.17549435e-38",
+                               "0.30000000000000004", "123456789012345678901234567890", "0000.0001",
+                               "9007199254740993", "2.00000011920928955078125", "1,5", "7 8"};
+  for (const char* text : edges) expectSameAsStrtod(text);
+
+  // Numbers as exporters write them: varying digits, fractions and exponents.
+  std::uint32_t seed = 12345;
+  auto next = [&seed]() { return seed = seed * 1664525u + 1013904223u; };
+  for (int i = 0; i < 20000; ++i) {
+    std::string text = (next() & 1) ? "-" : "";
+    text += std::to_string(next() % 100000);
+    if (next() % 4) text += "." + std::to_string(next() % 10000000);
+    if (next() % 5 == 0) text += "e" + std::to_string(static_cast<int>(next() % 80) - 40);
+    expectSameAsStrtod(text);
   }
 }
 

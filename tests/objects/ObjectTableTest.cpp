@@ -36,6 +36,25 @@ TEST_F(ObjectTableTest, FirstFreeSlotIsTakenAndCountFollowsTheTopSlot) {
   EXPECT_EQ(g_objects.count(), 2);
 }
 
+// Holes are filled lowest first, whatever order they were freed in, before the table grows.
+TEST_F(ObjectTableTest, HolesAreReusedLowestFirst) {
+  std::vector<CGameObject*> o;
+  for (int i = 0; i < 8; ++i) o.push_back(new CGameObject());
+  delete o[5];
+  delete o[1];
+  delete o[3];
+  const int expected[] = {1, 3, 5, 8, 9};
+  for (int slot : expected) {
+    CGameObject* taken = new CGameObject();
+    EXPECT_EQ(handleSlot(taken->handle), slot);
+  }
+  EXPECT_EQ(g_objects.count(), 10);
+  delete g_objects.at(0);
+  delete g_objects.at(9);
+  EXPECT_EQ(handleSlot((new CGameObject())->handle), 0);
+  EXPECT_EQ(handleSlot((new CGameObject())->handle), 9);
+}
+
 TEST_F(ObjectTableTest, FullTableRefusesWithItsMessageAndHandleZero) {
   std::vector<CGameObject*> all;
   for (int i = 0; i < CObjectCollectorTempl::kSlots; ++i) all.push_back(new CGameObject());

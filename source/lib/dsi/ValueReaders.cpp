@@ -6,6 +6,7 @@
 #include <tinyxml.h>
 
 #include <cctype>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 
@@ -60,7 +61,16 @@ bool beginsDecimal(const char* text) {
 int parseInteger(const char* text) { return text ? std::atoi(text) : 0; }
 Ogre::Real parseReal(const char* text) {
   if (!text || !beginsDecimal(text)) return 0;
-  return static_cast<Ogre::Real>(std::strtod(text, nullptr));
+  // std::from_chars reads what strtod reads in the C locale, rounded alike, at a
+  // fraction of its cost; it takes neither blanks nor a '+' in front, and leaves
+  // values out of the double range to strtod (infinity, or zero when too small).
+  const char* start = text;
+  while (std::isspace(static_cast<unsigned char>(*start))) ++start;
+  if (*start == '+') ++start;
+  double value = 0;
+  const std::from_chars_result read = std::from_chars(start, start + std::strlen(start), value);
+  if (read.ec != std::errc()) value = std::strtod(text, nullptr);
+  return static_cast<Ogre::Real>(value);
 }
 
 int readInteger(const TiXmlElement* element, const char* name, int fallback) {

@@ -10,7 +10,6 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace dsi {
 
@@ -27,17 +26,28 @@ bool readWorkingFolderFile(const std::string& fileName, std::string* text) {
   if (!std::filesystem::is_regular_file(path, error)) return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
-  text->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // One read of the whole file.
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size < 0 || !in) return false;
+  text->resize(static_cast<std::size_t>(size));
+  in.read(text->data(), size);
+  text->resize(static_cast<std::size_t>(in.gcount()));
   return true;
 }
 
-std::unique_ptr<TiXmlDocument> parseSceneText(const std::string& fileName, std::string text) {
+std::unique_ptr<TiXmlDocument> parseSceneText(const std::string& fileName, const std::string& text) {
   if (text.empty()) OGRE_EXCEPT(Ogre::Exception::ERR_INTERNAL_ERROR, kLoadFailed, "dotSceneLoader::load");
+  const char* start = text.c_str();
   if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF && static_cast<unsigned char>(text[1]) == 0xBB &&
       static_cast<unsigned char>(text[2]) == 0xBF)
-    text.erase(0, 3);
+    start += 3;
   auto document = std::make_unique<TiXmlDocument>(fileName);
-  document->Parse(text.c_str());
+  // No row and column bookkeeping: the loader reports the parser's description only,
+  // and counting the position of every element costs a tenth of the parse.
+  document->SetTabSize(0);
+  document->Parse(start);
   std::string error;
   if (document->Error())
     error = document->ErrorDesc();
@@ -83,7 +93,7 @@ std::unique_ptr<TiXmlDocument> openSceneDocument(const std::string& fileName, co
     text = stream->getAsString();
     stream->close();
   }
-  return parseSceneText(fileName, std::move(text));
+  return parseSceneText(fileName, text);
 }
 
 void sceneLoaderImplementation::addProgressListener(progressListener* listener) {
