@@ -180,7 +180,13 @@ float SFX_CORE::getSoundLevel(int id, float time) const {
   const float last = s.levels.back().time;
   // An envelope without length cannot wrap: it counts as one that has ended.
   if (s.loop && last > 0.0f) {
-    while (time > last) time -= last;
+    // One step, not a loop of subtractions: taking a short length off a long time one
+    // length at a time may never change it in single precision. A whole number of
+    // lengths lands on the last point, as the subtraction did.
+    if (time > last) {
+      time = std::fmod(time, last);
+      if (time == 0.0f) time = last;
+    }
   } else if (time > last) {
     return 0.0f;
   }
