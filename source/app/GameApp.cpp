@@ -604,6 +604,9 @@ void CGameApp::followBone() {
     cameraHolder = nullptr;
     return;
   }
+  // The engine poses a skeleton only when it draws the entity: a rig out of view (a camera glide
+  // seen from the camera on it) would never move. Pose it for this frame's animation time first.
+  ent->_updateAnimation();
   Ogre::Bone* b = skel->getBone(followedBone);
   cameraHolder->node->setPosition(b->_getDerivedPosition());
   cameraHolder->node->setOrientation(b->_getDerivedOrientation());

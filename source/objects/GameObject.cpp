@@ -151,7 +151,7 @@ void CGameObject::advanceLinkedAnimation(float seconds) {
   if (loops == 0) {
     animTime = length;
     applyAnimTime();
-    postNotify(notifyTarget.get(), nullptr, animationStateId(linkedAnimation));
+    postNotify(notifyTarget.get(), nullptr, animationEndValue(this));
     animTime = 0.0f;
     linkedAnimation = nullptr;
   } else {
@@ -208,8 +208,8 @@ void copySkeletonPose(Ogre::Skeleton* target, Ogre::Skeleton* source) {
   }
 }
 
-std::int32_t animationStateId(const Ogre::AnimationState* state) {
-  return static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(state) & 0xFFFFFFFFu);
+std::int32_t animationEndValue(const CGameObject* object) {
+  return kAnimationEndNotifyBase + (object ? handleSlot(object->handle) : 0);
 }
 
 void bindMovable(Ogre::MovableObject* movable, CGameObject* object) {

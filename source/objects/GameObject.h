@@ -117,8 +117,13 @@ void updateObjects(const Ogre::FrameEvent& evt);
 // Gives every bone of the target the initial pose of the source's bone of that name.
 void copySkeletonPose(Ogre::Skeleton* target, Ogre::Skeleton* source);
 
-// The integer that a linked animation's end notify carries for that state.
-std::int32_t animationStateId(const Ogre::AnimationState* state);
+// The parameter of the notify that a linked animation sends when its last loop ends: this base
+// plus the animated object's table slot. The start services return it, and scripts recognise
+// the end by it. It lies far above every notify value that scripts send (all below 1000000,
+// object handles included), so that no script takes an animation's end for one of its own
+// messages, and it is never 0, which scripts keep for "no animation started".
+constexpr std::int32_t kAnimationEndNotifyBase = 0x40000000;
+std::int32_t animationEndValue(const CGameObject* object);
 
 // Movables carry their game object so that picking leads back to it.
 void bindMovable(Ogre::MovableObject* movable, CGameObject* object);

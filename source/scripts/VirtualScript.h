@@ -5,6 +5,7 @@
 
 #include "objects/Message.h"
 #include "objects/ObjectRef.h"
+#include "services/AnimationServices.h"
 #include "services/EffectServices.h"
 #include "services/MaterialServices.h"
 #include "services/ObjectServices.h"
@@ -25,7 +26,8 @@ class CVirtualScript : public OptionServices,
                        public MaterialServices,
                        public EffectServices,
                        public ObjectServices,
-                       public ScreenServices {
+                       public ScreenServices,
+                       public AnimationServices {
  public:
   virtual void dispatch(const CMessage& message) = 0;
   virtual bool init(const String& scriptName, const String& resourceGroup) = 0;

@@ -3,6 +3,7 @@
 #include "app/GameApp.h"
 #include "app/Log.h"
 #include "objects/GameObject.h"
+#include "objects/Hero.h"
 #include "objects/MessageQueue.h"
 #include "objects/Timer.h"
 #include "scripts/VirtualScript.h"
@@ -351,6 +352,29 @@ void ObjectServices::attachObjToBone(OBJECT_HANDLE objectHandle, OBJECT_HANDLE o
 
 void ObjectServices::attachCameraToBone(const char* bone, OBJECT_HANDLE h) {
   g_app.attachCameraToBone(serviceObject(h), bone ? bone : "");
+}
+
+void ObjectServices::turnHeroTo(OBJECT_HANDLE character, OBJECT_HANDLE target, OBJECT_HANDLE requester) {
+  CGameObject* object = getObjectByHandle(character);
+  if (!object) return;
+  auto* hero = dynamic_cast<CHero*>(object);
+  if (!hero) {
+    printLog("\nWARNING: turnHeroTo: %s is not the hero", object->nodeName().c_str());
+    return;
+  }
+  // The target's world position (the camera's without a target), seen from the hero's parent
+  // node: a target under another parent node is met where it is drawn.
+  Ogre::Vector3 point = Ogre::Vector3::ZERO;
+  CGameObject* aim = serviceObject(target);
+  if (aim && aim->node)
+    point = aim->node->_getDerivedPosition();
+  else if (g_app.camera)
+    point = g_app.camera->getDerivedPosition();
+  else
+    return;
+  if (hero->node && hero->node->getParentSceneNode())
+    point = hero->node->getParentSceneNode()->convertWorldToLocalPosition(point);
+  hero->turnTo(point, serviceObject(requester));
 }
 
 void ObjectServices::killObjTimer(OBJECT_HANDLE h, int id) {

@@ -80,6 +80,9 @@ struct ObjectServices {
   // object already on a bone, takes it back to its own node.
   static void attachObjToBone(OBJECT_HANDLE object, OBJECT_HANDLE owner, const char* bone, int keepTransform);  // The camera follows the bone from the next frame; handle 0 stops the following.
   static void attachCameraToBone(const char* bone, OBJECT_HANDLE h);
+  // The hero (character 0: the hero) turns in place toward the target's node (target 0:
+  // the camera) and notifies the requester (0: none) in the next frame.
+  static void turnHeroTo(OBJECT_HANDLE character, OBJECT_HANDLE target, OBJECT_HANDLE requester);
   static void killObjTimer(OBJECT_HANDLE h, int id);  // A notify to the target from the sender. To the object "01_cam_move" it is delivered
   // at once (its handlers have run when this returns); to any other object it is queued;
   // to handle 0 it reaches nobody.

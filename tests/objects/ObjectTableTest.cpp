@@ -190,7 +190,7 @@ TEST_F(LinkedAnimationTest, LastLoopStopsAtTheEndAndNotifiesOnce) {
   frame(600);
   EXPECT_FLOAT_EQ(state->getTimePosition(), 2.0f);
   ASSERT_EQ(notifies(), std::vector<std::string>{"listener"});
-  EXPECT_EQ(g_app.messages.back().param, animationStateId(state));
+  EXPECT_EQ(g_app.messages.back().param, animationEndValue(obj));
   EXPECT_FALSE(g_app.messages.back().sender.isSet());
   EXPECT_EQ(obj->linkedAnimation, nullptr);
   EXPECT_EQ(obj->animTime, 0.0f);

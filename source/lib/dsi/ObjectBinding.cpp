@@ -8,9 +8,12 @@
 #include "objects/Message.h"
 #include "scripts/ScriptAliases.h"
 
+#include <OgreAnimationState.h>
 #include <OgreEntity.h>
 #include <OgreMovableObject.h>
 #include <OgreSceneNode.h>
+
+#include <algorithm>
 
 namespace dsi {
 
@@ -42,9 +45,13 @@ void queueCreateMessage(CGameObject* object) {
 }
 
 void bindMovable(CGameObject* object, ObjectKind kind, Ogre::MovableObject* movable, Ogre::Entity* entity) {
-  (void)kind;
   ::bindMovable(movable, object);
   object->entity = entity;
+  if (entity && kind == ObjectKind::Hero) {
+    if (auto* hero = dynamic_cast<CHero*>(object)) hero->initAnimations();
+  }
+  if (kind == ObjectKind::Animatable && entity)
+    if (auto* animatable = dynamic_cast<CAnimatableObject*>(object)) animatable->initSkeleton();
 }
 
 void setObjectClickable(CGameObject* object, bool clickable) { object->clickable = clickable; }
@@ -63,8 +70,22 @@ int objectHandle(const CGameObject* object) { return object->handle; }
 bool addObjectAnimation(CGameObject* object, ObjectKind kind, const AnimationSpec& spec) {
   auto* animatable = dynamic_cast<CAnimatableObject*>(object);
   if (kind != ObjectKind::Animatable || !animatable || !animatable->entity) return false;
-  logWarning("animation '" + spec.name + "' of '" + object->nodeName() +
-             "' not added: the animatable object has no animation list");
+  animatable->initSkeleton();
+  if (animatable->addAnimation(spec.name, spec.skeleton, spec.moveSpeed, spec.blendPercent, spec.blendSpeed,
+                               spec.layer) < 0)
+    return true;  // logged by the object
+  if (spec.hasRotSpeed) {
+    const int index = animatable->findAnimation(spec.name);
+    if (index >= 0) animatable->animations[index].rotSpeed = spec.rotSpeed;
+  }
+  if (spec.hasBlendFrames) {
+    const int index = animatable->findAnimation(spec.name);
+    if (index >= 0) {
+      CAnimStateEntry& entry = animatable->animations[index];
+      const float length = entry.state ? entry.state->getLength() : 0.0f;
+      entry.blendTime = std::min(spec.blendFrames * 0.04f, length * 0.5f);
+    }
+  }
   return true;
 }
 
