@@ -255,6 +255,18 @@ TEST(SoundLevels, LoopingShortEnvelopeWrapsLongTimesAtOnce) {
   }
 }
 
+TEST(SoundLevels, DurationOfACacheEndingPastTheIntRangeIsTheLongest) {
+  // The level fuzzer's input: a plausible cache whose last point lies 4e28 s in.
+  CoreSession s;
+  s.add("voice.ogg", "10516.ogg");
+  s.write("10516.ogg.lvl", kt::readFile(std::string(KRO_SOURCE_DIR) + "/tests/fuzz/corpus/levels/huge_time.lvl"));
+  s.start();
+  const int id = sfxCore.loadSound("10516", 0);
+  ASSERT_GE(id, 1);
+  ASSERT_EQ(soundSlots[id].levelsValid, 1);
+  EXPECT_EQ(sfxCore.getSoundDuration("10516"), INT_MAX);
+}
+
 // Ogg page headers as the scan reads them: capture pattern, version, header type,
 // granule position, then serial, sequence, checksum and one segment.
 std::string page(int type, std::int64_t granule, const std::string& body) {
