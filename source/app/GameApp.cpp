@@ -41,6 +41,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
@@ -333,6 +334,14 @@ bool addResourceLocations(const std::string& configFile) {
 
 void CGameApp::setupResources() {
   if (addResourceLocations("resources.cfg")) dataLocationSeen = true;
+  // Every shadow technique of the engine loads its shadow-volume programs from the engine's
+  // own media; without them a scene that switches shadows on ends the program.
+  const std::string shadowMedia = std::string(KRO_OGRE_MEDIA_DIR) + "/ShadowVolume";
+  std::error_code ec;
+  if (std::filesystem::is_directory(shadowMedia, ec))
+    Ogre::ResourceGroupManager::getSingleton().addResourceLocation(shadowMedia, "FileSystem", Ogre::RGN_INTERNAL);
+  else
+    printLog("\nWARNING: The engine's shadow media [%s] is missing: scenes with shadows will fail", shadowMedia.c_str());
   Ogre::ResourceGroupManager::getSingleton().addResourceLocation(
       options.getUserFolder(), "FileSystem", Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
 }

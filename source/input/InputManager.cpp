@@ -11,6 +11,8 @@
 #include <OgreCamera.h>
 #include <OgreMaterialManager.h>
 #include <OgrePass.h>
+#include <OgreImage.h>
+#include <OgreRenderTargetListener.h>
 #include <OgreRenderWindow.h>
 #include <OgreTechnique.h>
 
@@ -18,11 +20,47 @@
 #include <X11/Xcursor/Xcursor.h>
 #include <X11/Xlib.h>
 
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
 namespace {
+
+// Screenshots are read from the back buffer right after the window has been drawn and before
+// its buffers are swapped: a full-screen window would otherwise be read from its front buffer,
+// which Mesa (and many drivers) do not give back, and the picture would be black.
+class CScreenshotWriter : public Ogre::RenderTargetListener {
+ public:
+  bool pending = false;
+  void postRenderTargetUpdate(const Ogre::RenderTargetEvent& evt) override {
+    if (!pending) return;
+    pending = false;
+    Ogre::RenderTarget* target = evt.source;
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const long ms = static_cast<long>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d_%H%M%S", &local);
+    char name[64];
+    std::snprintf(name, sizeof name, "orvelin_draum_%s%03ld.png", stamp, ms);
+    try {
+      Ogre::Image image;
+      image.create(Ogre::PF_BYTE_RGB, target->getWidth(), target->getHeight());
+      target->copyContentsToMemory(Ogre::Box(0, 0, target->getWidth(), target->getHeight()), image.getPixelBox(),
+                                   Ogre::RenderTarget::FB_BACK);
+      image.save(name);
+    } catch (const Ogre::Exception& e) {
+      printLog("\nERROR: Can't write the screenshot [%s]: %s", name, e.getDescription().c_str());
+    }
+  }
+};
+CScreenshotWriter g_screenshots;
 
 constexpr unsigned kKeyTab = OIS::KC_TAB;         // 0x0F
 constexpr unsigned kKeyLeftAlt = OIS::KC_LMENU;   // 0x38
@@ -95,9 +133,12 @@ CInputManager::CInputManager(int recordPlayMode, const std::string& eventFile) :
   loadCursors();
   setWindowIcon();
   updateMouseArea();
+  if (g_app.window) g_app.window->addListener(&g_screenshots);
 }
 
 CInputManager::~CInputManager() {
+  if (g_app.window) g_app.window->removeListener(&g_screenshots);
+  g_screenshots.pending = false;
   delete player;
   player = nullptr;
   if (inputSystem) {
@@ -290,7 +331,7 @@ bool CInputManager::handleMouseReleased(const OIS::MouseEvent&, OIS::MouseButton
       leftButton = 0;
       break;
     case OIS::MB_Middle:
-      if (g_app.screenshots && g_app.window) g_app.window->writeContentsToTimestampedFile("orvelin_draum_", ".png");
+      if (g_app.screenshots && g_app.window) g_screenshots.pending = true;
       break;
     default:
       break;

@@ -63,6 +63,7 @@ void CAnimatableObject::initSkeleton() {
     return;
   }
   skeleton = entity->getSkeleton();
+  skeletonEntity = entity;
   // The skeleton is the mesh's and shared by every entity of it: only an object that has it to
   // itself starts from a skeleton without links, so that another object's animations keep theirs.
   bool shared = false;
@@ -117,16 +118,23 @@ int CAnimatableObject::addAnimation(const std::string& name, const std::string& 
              nodeName().c_str());
     return -1;
   }
-  if (!skel::linkAnimations(entity, skeletonFile, 1.0f)) return -1;
-  if (std::find(linkedFiles.begin(), linkedFiles.end(), skeletonFile) == linkedFiles.end())
-    linkedFiles.push_back(skeletonFile);
-  if (!entity->hasAnimationState(name)) {
+  Ogre::Entity* const skinned = skeletonEntity;
+  if (!skel::linkAnimations(skinned, skeletonFile, 1.0f)) return -1;
+  if (!skinned->hasAnimationState(name)) {
     printLog("\nERROR: Can't add animation '%s' to the object '%s': no such animation in '%s'!", name.c_str(),
              nodeName().c_str(), skeletonFile.c_str());
-    return -1;
+    return -1;  // the file takes no part in the binding pose either
   }
+  if (std::find(linkedFiles.begin(), linkedFiles.end(), skeletonFile) == linkedFiles.end())
+    linkedFiles.push_back(skeletonFile);
+  // Animations are found by name over every file linked to the mesh's skeleton, the files of
+  // other objects of the mesh included: the first file that has the name plays for all of them.
+  const Ogre::LinkedSkeletonAnimationSource* source = nullptr;
+  if (skeleton->_getAnimationImpl(name, &source) && source && source->skeletonName != skeletonFile)
+    printLog("\nWARNING: animation '%s' of '%s' on the object '%s' plays from '%s', linked to the same skeleton before",
+             name.c_str(), skeletonFile.c_str(), nodeName().c_str(), source->skeletonName.c_str());
   CAnimStateEntry e;
-  e.state = entity->getAnimationState(name);
+  e.state = skinned->getAnimationState(name);
   e.state->setEnabled(true);
   e.state->setLoop(false);
   e.state->setWeight(0.0f);
@@ -152,8 +160,9 @@ int CAnimatableObject::findAnimation(const std::string& name) {
 }
 
 void CAnimatableObject::rebindStates() {
+  Ogre::Entity* const skinned = skeletonEntity;
   for (CAnimStateEntry& e : animations) {
-    e.state = entity && entity->hasAnimationState(e.name) ? entity->getAnimationState(e.name) : nullptr;
+    e.state = skinned && skinned->hasAnimationState(e.name) ? skinned->getAnimationState(e.name) : nullptr;
     if (!e.state) continue;
     e.state->setLoop(false);
     if (!findLinkedAnimation(e.name).empty()) setLayerMask(e);

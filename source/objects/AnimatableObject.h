@@ -126,6 +126,9 @@ class CAnimatableObject : public CGameObject {
   std::int32_t mLoop = 0;
   std::int32_t running = 0;
 
+  // The entity whose skeleton was prepared (a node may carry more entities; the object's
+  // `entity` is the last one the loader read).
+  Ogre::Entity* skeletonEntity = nullptr;
   // The skeleton files this object linked, in link order (the skeleton is shared with
   // every entity of the mesh, so its own list may hold other objects' files).
   std::vector<std::string> linkedFiles;

@@ -301,14 +301,14 @@ void CHero::stop() {
 }
 
 void CHero::planPath(CGameObject* walkObject, const Ogre::Vector3& target) {
-  waypoints::GatheredFloor floor(walkObject);
-  waypoints::planPath(position(), target, floor, path);
+  m_floor.gather(walkObject);
+  waypoints::planPath(position(), target, m_floor, path);
   pathIndex = 0;
 }
 
 void CHero::findWayPoints(const Ogre::Vector3& start, const Ogre::Vector3& target, CGameObject* walkObject) {
-  waypoints::GatheredFloor floor(walkObject);
-  waypoints::findWayPoints(start, target, floor, path);
+  m_floor.gather(walkObject);
+  waypoints::findWayPoints(start, target, m_floor, path);
 }
 
 void CHero::turnToward(const Ogre::Vector3& point) {
@@ -380,9 +380,10 @@ void CHero::walk(float seconds) {
   }
 
   // The arrival correction: onto the exact end point while the idle blend rises, there by the
-  // time idle has a quarter of the weight.
+  // time idle has a quarter of the weight (at once when idle is not rising).
   if (settling && node) {
-    const float f = blendState[kIdleSlot] ? std::min(1.0f, 4.0f * blendState[kIdleSlot]->getWeight()) : 1.0f;
+    const Ogre::AnimationState* idle = blendState[kIdleSlot];
+    const float f = idle && fadeSpeed[kIdleSlot] > 0.0f ? std::min(1.0f, 4.0f * idle->getWeight()) : 1.0f;
     node->setPosition(settleTo * f + settleFrom * (1.0f - f));
     if (f >= 1.0f) settling = false;
   }

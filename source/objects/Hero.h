@@ -5,6 +5,7 @@
 #pragma once
 
 #include "objects/GameObject.h"
+#include "objects/WayPoints.h"
 
 #include <OgreQuaternion.h>
 #include <OgreVector.h>
@@ -87,4 +88,6 @@ class CHero : public CGameObject {
   void initHero();
   void postArrival();
   Ogre::Vector3 position() const;
+  // The walk object's triangles of the present walk; the memory stays for the next walk.
+  waypoints::GatheredFloor m_floor;
 };

@@ -31,7 +31,12 @@ bool MeshCopyFloor::castDown(const Ogre::Vector3& from, Ogre::Vector3& hit) {
   return m_object && intersectObjectMesh(downRay(from), m_object, hit);
 }
 
-GatheredFloor::GatheredFloor(CGameObject* walkObject) {
+GatheredFloor::GatheredFloor(CGameObject* walkObject) { gather(walkObject); }
+
+void GatheredFloor::gather(CGameObject* walkObject) {
+  m_cells = 0;
+  m_vertices.clear();
+  m_indices.clear();
   Ogre::Entity* entity = walkObject ? walkObject->entity : nullptr;
   Ogre::SceneNode* node = entity ? entity->getParentSceneNode() : nullptr;
   if (!node) return;
@@ -44,65 +49,74 @@ GatheredFloor::GatheredFloor(CGameObject* walkObject) {
 
   const std::size_t triangles = m_indices.size() / 3;
   if (triangles == 0) return;
-  // The X-Y box of every usable triangle, widened a little so that the engine's tolerant
-  // point-in-triangle test never accepts a point outside it.
-  struct Box {
-    float x0, y0, x1, y1;
+  // The X-Y box of a triangle, widened a little so that the engine's tolerant point-in-triangle
+  // test never accepts a point outside it; false for a triangle that cannot be tested.
+  auto boxOf = [this](std::size_t t, float& x0, float& y0, float& x1, float& y1) {
+    const std::uint32_t a = m_indices[3 * t], b = m_indices[3 * t + 1], c = m_indices[3 * t + 2];
+    const std::size_t n = m_vertices.size();
+    if (a >= n || b >= n || c >= n) return false;
+    const Ogre::Vector3 &va = m_vertices[a], &vb = m_vertices[b], &vc = m_vertices[c];
+    x0 = std::min({va.x, vb.x, vc.x});
+    y0 = std::min({va.y, vb.y, vc.y});
+    x1 = std::max({va.x, vb.x, vc.x});
+    y1 = std::max({va.y, vb.y, vc.y});
+    if (!(std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1))) return false;
+    const float pad = 1e-4f * std::max({1.0f, x1 - x0, y1 - y0, std::fabs(x0), std::fabs(y0), std::fabs(x1), std::fabs(y1)});
+    x0 -= pad;
+    y0 -= pad;
+    x1 += pad;
+    y1 += pad;
+    return true;
   };
-  std::vector<Box> boxes(triangles);
-  std::vector<bool> usable(triangles, false);
   float minX = std::numeric_limits<float>::max(), minY = minX;
   float maxX = -minX, maxY = -minX;
+  m_boxes.resize(4 * triangles);
   for (std::size_t t = 0; t < triangles; ++t) {
-    const std::uint32_t a = m_indices[3 * t], b = m_indices[3 * t + 1], c = m_indices[3 * t + 2];
-    if (a >= m_vertices.size() || b >= m_vertices.size() || c >= m_vertices.size()) continue;
-    const Ogre::Vector3 &va = m_vertices[a], &vb = m_vertices[b], &vc = m_vertices[c];
-    Box box{std::min({va.x, vb.x, vc.x}), std::min({va.y, vb.y, vc.y}), std::max({va.x, vb.x, vc.x}),
-            std::max({va.y, vb.y, vc.y})};
-    if (!std::isfinite(box.x0) || !std::isfinite(box.y0) || !std::isfinite(box.x1) || !std::isfinite(box.y1)) continue;
-    const float pad = 1e-4f * std::max({1.0f, box.x1 - box.x0, box.y1 - box.y0, std::fabs(box.x0), std::fabs(box.y0)});
-    box = {box.x0 - pad, box.y0 - pad, box.x1 + pad, box.y1 + pad};
-    boxes[t] = box;
-    usable[t] = true;
-    minX = std::min(minX, box.x0);
-    minY = std::min(minY, box.y0);
-    maxX = std::max(maxX, box.x1);
-    maxY = std::max(maxY, box.y1);
+    float* box = &m_boxes[4 * t];
+    if (!boxOf(t, box[0], box[1], box[2], box[3])) {
+      box[0] = std::numeric_limits<float>::quiet_NaN();
+      continue;
+    }
+    minX = std::min(minX, box[0]);
+    minY = std::min(minY, box[1]);
+    maxX = std::max(maxX, box[2]);
+    maxY = std::max(maxY, box[3]);
   }
   if (minX > maxX) return;
 
-  // About two triangles per cell on an even floor.
-  m_cells = std::clamp(static_cast<int>(std::sqrt(static_cast<double>(triangles) / 2.0)), 1, 1024);
+  // About eight triangles per cell on an even floor.
+  m_cells = std::clamp(static_cast<int>(std::sqrt(static_cast<double>(triangles) / 8.0)), 1, 1024);
   m_minX = minX;
   m_minY = minY;
   m_cellX = std::max((maxX - minX) / static_cast<float>(m_cells), 1e-6f);
   m_cellY = std::max((maxY - minY) / static_cast<float>(m_cells), 1e-6f);
-  auto cellOf = [this](float v, float origin, float size) {
-    return std::clamp(static_cast<int>(std::floor((v - origin) / size)), 0, m_cells - 1);
+  const float toCellX = 1.0f / m_cellX, toCellY = 1.0f / m_cellY;
+  const int last = m_cells - 1;
+  auto cellOf = [last](float v, float origin, float scale) {
+    return std::clamp(static_cast<int>((v - origin) * scale), 0, last);
   };
 
   // Two passes: count, then fill, keeping every cell's triangles in index order.
   const std::size_t cellCount = static_cast<std::size_t>(m_cells) * static_cast<std::size_t>(m_cells);
   m_cellStart.assign(cellCount + 1, 0);
   for (int pass = 0; pass < 2; ++pass) {
-    std::vector<std::uint32_t> fill;
     if (pass == 1) {
       for (std::size_t c = 0; c < cellCount; ++c) m_cellStart[c + 1] += m_cellStart[c];
       m_cellTriangles.resize(m_cellStart[cellCount]);
-      fill.assign(m_cellStart.begin(), m_cellStart.end() - 1);
+      m_fill.assign(m_cellStart.begin(), m_cellStart.end() - 1);
     }
     for (std::size_t t = 0; t < triangles; ++t) {
-      if (!usable[t]) continue;
-      const Box& box = boxes[t];
-      const int i0 = cellOf(box.x0, m_minX, m_cellX), i1 = cellOf(box.x1, m_minX, m_cellX);
-      const int j0 = cellOf(box.y0, m_minY, m_cellY), j1 = cellOf(box.y1, m_minY, m_cellY);
+      const float* box = &m_boxes[4 * t];
+      if (std::isnan(box[0])) continue;
+      const int i0 = cellOf(box[0], m_minX, toCellX), i1 = cellOf(box[2], m_minX, toCellX);
+      const int j0 = cellOf(box[1], m_minY, toCellY), j1 = cellOf(box[3], m_minY, toCellY);
       for (int j = j0; j <= j1; ++j)
         for (int i = i0; i <= i1; ++i) {
           const std::size_t c = static_cast<std::size_t>(j) * m_cells + i;
           if (pass == 0)
             ++m_cellStart[c + 1];
           else
-            m_cellTriangles[fill[c]++] = static_cast<std::uint32_t>(t);
+            m_cellTriangles[m_fill[c]++] = static_cast<std::uint32_t>(t);
         }
     }
   }
@@ -110,7 +124,7 @@ GatheredFloor::GatheredFloor(CGameObject* walkObject) {
 
 bool GatheredFloor::castDown(const Ogre::Vector3& from, Ogre::Vector3& hit) {
   if (m_cells == 0) return false;
-  const float fx = (from.x - m_minX) / m_cellX, fy = (from.y - m_minY) / m_cellY;
+  const float fx = (from.x - m_minX) * (1.0f / m_cellX), fy = (from.y - m_minY) * (1.0f / m_cellY);
   if (!(fx >= 0 && fy >= 0 && fx <= m_cells && fy <= m_cells)) return false;
   const int i = std::min(static_cast<int>(fx), m_cells - 1), j = std::min(static_cast<int>(fy), m_cells - 1);
   const std::size_t c = static_cast<std::size_t>(j) * m_cells + i;
@@ -151,7 +165,8 @@ SearchResult findWayPoints(const Ogre::Vector3& start, const Ogre::Vector3& targ
   Ogre::Vector3 d = (target - start).normalisedCopy();
   Ogre::Vector3 c = start + kStep * d;
   Ogre::Vector3 last = c;  // counts as the last way point, although it is not one
-  const int maxSteps = 2 * static_cast<int>(std::ceil(start.distance(target) / kStep)) + kDetourSteps;
+  const double straight = std::ceil(static_cast<double>(start.distance(target)) / kStep);
+  const int maxSteps = static_cast<int>(std::min(2.0 * straight + kDetourSteps, 1e6));
   for (int steps = 0;; ++steps) {
     d = (target - c).normalisedCopy();
     c += kStep * d;

@@ -48,7 +48,11 @@ class MeshCopyFloor : public Floor {
 // holds its point. Same hits as MeshCopyFloor, in a fraction of the time.
 class GatheredFloor : public Floor {
  public:
+  GatheredFloor() = default;
   explicit GatheredFloor(CGameObject* walkObject);
+  // Gathers the walk object's triangles again (once per walk), keeping the memory of the
+  // last gathering.
+  void gather(CGameObject* walkObject);
   bool castDown(const Ogre::Vector3& from, Ogre::Vector3& hit) override;
   std::size_t triangleCount() const { return m_indices.size() / 3; }
 
@@ -60,6 +64,8 @@ class GatheredFloor : public Floor {
   float m_minX = 0, m_minY = 0, m_cellX = 1, m_cellY = 1;
   std::vector<std::uint32_t> m_cellStart;
   std::vector<std::uint32_t> m_cellTriangles;
+  std::vector<std::uint32_t> m_fill;
+  std::vector<float> m_boxes;  // x0, y0, x1, y1 per triangle; NaN x0: not tested
 };
 
 enum class SearchEnd {

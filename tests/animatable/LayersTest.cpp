@@ -66,26 +66,29 @@ TEST_F(AnimTest, BlendTimeIsAPercentOfTheLengthButAtMostHalfOfIt) {
   EXPECT_EQ(log.count("\nERROR: !!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!"), 2);
   // A file or an animation that is not there adds nothing and says so.
   EXPECT_EQ(o->addAnimation("x", "no_such.skeleton", 0, 0, 1, 0), -1);
-  EXPECT_EQ(o->addAnimation("x", "01_guy_idle.skeleton", 0, 0, 1, 0), -1);
-  EXPECT_EQ(log.count("no such animation in '01_guy_idle.skeleton'"), 1);
+  EXPECT_EQ(o->addAnimation("x", "01_guy_dlg.skeleton", 0, 0, 1, 0), -1);
+  EXPECT_EQ(log.count("no such animation in '01_guy_dlg.skeleton'"), 1);
   EXPECT_EQ(o->animations.size(), 3u);
+  EXPECT_EQ(o->linkedFiles,
+            (std::vector<std::string>{"01_guy_idle.skeleton", "01_guy_rassugd.skeleton", "01_guy_walk.skeleton"}));
 }
 
-// The hero (plain linked files, as its own set-up links them) and two animatable objects on
-// the hero's mesh: one plays "dlg" as a body animation, the other as a mouth animation. The
-// linked file and its animation are shared by all three; each keeps what its layer moves.
+// The hero (with its own set-up) and two animatable objects on the hero's mesh: one plays "dlg"
+// as a body animation, the other as a mouth animation. The linked file and its animation are
+// shared by all three; each keeps what its layer moves, and the hero keeps its animations.
 TEST_F(AnimTest, ObjectsOnOneSkeletonKeepTheirOwnLayersAndTheHerosAnimations) {
   CHero* hero = withMesh<CHero>("01_guy", "01_guy.mesh");
-  for (const char* f : {"01_guy_idle.skeleton", "01_guy_walk.skeleton", "01_guy_dlg.skeleton"})
-    ASSERT_TRUE(skel::linkAnimations(hero->entity, f));
+  hero->initAnimations();
+  const auto heroFiles = skel::linkedFiles(hero->entity->getSkeleton());
+  ASSERT_EQ(heroFiles.size(), 4u);
 
   CAnimatableObject* body = character("guy_body", "01_guy.mesh");
   CAnimatableObject* lip = character("guy_lip", "01_guy.mesh");
-  // Setting up on a shared skeleton leaves the hero's links in place.
-  EXPECT_EQ(skel::linkedFiles(hero->entity->getSkeleton()).size(), 3u);
   ASSERT_GE(body->addAnimation("dlg", "01_guy_dlg.skeleton", 0, 0, 3, 0), 0);
   ASSERT_GE(lip->addAnimation("dlg", "01_guy_dlg.skeleton", 0, 0, 3, 1), 0);
-  EXPECT_EQ(skel::linkedFiles(hero->entity->getSkeleton()).size(), 3u);
+  ASSERT_GE(lip->addAnimation("idle", "01_guy_idle.skeleton", 0, 0, 3, 0), 0);
+  // Setting up on a shared skeleton leaves the hero's links as they were.
+  EXPECT_EQ(skel::linkedFiles(hero->entity->getSkeleton()), heroFiles);
 
   // 0.375 s into "dlg": the jaw is at the top of its 0.5 s swing, the head well turned.
   for (Ogre::Entity* e : {hero->entity, body->entity, lip->entity}) {
@@ -111,13 +114,31 @@ TEST_F(AnimTest, ObjectsOnOneSkeletonKeepTheirOwnLayersAndTheHerosAnimations) {
     }
   }
 
-  // The hero's other animations still play after the objects set up.
-  Ogre::AnimationState* walk = hero->entity->getAnimationState("walk");
+  // Both run their own frames side by side: the hero its idle, the object its points.
   hero->entity->getAnimationState("dlg")->setEnabled(false);
-  walk->setEnabled(true);
-  walk->setWeight(1.0f);
-  walk->setTimePosition(0.25f);
-  EXPECT_GT(boneTurn(hero->entity, "01_guy_l_leg"), 20.0f);
+  lip->addPoint2(-1, "idle", 1000, "dlg", -1, 0, 0);
+  lip->start();
+  run(0.5f, 20);
+  Ogre::AnimationState* heroIdle = hero->entity->getAnimationState("idle");
+  EXPECT_TRUE(heroIdle->getEnabled());
+  EXPECT_NEAR(heroIdle->getTimePosition(), 0.5f, 0.021f);
+  EXPECT_NEAR(timeOf(lip, "idle"), 0.5f, 0.021f);
+  EXPECT_GT(boneTurn(hero->entity, "01_guy_l_arm"), 1.0f);
+  EXPECT_GT(boneTurn(lip->entity, "01_guy_l_arm"), 1.0f);
+  EXPECT_EQ(log.count("Can`t find anim state"), 0);
+  EXPECT_EQ(log.count("Can't find anim state"), 0);
+}
+
+// Two files whose animations have one name, on one skeleton: the engine finds the first; the
+// object says so.
+TEST_F(AnimTest, AnAnimationHiddenByAnotherFilesOfTheSameNameIsReported) {
+  CAnimatableObject* rig = character("rig", "00_cam_rig.mesh");
+  ASSERT_GE(rig->addAnimation("a", "00_anim_cam_01_01.skeleton", 0, 0, 1, 0), 0);
+  EXPECT_EQ(log.count("WARNING: animation"), 0);
+  rig->addAnimation("a", "00_anim_cam_01_02.skeleton", 0, 0, 1, 0);
+  EXPECT_EQ(log.count("\nWARNING: animation 'a' of '00_anim_cam_01_02.skeleton' on the object 'rig' plays from "
+                      "'00_anim_cam_01_01.skeleton', linked to the same skeleton before"),
+            1);
 }
 
 // An object alone on its mesh starts from a skeleton without the links of an earlier user.

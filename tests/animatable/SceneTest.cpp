@@ -16,6 +16,7 @@ TEST_F(AnimTest, TheLoaderAddsTheNodesAnimationsWithTheirSpeedsAndBlendTimes) {
                 "<scene formatVersion='0.2.0'><nodes>"
                 "<node name='guy' type='T_ANIM_OBJ'>"
                 "<entity name='guy' meshFile='01_guy.mesh'/>"
+                "<entity name='guy_hat' meshFile='00_box.mesh'/>"  // a second entity, without skeleton
                 "<animations>"
                 "<animation skeleton='01_guy_idle.skeleton' anim_name='idle' blend_frames='100'/>"
                 "<animation skeleton='01_guy_walk.skeleton' anim_name='walk' move_speed='130' rot_speed='3.5'"
@@ -36,6 +37,8 @@ TEST_F(AnimTest, TheLoaderAddsTheNodesAnimationsWithTheirSpeedsAndBlendTimes) {
   auto* guy = dynamic_cast<CAnimatableObject*>(findObjectByName("guy"));
   ASSERT_NE(guy, nullptr);
   ASSERT_NE(guy->skeleton, nullptr);
+  ASSERT_NE(guy->skeletonEntity, nullptr);
+  EXPECT_EQ(guy->skeletonEntity->getName(), "guy");
   ASSERT_EQ(guy->boneGroups.size(), 2u);
   struct Expect {
     const char* name;

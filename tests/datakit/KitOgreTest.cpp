@@ -229,6 +229,7 @@ TEST_F(KitOgre, MeshesHaveTheirSubmeshesAndSkeletons) {
       {"01_guy.mesh", {"01_guy_body", "01_guy_head"}, "01_guy.skeleton"},
       {"00_chest.mesh", {"00_chest"}, "00_chest.skeleton"},
       {"00_cam_rig.mesh", {"00_empty"}, "00_cam_rig.skeleton"},
+      {"00_demo_wisp.mesh", {"00_lamp"}, "00_demo_wisp.skeleton"},
   };
   for (const Submeshes& c : cases) {
     SCOPED_TRACE(c.mesh);
@@ -261,6 +262,7 @@ TEST_F(KitOgre, SkeletonsHaveTheirBonesAndAnimations) {
       {"00_anim_cam_01_01.skeleton", "00_anim_cam_bone", 2, {"a"}},
       {"00_anim_cam_01_02.skeleton", "00_anim_cam_bone", 2, {"a"}},
       {"01_01_anim_cam_go.skeleton", "00_anim_cam_bone", 2, {"go"}},
+      {"00_demo_wisp.skeleton", "00_demo_wisp_bone", 1, {"circle"}},
   };
   EXPECT_EQ(names("*.skeleton").size(), std::size(cases));
   for (const Case& c : cases) {

@@ -117,7 +117,6 @@ TEST_F(HeroWalk, WalksOverTheKitsFloorsEndOnTheFloorAndNotify) {
     std::srand(3);
     hero->goTo(c.target, walk, kNoTurn, 0, false, zone, true);
     const std::vector<Ogre::Vector3> planned = hero->path;
-    if (getenv("HERO_PRINT")) printf("%s: %s\n", c.name, describe(planned).c_str());
     ASSERT_GE(planned.size(), 2u);
     if (c.logLine) {
       EXPECT_GE(logged(c.logLine), 1) << describe(planned);
@@ -165,6 +164,8 @@ TEST_F(HeroWalk, TheSearchFindsTheSameWayPointsWhetherTheMeshIsCopiedPerRayOrGat
       {"00_wp_hole", 2, {-800, 0, 0}, {0, 0, 0}},
       {"00_wp_hole", 2, {-700, -650, 0}, {20, 10, 0}},
   };
+  // One floor gathered again for every walk, as the hero keeps it.
+  waypoints::GatheredFloor kept;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.mesh) + " x" + std::to_string(c.scale));
     CGameObject* walk = makeWalk(c.mesh, c.scale);
@@ -180,6 +181,11 @@ TEST_F(HeroWalk, TheSearchFindsTheSameWayPointsWhetherTheMeshIsCopiedPerRayOrGat
     waypoints::planPath(c.start, c.target, gatheredFloor, gathered);
     EXPECT_GT(copied.size(), 2u);
     EXPECT_EQ(copied, gathered) << describe(copied) << "\n" << describe(gathered);
+    std::vector<Ogre::Vector3> again;
+    kept.gather(walk);
+    std::srand(11);
+    waypoints::planPath(c.start, c.target, kept, again);
+    EXPECT_EQ(copied, again);
     sceneMgr->clearScene();
   }
 }

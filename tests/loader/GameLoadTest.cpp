@@ -45,8 +45,8 @@ TEST_F(GameLoad, StartSceneIsReadAtStartUp) {
 TEST_F(GameLoad, DemoStartSceneLoadsCleanly) {
   // The demo folder, with its kit folders named absolutely.
   const std::string demo = std::string(KRO_BINARY_DIR) + "/demo";
-  for (const char* f : {"00_cursor_01.cur", "00_cursor_02.cur", "00_demo_props.scene", "loc.cfg", "plugins.cfg",
-                        "splash.bmp", "start.scene"})
+  for (const char* f : {"00_cursor_01.cur", "00_cursor_02.cur", "00_demo_props.scene", "00_demo_showcase.scene",
+                        "loc.cfg", "plugins.cfg", "splash.bmp", "start.scene"})
     kt::copyFile(demo + "/" + f, dir.file(f));
   std::string resources = kt::readFile(demo + "/resources.cfg");
   for (size_t at; (at = resources.find("../data")) != std::string::npos;)

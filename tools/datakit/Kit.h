@@ -27,5 +27,7 @@ void writeTextures(const std::string& folder);
 void writeCursor(const std::string& path, int kind);
 void writeSplashBmp(const std::string& path);
 void writeSounds(const std::string& folder);
+// The demo's sky picture and its circling wisp (Showcase.cpp), into the kit folder `data`.
+void writeShowcase(const std::string& data);
 
 }  // namespace kit

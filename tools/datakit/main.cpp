@@ -79,6 +79,7 @@ void writeKit(const Paths& p) {
   writeMeshes(p.data + "/meshes");
   writeTextures(p.data + "/textures");
   writeSounds(p.data + "/sounds");
+  writeShowcase(p.data);
   for (const char* f : kFolders) copyMedia(p.media + "/kit/" + f, p.data + "/" + f);
   copyFile(p.font, p.data + "/texts/" + fs::path(p.font).filename().string());
   writeCursor(p.data + "/00_cursor_01.cur", 1);
