@@ -120,13 +120,13 @@ int CAnimatableObject::addAnimation(const std::string& name, const std::string& 
   }
   Ogre::Entity* const skinned = skeletonEntity;
   if (!skel::linkAnimations(skinned, skeletonFile, 1.0f)) return -1;
-  if (std::find(linkedFiles.begin(), linkedFiles.end(), skeletonFile) == linkedFiles.end())
-    linkedFiles.push_back(skeletonFile);
   if (!skinned->hasAnimationState(name)) {
     printLog("\nERROR: Can't add animation '%s' to the object '%s': no such animation in '%s'!", name.c_str(),
              nodeName().c_str(), skeletonFile.c_str());
-    return -1;
+    return -1;  // the file takes no part in the binding pose either
   }
+  if (std::find(linkedFiles.begin(), linkedFiles.end(), skeletonFile) == linkedFiles.end())
+    linkedFiles.push_back(skeletonFile);
   // Animations are found by name over every file linked to the mesh's skeleton, the files of
   // other objects of the mesh included: the first file that has the name plays for all of them.
   const Ogre::LinkedSkeletonAnimationSource* source = nullptr;

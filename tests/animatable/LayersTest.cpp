@@ -66,9 +66,11 @@ TEST_F(AnimTest, BlendTimeIsAPercentOfTheLengthButAtMostHalfOfIt) {
   EXPECT_EQ(log.count("\nERROR: !!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!"), 2);
   // A file or an animation that is not there adds nothing and says so.
   EXPECT_EQ(o->addAnimation("x", "no_such.skeleton", 0, 0, 1, 0), -1);
-  EXPECT_EQ(o->addAnimation("x", "01_guy_idle.skeleton", 0, 0, 1, 0), -1);
-  EXPECT_EQ(log.count("no such animation in '01_guy_idle.skeleton'"), 1);
+  EXPECT_EQ(o->addAnimation("x", "01_guy_dlg.skeleton", 0, 0, 1, 0), -1);
+  EXPECT_EQ(log.count("no such animation in '01_guy_dlg.skeleton'"), 1);
   EXPECT_EQ(o->animations.size(), 3u);
+  EXPECT_EQ(o->linkedFiles,
+            (std::vector<std::string>{"01_guy_idle.skeleton", "01_guy_rassugd.skeleton", "01_guy_walk.skeleton"}));
 }
 
 // The hero (with its own set-up) and two animatable objects on the hero's mesh: one plays "dlg"
