@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the whole test suite through ctest.
+# Installs what is missing, builds, and runs the whole test suite through ctest; then
+# builds the sanitizer tree (clang, AddressSanitizer and UndefinedBehaviorSanitizer, with
+# the libFuzzer targets) and runs the whole suite there too, the fuzzers included.
+# KRO_SANITIZE_RUN=0 skips the second run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh"
 build=${BUILD_DIR:-$root/build}
-cd "$build"
-ctest --output-on-failure -j "$(nproc)" ${CTEST_ARGS:-}
+(cd "$build" && ctest --output-on-failure -j "$(nproc)" ${CTEST_ARGS:-})
+if [ "${KRO_SANITIZE_RUN:-1}" != 0 ]; then
+  san=${SAN_BUILD_DIR:-$root/build-san}
+  BUILD_DIR="$san" CC=clang CXX=clang++ CMAKE_ARGS="-DKRO_SANITIZE=ON -DKRO_FUZZ=ON -DKRO_BENCH=OFF" \
+    "$root/scripts/build.sh"
+  (cd "$san" && ctest --output-on-failure -j "$(nproc)" ${CTEST_ARGS:-})
+fi

@@ -87,6 +87,9 @@ CGameObject::CGameObject() : m_serial(nextSerial()) { registerInTable(); }
 CGameObject::CGameObject(const std::string& scriptName) : m_serial(nextSerial()) {
   const std::string resolved = resolveScriptAlias(scriptName);
   script = createScript(resolved);
+  // A name that no compiled script answers to is a fault of the scene file.
+  if (!script && !resolved.empty())
+    printLog("\nWARNING: There is no script [%s]; the object lives without one", resolved.c_str());
   if (script && !script->init(resolved, "General")) {
     delete script;
     script = nullptr;

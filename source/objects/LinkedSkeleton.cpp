@@ -2,6 +2,7 @@
 
 #include "app/Log.h"
 
+#include <OgreAnimation.h>
 #include <OgreEntity.h>
 #include <OgreException.h>
 #include <OgreResourceGroupManager.h>
@@ -29,6 +30,19 @@ bool linkAnimations(Ogre::Skeleton* skeleton, const std::string& file, Ogre::Rea
   if (!linked) {
     printLog("Can't load skeleton %s", file.c_str());
     return false;
+  }
+  // The engine applies a linked animation by bone handle and does not check the handle:
+  // a file made for a skeleton with more bones would pose bones that are not there.
+  for (unsigned short i = 0; i < linked->getNumAnimations(); ++i) {
+    const Ogre::Animation* animation = linked->getAnimation(i);
+    for (const auto& track : animation->_getNodeTrackList()) {
+      if (track.first >= skeleton->getNumBones()) {
+        printLog("\nERROR: Can't link skeleton %s to %s: its animation '%s' moves bone %u, which %s lacks",
+                 file.c_str(), skeleton->getName().c_str(), animation->getName().c_str(),
+                 static_cast<unsigned>(track.first), skeleton->getName().c_str());
+        return false;
+      }
+    }
   }
   skeleton->addLinkedSkeletonAnimationSource(file, scale);
   // Fill in the pointer the engine leaves empty.

@@ -9,6 +9,7 @@
 #include <OgreException.h>
 #include <OgreResourceGroupManager.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -180,7 +181,13 @@ float SFX_CORE::getSoundLevel(int id, float time) const {
   const float last = s.levels.back().time;
   // An envelope without length cannot wrap: it counts as one that has ended.
   if (s.loop && last > 0.0f) {
-    while (time > last) time -= last;
+    // One step, not a loop of subtractions: taking a short length off a long time one
+    // length at a time may never change it in single precision. A whole number of
+    // lengths lands on the last point, as the subtraction did.
+    if (time > last) {
+      time = std::fmod(time, last);
+      if (time == 0.0f) time = last;
+    }
   } else if (time > last) {
     return 0.0f;
   }
@@ -219,8 +226,12 @@ int readOggLastGranule(Ogre::DataStream& stream, int rate) {
 
 int SFX_CORE::getSoundDuration(const std::string& name) {
   const int id = findSoundId(name);
-  if (id != 0 && soundSlots[id].levelsValid == 1 && !soundSlots[id].levels.empty())
-    return static_cast<int>(soundSlots[id].levels.back().time * 1000.0f);
+  if (id != 0 && soundSlots[id].levelsValid == 1 && !soundSlots[id].levels.empty()) {
+    // A cache may end at any time; one beyond what an int holds in milliseconds reads as
+    // the longest duration instead of an undefined conversion.
+    const float ms = soundSlots[id].levels.back().time * 1000.0f;
+    return ms >= 2147483648.0f ? INT_MAX : static_cast<int>(ms);
+  }
 
   const std::string path = name + ".ogg";
   if (!inGeneral(path)) return -1;

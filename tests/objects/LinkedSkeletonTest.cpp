@@ -78,4 +78,21 @@ TEST_F(LinkedSkeletonTest, AMissingFileIsLoggedAndNotLinked) {
   EXPECT_FALSE(skel::linkAnimations(static_cast<Ogre::Entity*>(nullptr), "01_guy_idle.skeleton"));
 }
 
+TEST_F(LinkedSkeletonTest, AFileForMoreBonesIsLoggedAndNotLinked) {
+  // The hero's walk moves eight bones; the chest has three. Linked, the engine would pose
+  // bone handles the chest lacks (an assertion, or memory past the bone list).
+  Ogre::Entity* chest = sceneMgr->createEntity("chest", "00_chest.mesh");
+  ASSERT_TRUE(chest->hasSkeleton());
+  EXPECT_FALSE(skel::linkAnimations(chest, "01_guy_walk.skeleton"));
+  EXPECT_TRUE(skel::linkedFiles(chest->getSkeleton()).empty());
+  EXPECT_FALSE(chest->hasAnimationState("walk"));
+  EXPECT_GE(log.count("Can't link skeleton 01_guy_walk.skeleton to "), 1);
+  // Files for the same bones still link, and fewer bones are no harm.
+  EXPECT_TRUE(skel::linkAnimations(chest, "00_chest_open.skeleton"));
+  Ogre::Entity* guy = sceneMgr->createEntity("guy", "01_guy.mesh");
+  EXPECT_TRUE(skel::linkAnimations(guy, "00_chest_talk.skeleton"));
+  guy->getAnimationState("talk")->setEnabled(true);
+  guy->_updateAnimation();
+}
+
 }  // namespace

@@ -26,6 +26,7 @@
 #include <Overlay/OgreOverlaySystem.h>
 #include <Overlay/OgreTextAreaOverlayElement.h>
 
+#include <mutex>
 #include <stdexcept>
 
 namespace ot {
@@ -36,10 +37,20 @@ kt::TempDir* g_dir = nullptr;
 
 class LineCollector : public Ogre::LogListener {
  public:
+  // The log outlives this collector (it is never deleted): a line logged after the
+  // collector's static destruction would land in a destroyed vector.
+  ~LineCollector() override {
+    if (Ogre::LogManager* lm = Ogre::LogManager::getSingletonPtr())
+      if (Ogre::Log* log = lm->getDefaultLog()) log->removeListener(this);
+  }
+  // Ogre's work-queue threads log as they start and stop, and this Ogre build takes no
+  // lock around its listeners.
   void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&,
                      bool&) override {
+    std::lock_guard<std::mutex> lock(mutex);
     lines.push_back(message);
   }
+  std::mutex mutex;
   std::vector<std::string> lines;
 };
 LineCollector g_lines;

@@ -231,6 +231,42 @@ TEST(SoundLevels, LoopingEnvelopeWithoutLengthDoesNotHang) {
   EXPECT_EQ(sfxCore.getSoundDuration("10514"), 0);
 }
 
+TEST(SoundLevels, LoopingShortEnvelopeWrapsLongTimesAtOnce) {
+  // A cache whose envelope lasts 2 ms: taking the length off a time of hours, one length
+  // at a time, never ends in single precision (the input the level fuzzer kept).
+  CoreSession s;
+  s.add("voice.ogg", "10515.ogg");
+  s.write("10515.ogg.lvl", kt::readFile(std::string(KRO_SOURCE_DIR) + "/tests/fuzz/corpus/levels/tiny_loop.lvl"));
+  s.start();
+  const int id = sfxCore.loadSound("10515", 0);
+  ASSERT_GE(id, 1);
+  ASSERT_EQ(soundSlots[id].levelsValid, 1);
+  sfxCore.playSound(id, 2, 1, 0);
+  struct Case {
+    float time, level;
+  };
+  const Case cases[] = {{0.0025f, 0.5f}, {0.0035f, 0.5f}, {0.0045f, 0.5f}};
+  for (const Case& c : cases) EXPECT_NEAR(sfxCore.getSoundLevel(id, c.time), c.level, 0.02f) << c.time;
+  // Hours into the loop: some place on the envelope, found at once.
+  for (float t : {3600.0f, 86400.0f, 1e9f}) {
+    const float level = sfxCore.getSoundLevel(id, t);
+    EXPECT_GE(level, 0.0f) << t;
+    EXPECT_LE(level, 1.0f) << t;
+  }
+}
+
+TEST(SoundLevels, DurationOfACacheEndingPastTheIntRangeIsTheLongest) {
+  // The level fuzzer's input: a plausible cache whose last point lies 4e28 s in.
+  CoreSession s;
+  s.add("voice.ogg", "10516.ogg");
+  s.write("10516.ogg.lvl", kt::readFile(std::string(KRO_SOURCE_DIR) + "/tests/fuzz/corpus/levels/huge_time.lvl"));
+  s.start();
+  const int id = sfxCore.loadSound("10516", 0);
+  ASSERT_GE(id, 1);
+  ASSERT_EQ(soundSlots[id].levelsValid, 1);
+  EXPECT_EQ(sfxCore.getSoundDuration("10516"), INT_MAX);
+}
+
 // Ogg page headers as the scan reads them: capture pattern, version, header type,
 // granule position, then serial, sequence, checksum and one segment.
 std::string page(int type, std::int64_t granule, const std::string& body) {

@@ -1,0 +1,298 @@
+// The real game under Xvfb on a data folder full of faults: meshes, materials,
+// textures, overlays, particle templates, bones, skeletons, sounds and scripts that are
+// missing or damaged, damaged "Data" archives, a damaged "options.ini" and "game.env".
+// It logs each fault, keeps drawing frames and ends cleanly when its window is closed.
+// A scene file it cannot read ends it through its message, without a crash.
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <iostream>
+#include <memory>
+#include <thread>
+#include <zlib.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const std::string kTitle = "Ashgrove Vessiks - Orvelin Draum";
+const std::string kData = KRO_DATA_DIR;
+
+void putWord(std::string& s, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+// A "Data" archive of (name, bytes, packed) entries.
+struct Entry {
+  std::string name, bytes;
+  bool packed;
+};
+std::string archive(const std::vector<Entry>& entries) {
+  std::string head = std::string("DATAFILE\0\0", 10);
+  putWord(head, static_cast<std::uint32_t>(entries.size()));
+  putWord(head, 0);
+  std::string body;
+  for (const Entry& e : entries) {
+    std::string stored = e.bytes;
+    if (e.packed) {
+      uLongf n = compressBound(static_cast<uLong>(e.bytes.size()));
+      stored.assign(n, '\0');
+      compress(reinterpret_cast<Bytef*>(&stored[0]), &n, reinterpret_cast<const Bytef*>(e.bytes.data()),
+               static_cast<uLong>(e.bytes.size()));
+      stored.resize(n);
+    }
+    putWord(head, static_cast<std::uint32_t>(e.bytes.size()));
+    putWord(head, e.packed ? static_cast<std::uint32_t>(stored.size()) : 0);
+    putWord(head, 0);
+    putWord(head, 0);
+    putWord(head, static_cast<std::uint32_t>(e.name.size()));
+    head += e.name;
+    putWord(head, 0);
+    body += stored + std::string(4, '\0');
+  }
+  return head + body;
+}
+
+std::string half(const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); }
+
+std::string noise(std::size_t n, unsigned seed) {
+  std::string s(n, '\0');
+  for (char& c : s) {
+    seed = seed * 1103515245u + 12345u;
+    c = static_cast<char>(seed >> 16);
+  }
+  return s;
+}
+
+class BrokenData : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    if (HasFailure())
+      std::cerr << "--- stderr ---\n" << kt::readFile(dir.file("stderr.txt")) << "\n--- game.log ---\n"
+                << kt::readFile(dir.file("game.log")) << "\n";
+  }
+
+  // The kit's folders (those that the faults do not replace) and the broken folder.
+  void writeData(const std::string& startScene) {
+    const std::string broken = dir.file("broken");
+    kt::makeDirs(broken);
+    const std::string box = kt::readFile(kData + "/meshes/00_box.mesh");
+    const std::string chest = kt::readFile(kData + "/skeletons/00_chest_open.skeleton");
+    kt::writeFile(broken + "/00_cut.mesh", half(box));
+    kt::writeFile(broken + "/00_noise.mesh", noise(700, 1));
+    kt::writeFile(broken + "/00_cut.skeleton", half(chest));
+    kt::writeFile(broken + "/00_noise.skeleton", noise(300, 2));
+    kt::writeFile(broken + "/00_broken.material",
+                  "material 00_bad_syntax\n{\n  technique\n  {\n    pass\n    {\n      lighting maybe\n"
+                  "      texture_unit\n      {\n        texture 00_noise.png\n      }\n");
+    kt::writeFile(broken + "/00_textures.material",
+                  "material 00_no_texture\n{\n technique\n {\n  pass\n  {\n   texture_unit\n   {\n"
+                  "    texture no_such_picture.png\n   }\n  }\n }\n}\n"
+                  "material 00_noise_texture\n{\n technique\n {\n  pass\n  {\n   texture_unit\n   {\n"
+                  "    texture 00_noise.png\n   }\n  }\n }\n}\n");
+    kt::writeFile(broken + "/00_noise.png", "\x89PNG\r\n\x1a\n" + noise(400, 3));
+    kt::writeFile(broken + "/00_broken.overlay", "00_bad_overlay\n{\n  zorder 100\n  container Panel(x\n{\n");
+    kt::writeFile(broken + "/00_broken.particle", "particle_system 00_bad_ps\n{\n  quota many\n  emitter Nowhere\n");
+    kt::writeFile(broken + "/00_broken.fontdef", "font 00_bad_font\n{\n  type truetype\n  source no_such.ttf\n}\n");
+    // Sounds: the ambience files damaged or cut short, a level cache of noise.
+    const std::string ambience = kt::readFile(kData + "/sounds/00_env_01.ogg");
+    kt::makeDirs(dir.file("sounds"));
+    kt::writeFile(dir.file("sounds/00_env_01.ogg"), noise(5000, 4));
+    kt::writeFile(dir.file("sounds/00_env_02.ogg"), half(ambience));
+    kt::writeFile(dir.file("sounds/00_env_03.ogg"), "OggS");
+    kt::writeFile(dir.file("sounds/00_env_03.ogg.lvl"), noise(37, 5));
+    // Archives: noise, one cut short, one whose entry does not unpack, one that is missing.
+    const std::string good = archive({{"00_from_archive.material", "material 00_from_archive\n{\n}\n", true},
+                                      {"00_archive_notes.txt", "notes", false}});
+    kt::writeFile(dir.file("noise.dat"), noise(333, 6));
+    kt::writeFile(dir.file("cut.dat"), good.substr(0, good.size() - 12));
+    std::string badZip = archive({{"00_bad_zip.material", "material 00_bad_zip\n{\n}\n", true}});
+    badZip[badZip.size() - 8] ^= 0x55;
+    kt::writeFile(dir.file("badzip.dat"), badZip);
+
+    std::string resources = "[General]\nFileSystem=.\n";
+    for (const char* sub : {"meshes", "skeletons", "materials", "textures", "overlays", "particles", "texts"})
+      resources += "FileSystem=" + kData + "/" + sub + "\n";
+    resources += "FileSystem=" + broken + "\nFileSystem=" + dir.file("sounds") + "\n";
+    resources += "FileSystem=" + dir.file("no_such_folder") + "\n";
+    resources += "Data=noise.dat\nData=cut.dat\nData=badzip.dat\nData=missing.dat\n";
+    kt::writeFile(dir.file("resources.cfg"), resources);
+    kt::writeFile(dir.file("start.scene"), startScene);
+    kt::writeFile(dir.file("loc.cfg"), "[Settings]\nopt_name=Broken Run\nmip_num=x\nwalk_speed=-5\n");
+    kt::writeMinimalConfig(dir.path());
+    // The options file and the save file of the first profile, both damaged.
+    const std::string user = dir.file("userdata/Tallbird Works/Broken Run");
+    kt::makeDirs(user);
+    kt::writeFile(user + "/options.ini", "[Options]\r\nFull Screen=No\r\nSoundVolume=" + std::string(300, '9') +
+                                             "\r\nVideo Mode=garbage\r\n[Options\r\n" + noise(64, 7) + "\r\n");
+    kt::writeFile(user + "/save_00.sav", noise(90, 8));
+  }
+
+  kt::TempDir dir{"broken"};
+};
+
+const char* const kBrokenScene = R"(<?xml version="1.0" encoding="UTF-8"?>
+<scene formatVersion="0.2.0">
+  <strings_table lang="en"><str id="abc"><en/></str><str><en data="no id"/></str></strings_table>
+  <script_aliases><alias/><alias pattern="01_*" script="no_such_script"/></script_aliases>
+  <includes><include name="start.scene"/><include name="/etc/passwd"/><include name="../start.scene"/></includes>
+  <environment>
+    <skyBox material="no_such_sky"/>
+    <fog mode="sideways"/>
+    <colourBackground r="x" g="0" b="0"/>
+  </environment>
+  <nodes>
+    <node name="Camera">
+      <position x="0" y="-700" z="220"/>
+      <rotation qx="0.62932" qy="0" qz="0" qw="0.777146"/>
+      <camera name="Camera" fov="45" projectionType="perspective"><clipping near="5" far="10000"/></camera>
+    </node>
+    <node name="00_missing_mesh"><entity name="00_missing_mesh" meshFile="00_no_such.mesh"/></node>
+    <node name="00_cut_mesh"><entity name="00_cut_mesh" meshFile="00_cut.mesh"/></node>
+    <node name="00_noise_mesh"><entity name="00_noise_mesh" meshFile="00_noise.mesh"/></node>
+    <node name="00_missing_material"><entity name="00_missing_material" meshFile="00_box.mesh" material="00_no_such_material"/></node>
+    <node name="00_bad_materials">
+      <position x="200" y="0" z="0"/>
+      <entity name="00_bad_materials" meshFile="00_quad.mesh" material="00_noise_texture"/>
+      <node name="00_bad_materials_2"><entity name="00_bad_materials_2" meshFile="00_quad.mesh" material="00_no_texture"/></node>
+      <node name="00_bad_materials_3"><entity name="00_bad_materials_3" meshFile="00_quad.mesh" material="00_bad_syntax"/></node>
+    </node>
+    <node name="00_no_script" script="no_such_script"><entity name="00_no_script" meshFile="00_box.mesh"/></node>
+    <node name="01_aliased"/>
+    <node name="00_chest" type="T_ANIM_OBJ" script="00_also_missing">
+      <entity name="00_chest" meshFile="00_chest.mesh" selectable="true"/>
+      <animations>
+        <animation skeleton="00_no_such.skeleton" anim_name="open"/>
+        <animation skeleton="00_cut.skeleton" anim_name="cut"/>
+        <animation skeleton="00_noise.skeleton" anim_name="noise"/>
+        <animation skeleton="01_guy_walk.skeleton" anim_name="walk"/>
+      </animations>
+      <node name="00_chest_fx">
+        <particleSystem name="00_chest_fx_ps" templateName="00_no_such_template"/>
+        <particleSystem name="00_chest_bone_ps" templateName="00_sparkles" attach_bone="00_no_such_bone"/>
+      </node>
+      <ribbonTrail name="00_chest_trail" attach_bone="00_no_such_bone" material="00_no_such_material"/>
+    </node>
+    <node name="00_plain_anim" type="T_ANIM_OBJ">
+      <animations><animation skeleton="00_chest_open.skeleton" anim_name="open"/></animations>
+    </node>
+    <node name="00_rect"><rect2d name="00_rect" material="00_no_such_material" x="0" y="0" sx="0.1" sy="0.1"/></node>
+    <node name="00_hud"><overlay name="00_no_such_overlay"/><overlay name="00_bad_overlay"/></node>
+    <node name="00_halo">
+      <billboardSet name="00_halo" material="00_no_such_material" type="point">
+        <billboard name="00_halo_01"><position x="0" y="0" z="1"/></billboard>
+      </billboardSet>
+    </node>
+    <node name="00_look"><lookTarget nodeName="00_nowhere"/><trackTarget nodeName="00_nowhere"/></node>
+    <node name="01_guy" type="T_HERO_OBJ">
+      <position x="-120" y="-120" z="0"/>
+      <entity name="01_guy" meshFile="01_guy.mesh"/>
+      <animations><animation skeleton="00_chest_talk.skeleton" anim_name="talk"/></animations>
+    </node>
+  </nodes>
+  <externals><item type="material"><file name="00_no_such.material"/></item></externals>
+</scene>
+)";
+
+std::string runAndClose(const std::string& dir, const std::vector<std::string>& args) {
+  std::unique_ptr<kt::Process> game(kt::startGame(dir, args));
+  unsigned long win = kt::waitForWindow(kTitle, 60s);
+  EXPECT_NE(win, 0u) << "no game window";
+  if (!win) return "";
+  EXPECT_TRUE(kt::waitUntil([&] { return kt::fileExists(dir + "/world.dump"); }, 60s)) << "the scene did not load";
+  // A few seconds of frames over the broken scene.
+  std::this_thread::sleep_for(3s);
+  EXPECT_TRUE(game->running()) << "the game ended on its own";
+  kt::closeWindow(win);
+  EXPECT_TRUE(game->wait(60s)) << "the game did not end when its window was closed";
+  EXPECT_EQ(game->exitCode(), 0);
+  return kt::readFile(dir + "/game.log");
+}
+
+TEST_F(BrokenData, GameLogsEveryFaultAndKeepsRunning) {
+  writeData(kBrokenScene);
+  kt::writeFile(dir.file("game.env"), "//ENGINE EVENT PLAYER FILE\n00000100 mouse -1 mov 0.5 0.5 null\n" +
+                                          noise(200, 9) + "\n00000200 mouse 77 prs 0.5 0.5 00_chest\n"
+                                          "00000300 mouse 00 prs nan inf 00_chest\n00000400 mouse 00 rel 0.5\n");
+  const std::string log = runAndClose(dir.path(), {"-log", "-play"});
+  const char* const expected[] = {
+      // archives and resource locations
+      "ERROR: Data archive [noise.dat] is damaged",
+      "ERROR: Data archive [cut.dat] is damaged: file [00_archive_notes.txt] lies past its end",
+      "ERROR: Zlib decompress error on file 00_bad_zip.material",
+      "ERROR: Data archive [missing.dat] can't be opened",
+      "no_such_folder] not found",
+      // resource scripts
+      "too many open brackets (3) '{' without matching closing bracket '}' in 00_broken.material",
+      "in 00_broken.overlay",
+      "ERROR: Can't load font [00_bad_font]",
+      // sounds
+      "SFX_CORE: Couldn't load file 00_env_01.ogg!",
+      "SFX_CORE: Couldn't load file 00_env_03.ogg!",
+      // the recording
+      "WARNING: Event player skips line 6 of game.env: no such mouse button",
+      "WARNING: Event player skips line 7 of game.env: the position is not a number",
+      // the scene
+      "ERROR: Can't find string 'abc' in any languages.",
+      "dsi::ERROR->include 'start.scene' refused: that file is already being read",
+      "dsi::ERROR->include '/etc/passwd' refused",
+      "dsi::ERROR->include '../start.scene' refused",
+      "dsi::ERROR->something went wrong while seting skyBox :(",
+      "dsi::WARNING->invalid fog mode attribute : 'sideways', skipped !!!",
+      "dsi::ERROR->entity '00_missing_mesh' failed to load, check the .scene",
+      "dsi::ERROR->Header chunk didn't match either endian: Corrupted stream?",
+      "dsi::ERROR->entity '00_noise_mesh' failed to load, check the .scene",
+      "Can't assign material '00_no_such_material' to SubEntity of '00_missing_material'",
+      "Can't assign material '00_bad_syntax' to SubEntity of '00_bad_materials_3'",
+      "WARNING: There is no script [no_such_script]; the object lives without one",
+      "WARNING: There is no script [00_also_missing]; the object lives without one",
+      "dsi::ERROR->'00_chest_fx_ps' failed to load",
+      "dsi::ERROR->particle system '00_chest_bone_ps': the node's first object has no bone '00_no_such_bone'",
+      "dsi::ERROR->ribbon trail '00_chest_trail': the node's entity has no bone '00_no_such_bone'",
+      "dsi::ERROR->material '00_no_such_material' of rect2d '00_rect' not found",
+      "dsi::WARNING->overlay '00_no_such_overlay' not found, check the overlay scripts",
+      "dsi::WARNING->overlay '00_bad_overlay' not found, check the overlay scripts",
+      "dsi::WARNING->material '00_no_such_material' failed to load, billboardSet '00_halo'",
+      "dsi::ERROR->taget sceneNode '00_nowhere' not found, skiping this target...",
+  };
+  for (const char* line : expected) EXPECT_NE(log.find(line), std::string::npos) << line;
+  EXPECT_EQ(log.find("An exception has occured"), std::string::npos);
+  // The healthy parts of the data still load: the archive's packed material and the kit.
+  EXPECT_NE(log.find("Parsing script 00_from_archive.material"), std::string::npos) << "the cut archive's intact entry";
+  EXPECT_NE(log.find("Parsing script 00_kit.material"), std::string::npos);
+}
+
+// A scene file that cannot be read ends the game through its message box (on stderr
+// here), with the loader's text; the program ends normally, without a crash.
+TEST_F(BrokenData, UnreadableIncludedSceneEndsTheGameThroughItsMessage) {
+  struct Case {
+    const char* name;
+    std::string included;  // the text of "00_part.scene"; empty: no such file
+    const char* message;
+  } cases[] = {
+      {"malformed XML", "<scene><nodes><node name='a'></nodes></scene>",
+       "something went wrong while loading the .scene u specified :( : \n"},
+      {"empty file", std::string(1, '\0'), "something went wrong while loading the .scene u specified :("},
+      {"missing file", "", "00_part.scene"},
+      {"noise", noise(500, 11), "something went wrong while loading the .scene u specified :( : \n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    kt::TempDir run("broken-include");
+    kt::writeFile(run.file("start.scene"),
+                  "<scene formatVersion='0.2.0'><includes><include name='00_part.scene'/></includes>"
+                  "<nodes><node name='00_after'/></nodes></scene>");
+    if (!c.included.empty()) kt::writeFile(run.file("00_part.scene"), c.included == std::string(1, '\0') ? "" : c.included);
+    kt::writeMinimalConfig(run.path());
+    std::unique_ptr<kt::Process> game(kt::startGame(run.path(), {"-log"}));
+    ASSERT_TRUE(game->wait(90s)) << "the game went on after a scene it cannot read";
+    EXPECT_EQ(game->exitCode(), 0) << kt::readFile(run.file("stderr.txt"));
+    const std::string err = kt::readFile(run.file("stderr.txt"));
+    EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+// Scene files through the loader's front as the game loads them, on an engine root
+// without render system: any text either loads (with log lines for what is wrong) or
+// ends in the engine exception that the game shows before it ends; nothing else
+// escapes, and the scene can be cleared afterwards.
+#include "FuzzSupport.h"
+
+#include "app/GameApp.h"
+#include "dsi/dotSceneLoader.h"
+#include "objects/GameObject.h"
+
+#include <OgreException.h>
+#include <OgreMeshManager.h>
+#include <OgreOverlaySystem.h>
+#include <OgreResourceGroupManager.h>
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+#include <OgreSkeletonManager.h>
+#include <unistd.h>
+
+namespace {
+
+struct Quiet : dsi::progressListener {
+  int count = 0;
+  void notifyProgress(const std::string&) override { ++count; }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static Ogre::Root* root = [] {
+    Ogre::Root* r = &fz::bareRoot();
+    new Ogre::OverlaySystem();
+    Ogre::ResourceGroupManager& rgm = Ogre::ResourceGroupManager::getSingleton();
+    for (const char* sub : {"/meshes", "/skeletons"})
+      rgm.addResourceLocation(std::string(KRO_DATA_DIR) + sub, "FileSystem", "General");
+    if (chdir(fz::scratch().c_str()) != 0) std::abort();
+    return r;
+  }();
+  fz::writeBytes("fuzz.scene", data, size);
+  Ogre::SceneManager* sceneManager = root->createSceneManager();
+  Quiet progress;
+  try {
+    dsi::dotSceneLoader loader;
+    loader.addProgressListener(&progress);
+    loader.load("fuzz.scene", "General", sceneManager, nullptr);
+  } catch (const Ogre::Exception&) {
+    // The game shows these in its message box and ends.
+  }
+  sceneManager->clearScene();
+  for (int i = 0; i < g_objects.count(); ++i) delete g_objects.at(i);
+  root->destroySceneManager(sceneManager);
+  g_app.messages.clear();
+  return 0;
+}
