@@ -141,6 +141,8 @@ TEST(DemoShot, TheDemoRoomMatchesItsGoldenPicture) {
     frame(kFrameTime);
   }
   // From here time stands still: frames until the game's screenshot of the middle click.
+  // A picture taken earlier (a click that reached the window from elsewhere) is not it.
+  for (const auto& name : screenshots(dir.path())) fs::remove(dir.file(name));
   unsigned long xid = 0;
   g_app.window->getCustomAttribute("WINDOW", &xid);
   const std::string win = std::to_string(xid);

@@ -78,6 +78,8 @@ TEST(ValueReaders, ValueElementsAndTheirDefaults) {
       {"<v y='4'/>", 'v', 0, 4, 0, 0},
       {"<s x='2' y='3' z='4'/>", 's', 2, 3, 4, 0},
       {"<s x='2'/>", 's', 2, 1, 1, 0},
+      {"<v z='3' name='n' x='1' y='2'/>", 'v', 1, 2, 3, 0},  // any order, other attributes between
+      {"<c a='0.4' b='0.3' r='0.1' g='0.2'/>", 'c', 0.1f, 0.2f, 0.3f, 0.4f},
   };
   for (const Case& c : cases) {
     Element e(c.xml);
@@ -108,6 +110,7 @@ TEST(ValueReaders, QuaternionForms) {
       {"<r qx='0' qy='0' qz='0' qw='1' anglex='90' angley='0' anglez='0'/>", 1, 0, 0, 0},  // qx wins
       {"<r foo='1'/>", 1, 0, 0, 0},
       {"<r axisx='1' axisy='0' axisz='0'/>", 1, 0, 0, 0},
+      {"<r anglez='0' qw='0.4' qz='0.3' anglex='90' qy='0.2' qx='0.1'/>", 0.4f, 0.1f, 0.2f, 0.3f},
   };
   for (const Case& c : cases) expectQuat(dsi::readQuaternion(Element(c.xml).get()), c.w, c.x, c.y, c.z, c.xml);
 

@@ -404,7 +404,22 @@ void dotSceneLoaderImpl020::parseParticleSystem(const TiXmlElement* element, Ogr
   if (attributeIs(element, "play", "false")) {
     for (unsigned short i = 0; i < system->getNumEmitters(); ++i) system->getEmitter(i)->setEnabled(false);
   }
-  if (const char* material = element->Attribute("material")) system->setMaterialName(material, mGroupName);
+  // A particle script's missing material is made by the engine, in silence, as a copy of its
+  // default material (drawn plain white); such a material comes from no script.
+  Ogre::MaterialManager& materials = Ogre::MaterialManager::getSingleton();
+  Ogre::MaterialPtr own = materials.getByName(system->getMaterialName(), system->getResourceGroupName());
+  if (!own || (own->getOrigin().empty() && own != materials.getDefaultMaterial() &&
+               own != materials.getDefaultMaterial(false)))
+    logWarning("particle system '" + name + "': material '" + system->getMaterialName() + "' of template '" +
+               templateName + "' is defined by no material script");
+  auto defined = [&](const std::string& material) { return bool(materials.getByName(material, mGroupName)); };
+  if (const char* material = element->Attribute("material")) {
+    if (defined(material))
+      system->setMaterialName(material, mGroupName);
+    else
+      logError(std::string("material '") + material + "' of particle system '" + name +
+               "' not found, the template's material stays");
+  }
   applyQueueAndFlags(element, system);
 }
 

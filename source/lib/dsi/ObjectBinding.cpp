@@ -7,11 +7,14 @@
 #include "objects/Hero.h"
 #include "objects/Message.h"
 #include "scripts/ScriptAliases.h"
+#include "services/ScreenServices.h"
 
 #include <OgreAnimationState.h>
 #include <OgreEntity.h>
 #include <OgreMovableObject.h>
+#include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
+#include <OgreTextureManager.h>
 
 #include <algorithm>
 
@@ -61,8 +64,18 @@ void addScriptAlias(const std::string& pattern, const std::string& script) { ::a
 
 void createCameraRtt(const std::string& texture, const std::string& camera, int width, int height,
                      unsigned visibilityMask, int bitsPerPixel) {
-  (void)width, (void)height, (void)visibilityMask, (void)bitsPerPixel;
-  logWarning("render texture '" + texture + "' of camera '" + camera + "' not created: no render-texture service");
+  // The render-texture service works on the game's scene manager and needs a render system.
+  if (!g_app.sceneMgr || !g_app.sceneMgr->hasCamera(camera) || !Ogre::TextureManager::getSingletonPtr()) {
+    logWarning("render texture '" + texture + "' of camera '" + camera + "' not created: the camera is not in the "
+               "game's scene");
+    return;
+  }
+  if (width <= 0 || height <= 0) {
+    logError("render texture '" + texture + "' of camera '" + camera + "' not created: its size is " +
+             std::to_string(width) + " x " + std::to_string(height));
+    return;
+  }
+  ScreenServices::_createRTT(texture, 0, camera, width, height, visibilityMask, bitsPerPixel);
 }
 
 int objectHandle(const CGameObject* object) { return object->handle; }

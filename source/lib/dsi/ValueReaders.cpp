@@ -5,6 +5,7 @@
 #include <OgreMath.h>
 #include <tinyxml.h>
 
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
@@ -15,9 +16,30 @@ namespace dsi {
 namespace {
 unsigned long g_autoNameCounter = 0;
 
-Ogre::Real component(const TiXmlElement* element, const char* name, Ogre::Real fallback) {
-  const char* text = element->Attribute(name);
-  return text ? parseReal(text) : fallback;
+// The texts of the named attributes, gathered in one walk over the element's attributes
+// (an element never holds one attribute twice); null for each one that is missing.
+template <std::size_t N>
+std::array<const char*, N> attributeTexts(const TiXmlElement* element, const char* const (&names)[N]) {
+  std::array<const char*, N> texts{};
+  for (const TiXmlAttribute* a = element->FirstAttribute(); a; a = a->Next()) {
+    const char* name = a->Name();
+    for (std::size_t i = 0; i < N; ++i) {
+      if (std::strcmp(name, names[i]) == 0) {
+        texts[i] = a->Value();
+        break;
+      }
+    }
+  }
+  return texts;
+}
+
+Ogre::Real component(const char* text, Ogre::Real fallback) { return text ? parseReal(text) : fallback; }
+
+// Three components with a common fallback.
+Ogre::Vector3 readTriple(const TiXmlElement* element, Ogre::Real fallback) {
+  static const char* const kNames[] = {"x", "y", "z"};
+  const auto t = attributeTexts(element, kNames);
+  return Ogre::Vector3(component(t[0], fallback), component(t[1], fallback), component(t[2], fallback));
 }
 }  // namespace
 
@@ -90,36 +112,39 @@ bool attributeIs(const TiXmlElement* element, const char* name, const char* word
 
 Ogre::ColourValue readColour(const TiXmlElement* element) {
   if (!element) return Ogre::ColourValue::White;
-  return Ogre::ColourValue(component(element, "r", 1), component(element, "g", 1), component(element, "b", 1),
-                           component(element, "a", 1));
+  static const char* const kNames[] = {"r", "g", "b", "a"};
+  const auto t = attributeTexts(element, kNames);
+  return Ogre::ColourValue(component(t[0], 1), component(t[1], 1), component(t[2], 1), component(t[3], 1));
 }
 
 Ogre::Vector3 readVector3(const TiXmlElement* element) {
   if (!element) return Ogre::Vector3::ZERO;
-  return Ogre::Vector3(component(element, "x", 0), component(element, "y", 0), component(element, "z", 0));
+  return readTriple(element, 0);
 }
 
 Ogre::Vector3 readScale(const TiXmlElement* element) {
   if (!element) return Ogre::Vector3::UNIT_SCALE;
-  return Ogre::Vector3(component(element, "x", 1), component(element, "y", 1), component(element, "z", 1));
+  return readTriple(element, 1);
 }
 
 Ogre::Quaternion readQuaternion(const TiXmlElement* element) {
   if (!element) return Ogre::Quaternion::IDENTITY;
-  if (element->Attribute("qx")) {
+  enum { QX, QY, QZ, QW, AXIS_X, ANGLE_X, ANGLE_Y, ANGLE_Z };
+  static const char* const kNames[] = {"qx", "qy", "qz", "qw", "axisx", "anglex", "angley", "anglez"};
+  const auto t = attributeTexts(element, kNames);
+  if (t[QX]) {
     // Taken as written: the scene files carry their own (possibly unnormalised) values.
-    return Ogre::Quaternion(component(element, "qw", 1), component(element, "qx", 0), component(element, "qy", 0),
-                            component(element, "qz", 0));
+    return Ogre::Quaternion(component(t[QW], 1), component(t[QX], 0), component(t[QY], 0), component(t[QZ], 0));
   }
-  if (element->Attribute("axisx")) {
+  if (t[AXIS_X]) {
     // One axis alone does not define a rotation; the files that use this form get none.
     logWarning("rotation given as a single axis (axisx, axisy, axisz) is not a rotation, using identity");
     return Ogre::Quaternion::IDENTITY;
   }
-  if (element->Attribute("anglex")) {
-    const Ogre::Quaternion qx(Ogre::Degree(component(element, "anglex", 0)), Ogre::Vector3::UNIT_X);
-    const Ogre::Quaternion qy(Ogre::Degree(component(element, "angley", 0)), Ogre::Vector3::UNIT_Y);
-    const Ogre::Quaternion qz(Ogre::Degree(component(element, "anglez", 0)), Ogre::Vector3::UNIT_Z);
+  if (t[ANGLE_X]) {
+    const Ogre::Quaternion qx(Ogre::Degree(component(t[ANGLE_X], 0)), Ogre::Vector3::UNIT_X);
+    const Ogre::Quaternion qy(Ogre::Degree(component(t[ANGLE_Y], 0)), Ogre::Vector3::UNIT_Y);
+    const Ogre::Quaternion qz(Ogre::Degree(component(t[ANGLE_Z], 0)), Ogre::Vector3::UNIT_Z);
     return qx * qy * qz;
   }
   return Ogre::Quaternion::IDENTITY;

@@ -90,7 +90,15 @@ std::unique_ptr<TiXmlDocument> openSceneDocument(const std::string& fileName, co
       if (stream) stream->close();
       OGRE_EXCEPT(Ogre::Exception::ERR_INTERNAL_ERROR, kLoadFailed, "dotSceneLoader::load");
     }
-    text = stream->getAsString();
+    // Straight into the text: no buffer of its own to copy from.
+    text.resize(stream->size());
+    text.resize(stream->read(&text[0], text.size()));
+    char more[4096];
+    while (!stream->eof()) {
+      const std::size_t got = stream->read(more, sizeof more);
+      if (got == 0) break;
+      text.append(more, got);
+    }
     stream->close();
   }
   return parseSceneText(fileName, text);
