@@ -11,6 +11,8 @@
 #include <tinyxml.h>
 
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 namespace dsi {
 
@@ -24,6 +26,29 @@ struct OpenFileGuard {
 };
 
 bool named(const TiXmlElement* element, const char* name) { return std::strcmp(element->Value(), name) == 0; }
+
+// The children that a node element reads, by their element names: one look-up per child
+// and pass instead of a chain of name comparisons.
+enum class NodeChild {
+  Other, Position, Rotation, Scale, BbCenter, BbSize, LookTarget, TrackTarget,
+  Entity, Rect2d, Overlay, Light, Camera, BillboardSet, ParticleSystem, RibbonTrail, Params, Animations,
+};
+
+NodeChild nodeChild(const TiXmlElement* element) {
+  static const std::unordered_map<std::string_view, NodeChild> kChildren = {
+      {"position", NodeChild::Position},         {"rotation", NodeChild::Rotation},
+      {"scale", NodeChild::Scale},               {"bbcenter", NodeChild::BbCenter},
+      {"bbsize", NodeChild::BbSize},             {"lookTarget", NodeChild::LookTarget},
+      {"trackTarget", NodeChild::TrackTarget},   {"entity", NodeChild::Entity},
+      {"rect2d", NodeChild::Rect2d},             {"overlay", NodeChild::Overlay},
+      {"light", NodeChild::Light},               {"camera", NodeChild::Camera},
+      {"billboardSet", NodeChild::BillboardSet}, {"particleSystem", NodeChild::ParticleSystem},
+      {"ribbonTrail", NodeChild::RibbonTrail},   {"params", NodeChild::Params},
+      {"animations", NodeChild::Animations},
+  };
+  const auto found = kChildren.find(element->ValueStr());
+  return found == kChildren.end() ? NodeChild::Other : found->second;
+}
 
 }  // namespace
 
@@ -97,10 +122,12 @@ void dotSceneLoaderImpl020::parseNode(Ogre::SceneNode* parent, const TiXmlElemen
                               : parent->createChildSceneNode(name, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY);
 
   ObjectKind kind = ObjectKind::Plain;
-  if (attributeIs(element, "type", "T_HERO_OBJ"))
-    kind = ObjectKind::Hero;
-  else if (attributeIs(element, "type", "T_ANIM_OBJ"))
-    kind = ObjectKind::Animatable;
+  if (const char* type = element->Attribute("type")) {
+    if (!std::strcmp(type, "T_HERO_OBJ"))
+      kind = ObjectKind::Hero;
+    else if (!std::strcmp(type, "T_ANIM_OBJ"))
+      kind = ObjectKind::Animatable;
+  }
 
   CGameObject* object = nullptr;
   if (const char* script = element->Attribute("script")) {
@@ -117,45 +144,32 @@ void dotSceneLoaderImpl020::parseNode(Ogre::SceneNode* parent, const TiXmlElemen
 
   NodeContext context{node, object, kind, Ogre::Vector3::ZERO, Ogre::Vector3::ZERO};
   for (const TiXmlElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
-    const char* what = child->Value();
-    if (!std::strcmp(what, "position"))
-      node->setPosition(readVector3(child));
-    else if (!std::strcmp(what, "rotation"))
-      node->setOrientation(readQuaternion(child));
-    else if (!std::strcmp(what, "scale"))
-      node->setScale(readScale(child));
-    else if (!std::strcmp(what, "bbcenter"))
-      context.bbCenter = readVector3(child);
-    else if (!std::strcmp(what, "bbsize"))
-      context.bbSize = readVector3(child);
-    else if (!std::strcmp(what, "lookTarget"))
-      mLookTargets.emplace_back(child, node);
-    else if (!std::strcmp(what, "trackTarget"))
-      mTrackTargets.emplace_back(child, node);
+    switch (nodeChild(child)) {
+      case NodeChild::Position: node->setPosition(readVector3(child)); break;
+      case NodeChild::Rotation: node->setOrientation(readQuaternion(child)); break;
+      case NodeChild::Scale: node->setScale(readScale(child)); break;
+      case NodeChild::BbCenter: context.bbCenter = readVector3(child); break;
+      case NodeChild::BbSize: context.bbSize = readVector3(child); break;
+      case NodeChild::LookTarget: mLookTargets.emplace_back(child, node); break;
+      case NodeChild::TrackTarget: mTrackTargets.emplace_back(child, node); break;
+      default: break;
+    }
   }
 
   for (const TiXmlElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
-    const char* what = child->Value();
-    if (!std::strcmp(what, "entity"))
-      parseEntity(child, context);
-    else if (!std::strcmp(what, "rect2d"))
-      parseRect2d(child, context);
-    else if (!std::strcmp(what, "overlay"))
-      parseOverlay(child);
-    else if (!std::strcmp(what, "light"))
-      parseLight(child, node);
-    else if (!std::strcmp(what, "camera"))
-      parseCamera(child, node);
-    else if (!std::strcmp(what, "billboardSet"))
-      parseBillboardSet(child, node);
-    else if (!std::strcmp(what, "particleSystem"))
-      parseParticleSystem(child, node);
-    else if (!std::strcmp(what, "ribbonTrail"))
-      parseRibbonTrail(child, node);
-    else if (!std::strcmp(what, "params"))
-      parseParams(child, object);
-    else if (!std::strcmp(what, "animations"))
-      parseAnimations(child, object, kind);
+    switch (nodeChild(child)) {
+      case NodeChild::Entity: parseEntity(child, context); break;
+      case NodeChild::Rect2d: parseRect2d(child, context); break;
+      case NodeChild::Overlay: parseOverlay(child); break;
+      case NodeChild::Light: parseLight(child, node); break;
+      case NodeChild::Camera: parseCamera(child, node); break;
+      case NodeChild::BillboardSet: parseBillboardSet(child, node); break;
+      case NodeChild::ParticleSystem: parseParticleSystem(child, node); break;
+      case NodeChild::RibbonTrail: parseRibbonTrail(child, node); break;
+      case NodeChild::Params: parseParams(child, object); break;
+      case NodeChild::Animations: parseAnimations(child, object, kind); break;
+      default: break;
+    }
   }
 
   for (const TiXmlElement* child = element->FirstChildElement("node"); child;
