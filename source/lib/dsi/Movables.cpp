@@ -423,6 +423,9 @@ void dotSceneLoaderImpl020::parseParticleSystem(const TiXmlElement* element, Ogr
   applyQueueAndFlags(element, system);
 }
 
+// The longest trail a file may ask for (the engine's default is 20 elements).
+constexpr long long kMaxTrailElements = 65536;
+
 void dotSceneLoaderImpl020::parseRibbonTrail(const TiXmlElement* element, Ogre::SceneNode* node) {
   const std::string name = getElementName(element);
   notifyListeners("parsing ribbon trail '", name);
@@ -451,8 +454,15 @@ void dotSceneLoaderImpl020::parseRibbonTrail(const TiXmlElement* element, Ogre::
   if (getAttributeReal(element, "lenght", &value)) trail->setTrailLength(value);
   if (getAttributeReal(element, "width", &value)) trail->setInitialWidth(0, value);
   if (getAttributeReal(element, "width_change", &value)) trail->setWidthChange(0, value);
-  if (const char* count = element->Attribute("max_elements"))
-    trail->setMaxChainElements(static_cast<size_t>(parseInteger(count)));
+  if (const char* count = element->Attribute("max_elements")) {
+    // The engine's trail writes past an empty chain and cannot size a negative one.
+    const long long elements = parseInteger(count);
+    if (elements >= 1 && elements <= kMaxTrailElements)
+      trail->setMaxChainElements(static_cast<size_t>(elements));
+    else
+      logWarning("ribbon trail '" + name + "': max_elements '" + count + "' is not a chain length from 1 to " +
+                 std::to_string(kMaxTrailElements) + ", the engine's default is kept");
+  }
   if (const char* queue = element->Attribute("renderQueue"))
     trail->setRenderQueueGroup(static_cast<Ogre::uint8>(parseInteger(queue)));
   if (const char* material = element->Attribute("material")) trail->setMaterialName(material, mGroupName);
