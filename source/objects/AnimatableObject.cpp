@@ -595,15 +595,7 @@ void CAnimatableObject::blendBindingPose() {
     for (Ogre::Bone* bone : boneGroups[a.layer].bones) {
       if (!source->hasBone(bone->getName())) continue;
       const Ogre::Bone* from = source->getBone(bone->getName());
-      if (counted == 1) {
-        bone->setPosition(from->getInitialPosition());
-        bone->setOrientation(from->getInitialOrientation());
-      } else {
-        const Ogre::Vector3 p = bone->getInitialPosition();
-        bone->setPosition(p + (from->getInitialPosition() - p) * w);
-        bone->setOrientation(
-            Ogre::Quaternion::nlerp(w, bone->getInitialOrientation(), from->getInitialOrientation(), true));
-      }
+      skel::blendTowardBindingPose(bone, from, w, counted == 1, /*linear=*/true);
       bone->setInitialState();
     }
   }

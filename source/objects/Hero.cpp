@@ -152,15 +152,7 @@ void CHero::blendBindingPose() {
       const unsigned short h = bone->getHandle();
       if (h >= source->getNumBones()) continue;
       const Ogre::Bone* from = source->getBone(h);
-      if (k == 1) {
-        bone->setPosition(from->getInitialPosition());
-        bone->setOrientation(from->getInitialOrientation());
-      } else {
-        const Ogre::Vector3 p = bone->getInitialPosition();
-        bone->setPosition(p + (from->getInitialPosition() - p) * w);
-        bone->setOrientation(
-            Ogre::Quaternion::Slerp(w, bone->getInitialOrientation(), from->getInitialOrientation(), true));
-      }
+      skel::blendTowardBindingPose(bone, from, w, k == 1, /*linear=*/false);
     }
     skeleton->setBindingPose();
   }

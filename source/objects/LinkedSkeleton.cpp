@@ -3,6 +3,7 @@
 #include "app/Log.h"
 
 #include <OgreAnimation.h>
+#include <OgreBone.h>
 #include <OgreEntity.h>
 #include <OgreException.h>
 #include <OgreResourceGroupManager.h>
@@ -76,6 +77,19 @@ Ogre::Skeleton* linkedSkeleton(const Ogre::Skeleton* skeleton, const std::string
   for (const auto& source : skeleton->getLinkedSkeletonAnimationSources())
     if (source.skeletonName == file) return source.pSkeleton.get();
   return nullptr;
+}
+
+void blendTowardBindingPose(Ogre::Bone* bone, const Ogre::Bone* from, Ogre::Real weight, bool take, bool linear) {
+  if (take) {
+    bone->setPosition(from->getInitialPosition());
+    bone->setOrientation(from->getInitialOrientation());
+    return;
+  }
+  const Ogre::Vector3 p = bone->getInitialPosition();
+  bone->setPosition(p + (from->getInitialPosition() - p) * weight);
+  const Ogre::Quaternion& q = bone->getInitialOrientation();
+  bone->setOrientation(linear ? Ogre::Quaternion::nlerp(weight, q, from->getInitialOrientation(), true)
+                              : Ogre::Quaternion::Slerp(weight, q, from->getInitialOrientation(), true));
 }
 
 }  // namespace skel

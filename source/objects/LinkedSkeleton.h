@@ -29,4 +29,10 @@ std::vector<std::string> linkedFiles(const Ogre::Skeleton* skeleton);
 // The linked skeleton itself (loaded), or null.
 Ogre::Skeleton* linkedSkeleton(const Ogre::Skeleton* skeleton, const std::string& file);
 
+// One bone's step of a binding-pose blend toward `from`'s binding pose: with `take` the bone
+// takes that pose; otherwise it moves by `weight` from its present binding pose, along the
+// shortest path, turning by spherical interpolation or, with `linear`, by normalised linear
+// interpolation. The caller makes the result the new binding pose.
+void blendTowardBindingPose(Ogre::Bone* bone, const Ogre::Bone* from, Ogre::Real weight, bool take, bool linear);
+
 }  // namespace skel

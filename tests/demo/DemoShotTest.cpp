@@ -45,19 +45,6 @@ const std::string kGolden = std::string(KRO_SOURCE_DIR) + "/tests/demo/golden_de
 constexpr float kFrameTime = 1.0f / 30.0f;
 constexpr int kFrames = 75;
 
-bool xdo(const std::vector<std::string>& args) {
-  std::vector<std::string> copy = args;
-  std::vector<char*> argv;
-  std::string prog = "xdotool";
-  argv.push_back(prog.data());
-  for (auto& a : copy) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, "xdotool", nullptr, nullptr, argv.data(), environ) != 0) return false;
-  int status = 0;
-  return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 std::vector<std::string> screenshots(const std::string& dir) {
   std::vector<std::string> names;
   for (const auto& e : fs::directory_iterator(dir)) {
@@ -157,8 +144,8 @@ TEST(DemoShot, TheDemoRoomMatchesItsGoldenPicture) {
   const std::string win = std::to_string(xid);
   bool shot = false;
   for (int attempt = 0; attempt < 100 && !shot; ++attempt) {
-    xdo({"mousemove", "--window", win, "400", "300"});
-    xdo({"click", "2"});
+    kt::xdotool({"mousemove", "--window", win, "400", "300"});
+    kt::xdotool({"click", "2"});
     for (int i = 0; i < 5 && !shot; ++i) {
       OgreBites::WindowEventUtilities::messagePump();
       frame(0.0f);

@@ -97,22 +97,10 @@ void startEngine(const std::string& workDir) {
 
 unsigned long windowId() { return g_windowId; }
 
-bool xdo(const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  std::string prog = "xdotool";
-  argv.push_back(prog.data());
-  std::vector<std::string> copy = args;
-  for (auto& a : copy) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, "xdotool", nullptr, nullptr, argv.data(), environ) != 0) return false;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return false;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+bool xdo(const std::vector<std::string>& args) { return kt::xdotool(args); }
 
 bool movePointer(int x, int y) {
-  return xdo({"mousemove", "--window", std::to_string(g_windowId), std::to_string(x), std::to_string(y)});
+  return kt::xdotool({"mousemove", "--window", std::to_string(g_windowId), std::to_string(x), std::to_string(y)});
 }
 
 void frame(bool pick) {

@@ -20,18 +20,6 @@ namespace {
 
 const std::string kTitle = "Ashgrove Vessiks - Orvelin Draum";
 
-bool xdo(std::vector<std::string> args) {
-  std::vector<char*> argv;
-  std::string prog = "xdotool";
-  argv.push_back(prog.data());
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, "xdotool", nullptr, nullptr, argv.data(), environ) != 0) return false;
-  int status = 0;
-  return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 std::vector<std::string> screenshots(const std::string& dir) {
   std::vector<std::string> found;
   if (DIR* d = opendir(dir.c_str())) {
@@ -55,7 +43,7 @@ class InputGame : public ::testing::Test {
   unsigned long start(const std::vector<std::string>& args) {
     game.reset(kt::startGame(dir.path(), args));
     unsigned long win = kt::waitForWindow(kTitle, 30s);
-    if (win) xdo({"mousemove", "--window", std::to_string(win), "300", "300"});
+    if (win) kt::xdotool({"mousemove", "--window", std::to_string(win), "300", "300"});
     return win;
   }
   kt::TempDir dir{"ingame"};
@@ -69,8 +57,8 @@ TEST_F(InputGame, AltF4EndsTheGameCleanly) {
   ASSERT_TRUE(game->running());
   bool ended = kt::waitUntil(
       [&] {
-        xdo({"mousemove", "--window", std::to_string(win), "300", "300"});
-        xdo({"keydown", "alt", "keydown", "F4", "keyup", "F4", "keyup", "alt"});
+        kt::xdotool({"mousemove", "--window", std::to_string(win), "300", "300"});
+        kt::xdotool({"keydown", "alt", "keydown", "F4", "keyup", "F4", "keyup", "alt"});
         return game->wait(1s);
       },
       30s);
@@ -82,8 +70,8 @@ TEST_F(InputGame, MiddleButtonWritesAScreenshotOnlyUnderScreens) {
   unsigned long win = start({});
   ASSERT_NE(win, 0u);
   for (int i = 0; i < 5; ++i) {
-    xdo({"mousemove", "--window", std::to_string(win), "300", "300"});
-    xdo({"click", "2"});
+    kt::xdotool({"mousemove", "--window", std::to_string(win), "300", "300"});
+    kt::xdotool({"click", "2"});
   }
   kt::closeWindow(win);
   ASSERT_TRUE(game->wait(30s));
@@ -93,8 +81,8 @@ TEST_F(InputGame, MiddleButtonWritesAScreenshotOnlyUnderScreens) {
   ASSERT_NE(win, 0u);
   EXPECT_TRUE(kt::waitUntil(
       [&] {
-        xdo({"mousemove", "--window", std::to_string(win), "300", "300"});
-        xdo({"click", "2"});
+        kt::xdotool({"mousemove", "--window", std::to_string(win), "300", "300"});
+        kt::xdotool({"click", "2"});
         return !screenshots(dir.path()).empty();
       },
       30s))
@@ -118,7 +106,7 @@ TEST_F(InputGame, TheGameShowsTheNormalCursorFromItsCursorFile) {
   int shownX = -1, shownY = -1, shownW = 0;
   const bool shown = kt::waitUntil(
       [&] {
-        xdo({"mousemove", "--window", std::to_string(win), "310", "300"});
+        kt::xdotool({"mousemove", "--window", std::to_string(win), "310", "300"});
         XFixesCursorImage* img = XFixesGetCursorImage(dpy);
         if (!img) return false;
         shownW = img->width;

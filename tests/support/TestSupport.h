@@ -83,6 +83,9 @@ std::string windowTitle(unsigned long window);
 void closeWindow(unsigned long window);
 // Counts top-level windows whose title starts with `prefix`.
 int countWindows(const std::string& prefix);
+// Runs xdotool (from the PATH) with the arguments on $DISPLAY and waits for it; true when it
+// succeeded.
+bool xdotool(const std::vector<std::string>& args);
 
 // Polls `pred` until it is true or the time is up.
 template <class Pred>
