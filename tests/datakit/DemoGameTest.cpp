@@ -17,7 +17,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kTitle = "Ashgrove Vessiks - Orvelin Draum";
-const std::string kDemo = std::string(KRO_BINARY_DIR) + "/demo";
 
 // The number of different colours in the window's picture.
 size_t coloursIn(unsigned long window) {
@@ -39,15 +38,7 @@ size_t coloursIn(unsigned long window) {
 TEST(DemoGame, ShowsTheRoomWithoutMissingResources) {
   // A copy of the demo folder whose resource locations point at this build's kit.
   kt::TempDir dir("demo");
-  for (const auto& e : fs::directory_iterator(kDemo)) {
-    const std::string name = e.path().filename().string();
-    if (e.is_regular_file() && name.find(".log") == std::string::npos && name != "world.dump")
-      kt::copyFile(e.path().string(), dir.file(name));
-  }
-  std::string res = kt::readFile(dir.file("resources.cfg"));
-  for (size_t at; (at = res.find("../data/")) != std::string::npos;)
-    res.replace(at, 8, std::string(KRO_DATA_DIR) + "/");
-  kt::writeFile(dir.file("resources.cfg"), res);
+  kt::copyDemoFolder(dir.path());
 
   std::unique_ptr<kt::Process> game(kt::startGame(dir.path(), {"-log"}));
   unsigned long win = kt::waitForWindow(kTitle, 30s);

@@ -40,7 +40,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kDemo = std::string(KRO_BINARY_DIR) + "/demo";
 const std::string kGolden = std::string(KRO_SOURCE_DIR) + "/tests/demo/golden_demo.png";
 constexpr float kFrameTime = 1.0f / 30.0f;
 constexpr int kFrames = 75;
@@ -96,15 +95,7 @@ void frame(float seconds) {
 TEST(DemoShot, TheDemoRoomMatchesItsGoldenPicture) {
   // A copy of the demo folder whose resource locations point at this build's kit.
   kt::TempDir dir("demoshot");
-  for (const auto& e : fs::directory_iterator(kDemo)) {
-    const std::string name = e.path().filename().string();
-    if (e.is_regular_file() && name.find(".log") == std::string::npos && name != "world.dump")
-      kt::copyFile(e.path().string(), dir.file(name));
-  }
-  std::string res = kt::readFile(dir.file("resources.cfg"));
-  for (size_t at; (at = res.find("../data/")) != std::string::npos;)
-    res.replace(at, 8, std::string(KRO_DATA_DIR) + "/");
-  kt::writeFile(dir.file("resources.cfg"), res);
+  kt::copyDemoFolder(dir.path());
   ASSERT_EQ(setenv("XDG_DATA_HOME", dir.file("user").c_str(), 1), 0);
   ASSERT_EQ(chdir(dir.path().c_str()), 0);
 

@@ -244,4 +244,18 @@ bool xdotool(const std::vector<std::string>& args) {
   return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+void copyDemoFolder(const std::string& dir) {
+  namespace fs = std::filesystem;
+  const std::string demo = std::string(KRO_BINARY_DIR) + "/demo";
+  for (const auto& e : fs::directory_iterator(demo)) {
+    const std::string name = e.path().filename().string();
+    if (e.is_regular_file() && name.find(".log") == std::string::npos && name != "world.dump")
+      copyFile(e.path().string(), dir + "/" + name);
+  }
+  std::string res = readFile(dir + "/resources.cfg");
+  for (size_t at; (at = res.find("../data/")) != std::string::npos;)
+    res.replace(at, 8, std::string(KRO_DATA_DIR) + "/");
+  writeFile(dir + "/resources.cfg", res);
+}
+
 }  // namespace kt

@@ -70,6 +70,10 @@ class Process {
 // (XDG_DATA_HOME below `dir`), no dialogs, OpenAL's null device.
 std::map<std::string, std::string> gameEnv(const std::string& dir);
 
+// Copies the generated demo folder (its files, without logs or dumps) into `dir`, with its
+// resource locations pointing at this build's data kit.
+void copyDemoFolder(const std::string& dir);
+
 // The game binary started in `dir` with the switches.
 Process* startGame(const std::string& dir, const std::vector<std::string>& args,
                    std::map<std::string, std::string> env = {});
