@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -28,12 +29,16 @@ namespace {
 const std::string kTitle = "Ashgrove Vessiks - Orvelin Draum";
 const char* const kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
+// Ogre's worker threads log too, and the log takes no lock around its listeners.
 struct LogLines : Ogre::LogListener {
   std::vector<std::string> lines;
+  mutable std::mutex mutex;
   void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&, bool&) override {
+    std::lock_guard<std::mutex> lock(mutex);
     lines.push_back(message);
   }
   bool any(const std::string& part) const {
+    std::lock_guard<std::mutex> lock(mutex);
     for (const auto& l : lines)
       if (l.find(part) != std::string::npos) return true;
     return false;
