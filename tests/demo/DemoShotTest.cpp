@@ -8,6 +8,7 @@
 
 #include "TestSupport.h"
 #include "app/GameApp.h"
+#include "app/LoadingCounter.h"
 #include "objects/GameObject.h"
 
 #include <Bites/OgreWindowEventUtilities.h>
@@ -88,6 +89,9 @@ class FixedRandom : public Ogre::Math::RandomValueProvider {
 };
 
 // One frame of the game's render loop with the given frame time.
+// A loading bar whose clock stands still draws no frames from inside the load.
+std::uint32_t stoppedClock() { return 1; }
+
 void frame(float seconds) {
   ASSERT_TRUE(g_app.root->renderOneFrame(seconds)) << "the game ended its render loop";
 }
@@ -106,12 +110,29 @@ TEST(DemoShot, TheDemoRoomMatchesItsGoldenPicture) {
   g_app.options.loadConfig("loc.cfg");
   g_app.applyFlags(parseCommandLine("-screens"));
   ErrorLines errors;
-  ASSERT_TRUE(g_app.setup());
-  // A slow machine (or a sanitizer build) draws loading-bar frames on the real clock while
-  // the scene loads, and those frames emit particles: start every system and the random
-  // sequence afresh, so that the picture depends on the fixed frames below only.
-  for (const auto& entry : g_app.sceneMgr->getMovableObjects("ParticleSystem"))
-    static_cast<Ogre::ParticleSystem*>(entry.second)->clear();
+  // A slow or busy machine (or a sanitizer build) would draw loading-bar frames on the real
+  // clock while the scene loads; those frames run the particle emitters for a real time,
+  // and what is left of a particle in an emitter's count carries on into the frames below.
+  // With the bar's clock stopped no such frame is drawn; particles and the random sequence
+  // still start afresh, so that the picture depends on the fixed frames below only.
+  CLoadingCounter::clockForNewCounters = &stoppedClock;
+  const bool setUp = g_app.setup();
+  CLoadingCounter::clockForNewCounters = &CLoadingCounter::defaultClock;
+  ASSERT_TRUE(setUp);
+  if (g_app.loadingCounter) EXPECT_EQ(g_app.loadingCounter->framesDrawn, 0);
+  // Ogre updates particle systems in the order of their controllers' addresses, so the
+  // systems would share out the one random sequence differently from run to run: the
+  // harness updates them itself, in the order of their names, and Ogre's own update
+  // (at speed 0) changes nothing.
+  std::vector<Ogre::ParticleSystem*> systems;
+  for (const auto& entry : g_app.sceneMgr->getMovableObjects("ParticleSystem")) {
+    auto* ps = static_cast<Ogre::ParticleSystem*>(entry.second);
+    ps->clear();
+    ps->setSpeedFactor(0.0f);
+    systems.push_back(ps);
+  }
+  std::sort(systems.begin(), systems.end(),
+            [](Ogre::ParticleSystem* a, Ogre::ParticleSystem* b) { return a->getName() < b->getName(); });
   random.restart();
   Ogre::LogManager::getSingleton().getDefaultLog()->addListener(&errors);
   ASSERT_TRUE(g_app.window);
@@ -125,6 +146,11 @@ TEST(DemoShot, TheDemoRoomMatchesItsGoldenPicture) {
   circle->setLoop(true);
   for (int i = 0; i < kFrames; ++i) {
     circle->addTime(kFrameTime);
+    for (Ogre::ParticleSystem* ps : systems) {
+      ps->setSpeedFactor(1.0f);
+      ps->_update(kFrameTime);
+      ps->setSpeedFactor(0.0f);
+    }
     frame(kFrameTime);
   }
   // From here time stands still: frames until the game's screenshot of the middle click.
