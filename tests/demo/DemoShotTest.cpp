@@ -196,14 +196,9 @@ TEST(DemoShot, TheDemoRoomMatchesItsGoldenPicture) {
       if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 0.08f) ++differing;
     }
   }
-  // The golden picture is the g++ build's. The clang sanitizer build draws the particles a
-  // little differently (about 0.4 % of the pixels, the same in every run); there the picture
-  // must still match everywhere else.
-#ifdef KRO_SANITIZED_BUILD
-  const unsigned allowedPer = 100;
-#else
+  // At most 0.2 % of the pixels may differ (the g++ and the clang sanitizer build rasterise
+  // a few edges apart).
   const unsigned allowedPer = 500;
-#endif
   const std::string actual = std::string(KRO_BINARY_DIR) + "/demo_shot_actual.png";
   if (differing * allowedPer > total) kt::copyFile(path, actual);
   EXPECT_LE(differing * allowedPer, total) << differing << " of " << total << " pixels differ; see " << actual
