@@ -9,7 +9,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const std::string kTitle = "Ashgrove Vessiks - Orvelin Draum";
+const std::string& kTitle = kt::kGameTitle;
 
 class GameRun : public ::testing::Test {
  protected:

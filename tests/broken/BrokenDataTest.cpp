@@ -17,7 +17,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const std::string kTitle = "Ashgrove Vessiks - Orvelin Draum";
 const std::string kData = KRO_DATA_DIR;
 
 void putWord(std::string& s, std::uint32_t v) {
@@ -196,19 +195,9 @@ const char* const kBrokenScene = R"(<?xml version="1.0" encoding="UTF-8"?>
 </scene>
 )";
 
+// A few seconds of frames over the broken scene.
 std::string runAndClose(const std::string& dir, const std::vector<std::string>& args) {
-  std::unique_ptr<kt::Process> game(kt::startGame(dir, args));
-  unsigned long win = kt::waitForWindow(kTitle, 60s);
-  EXPECT_NE(win, 0u) << "no game window";
-  if (!win) return "";
-  EXPECT_TRUE(kt::waitUntil([&] { return kt::fileExists(dir + "/world.dump"); }, 60s)) << "the scene did not load";
-  // A few seconds of frames over the broken scene.
-  std::this_thread::sleep_for(3s);
-  EXPECT_TRUE(game->running()) << "the game ended on its own";
-  kt::closeWindow(win);
-  EXPECT_TRUE(game->wait(60s)) << "the game did not end when its window was closed";
-  EXPECT_EQ(game->exitCode(), 0);
-  return kt::readFile(dir + "/game.log");
+  return kt::runGameUntilLoaded(dir, args, 3s);
 }
 
 TEST_F(BrokenData, GameLogsEveryFaultAndKeepsRunning) {

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kTitle = "Ashgrove Vessiks - Orvelin Draum";
+const std::string& kTitle = kt::kGameTitle;
 
 // The number of different colours in the window's picture.
 size_t coloursIn(unsigned long window) {

@@ -387,7 +387,9 @@ TEST_F(KitOgre, WalkMeshesHaveFloorGapsStepsAndHoles) {
     SCOPED_TRACE(std::string(c.mesh) + " at " + std::to_string(c.x) + ", " + std::to_string(c.y));
     std::optional<float> z = floorAt(loadReadableMesh(c.mesh), c.x, c.y);
     ASSERT_EQ(z.has_value(), c.z.has_value());
-    if (z) EXPECT_NEAR(*z, *c.z, 0.3f);
+    if (z) {
+      EXPECT_NEAR(*z, *c.z, 0.3f);
+    }
   }
   Ogre::MeshPtr large = loadReadableMesh("00_wp_large.mesh");
   EXPECT_EQ(large->getSubMesh(0)->indexData->indexCount / 3, 80000u);

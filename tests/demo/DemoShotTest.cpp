@@ -119,7 +119,9 @@ TEST(DemoShot, TheDemoRoomMatchesItsGoldenPicture) {
   const bool setUp = g_app.setup();
   CLoadingCounter::clockForNewCounters = &CLoadingCounter::defaultClock;
   ASSERT_TRUE(setUp);
-  if (g_app.loadingCounter) EXPECT_EQ(g_app.loadingCounter->framesDrawn, 0);
+  if (g_app.loadingCounter) {
+    EXPECT_EQ(g_app.loadingCounter->framesDrawn, 0);
+  }
   // Ogre updates particle systems in the order of their controllers' addresses, so the
   // systems would share out the one random sequence differently from run to run: the
   // harness updates them itself, in the order of their names, and Ogre's own update

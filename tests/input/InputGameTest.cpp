@@ -18,7 +18,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const std::string kTitle = "Ashgrove Vessiks - Orvelin Draum";
+const std::string& kTitle = kt::kGameTitle;
 
 std::vector<std::string> screenshots(const std::string& dir) {
   std::vector<std::string> found;

@@ -10,7 +10,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const std::string kTitle = "Ashgrove Vessiks - Orvelin Draum";
 
 class GameLoad : public ::testing::Test {
  protected:
@@ -29,37 +28,15 @@ TEST_F(GameLoad, StartSceneIsReadAtStartUp) {
                 "<node name='cam_node'><camera name='cam1' projectionType='perspective'/></node>"
                 "</nodes></scene>");
   kt::writeMinimalConfig(dir.path());
-  std::unique_ptr<kt::Process> game(kt::startGame(dir.path(), {"-log"}));
-  unsigned long win = kt::waitForWindow(kTitle, 30s);
-  ASSERT_NE(win, 0u) << "no game window";
-  ASSERT_TRUE(kt::waitUntil([&] { return kt::fileExists(dir.file("world.dump")); }, 20s));
-  kt::closeWindow(win);
-  ASSERT_TRUE(game->wait(30s));
-  EXPECT_EQ(game->exitCode(), 0);
-  const std::string log = kt::readFile(dir.file("game.log"));
+  const std::string log = kt::runGameUntilLoaded(dir.path(), {"-log"});
   EXPECT_NE(log.find("CREATE LOADER"), std::string::npos);
   EXPECT_NE(log.find("dsi::ERROR->taget sceneNode 'nowhere' not found, skiping this target..."), std::string::npos);
   EXPECT_EQ(log.find("scene loader not available"), std::string::npos);
 }
 
 TEST_F(GameLoad, DemoStartSceneLoadsCleanly) {
-  // The demo folder, with its kit folders named absolutely.
-  const std::string demo = std::string(KRO_BINARY_DIR) + "/demo";
-  for (const char* f : {"00_cursor_01.cur", "00_cursor_02.cur", "00_demo_props.scene", "00_demo_showcase.scene",
-                        "loc.cfg", "plugins.cfg", "splash.bmp", "start.scene"})
-    kt::copyFile(demo + "/" + f, dir.file(f));
-  std::string resources = kt::readFile(demo + "/resources.cfg");
-  for (size_t at; (at = resources.find("../data")) != std::string::npos;)
-    resources.replace(at, 7, KRO_DATA_DIR);
-  kt::writeFile(dir.file("resources.cfg"), resources);
-  std::unique_ptr<kt::Process> game(kt::startGame(dir.path(), {"-log"}));
-  unsigned long win = kt::waitForWindow(kTitle, 30s);
-  ASSERT_NE(win, 0u) << "no game window";
-  ASSERT_TRUE(kt::waitUntil([&] { return kt::fileExists(dir.file("world.dump")); }, 30s));
-  kt::closeWindow(win);
-  ASSERT_TRUE(game->wait(30s));
-  EXPECT_EQ(game->exitCode(), 0);
-  const std::string log = kt::readFile(dir.file("game.log"));
+  kt::copyDemoFolder(dir.path());
+  const std::string log = kt::runGameUntilLoaded(dir.path(), {"-log"});
   EXPECT_NE(log.find("CREATE LOADER"), std::string::npos);
   EXPECT_EQ(log.find("dsi::ERROR->"), std::string::npos) << log;
   EXPECT_EQ(log.find("An exception has occured"), std::string::npos);

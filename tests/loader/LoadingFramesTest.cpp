@@ -83,7 +83,9 @@ class LoadingFrames : public ::testing::Test {
     Ogre::OverlayManager& om = Ogre::OverlayManager::getSingleton();
     om.destroyAll();
     om.destroyAllOverlayElements();
-    if (!oldCwd.empty()) ASSERT_EQ(chdir(oldCwd.c_str()), 0);
+    if (!oldCwd.empty()) {
+      ASSERT_EQ(chdir(oldCwd.c_str()), 0);
+    }
   }
 
   static kt::TempDir* dir;

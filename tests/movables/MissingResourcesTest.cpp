@@ -14,7 +14,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const std::string kTitle = "Ashgrove Vessiks - Orvelin Draum";
 
 // Every element names something that does not exist, except the last node, which shows
 // that the load went on to the end.
@@ -75,18 +74,9 @@ TEST_F(MissingResources, AreLoggedAndTheLoadAndTheGameGoOn) {
                 kt::readFile(std::string(KRO_DATA_DIR) + "/resources.cfg") + "FileSystem=" + dir.file("extra") + "\n");
   kt::writeMinimalConfig(dir.path());
 
-  std::unique_ptr<kt::Process> game(kt::startGame(dir.path(), {"-log"}));
-  unsigned long win = kt::waitForWindow(kTitle, 30s);
-  ASSERT_NE(win, 0u) << "no game window";
-  ASSERT_TRUE(kt::waitUntil([&] { return kt::fileExists(dir.file("world.dump")); }, 30s));
   // Frames are drawn with what was left: materials that are resolved only when drawing do not end the game.
-  std::this_thread::sleep_for(1500ms);
-  ASSERT_TRUE(game->running()) << "the game ended on a missing resource";
-  kt::closeWindow(win);
-  ASSERT_TRUE(game->wait(30s));
-  EXPECT_EQ(game->exitCode(), 0);
-
-  const std::string log = kt::readFile(dir.file("game.log"));
+  const std::string log = kt::runGameUntilLoaded(dir.path(), {"-log"}, 1500ms);
+  ASSERT_FALSE(HasFailure()) << log;
   const char* const expected[] = {
       "dsi::ERROR->something went wrong while seting skyBox :(",
       "dsi::ERROR->'no_such.mesh' failed to load",

@@ -130,7 +130,9 @@ TEST_F(Movables, EnvironmentAmbientSkiesAndFog) {
     EXPECT_FLOAT_EQ(sceneManager->getFogEnd(), c.end);
     EXPECT_EQ(sceneManager->isSkyPlaneEnabled(), c.plane);
     EXPECT_EQ(sceneManager->isSkyBoxEnabled(), c.box);
-    if (c.warning) EXPECT_TRUE(log.has(c.warning));
+    if (c.warning) {
+      EXPECT_TRUE(log.has(c.warning));
+    }
     sceneManager->setSkyPlane(false, Ogre::Plane(), "");
     sceneManager->setSkyBox(false, "");
   }

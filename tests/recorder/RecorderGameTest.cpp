@@ -13,7 +13,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const std::string kTitle = "Ashgrove Vessiks - Orvelin Draum";
+const std::string& kTitle = kt::kGameTitle;
 
 struct Connection {
   Display* dpy = XOpenDisplay(nullptr);

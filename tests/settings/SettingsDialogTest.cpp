@@ -16,7 +16,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const std::string kTitle = "Ashgrove Vessiks - Orvelin Draum";
+const std::string& kTitle = kt::kGameTitle;
 const char* const kXdotool = "/usr/bin/xdotool";
 
 // The dialog's size in dialog units, and where its controls are (x, y, w, h).

@@ -12,7 +12,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const std::string kTitle = "Ashgrove Vessiks - Orvelin Draum";
+const std::string& kTitle = kt::kGameTitle;
 const char kDisabled[] = "ERROR: Bass initalization failed. Sound disabled.";
 
 // Runs the game in a folder whose resources hold the sixteen environment sounds,

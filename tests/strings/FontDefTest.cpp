@@ -26,7 +26,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const std::string kTitle = "Ashgrove Vessiks - Orvelin Draum";
 const char* const kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 // Ogre's worker threads log too, and the log takes no lock around its listeners.
@@ -117,15 +116,7 @@ class GameFontDef : public ::testing::Test {
                 << kt::readFile(dir.file("game.log")) << "\n";
   }
   // Runs the game until its start scene is loaded, then closes it.
-  void runGame() {
-    std::unique_ptr<kt::Process> game(kt::startGame(dir.path(), {"-log"}));
-    unsigned long win = kt::waitForWindow(kTitle, 30s);
-    ASSERT_NE(win, 0u) << "no game window";
-    ASSERT_TRUE(kt::waitUntil([&] { return kt::fileExists(dir.file("world.dump")); }, 30s));
-    kt::closeWindow(win);
-    ASSERT_TRUE(game->wait(30s));
-    EXPECT_EQ(game->exitCode(), 0);
-  }
+  void runGame() { kt::runGameUntilLoaded(dir.path(), {"-log"}); }
   kt::TempDir dir{"fontdef-game"};
 };
 

@@ -2,6 +2,8 @@
 
 #include "platform/Platform.h"
 
+#include <gtest/gtest.h>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -18,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -242,6 +245,28 @@ bool xdotool(const std::vector<std::string>& args) {
   if (posix_spawnp(&pid, "xdotool", nullptr, nullptr, argv.data(), environ) != 0) return false;
   int status = 0;
   return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+const std::string kGameTitle = "Ashgrove Vessiks - Orvelin Draum";
+
+std::string runGameUntilLoaded(const std::string& dir, const std::vector<std::string>& args,
+                               std::chrono::milliseconds runFor) {
+  using namespace std::chrono_literals;
+  std::unique_ptr<Process> game(startGame(dir, args));
+  const unsigned long win = waitForWindow(kGameTitle, 60s);
+  EXPECT_NE(win, 0u) << "no game window";
+  if (win) {
+    EXPECT_TRUE(waitUntil([&] { return fileExists(dir + "/world.dump"); }, 60s)) << "the start scene did not load";
+    if (runFor.count() > 0) {
+      struct timespec ts{static_cast<time_t>(runFor.count() / 1000), static_cast<long>(runFor.count() % 1000) * 1000000};
+      nanosleep(&ts, nullptr);
+    }
+    EXPECT_TRUE(game->running()) << "the game ended by itself";
+    closeWindow(win);
+  }
+  EXPECT_TRUE(game->wait(60s)) << "the game did not end when its window was closed";
+  EXPECT_EQ(game->exitCode(), 0);
+  return readFile(dir + "/game.log");
 }
 
 void copyDemoFolder(const std::string& dir) {

@@ -78,6 +78,16 @@ void copyDemoFolder(const std::string& dir);
 Process* startGame(const std::string& dir, const std::vector<std::string>& args,
                    std::map<std::string, std::string> env = {});
 
+// The title of the game's window.
+extern const std::string kGameTitle;
+
+// Runs the game in `dir` with the switches until it has loaded its start scene ("world.dump"
+// is written), lets it draw frames for `runFor` more, closes its window and waits for it to
+// end. A window that never shows, a scene that never loads, a game that ends by itself or
+// with another code than 0 fails the calling test. Returns the game's "game.log".
+std::string runGameUntilLoaded(const std::string& dir, const std::vector<std::string>& args,
+                               std::chrono::milliseconds runFor = std::chrono::milliseconds(0));
+
 // X11 helpers (the display of $DISPLAY).
 // Waits until a top-level window whose title starts with `prefix` exists; returns its
 // id or 0 on timeout.
