@@ -102,20 +102,33 @@ void clear(Ogre::SceneManager* sm) {
   g_app.messages.clear();
 }
 
+// Outside the timed part: the load must have made every node; the scene is cleared for the next.
+void checkAndClear(benchmark::State& state, Ogre::SceneManager* sm) {
+  state.PauseTiming();
+  if (sm->getRootSceneNode()->numChildren() != kNodes) state.SkipWithError("nodes missing");
+  clear(sm);
+  state.ResumeTiming();
+}
+
+// Times `load` (a load into `sm`) once an iteration.
+template <class Load>
+void timeLoads(benchmark::State& state, Ogre::SceneManager* sm, Load&& load) {
+  FaultCounter faults(state);
+  for (auto _ : state) {
+    load();
+    checkAndClear(state, sm);
+  }
+}
+
 void BM_GameLoader(benchmark::State& state) {
   Setup& s = setup();
   Ogre::SceneManager* sm = s.root->createSceneManager();
   // The working folder is not where the file is: it comes through the resource location,
   // as the plug-in's does.
-  FaultCounter faults(state);
-  for (auto _ : state) {
+  timeLoads(state, sm, [&] {
     dsi::dotSceneLoader loader;
     loader.load("bench.scene", "General", sm, nullptr);
-    state.PauseTiming();
-    if (sm->getRootSceneNode()->numChildren() != kNodes) state.SkipWithError("nodes missing");
-    clear(sm);
-    state.ResumeTiming();
-  }
+  });
   s.root->destroySceneManager(sm);
 }
 BENCHMARK(BM_GameLoader)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -141,14 +154,7 @@ void BM_GameLoaderBuildOnly(benchmark::State& state) {
   Ogre::SceneManager* sm = s.root->createSceneManager();
   std::unique_ptr<TiXmlDocument> document = dsi::openSceneDocument("bench.scene", "General");
   dsi::dotSceneLoaderImpl020 reader;
-  FaultCounter faults(state);
-  for (auto _ : state) {
-    reader.load(document.get(), sm, nullptr, "General");
-    state.PauseTiming();
-    if (sm->getRootSceneNode()->numChildren() != kNodes) state.SkipWithError("nodes missing");
-    clear(sm);
-    state.ResumeTiming();
-  }
+  timeLoads(state, sm, [&] { reader.load(document.get(), sm, nullptr, "General"); });
   s.root->destroySceneManager(sm);
 }
 BENCHMARK(BM_GameLoaderBuildOnly)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -161,15 +167,10 @@ void BM_DotScenePlugin(benchmark::State& state) {
     state.SkipWithError("Plugin_DotScene not available");
     return;
   }
-  FaultCounter faults(state);
-  for (auto _ : state) {
+  timeLoads(state, sm, [&] {
     Ogre::DataStreamPtr stream = Ogre::ResourceGroupManager::getSingleton().openResource("bench.scene", "General");
     codec->decode(stream, Ogre::Any(sm->getRootSceneNode()));
-    state.PauseTiming();
-    if (sm->getRootSceneNode()->numChildren() != kNodes) state.SkipWithError("nodes missing");
-    clear(sm);
-    state.ResumeTiming();
-  }
+  });
   s.root->destroySceneManager(sm);
 }
 BENCHMARK(BM_DotScenePlugin)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -205,10 +206,7 @@ void BM_BothInTurn(benchmark::State& state) {
     for (int turn = 0; turn < 2; ++turn) {
       const bool isGame = (turn == 0) == gameFirst;
       (isGame ? gameTimes : pluginTimes).push_back(isGame ? timed(game) : timed(plugin));
-      state.PauseTiming();
-      if (sm->getRootSceneNode()->numChildren() != kNodes) state.SkipWithError("nodes missing");
-      clear(sm);
-      state.ResumeTiming();
+      checkAndClear(state, sm);
     }
     gameFirst = !gameFirst;
   }
