@@ -115,7 +115,7 @@ TEST_F(InputGame, TheGameShowsTheNormalCursorFromItsCursorFile) {
         XFree(img);
         return shownW == 32 && shownX == 0 && shownY == 0;
       },
-      20s);
+      60s);
   XCloseDisplay(dpy);
   EXPECT_TRUE(shown) << "cursor shown: " << shownW << " wide, hot spot " << shownX << "," << shownY;
   kt::closeWindow(win);

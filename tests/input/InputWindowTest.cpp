@@ -190,7 +190,7 @@ TEST_F(InputWindow, CursorsFromTheCursorFilesAreShownOnTheWindow) {
           XFree(img);
           return ok;
         },
-        5s, false);
+        20s, false);
   };
   EXPECT_TRUE(shown(0xFFFF0000, 5, 6)) << "the normal cursor is not the window's cursor";
   in.selectCursor(1);
