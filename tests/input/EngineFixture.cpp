@@ -103,6 +103,12 @@ bool movePointer(int x, int y) {
   return kt::xdotool({"mousemove", "--window", std::to_string(g_windowId), std::to_string(x), std::to_string(y)});
 }
 
+void pixelOf(const Ogre::Vector3& p, int& x, int& y) {
+  const Ogre::Vector3 q = g_app.camera->getProjectionMatrix() * (g_app.camera->getViewMatrix() * p);
+  x = static_cast<int>((q.x * 0.5f + 0.5f) * kWidth);
+  y = static_cast<int>((1.0f - (q.y * 0.5f + 0.5f)) * kHeight);
+}
+
 void frame(bool pick) {
   OgreBites::WindowEventUtilities::messagePump();
   if (g_app.input) g_app.input->capture();

@@ -33,6 +33,8 @@ unsigned long windowId();
 bool xdo(const std::vector<std::string>& args);
 // Moves the pointer to a pixel of the window.
 bool movePointer(int x, int y);
+// The window pixel at which the game's camera sees a world point.
+void pixelOf(const Ogre::Vector3& p, int& x, int& y);
 
 // One frame as the game runs it for input: window events, input capture, then (when
 // `pick`) message delivery and picking, then drawing.

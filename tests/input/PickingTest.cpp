@@ -19,12 +19,7 @@ using et::RecordingScript;
 
 namespace {
 
-// The window pixel at which a world point is seen.
-void pixelOf(const Ogre::Vector3& p, int& x, int& y) {
-  const Ogre::Vector3 q = g_app.camera->getProjectionMatrix() * (g_app.camera->getViewMatrix() * p);
-  x = static_cast<int>((q.x * 0.5f + 0.5f) * et::kWidth);
-  y = static_cast<int>((1.0f - (q.y * 0.5f + 0.5f)) * et::kHeight);
-}
+using et::pixelOf;
 
 class Picking : public ::testing::Test {
  protected:

@@ -7,20 +7,6 @@
 
 namespace {
 
-const char* const kDefaultsIni =
-    "[Options]\r\n"
-    "Allow NVPerfHUD=No\r\n"
-    "Anti aliasing=None\r\n"
-    "CurSave=-1\r\n"
-    "Floating-point mode=Fastest\r\n"
-    "Full Screen=Yes\r\n"
-    "MusicVolume=80\r\n"
-    "RenderSubsystem=Direct3D8 Rendering Subsystem\r\n"
-    "Rendering Device=Auto\r\n"
-    "SoundVolume=80\r\n"
-    "VSync=Yes\r\n"
-    "Video Mode=1024 x 768 @ 32-bit colour\r\n";
-
 using OptionStore = OptionsFixture;
 
 // The start-up sequence of the application object.

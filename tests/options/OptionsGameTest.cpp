@@ -1,5 +1,6 @@
 // The real game writes the persisted options into the user folder that loc.cfg names
 // once its render system is configured.
+#include "OptionsFixture.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -65,19 +66,7 @@ TEST_F(OptionsGame, WritesTheElevenKeysOverWhatLocCfgAndOptionsIniSaid) {
 TEST_F(OptionsGame, FirstRunCreatesTheUserFolderAndTheDefaults) {
   kt::writeFile(dir.file("loc.cfg"), "opt_name=..\n");  // cannot name a folder: the game's name is used
   runOnce();
-  EXPECT_EQ(kt::readFile(userFolder(kTitle) + "/options.ini"),
-            "[Options]\r\n"
-            "Allow NVPerfHUD=No\r\n"
-            "Anti aliasing=None\r\n"
-            "CurSave=-1\r\n"
-            "Floating-point mode=Fastest\r\n"
-            "Full Screen=Yes\r\n"
-            "MusicVolume=80\r\n"
-            "RenderSubsystem=Direct3D8 Rendering Subsystem\r\n"
-            "Rendering Device=Auto\r\n"
-            "SoundVolume=80\r\n"
-            "VSync=Yes\r\n"
-            "Video Mode=1024 x 768 @ 32-bit colour\r\n");
+  EXPECT_EQ(kt::readFile(userFolder(kTitle) + "/options.ini"), kDefaultsIni);
   EXPECT_FALSE(kt::fileExists(dir.path() + "/userdata/options.ini"));
 }
 

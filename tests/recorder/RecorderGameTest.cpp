@@ -36,13 +36,7 @@ bool pointerIn(Display* dpy, unsigned long win, int& x, int& y) {
   return XQueryPointer(dpy, win, &root, &child, &rx, &ry, &x, &y, &mask) == True;
 }
 
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  std::string l;
-  while (std::getline(in, l)) out.push_back(l);
-  return out;
-}
+std::vector<std::string> lines(const std::string& text) { return kt::splitLines(text); }
 
 class RecorderGame : public ::testing::Test {
  protected:

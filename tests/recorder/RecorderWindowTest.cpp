@@ -19,11 +19,7 @@ using et::RecordingScript;
 
 namespace {
 
-void pixelOf(const Ogre::Vector3& p, int& x, int& y) {
-  const Ogre::Vector3 q = g_app.camera->getProjectionMatrix() * (g_app.camera->getViewMatrix() * p);
-  x = static_cast<int>((q.x * 0.5f + 0.5f) * et::kWidth);
-  y = static_cast<int>((1.0f - (q.y * 0.5f + 0.5f)) * et::kHeight);
-}
+using et::pixelOf;
 
 std::vector<int> types(const RecordingScript* s) {
   std::vector<int> out;
@@ -31,13 +27,7 @@ std::vector<int> types(const RecordingScript* s) {
   return out;
 }
 
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  std::string l;
-  while (std::getline(in, l)) out.push_back(l);
-  return out;
-}
+std::vector<std::string> lines(const std::string& text) { return kt::splitLines(text); }
 
 class Recorder : public ::testing::Test {
  protected:

@@ -247,6 +247,13 @@ bool xdotool(const std::vector<std::string>& args) {
   return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+std::vector<std::string> splitLines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
 const std::string kGameTitle = "Ashgrove Vessiks - Orvelin Draum";
 
 std::string runGameUntilLoaded(const std::string& dir, const std::vector<std::string>& args,

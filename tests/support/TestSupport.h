@@ -101,6 +101,9 @@ int countWindows(const std::string& prefix);
 // succeeded.
 bool xdotool(const std::vector<std::string>& args);
 
+// The lines of a text, without their ends.
+std::vector<std::string> splitLines(const std::string& text);
+
 // Polls `pred` until it is true or the time is up.
 template <class Pred>
 bool waitUntil(Pred pred, std::chrono::milliseconds timeout) {
