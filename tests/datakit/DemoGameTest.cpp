@@ -43,8 +43,11 @@ TEST(DemoGame, ShowsTheRoomWithoutMissingResources) {
   std::unique_ptr<kt::Process> game(kt::startGame(dir.path(), {"-log"}));
   unsigned long win = kt::waitForWindow(kTitle, 30s);
   ASSERT_NE(win, 0u) << "no game window\n" << kt::readFile(dir.file("stderr.txt"));
+  EXPECT_TRUE(kt::waitUntil([&] { return kt::fileExists(dir.file("world.dump")); }, 60s)) << "the room did not load";
   // The room is drawn: floor, walls, screen, fire and the rest give far more than a few colours.
-  EXPECT_TRUE(kt::waitUntil([&] { return coloursIn(win) > 200; }, 20s));
+  size_t colours = 0;
+  EXPECT_TRUE(kt::waitUntil([&] { return (colours = coloursIn(win)) > 200; }, 30s))
+      << "only " << colours << " colours in the window";
   EXPECT_TRUE(game->running());
   kt::closeWindow(win);
   ASSERT_TRUE(game->wait(30s));

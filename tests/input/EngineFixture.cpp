@@ -74,14 +74,7 @@ void startEngine(const std::string& workDir) {
   if (chdir(workDir.c_str()) != 0) throw std::runtime_error("chdir failed");
   if (!Ogre::LogManager::getSingletonPtr()) new Ogre::LogManager();
   Ogre::LogManager::getSingleton().createLog("engine.log", true, false, false);
-  g_app.root = new Ogre::Root("plugins.cfg", "", "");
-  g_app.root->setRenderSystem(g_app.root->getAvailableRenderers().front());
-  g_app.root->initialise(false);
-  Ogre::NameValuePairList misc;
-  misc["left"] = "0";
-  misc["top"] = "0";
-  g_app.window = g_app.root->createRenderWindow("engine test", kWidth, kHeight, false, &misc);
-  OgreBites::WindowEventUtilities::_addRenderWindow(g_app.window);
+  kt::openEngineWindow("plugins.cfg", "engine test", kWidth, kHeight);
   g_app.window->getCustomAttribute("WINDOW", &g_windowId);
   Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
   g_app.sceneMgr = g_app.root->createSceneManager(Ogre::ST_GENERIC, "test scene");

@@ -84,14 +84,7 @@ class OverlayEnvironment : public ::testing::Environment {
     if (!Ogre::LogManager::getSingletonPtr()) new Ogre::LogManager();
     Ogre::Log* log = Ogre::LogManager::getSingleton().createLog(g_dir->file("ogre.log"), true, false, false);
     log->addListener(&g_lines);
-    g_app.root = new Ogre::Root(g_dir->file("plugins.cfg"), "", "");
-    g_app.root->setRenderSystem(g_app.root->getAvailableRenderers().front());
-    g_app.root->initialise(false);
-    Ogre::NameValuePairList misc;
-    misc["left"] = "0";
-    misc["top"] = "0";
-    g_app.window = g_app.root->createRenderWindow("overlay test", kWidth, kHeight, false, &misc);
-    OgreBites::WindowEventUtilities::_addRenderWindow(g_app.window);
+    kt::openEngineWindow(g_dir->file("plugins.cfg"), "overlay test", kWidth, kHeight);
 
     g_app.overlaySystem = new Ogre::OverlaySystem();
     Ogre::ResourceGroupManager& rgm = Ogre::ResourceGroupManager::getSingleton();

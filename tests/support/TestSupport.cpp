@@ -1,6 +1,11 @@
 #include "TestSupport.h"
 
+#include "app/GameApp.h"
 #include "platform/Platform.h"
+
+#include <Bites/OgreWindowEventUtilities.h>
+#include <OgreRenderWindow.h>
+#include <OgreRoot.h>
 
 #include <gtest/gtest.h>
 
@@ -252,6 +257,18 @@ std::vector<std::string> splitLines(const std::string& text) {
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) out.push_back(line);
   return out;
+}
+
+void openEngineWindow(const std::string& pluginsCfg, const std::string& title, int width, int height) {
+  g_app.root = new Ogre::Root(pluginsCfg, "", "");
+  g_app.root->setRenderSystem(g_app.root->getAvailableRenderers().front());
+  g_app.root->initialise(false);
+  Ogre::NameValuePairList misc;
+  misc["left"] = "0";
+  misc["top"] = "0";
+  g_app.window = g_app.root->createRenderWindow(title, static_cast<unsigned>(width), static_cast<unsigned>(height),
+                                                false, &misc);
+  OgreBites::WindowEventUtilities::_addRenderWindow(g_app.window);
 }
 
 const std::string kGameTitle = "Ashgrove Vessiks - Orvelin Draum";

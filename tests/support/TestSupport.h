@@ -78,6 +78,11 @@ void copyDemoFolder(const std::string& dir);
 Process* startGame(const std::string& dir, const std::vector<std::string>& args,
                    std::map<std::string, std::string> env = {});
 
+// Starts Ogre inside the test (g_app.root from `pluginsCfg`, its first render system) and
+// opens g_app.window, `width` × `height` at the screen's top left corner, known to Ogre's
+// window event pump.
+void openEngineWindow(const std::string& pluginsCfg, const std::string& title, int width, int height);
+
 // The title of the game's window.
 extern const std::string kGameTitle;
 
