@@ -212,10 +212,13 @@ void CInputManager::capture() {
     if (keyboard) keyboard->capture();
     if (mouse) mouse->capture();
   }
-  if (m_cursorPending) {
+  if (m_cursorPending > 0) {
     // OIS resets the window's cursor on its own connection when it opens the mouse; its
-    // request reaches the server with its first capture, so the cursor goes on again after it.
-    m_cursorPending = false;
+    // request leaves with its first capture, and the server may still take ours first when
+    // both wait at once. After a round trip on our connection the cursor goes on again,
+    // and again on the next few captures, so that the reset cannot come last.
+    if (m_cursorPending == 5 && m_display) XSync(static_cast<Display*>(m_display), False);
+    --m_cursorPending;
     selectCursor(m_cursor);
   }
   if (pointerActive) {

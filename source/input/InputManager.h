@@ -69,7 +69,7 @@ class CInputManager : public OIS::MouseListener, public OIS::KeyListener {
   void* m_display = nullptr;  // the render window's X display and window
   unsigned long m_window = 0;
   int m_cursor = 0;            // the cursor last selected
-  bool m_cursorPending = true;  // set it again after the devices' first capture
+  int m_cursorPending = 5;  // captures after which the cursor is set again
 
   // The pointer position in the window, from the X server; false when it is unknown.
   bool queryPointer(int& x, int& y) const;
