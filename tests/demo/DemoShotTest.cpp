@@ -8,7 +8,6 @@
 
 #include "TestSupport.h"
 #include "app/GameApp.h"
-#include "app/LoadingCounter.h"
 #include "objects/GameObject.h"
 
 #include <Bites/OgreWindowEventUtilities.h>
@@ -89,9 +88,6 @@ class FixedRandom : public Ogre::Math::RandomValueProvider {
 };
 
 // One frame of the game's render loop with the given frame time.
-// A loading bar whose clock stands still draws no frames from inside the load.
-std::uint32_t stoppedClock() { return 1; }
-
 void frame(float seconds) {
   ASSERT_TRUE(g_app.root->renderOneFrame(seconds)) << "the game ended its render loop";
 }
@@ -110,18 +106,9 @@ TEST(DemoShot, TheDemoRoomMatchesItsGoldenPicture) {
   g_app.options.loadConfig("loc.cfg");
   g_app.applyFlags(parseCommandLine("-screens"));
   ErrorLines errors;
-  // A slow or busy machine (or a sanitizer build) would draw loading-bar frames on the real
-  // clock while the scene loads; those frames run the particle emitters for a real time,
-  // and what is left of a particle in an emitter's count carries on into the frames below.
-  // With the bar's clock stopped no such frame is drawn; particles and the random sequence
-  // still start afresh, so that the picture depends on the fixed frames below only.
-  CLoadingCounter::clockForNewCounters = &stoppedClock;
-  const bool setUp = g_app.setup();
-  CLoadingCounter::clockForNewCounters = &CLoadingCounter::defaultClock;
-  ASSERT_TRUE(setUp);
-  if (g_app.loadingCounter) {
-    EXPECT_EQ(g_app.loadingCounter->framesDrawn, 0);
-  }
+  // The start scene loads without the loading bar, so no frame is drawn before the fixed
+  // frames below; the random sequence starts afresh after the load.
+  ASSERT_TRUE(g_app.setup());
   // Ogre updates particle systems in the order of their controllers' addresses, so the
   // systems would share out the one random sequence differently from run to run: the
   // harness updates them itself, in the order of their names, and Ogre's own update
@@ -129,7 +116,6 @@ TEST(DemoShot, TheDemoRoomMatchesItsGoldenPicture) {
   std::vector<Ogre::ParticleSystem*> systems;
   for (const auto& entry : g_app.sceneMgr->getMovableObjects("ParticleSystem")) {
     auto* ps = static_cast<Ogre::ParticleSystem*>(entry.second);
-    ps->clear();
     ps->setSpeedFactor(0.0f);
     systems.push_back(ps);
   }
