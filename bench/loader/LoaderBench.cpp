@@ -120,6 +120,13 @@ void timeLoads(benchmark::State& state, Ogre::SceneManager* sm, Load&& load) {
   }
 }
 
+// Ogre's DotScene plug-in, or null (the benchmark skipped) when it is not installed.
+Ogre::Codec* pluginCodec(benchmark::State& state) {
+  Ogre::Codec* codec = Ogre::Codec::getCodec("scene");
+  if (!codec) state.SkipWithError("Plugin_DotScene not available");
+  return codec;
+}
+
 void BM_GameLoader(benchmark::State& state) {
   Setup& s = setup();
   Ogre::SceneManager* sm = s.root->createSceneManager();
@@ -162,11 +169,8 @@ BENCHMARK(BM_GameLoaderBuildOnly)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 void BM_DotScenePlugin(benchmark::State& state) {
   Setup& s = setup();
   Ogre::SceneManager* sm = s.root->createSceneManager();
-  Ogre::Codec* codec = Ogre::Codec::getCodec("scene");
-  if (!codec) {
-    state.SkipWithError("Plugin_DotScene not available");
-    return;
-  }
+  Ogre::Codec* codec = pluginCodec(state);
+  if (!codec) return;
   timeLoads(state, sm, [&] {
     Ogre::DataStreamPtr stream = Ogre::ResourceGroupManager::getSingleton().openResource("bench.scene", "General");
     codec->decode(stream, Ogre::Any(sm->getRootSceneNode()));
@@ -181,11 +185,8 @@ BENCHMARK(BM_DotScenePlugin)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 void BM_BothInTurn(benchmark::State& state) {
   Setup& s = setup();
   Ogre::SceneManager* sm = s.root->createSceneManager();
-  Ogre::Codec* codec = Ogre::Codec::getCodec("scene");
-  if (!codec) {
-    state.SkipWithError("Plugin_DotScene not available");
-    return;
-  }
+  Ogre::Codec* codec = pluginCodec(state);
+  if (!codec) return;
   using Clock = std::chrono::steady_clock;
   auto timed = [](auto&& load) {
     const Clock::time_point start = Clock::now();

@@ -15,10 +15,7 @@ class GameRun : public ::testing::Test {
  protected:
   void SetUp() override { kt::writeMinimalConfig(dir.path()); }
   void TearDown() override {
-    if (HasFailure()) {
-      std::cerr << "--- stderr ---\n" << kt::readFile(dir.file("stderr.txt")) << "\n--- game.log ---\n"
-                << kt::readFile(dir.file("game.log")) << "\n";
-    }
+    if (HasFailure()) kt::printGameOutput(dir.path());
   }
   kt::TempDir dir{"run"};
 };

@@ -68,9 +68,7 @@ std::string noise(std::size_t n, unsigned seed) {
 class BrokenData : public ::testing::Test {
  protected:
   void TearDown() override {
-    if (HasFailure())
-      std::cerr << "--- stderr ---\n" << kt::readFile(dir.file("stderr.txt")) << "\n--- game.log ---\n"
-                << kt::readFile(dir.file("game.log")) << "\n";
+    if (HasFailure()) kt::printGameOutput(dir.path());
   }
 
   // The kit's folders (those that the faults do not replace) and the broken folder.

@@ -37,7 +37,7 @@ class InputGame : public ::testing::Test {
  protected:
   void SetUp() override { kt::writeMinimalConfig(dir.path()); }
   void TearDown() override {
-    if (HasFailure()) std::cerr << "--- stderr ---\n" << kt::readFile(dir.file("stderr.txt")) << "\n";
+    if (HasFailure()) kt::printGameOutput(dir.path());
   }
   // Starts the game and puts the pointer over its window.
   unsigned long start(const std::vector<std::string>& args) {

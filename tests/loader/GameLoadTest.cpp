@@ -14,9 +14,7 @@ namespace {
 class GameLoad : public ::testing::Test {
  protected:
   void TearDown() override {
-    if (HasFailure())
-      std::cerr << "--- stderr ---\n" << kt::readFile(dir.file("stderr.txt")) << "\n--- game.log ---\n"
-                << kt::readFile(dir.file("game.log")) << "\n";
+    if (HasFailure()) kt::printGameOutput(dir.path());
   }
   kt::TempDir dir{"gameload"};
 };

@@ -48,9 +48,7 @@ const char* const kParticles =
 class MissingResources : public ::testing::Test {
  protected:
   void TearDown() override {
-    if (HasFailure())
-      std::cerr << "--- stderr ---\n" << kt::readFile(dir.file("stderr.txt")) << "\n--- game.log ---\n"
-                << kt::readFile(dir.file("game.log")) << "\n";
+    if (HasFailure()) kt::printGameOutput(dir.path());
   }
   kt::TempDir dir{"missing"};
 };

@@ -16,7 +16,7 @@ const std::string& kTitle = kt::kGameTitle;
 class OptionsGame : public ::testing::Test {
  protected:
   void TearDown() override {
-    if (HasFailure()) std::cerr << "--- stderr ---\n" << kt::readFile(dir.file("stderr.txt")) << "\n";
+    if (HasFailure()) kt::printGameOutput(dir.path());
   }
   // Runs the game until its window shows, then closes it.
   void runOnce() {

@@ -42,9 +42,7 @@ class RecorderGame : public ::testing::Test {
  protected:
   void SetUp() override { kt::writeMinimalConfig(dir.path()); }
   void TearDown() override {
-    if (HasFailure())
-      std::cerr << "--- stderr ---\n" << kt::readFile(dir.file("stderr.txt")) << "\n--- game.log ---\n"
-                << kt::readFile(dir.file("game.log")) << "\n";
+    if (HasFailure()) kt::printGameOutput(dir.path());
   }
   unsigned long start(const std::vector<std::string>& args) {
     game.reset(kt::startGame(dir.path(), args));

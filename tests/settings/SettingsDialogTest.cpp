@@ -168,9 +168,7 @@ class SettingsDialog : public ::testing::Test {
   }
   void TearDown() override {
     kt::TempDir& dir = *dirHolder;
-    if (HasFailure())
-      std::cerr << "--- stderr ---\n" << kt::readFile(dir.file("stderr.txt")) << "\n--- game.log ---\n"
-                << kt::readFile(dir.file("game.log")) << "\n";
+    if (HasFailure()) kt::printGameOutput(dir.path());
   }
 
   // Starts the game with -setup and someone in front of the screen; returns the

@@ -111,9 +111,7 @@ TEST(GeneratedFontDef, OgreReadsItAndRendersTheCollectedCharacters) {
 class GameFontDef : public ::testing::Test {
  protected:
   void TearDown() override {
-    if (HasFailure())
-      std::cerr << "--- stderr ---\n" << kt::readFile(dir.file("stderr.txt")) << "\n--- game.log ---\n"
-                << kt::readFile(dir.file("game.log")) << "\n";
+    if (HasFailure()) kt::printGameOutput(dir.path());
   }
   // Runs the game until its start scene is loaded, then closes it.
   void runGame() { kt::runGameUntilLoaded(dir.path(), {"-log"}); }

@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <memory>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <stdexcept>
 
@@ -269,6 +270,11 @@ void openEngineWindow(const std::string& pluginsCfg, const std::string& title, i
   g_app.window = g_app.root->createRenderWindow(title, static_cast<unsigned>(width), static_cast<unsigned>(height),
                                                 false, &misc);
   OgreBites::WindowEventUtilities::_addRenderWindow(g_app.window);
+}
+
+void printGameOutput(const std::string& dir) {
+  std::cerr << "--- stderr ---\n" << readFile(dir + "/stderr.txt") << "\n--- game.log ---\n"
+            << readFile(dir + "/game.log") << "\n";
 }
 
 const std::string kGameTitle = "Ashgrove Vessiks - Orvelin Draum";

@@ -83,6 +83,10 @@ Process* startGame(const std::string& dir, const std::vector<std::string>& args,
 // window event pump.
 void openEngineWindow(const std::string& pluginsCfg, const std::string& title, int width, int height);
 
+// Writes the game's "stderr.txt" and "game.log" in `dir` to the test's error output (for a
+// test that failed).
+void printGameOutput(const std::string& dir);
+
 // The title of the game's window.
 extern const std::string kGameTitle;
 
