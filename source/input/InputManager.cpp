@@ -362,7 +362,8 @@ bool CInputManager::handleKeyReleased(const OIS::KeyEvent& evt) {
   if (g_app.window && g_app.window->isFullScreen()) {
     if (code == kKeyLeftWin || code == kKeyRightWin || (code == kKeyTab && keys[kKeyLeftAlt])) minimiseFullScreen();
   }
-  if (code == kKeyF4 && keys[kKeyLeftAlt]) g_app.quit = true;
+  // Alt+F4 quits whichever of the two keys is let go first.
+  if ((code == kKeyF4 && keys[kKeyLeftAlt]) || (code == kKeyLeftAlt && keys[kKeyF4])) g_app.quit = true;
 
   if (g_app.log) {
     if (code == kKeyF7 && g_app.camera) {
