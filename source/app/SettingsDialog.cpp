@@ -3,12 +3,15 @@
 #include "app/Log.h"
 #include "app/Options.h"
 #include "platform/BmpImage.h"
+#include "platform/GtkUi.h"
 #include "platform/Platform.h"
-#include "platform/XDialog.h"
 
 #include <OgreRenderSystem.h>
 #include <OgreRoot.h>
 
+#include <gtk/gtk.h>
+
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -43,81 +46,176 @@ int findVideoMode(const std::vector<std::string>& items, const std::string& valu
 
 const char* yesNo(bool on) { return on ? "Yes" : "No"; }
 
-// Control ids of the dialog.
-enum : int {
-  kVideoMode = 1001,
-  kRenderSystem = 1002,
-  kAntiAliasing = 1003,
-  kFloatingPoint = 1004,
-  kFullScreen = 1005,
-  kVSync = 1006,
-  kPostEffects = 1007,
-  kNvPerfHud = 1008,
-  kDevice = 1009,
-};
-
-struct ControlDef {
-  int id;
-  platform::ControlKind kind;
-  const char* text;
-  int x, y, w, h;  // dialog units
-  bool visible;
-};
-
-using K = platform::ControlKind;
-// The dialog's layout: 200 x 154 units, controls in tab order.
-constexpr int kDialogWidth = 200;
-constexpr int kDialogHeight = 154;
-const ControlDef kControls[] = {
-    {platform::kIdOk, K::DefaultButton, "OK", 2, 138, 51, 14, true},
-    {platform::kIdCancel, K::PushButton, "Cancel", 147, 138, 51, 14, true},
-    {kRenderSystem, K::DropDownList, "", 71, 8, 122, 75, true},
-    {-1, K::Label, "Render System:", 9, 10, 52, 8, true},
-    {kDevice, K::DropDownList, "", 71, 23, 122, 75, true},
-    {-1, K::Label, "Rendering Device:", 9, 25, 59, 8, true},
-    {kVideoMode, K::DropDownList, "", 71, 38, 122, 75, true},
-    {-1, K::Label, "Video Mode:", 9, 40, 44, 8, true},
-    {kFullScreen, K::CheckBox, "Full Screen", 9, 54, 51, 10, true},
-    {kVSync, K::CheckBox, "VSync", 71, 54, 35, 10, true},
-    {kNvPerfHud, K::CheckBox, "Allow NVPerfHUD", 9, 68, 71, 10, true},
-    {kAntiAliasing, K::DropDownList, "", 93, 81, 100, 84, true},
-    {1011, K::Label, "Anti Aliasing:", 9, 84, 42, 8, true},
-    {kFloatingPoint, K::DropDownList, "", 93, 97, 100, 75, true},
-    {1010, K::Label, "Floating-point mode:", 9, 98, 66, 8, true},
-    {-1, K::HorizontalLine, "", 2, 113, 195, 1, true},
-    {kPostEffects, K::CheckBox, "Disable PostEffects (recommended for slow video cards)", 2, 118, 196, 10, false},
-};
-
-// The picture drawn at the dialog's top left.
+// The picture above the rows.
 const char* const kSplashFile = "splash.bmp";
 constexpr int kSplashWidth = 300;
 constexpr int kSplashHeight = 60;
 
-void showList(platform::XDialog& dlg, int id, const CSettingsForm::List& list) {
-  dlg.clearList(id);
-  for (const auto& item : list.items) dlg.addItem(id, item);
-  dlg.select(id, list.selected);
-  dlg.enable(id, list.enabled);
+// The dialog's controls on GTK, in the order of its rows.
+struct Controls {
+  GtkWidget* dialog = nullptr;
+  GtkWidget* ok = nullptr;
+  GtkWidget* renderSystem = nullptr;
+  GtkWidget* device = nullptr;
+  GtkWidget* videoMode = nullptr;
+  GtkWidget* fullScreen = nullptr;
+  GtkWidget* vsync = nullptr;
+  GtkWidget* nvPerfHud = nullptr;
+  GtkWidget* antiAliasing = nullptr;
+  GtkWidget* floatingPoint = nullptr;
+  GtkWidget* postEffects = nullptr;
+};
+
+void showList(GtkWidget* combo, const CSettingsForm::List& list) {
+  GtkComboBoxText* box = GTK_COMBO_BOX_TEXT(combo);
+  gtk_combo_box_text_remove_all(box);
+  for (const auto& item : list.items) gtk_combo_box_text_append_text(box, item.c_str());
+  const bool valid = list.selected >= 0 && list.selected < static_cast<int>(list.items.size());
+  gtk_combo_box_set_active(GTK_COMBO_BOX(combo), valid ? list.selected : -1);
+  gtk_widget_set_sensitive(combo, list.enabled);
 }
 
-void showLists(platform::XDialog& dlg, const CSettingsForm& form) {
-  showList(dlg, kDevice, form.devices);
-  showList(dlg, kVideoMode, form.videoModes);
-  showList(dlg, kAntiAliasing, form.antiAliasing);
-  showList(dlg, kFloatingPoint, form.floatingPoint);
-  dlg.enable(kNvPerfHud, form.nvPerfHudEnabled);
+void showLists(const Controls& c, const CSettingsForm& form) {
+  showList(c.device, form.devices);
+  showList(c.videoMode, form.videoModes);
+  showList(c.antiAliasing, form.antiAliasing);
+  showList(c.floatingPoint, form.floatingPoint);
+  gtk_widget_set_sensitive(c.fullScreen, form.fullScreenEnabled);
+  gtk_widget_set_sensitive(c.vsync, form.vsyncEnabled);
+  gtk_widget_set_sensitive(c.nvPerfHud, form.nvPerfHudEnabled);
 }
 
-void readBack(const platform::XDialog& dlg, CSettingsForm& form) {
-  form.renderSystems.selected = dlg.selection(kRenderSystem);
-  form.devices.selected = dlg.selection(kDevice);
-  form.videoModes.selected = dlg.selection(kVideoMode);
-  form.antiAliasing.selected = dlg.selection(kAntiAliasing);
-  form.floatingPoint.selected = dlg.selection(kFloatingPoint);
-  form.fullScreen = dlg.checked(kFullScreen);
-  form.vsync = dlg.checked(kVSync);
-  form.nvPerfHud = dlg.checked(kNvPerfHud);
-  form.disablePostEffects = dlg.checked(kPostEffects);
+bool ticked(GtkWidget* box) { return gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(box)) != FALSE; }
+int chosen(GtkWidget* combo) { return gtk_combo_box_get_active(GTK_COMBO_BOX(combo)); }
+
+void readBack(const Controls& c, CSettingsForm& form) {
+  form.renderSystems.selected = chosen(c.renderSystem);
+  form.devices.selected = chosen(c.device);
+  form.videoModes.selected = chosen(c.videoMode);
+  form.antiAliasing.selected = chosen(c.antiAliasing);
+  form.floatingPoint.selected = chosen(c.floatingPoint);
+  form.fullScreen = ticked(c.fullScreen);
+  form.vsync = ticked(c.vsync);
+  form.nvPerfHud = ticked(c.nvPerfHud);
+  form.disablePostEffects = ticked(c.postEffects);
+}
+
+GtkWidget* label(const char* text) {
+  GtkWidget* l = gtk_label_new(text);
+  gtk_widget_set_halign(l, GTK_ALIGN_START);
+  return l;
+}
+
+GtkWidget* list() {
+  GtkWidget* combo = gtk_combo_box_text_new();
+  gtk_widget_set_hexpand(combo, TRUE);
+  return combo;
+}
+
+// The picture's top left part, copied unchanged; null when the file cannot be read.
+GtkWidget* splashPicture() {
+  platform::RgbImage image;
+  std::string error;
+  if (!platform::readBmp(kSplashFile, image, error)) {
+    printLog("\nWARNING: Settings dialog can't show %s: %s", kSplashFile, error.c_str());
+    return nullptr;
+  }
+  const int w = std::min(image.width, kSplashWidth);
+  const int h = std::min(image.height, kSplashHeight);
+  GdkPixbuf* pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, w, h);
+  guchar* pixels = gdk_pixbuf_get_pixels(pixbuf);
+  const int stride = gdk_pixbuf_get_rowstride(pixbuf);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const std::uint32_t rgb = image.at(x, y);
+      guchar* p = pixels + y * stride + x * 3;
+      p[0] = static_cast<guchar>(rgb >> 16);
+      p[1] = static_cast<guchar>(rgb >> 8);
+      p[2] = static_cast<guchar>(rgb);
+    }
+  }
+  GtkWidget* picture = gtk_image_new_from_pixbuf(pixbuf);
+  g_object_unref(pixbuf);
+  gtk_widget_set_halign(picture, GTK_ALIGN_START);
+  return picture;
+}
+
+// The dialog: the picture, then the rows, a line, and OK on the left, Cancel on the right.
+Controls buildDialog() {
+  Controls c;
+  c.dialog = gtk_dialog_new();
+  GtkWindow* window = GTK_WINDOW(c.dialog);
+  gtk_window_set_title(window, "Settings");
+  gtk_window_set_resizable(window, FALSE);
+  gtk_window_set_position(window, GTK_WIN_POS_CENTER);
+  gtk_container_set_border_width(GTK_CONTAINER(c.dialog), 0);
+
+  GtkWidget* content = gtk_dialog_get_content_area(GTK_DIALOG(c.dialog));
+  gtk_box_set_spacing(GTK_BOX(content), 0);
+  if (GtkWidget* picture = splashPicture()) gtk_box_pack_start(GTK_BOX(content), picture, FALSE, FALSE, 0);
+
+  GtkWidget* grid = gtk_grid_new();
+  gtk_grid_set_row_spacing(GTK_GRID(grid), 4);
+  gtk_grid_set_column_spacing(GTK_GRID(grid), 12);
+  gtk_container_set_border_width(GTK_CONTAINER(grid), 10);
+  c.renderSystem = list();
+  c.device = list();
+  c.videoMode = list();
+  c.fullScreen = gtk_check_button_new_with_label("Full Screen");
+  c.vsync = gtk_check_button_new_with_label("VSync");
+  c.nvPerfHud = gtk_check_button_new_with_label("Allow NVPerfHUD");
+  c.antiAliasing = list();
+  c.floatingPoint = list();
+  int row = 0;
+  auto addRow = [&](GtkWidget* left, GtkWidget* right) {
+    gtk_grid_attach(GTK_GRID(grid), left, 0, row, 1, 1);
+    if (right) gtk_grid_attach(GTK_GRID(grid), right, 1, row, 1, 1);
+    ++row;
+  };
+  addRow(label("Render System:"), c.renderSystem);
+  addRow(label("Rendering Device:"), c.device);
+  addRow(label("Video Mode:"), c.videoMode);
+  addRow(c.fullScreen, c.vsync);
+  addRow(c.nvPerfHud, nullptr);
+  addRow(label("Anti Aliasing:"), c.antiAliasing);
+  addRow(label("Floating-point mode:"), c.floatingPoint);
+  gtk_box_pack_start(GTK_BOX(content), grid, FALSE, FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(content), gtk_separator_new(GTK_ORIENTATION_HORIZONTAL), FALSE, FALSE, 0);
+
+  // Kept hidden: its state has no effect.
+  c.postEffects = gtk_check_button_new_with_label("Disable PostEffects (recommended for slow video cards)");
+  gtk_widget_set_no_show_all(c.postEffects, TRUE);
+  gtk_box_pack_start(GTK_BOX(content), c.postEffects, FALSE, FALSE, 0);
+
+  GtkWidget* buttons = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0);
+  gtk_container_set_border_width(GTK_CONTAINER(buttons), 6);
+  c.ok = gtk_button_new_with_label("OK");
+  GtkWidget* cancel = gtk_button_new_with_label("Cancel");
+  gtk_box_pack_start(GTK_BOX(buttons), c.ok, FALSE, FALSE, 0);
+  gtk_box_pack_end(GTK_BOX(buttons), cancel, FALSE, FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(content), buttons, FALSE, FALSE, 0);
+  gtk_widget_set_can_default(c.ok, TRUE);
+  gtk_widget_grab_default(c.ok);
+  g_signal_connect_swapped(c.ok, "clicked", G_CALLBACK(+[](GtkDialog* d) { gtk_dialog_response(d, GTK_RESPONSE_OK); }),
+                           c.dialog);
+  g_signal_connect_swapped(cancel, "clicked",
+                           G_CALLBACK(+[](GtkDialog* d) { gtk_dialog_response(d, GTK_RESPONSE_CANCEL); }), c.dialog);
+  return c;
+}
+
+// Enter accepts wherever the focus is, except on a push button, which it presses;
+// Alt+F4 cancels (with no window manager to turn it into a close request).
+gboolean onKey(GtkWidget* dialog, GdkEventKey* event, gpointer) {
+  const guint key = event->keyval;
+  if (key == GDK_KEY_F4 && (event->state & GDK_MOD1_MASK)) {
+    gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
+    return TRUE;
+  }
+  if (key != GDK_KEY_Return && key != GDK_KEY_KP_Enter && key != GDK_KEY_ISO_Enter) return FALSE;
+  GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(dialog));
+  if (focus && GTK_IS_BUTTON(focus) && !GTK_IS_TOGGLE_BUTTON(focus)) return FALSE;
+  gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+  return TRUE;
 }
 
 // OK: the store gets the choices, the root the render system, the file the options.
@@ -162,11 +260,14 @@ void CSettingsForm::fillOptionLists(COptions& options) {
   const int index = renderSystems.selected;
   if (index < 0 || index >= static_cast<int>(m_systems.size())) return;
   const RenderSystemChoice& rs = m_systems[static_cast<size_t>(index)];
+  auto offered = [&rs](const char* name) { return rs.options.count(name) != 0; };
 
   const bool extras = !contains(rs.name, kNoExtras);
   antiAliasing.enabled = extras;
   floatingPoint.enabled = extras;
-  nvPerfHudEnabled = extras;
+  nvPerfHudEnabled = extras && offered("Allow NVPerfHUD");
+  fullScreenEnabled = offered("Full Screen");
+  vsyncEnabled = offered("VSync");
 
   // The options come in the order of their names.
   for (const auto& kv : rs.options) {
@@ -186,23 +287,39 @@ void CSettingsForm::fillOptionLists(COptions& options) {
       devices.selected = devices.items.empty() ? -1 : 0;
     }
   }
+
+  // What the render system lacks shows the stored value, disabled.
+  auto lacking = [&](const char* name, List& list) {
+    if (offered(name)) return;
+    list = List();
+    list.enabled = false;
+    const std::string& stored = options[name].text;
+    if (stored.empty()) return;
+    list.items.push_back(stored);
+    list.selected = 0;
+  };
+  lacking("Video Mode", videoModes);
+  lacking("Floating-point mode", floatingPoint);
+  lacking("Anti aliasing", antiAliasing);
+  lacking("Rendering Device", devices);
 }
 
 void CSettingsForm::accept(COptions& options) const {
-  // A list without a selection (its render system does not offer the option, or the
-  // stored value is not among the offered ones) leaves its option as it was.
+  // A disabled list, or one without a selection (the stored value is not among the
+  // offered ones), leaves its option as it was.
   auto store = [&options](const char* key, const List& list) {
-    if (list.selected >= 0 && list.selected < static_cast<int>(list.items.size())) options[key].text = list.text();
+    if (list.enabled && list.selected >= 0 && list.selected < static_cast<int>(list.items.size()))
+      options[key].text = list.text();
   };
   store("Video Mode", videoModes);
   store("RenderSubsystem", renderSystems);
   if (!contains(renderSystems.text(), kNoExtras)) {
     store("Anti aliasing", antiAliasing);
     store("Floating-point mode", floatingPoint);
-    options["Allow NVPerfHUD"].text = yesNo(nvPerfHud);
+    if (nvPerfHudEnabled) options["Allow NVPerfHUD"].text = yesNo(nvPerfHud);
   }
-  options["Full Screen"].text = yesNo(fullScreen);
-  options["VSync"].text = yesNo(vsync);
+  if (fullScreenEnabled) options["Full Screen"].text = yesNo(fullScreen);
+  if (vsyncEnabled) options["VSync"].text = yesNo(vsync);
 }
 
 bool runSettingsDialog(Ogre::Root& root, COptions& options) {
@@ -222,44 +339,45 @@ bool runSettingsDialog(Ogre::Root& root, COptions& options) {
     return true;
   }
 
-  platform::XDialog dlg("Settings", kDialogWidth, kDialogHeight);
-  for (const ControlDef& c : kControls) dlg.addControl(c.id, c.kind, c.text, c.x, c.y, c.w, c.h, c.visible);
-
-  platform::RgbImage splash;
-  std::string error;
-  if (platform::readBmp(kSplashFile, splash, error))
-    dlg.setBackground(splash, kSplashWidth, kSplashHeight);
-  else
-    printLog("\nWARNING: Settings dialog can't show %s: %s", kSplashFile, error.c_str());
-
-  showList(dlg, kRenderSystem, form.renderSystems);
-  showLists(dlg, form);
-  dlg.setChecked(kFullScreen, form.fullScreen);
-  dlg.setChecked(kVSync, form.vsync);
-  dlg.setChecked(kNvPerfHud, form.nvPerfHud);
-  dlg.setChecked(kPostEffects, false);
-
-  dlg.onCommand = [&](int id, platform::Notification what) {
-    if (id == kRenderSystem && what == platform::Notification::SelChange) {
-      // Another render system: its own lists, with the stored values selected.
-      form.renderSystems.selected = dlg.selection(kRenderSystem);
-      form.fillOptionLists(options);
-      showLists(dlg, form);
-    } else if (id == platform::kIdOk && what == platform::Notification::Clicked) {
-      readBack(dlg, form);
-      acceptSettings(form, root, options);
-      dlg.end(1);
-    } else if (id == platform::kIdCancel && what == platform::Notification::Clicked) {
-      dlg.end(0);
-    }
-  };
-
-  const int result = dlg.run();
-  if (result < 0) {
+  if (!platform::gtkReady()) {
     // The display went away between the start-up test and now: nobody can answer.
     printLog("\nSettings dialog: no display, its settings are taken as shown");
     acceptSettings(form, root, options);
     return true;
   }
-  return result == 1;
+
+  Controls c = buildDialog();
+  showList(c.renderSystem, form.renderSystems);
+  showLists(c, form);
+  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(c.fullScreen), form.fullScreen);
+  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(c.vsync), form.vsync);
+  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(c.nvPerfHud), form.nvPerfHud);
+  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(c.postEffects), FALSE);
+
+  // Another render system: its own lists, with the stored values selected.
+  struct Refill {
+    Controls* controls;
+    CSettingsForm* form;
+    COptions* options;
+  } refill{&c, &form, &options};
+  g_signal_connect(c.renderSystem, "changed", G_CALLBACK(+[](GtkComboBox* box, Refill* r) {
+                     r->form->renderSystems.selected = gtk_combo_box_get_active(box);
+                     r->form->fillOptionLists(*r->options);
+                     showLists(*r->controls, *r->form);
+                   }),
+                   &refill);
+  g_signal_connect(c.dialog, "key-press-event", G_CALLBACK(onKey), nullptr);
+
+  gtk_widget_show_all(c.dialog);
+  gtk_widget_grab_focus(c.ok);
+  gtk_window_present(GTK_WINDOW(c.dialog));
+  const gint response = gtk_dialog_run(GTK_DIALOG(c.dialog));
+  const bool accepted = response == GTK_RESPONSE_OK;
+  if (accepted) {
+    readBack(c, form);
+    acceptSettings(form, root, options);
+  }
+  gtk_widget_destroy(c.dialog);
+  platform::gtkSettle();
+  return accepted;
 }

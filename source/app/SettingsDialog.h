@@ -22,6 +22,8 @@ struct RenderSystemChoice {
 // refilling and accepting work the same with or without a display.
 class CSettingsForm {
  public:
+  // A drop-down list. An option that the render system lacks shows its list disabled,
+  // holding only the value that the option store keeps, and OK leaves that option as it is.
   struct List {
     std::vector<std::string> items;
     int selected = -1;
@@ -48,6 +50,8 @@ class CSettingsForm {
   bool fullScreen = false;         // 1005
   bool vsync = false;              // 1006
   bool nvPerfHud = false;          // 1008
+  bool fullScreenEnabled = true;
+  bool vsyncEnabled = true;
   bool nvPerfHudEnabled = true;
   bool disablePostEffects = false;  // 1007, hidden; its state has no effect
 
@@ -61,4 +65,6 @@ class CSettingsForm {
 // shows "ERROR: Render systems not found!" and returns false, which ends the
 // program. When nobody is there to answer (platform::interactive() is false) the
 // dialog is not shown and the settings it would open with are accepted as by OK.
+// The dialog is drawn with GTK: the picture "splash.bmp" above the rows, OK and
+// Enter accept, Cancel, Escape, Alt+F4 and the window's close button cancel.
 bool runSettingsDialog(Ogre::Root& root, COptions& options);

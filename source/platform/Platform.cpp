@@ -1,5 +1,7 @@
 #include "platform/Platform.h"
 
+#include "platform/GtkUi.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -13,7 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <sstream>
 #include <vector>
 
 extern char** environ;
@@ -27,122 +28,6 @@ LogSink g_logSink = nullptr;
 bool envSet(const char* name) {
   const char* v = std::getenv(name);
   return v && *v && std::strcmp(v, "0") != 0;
-}
-
-std::vector<std::string> splitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::string line;
-  std::istringstream in(text);
-  while (std::getline(in, line)) lines.push_back(line);
-  if (lines.empty()) lines.push_back("");
-  return lines;
-}
-
-struct Button {
-  std::string label;
-  Answer answer;
-  int x, y, w, h;
-};
-
-// A small Xlib dialog: the text, one or two buttons, Return answers Ok, Escape and
-// the window's close button answer Cancel (Ok when there is only one button).
-Answer xMessageBox(Display* dpy, const std::string& text, const std::string& caption, Buttons buttons) {
-  const int screen = DefaultScreen(dpy);
-  XFontStruct* font = XLoadQueryFont(dpy, "fixed");
-  const int lineH = font ? font->ascent + font->descent + 2 : 14;
-  const auto lines = splitLines(text);
-  int textW = 200;
-  for (const auto& l : lines) {
-    int w = font ? XTextWidth(font, l.c_str(), static_cast<int>(l.size())) : static_cast<int>(l.size()) * 7;
-    if (w > textW) textW = w;
-  }
-  const int margin = 16, bw = 80, bh = 26;
-  const int width = textW + 2 * margin;
-  const int height = static_cast<int>(lines.size()) * lineH + 3 * margin + bh;
-
-  std::vector<Button> btns;
-  btns.push_back({"OK", Answer::Ok, 0, 0, bw, bh});
-  if (buttons == Buttons::OkCancel) btns.push_back({"Cancel", Answer::Cancel, 0, 0, bw, bh});
-  int bx = (width - static_cast<int>(btns.size()) * (bw + 10) + 10) / 2;
-  for (auto& b : btns) {
-    b.x = bx;
-    b.y = height - margin - bh;
-    bx += bw + 10;
-  }
-
-  Window win = XCreateSimpleWindow(dpy, RootWindow(dpy, screen), 100, 100, width, height, 1,
-                                   BlackPixel(dpy, screen), WhitePixel(dpy, screen));
-  XStoreName(dpy, win, caption.c_str());
-  Atom wmDelete = XInternAtom(dpy, "WM_DELETE_WINDOW", False);
-  XSetWMProtocols(dpy, win, &wmDelete, 1);
-  XSizeHints* hints = XAllocSizeHints();
-  hints->flags = PMinSize | PMaxSize;
-  hints->min_width = hints->max_width = width;
-  hints->min_height = hints->max_height = height;
-  XSetWMNormalHints(dpy, win, hints);
-  XFree(hints);
-  XSelectInput(dpy, win, ExposureMask | ButtonPressMask | KeyPressMask | StructureNotifyMask);
-  GC gc = XCreateGC(dpy, win, 0, nullptr);
-  if (font) XSetFont(dpy, gc, font->fid);
-  XMapRaised(dpy, win);
-
-  const Answer closeAnswer = buttons == Buttons::OkCancel ? Answer::Cancel : Answer::Ok;
-  Answer result = closeAnswer;
-  bool done = false;
-  while (!done) {
-    XEvent ev;
-    XNextEvent(dpy, &ev);
-    switch (ev.type) {
-      case Expose: {
-        if (ev.xexpose.count) break;
-        int y = margin + (font ? font->ascent : 10);
-        for (const auto& l : lines) {
-          XDrawString(dpy, win, gc, margin, y, l.c_str(), static_cast<int>(l.size()));
-          y += lineH;
-        }
-        for (const auto& b : btns) {
-          XDrawRectangle(dpy, win, gc, b.x, b.y, b.w, b.h);
-          int tw = font ? XTextWidth(font, b.label.c_str(), static_cast<int>(b.label.size())) : 30;
-          XDrawString(dpy, win, gc, b.x + (b.w - tw) / 2, b.y + b.h / 2 + 4, b.label.c_str(),
-                      static_cast<int>(b.label.size()));
-        }
-        break;
-      }
-      case ButtonPress:
-        for (const auto& b : btns) {
-          if (ev.xbutton.x >= b.x && ev.xbutton.x < b.x + b.w && ev.xbutton.y >= b.y &&
-              ev.xbutton.y < b.y + b.h) {
-            result = b.answer;
-            done = true;
-          }
-        }
-        break;
-      case KeyPress: {
-        KeySym sym = XLookupKeysym(&ev.xkey, 0);
-        if (sym == XK_Return || sym == XK_KP_Enter) {
-          result = Answer::Ok;
-          done = true;
-        } else if (sym == XK_Escape) {
-          result = closeAnswer;
-          done = true;
-        }
-        break;
-      }
-      case ClientMessage:
-        if (static_cast<Atom>(ev.xclient.data.l[0]) == wmDelete) {
-          result = closeAnswer;
-          done = true;
-        }
-        break;
-      default:
-        break;
-    }
-  }
-  XFreeGC(dpy, gc);
-  if (font) XFreeFont(dpy, font);
-  XDestroyWindow(dpy, win);
-  XFlush(dpy);
-  return result;
 }
 
 bool searchTree(Display* dpy, Window w, const std::string& title, int depth, Window& found) {
@@ -204,18 +89,12 @@ bool interactive() {
 }
 
 Answer messageBox(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) {
-  if (!interactive()) {
-    const char* kind = icon == Icon::Error ? "ERROR" : icon == Icon::Warning ? "WARNING" : "INFO";
-    std::string line = "\n[" + std::string(kind) + "] " + caption + ": " + text + "\n";
-    std::fputs(line.c_str(), stderr);
-    if (g_logSink) g_logSink(line);
-    return Answer::Ok;
-  }
-  Display* dpy = XOpenDisplay(nullptr);
-  if (!dpy) return Answer::Ok;
-  Answer a = xMessageBox(dpy, text, caption, buttons);
-  XCloseDisplay(dpy);
-  return a;
+  if (interactive() && gtkReady()) return showMessageBox(text, caption, buttons, icon);
+  const char* kind = icon == Icon::Error ? "ERROR" : icon == Icon::Warning ? "WARNING" : "INFO";
+  std::string line = "\n[" + std::string(kind) + "] " + caption + ": " + text + "\n";
+  std::fputs(line.c_str(), stderr);
+  if (g_logSink) g_logSink(line);
+  return Answer::Ok;
 }
 
 bool raiseWindowWithTitle(const std::string& title) {

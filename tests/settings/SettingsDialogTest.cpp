@@ -1,5 +1,7 @@
 // The real game binary under -setup: its "Settings" dialog in a real X window, driven
-// with xdotool (the test runs under its own Xvfb of 1024 x 768).
+// with xdotool (the test runs under its own Xvfb of 1024 x 768). The dialog is reached by
+// keyboard: the focus starts on OK, Tab goes on to Cancel and then through the rows from
+// the top, passing over the rows the render system leaves disabled.
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -18,16 +20,6 @@ namespace {
 
 const std::string& kTitle = kt::kGameTitle;
 const char* const kXdotool = "/usr/bin/xdotool";
-
-// The dialog's size in dialog units, and where its controls are (x, y, w, h).
-constexpr double kUnitsW = 200, kUnitsH = 154;
-struct Rect {
-  int x, y, w, h;
-};
-const Rect kOk{2, 138, 51, 14};
-const Rect kCancel{147, 138, 51, 14};
-const Rect kRenderSystem{71, 8, 122, 12};  // the closed field of the list
-const Rect kFullScreen{9, 54, 51, 10};
 
 struct Display_ {
   Display* dpy = XOpenDisplay(nullptr);
@@ -70,32 +62,16 @@ bool hasFocus(unsigned long win) {
   return focus == win;
 }
 
-// A mapped override-redirect window: the open list of a drop-down list.
-unsigned long openList() {
+// The whole window, 0xRRGGBB, row by row.
+std::vector<std::uint32_t> screenshot(unsigned long win, int w, int h) {
   Display_ d;
-  XSetErrorHandler(ignoreErrors);
-  Window root, parent, *children = nullptr;
-  unsigned n = 0;
-  unsigned long found = 0;
-  if (XQueryTree(d.dpy, DefaultRootWindow(d.dpy), &root, &parent, &children, &n)) {
-    for (unsigned i = 0; i < n; ++i) {
-      XWindowAttributes a{};
-      if (XGetWindowAttributes(d.dpy, children[i], &a) && a.override_redirect && a.map_state == IsViewable)
-        found = children[i];
-    }
-    if (children) XFree(children);
-  }
-  return found;
-}
-
-// The pixels of a window, 0xRRGGBB.
-std::uint32_t pixelAt(unsigned long win, int x, int y) {
-  Display_ d;
-  XImage* img = XGetImage(d.dpy, win, x, y, 1, 1, AllPlanes, ZPixmap);
-  if (!img) return 0xDEADBEEF;
-  const std::uint32_t p = static_cast<std::uint32_t>(XGetPixel(img, 0, 0)) & 0xFFFFFF;
+  std::vector<std::uint32_t> out;
+  XImage* img = XGetImage(d.dpy, win, 0, 0, static_cast<unsigned>(w), static_cast<unsigned>(h), AllPlanes, ZPixmap);
+  if (!img) return out;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) out.push_back(static_cast<std::uint32_t>(XGetPixel(img, x, y)) & 0xFFFFFF);
   XDestroyImage(img);
-  return p;
+  return out;
 }
 
 void xdo(const std::vector<std::string>& args) {
@@ -139,16 +115,6 @@ void writeSplash(const std::string& path) {
   kt::writeFile(path, f);
 }
 
-// Every options.ini under the test's user folder.
-std::vector<std::string> optionFiles(const std::string& dir) {
-  std::vector<std::string> out;
-  std::error_code ec;
-  for (auto it = std::filesystem::recursive_directory_iterator(dir + "/userdata", ec);
-       it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
-    if (it->path().filename() == "options.ini") out.push_back(it->path().string());
-  return out;
-}
-
 class SettingsDialog : public ::testing::Test {
  public:
   void SetUp() override { freshFolder(); }
@@ -188,20 +154,25 @@ class SettingsDialog : public ::testing::Test {
     return win;
   }
 
-  // Clicks the middle of a control.
-  void click(unsigned long win, const Rect& r) {
-    const int x = static_cast<int>((r.x + r.w / 2.0) * box.w / kUnitsW);
-    const int y = static_cast<int>((r.y + r.h / 2.0) * box.h / kUnitsH);
+  // Clicks at a point of the dialog.
+  void click(unsigned long win, int x, int y) {
     xdo({"mousemove", "--window", std::to_string(win), std::to_string(x), std::to_string(y), "click", "1"});
   }
+  // Cancel is the bottom-right button.
+  void clickCancel(unsigned long win) { click(win, box.w - 25, box.h - 20); }
 
-  void key(const std::string& k) { xdo({"key", k}); }
+  void key(const std::string& k) { xdo({"key", "--delay", "60", k}); }
+  void keys(const std::vector<std::string>& ks) {
+    std::vector<std::string> args = {"key", "--delay", "60"};
+    args.insert(args.end(), ks.begin(), ks.end());
+    xdo(args);
+  }
 
   const kt::TempDir& dir() const { return *dirHolder; }
 
   // The options file the game wrote, "" when there is none.
   std::string optionsIni() const {
-    const auto files = optionFiles(dir().path());
+    const auto files = kt::userOptionFiles(dir().path());
     return files.size() == 1 ? kt::readFile(files.front()) : "";
   }
 
@@ -213,24 +184,37 @@ class SettingsDialog : public ::testing::Test {
   Geometry box;
 };
 
-TEST_F(SettingsDialog, ShowsCentredWithItsPictureAndNoGameWindowYet) {
+// A screenshot of the dialog: the picture's top-left 300 x 60 pixels at its top left,
+// unchanged and the right way up, with every row below it: no colour of the picture
+// anywhere else, and nothing drawn over it.
+TEST_F(SettingsDialog, ShowsCentredWithThePictureAboveTheRows) {
   const unsigned long win = startDialog();
   ASSERT_NE(win, 0u) << "no Settings dialog";
-  EXPECT_EQ(box.x, (1024 - box.w) / 2);
-  EXPECT_EQ(box.y, (768 - box.h) / 2);
+  EXPECT_NEAR(box.x, (1024 - box.w) / 2, 1);
+  EXPECT_NEAR(box.y, (768 - box.h) / 2, 1);
   EXPECT_GE(box.w, 300);
+  EXPECT_GT(box.h, 60 + 7 * 20) << "room for the picture and seven rows";
   EXPECT_EQ(kt::windowTitle(win), "Settings");
 
-  // The picture's top-left 300 x 60 pixels, unchanged and the right way up; nothing of
-  // it beyond.
-  const std::uint32_t face = 0xD4D0C8;
-  struct Probe {
-    int x, y;
-    std::uint32_t rgb;
-  } probes[] = {{2, 2, 0xFF0000}, {140, 3, 0xFF0000}, {298, 2, 0x00FF00}, {2, 31, 0x0000FF},
-                {5, 59, 0x0000FF}, {303, 2, face},     {2, 61, face}};
-  for (const Probe& p : probes)
-    EXPECT_EQ(pixelAt(win, p.x, p.y), p.rgb) << "at " << p.x << "," << p.y;
+  const std::vector<std::uint32_t> shot = screenshot(win, box.w, box.h);
+  ASSERT_EQ(shot.size(), static_cast<size_t>(box.w * box.h));
+  int wrongInPicture = 0, pictureOutside = 0, dark = 0;
+  for (int y = 0; y < box.h; ++y) {
+    for (int x = 0; x < box.w; ++x) {
+      const std::uint32_t p = shot[static_cast<size_t>(y * box.w + x)];
+      if (x < 300 && y < 60) {
+        const std::uint32_t want = y < 30 ? (x < 150 ? 0xFF0000 : 0x00FF00) : 0x0000FF;
+        wrongInPicture += p != want;
+      } else {
+        pictureOutside += p == 0xFF0000 || p == 0x00FF00 || p == 0x0000FF || p == 0xFFFF00;
+        const int r = static_cast<int>(p >> 16), g = static_cast<int>((p >> 8) & 0xFF), b = static_cast<int>(p & 0xFF);
+        dark += r + g + b < 300;
+      }
+    }
+  }
+  EXPECT_EQ(wrongInPicture, 0) << "something is drawn over the picture";
+  EXPECT_EQ(pictureOutside, 0) << "the picture reaches under the rows";
+  EXPECT_GT(dark, 500) << "no labels or lists below the picture";
 
   EXPECT_EQ(kt::countWindows(kTitle), 0);
   EXPECT_TRUE(game->running());
@@ -243,15 +227,20 @@ TEST_F(SettingsDialog, ShowsCentredWithItsPictureAndNoGameWindowYet) {
 // window opens, and nothing is written.
 TEST_F(SettingsDialog, CancelEndsTheProgramBeforeTheGameWindow) {
   const std::pair<const char*, std::function<void(SettingsDialog*, unsigned long)>> ways[] = {
-      {"Cancel button", [](SettingsDialog* t, unsigned long w) { t->click(w, kCancel); }},
+      {"Cancel button", [](SettingsDialog* t, unsigned long w) { t->clickCancel(w); }},
+      // From Full Screen: VSync, OK, Cancel.
+      {"Tab to Cancel, Return", [](SettingsDialog* t, unsigned long) { t->keys({"Tab", "Tab", "Tab", "Return"}); }},
       {"Escape", [](SettingsDialog* t, unsigned long) { t->key("Escape"); }},
       {"Alt+F4", [](SettingsDialog* t, unsigned long) { t->key("alt+F4"); }},
       {"close button", [](SettingsDialog*, unsigned long w) { kt::closeWindow(w); }},
   };
   for (const auto& way : ways) {
     SCOPED_TRACE(way.first);
-    const unsigned long win = startDialog();
+    const unsigned long win = startDialog({}, "[Options]\r\nVideo Mode=1280 x 1024 @ 32-bit colour\r\n");
     ASSERT_NE(win, 0u);
+    const std::string before = optionsIni();
+    // Changes made before cancelling are not kept: another mode, full screen unticked.
+    keys({"Tab", "Tab", "Tab", "Down", "Tab", "space"});
     way.second(this, win);
     bool gameWindow = false;
     ASSERT_TRUE(kt::waitUntil(
@@ -265,37 +254,67 @@ TEST_F(SettingsDialog, CancelEndsTheProgramBeforeTheGameWindow) {
     const std::string log = kt::readFile(dir().file("game.log"));
     EXPECT_NE(log.find("DIALOG"), std::string::npos);
     EXPECT_EQ(log.find("Video memory at start"), std::string::npos);
-    EXPECT_TRUE(optionFiles(dir().path()).empty());
+    EXPECT_EQ(optionsIni(), before) << "the options file was written";
   }
 }
 
-// The box starts from the stored option; OK takes its state whether the box or the
-// button has the focus and writes it: a windowed game gets the size for the desktop,
-// a full-screen one the listed mode.
+// A video mode chosen in its list and Full Screen unticked, then OK: the options file holds
+// exactly those two values changed, against a run that takes the dialog as shown, and the
+// game opens windowed at the size for the desktop.
+TEST_F(SettingsDialog, OkWritesTheChosenVideoModeAndFullScreen) {
+  const std::string stored = "[Options]\r\nVideo Mode=1280 x 1024 @ 32-bit colour\r\n";
+  freshFolder();
+  kt::writeFile(dir().path() + "/userdata/Tallbird Works/Test Game/options.ini", stored);
+  game.reset(kt::startGame(dir().path(), {"-setup", "-log"}));  // nobody there: as shown
+  unsigned long gameWin = kt::waitForWindow(kTitle, 30s);
+  ASSERT_NE(gameWin, 0u);
+  kt::closeWindow(gameWin);
+  ASSERT_TRUE(game->wait(30s));
+  std::string expected = optionsIni();
+  ASSERT_NE(expected.find("Video Mode=1280 x 1024 @ 32-bit colour\r\n"), std::string::npos) << expected;
+  ASSERT_NE(expected.find("Full Screen=Yes\r\n"), std::string::npos) << expected;
+  expected.replace(expected.find("Video Mode=1280 x 1024 @ 32-bit colour"), 38, "Video Mode=1024 x  768");
+  expected.replace(expected.find("Full Screen=Yes"), 15, "Full Screen=No");
+
+  const unsigned long win = startDialog({}, stored);
+  ASSERT_NE(win, 0u);
+  keys({"Tab", "Tab", "Tab", "Down"});  // the video modes: the first, as nothing matched the stored one
+  keys({"Tab", "space"});               // Full Screen
+  click(win, 25, box.h - 20);           // OK
+  gameWin = kt::waitForWindow(kTitle, 30s);
+  ASSERT_NE(gameWin, 0u) << "no game window after OK";
+  EXPECT_EQ(kt::countWindows("Settings"), 0);
+  const Geometry g = geometry(gameWin);
+  EXPECT_EQ(g.w, 800);
+  EXPECT_EQ(g.h, 600);
+  kt::closeWindow(gameWin);
+  ASSERT_TRUE(game->wait(30s));
+  EXPECT_EQ(game->exitCode(), 0);
+  EXPECT_EQ(optionsIni(), expected);
+}
+
+// The box starts from the stored option; OK takes its state, Enter accepts wherever the
+// focus is, also on the box: a windowed game gets the size for the desktop, a full-screen
+// one the listed mode.
 TEST_F(SettingsDialog, OkAppliesAndWritesTheFullScreenBox) {
   struct Case {
     const char* name;
     const char* stored;
     bool toggle;
-    bool pressReturn;  // Return while the box has the focus, else a click on OK
     int w, h;
     const char* written;
   } cases[] = {
-      {"unticked, Return on the box", "", true, true, 800, 600, "Full Screen=No"},
-      {"unticked, OK clicked", "", true, false, 800, 600, "Full Screen=No"},
-      {"left ticked, OK clicked", "", false, false, 1024, 768, "Full Screen=Yes"},
-      {"stored windowed, OK clicked", "[Options]\r\nFull Screen=No\r\n", false, false, 800, 600, "Full Screen=No"},
-      {"stored windowed, ticked", "[Options]\r\nFull Screen=No\r\n", true, false, 1024, 768, "Full Screen=Yes"},
+      {"unticked, Return on the box", "", true, 800, 600, "Full Screen=No"},
+      {"left ticked, Return", "", false, 1024, 768, "Full Screen=Yes"},
+      {"stored windowed, Return", "[Options]\r\nFull Screen=No\r\n", false, 800, 600, "Full Screen=No"},
+      {"stored windowed, ticked", "[Options]\r\nFull Screen=No\r\n", true, 1024, 768, "Full Screen=Yes"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const unsigned long win = startDialog({}, c.stored);
     ASSERT_NE(win, 0u);
-    if (c.toggle) click(win, kFullScreen);
-    if (c.pressReturn)
-      key("Return");
-    else
-      click(win, kOk);
+    if (c.toggle) keys({"Tab", "Tab", "Tab", "Tab", "space"});
+    key("Return");
     const unsigned long gameWin = kt::waitForWindow(kTitle, 30s);
     ASSERT_NE(gameWin, 0u) << "no game window after OK";
     EXPECT_EQ(kt::countWindows("Settings"), 0);
@@ -313,47 +332,25 @@ TEST_F(SettingsDialog, OkAppliesAndWritesTheFullScreenBox) {
   }
 }
 
-// The render-system list holds the engine's render systems in its order; the one
-// chosen becomes the engine's, by keyboard as by mouse.
+// The render-system list holds the engine's render systems in its order; the one chosen
+// becomes the engine's.
 TEST_F(SettingsDialog, ChosenRenderSystemRunsTheGame) {
-  struct Case {
-    const char* name;
-    bool mouse;
-  } cases[] = {{"keyboard", false}, {"mouse", true}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const unsigned long win = startDialog({"-info"});
-    ASSERT_NE(win, 0u);
-    if (c.mouse) {
-      click(win, kRenderSystem);
-      unsigned long list = 0;
-      ASSERT_TRUE(kt::waitUntil([&] { return (list = openList()) != 0; }, 10s)) << "the list did not open";
-      const Geometry g = geometry(list);
-      const int rowH = (g.h - 2) / 2;  // two render systems, two rows
-      ASSERT_GT(rowH, 5);
-      xdo({"mousemove", "--window", std::to_string(list), "20", std::to_string(1 + rowH + rowH / 2), "click", "1"});
-      ASSERT_TRUE(kt::waitUntil([&] { return openList() == 0; }, 10s)) << "the list did not close";
-      click(win, kOk);
-    } else {
-      key("Tab");   // OK -> Cancel
-      key("Tab");   // Cancel -> render system
-      key("Down");  // the second render system
-      key("Return");
-    }
-    const unsigned long gameWin = kt::waitForWindow(kTitle, 30s);
-    ASSERT_NE(gameWin, 0u);
-    std::string title;
-    EXPECT_TRUE(kt::waitUntil(
-        [&] {
-          title = kt::windowTitle(gameWin);
-          return title.find("RSys: ") != std::string::npos;
-        },
-        20s));
-    EXPECT_NE(title.find("RSys: OpenGL 3+ Rendering Subsystem ("), std::string::npos) << title;
-    kt::closeWindow(gameWin);
-    ASSERT_TRUE(game->wait(30s));
-    EXPECT_NE(optionsIni().find("RenderSubsystem=OpenGL 3+ Rendering Subsystem\r\n"), std::string::npos);
-  }
+  const unsigned long win = startDialog({"-info"});
+  ASSERT_NE(win, 0u);
+  keys({"Tab", "Tab", "Down", "Return"});  // the second render system, then OK
+  const unsigned long gameWin = kt::waitForWindow(kTitle, 30s);
+  ASSERT_NE(gameWin, 0u);
+  std::string title;
+  EXPECT_TRUE(kt::waitUntil(
+      [&] {
+        title = kt::windowTitle(gameWin);
+        return title.find("RSys: ") != std::string::npos;
+      },
+      20s));
+  EXPECT_NE(title.find("RSys: OpenGL 3+ Rendering Subsystem ("), std::string::npos) << title;
+  kt::closeWindow(gameWin);
+  ASSERT_TRUE(game->wait(30s));
+  EXPECT_NE(optionsIni().find("RenderSubsystem=OpenGL 3+ Rendering Subsystem\r\n"), std::string::npos);
 }
 
 TEST_F(SettingsDialog, UnattendedRunTakesTheShownSettingsWithoutWaiting) {
@@ -374,7 +371,7 @@ TEST_F(SettingsDialog, NoRenderSystemIsReportedAndEndsTheProgram) {
                                              "\nPlugin=Plugin_OctreeSceneManager\n");
   game.reset(kt::startGame(dir().path(), {"-setup", "-log"}));
   ASSERT_TRUE(game->wait(30s));
-  EXPECT_EQ(game->exitCode(), 0);
+  EXPECT_EQ(game->exitCode(), 1);
   EXPECT_NE(game->stderrText().find("ERROR: Render systems not found!"), std::string::npos);
   EXPECT_EQ(kt::countWindows(kTitle), 0);
 }

@@ -162,31 +162,60 @@ TEST_F(SettingsForm, DirectX7HasNoExtrasAndOkLeavesThem) {
   EXPECT_EQ(opt("Full Screen"), "No");
 }
 
-// A stored value the render system does not offer, or an option it lacks, shows an
-// empty list; OK then keeps the stored value instead of writing an empty one.
+// A stored value the render system does not offer shows a list without a selection; an
+// option it lacks shows its stored value, disabled. OK then keeps the stored values.
 TEST_F(SettingsForm, ListWithoutSelectionKeepsStoredValue) {
   options["Video Mode"].text = "1280 x 1024 @ 32-bit colour";
   options["Anti aliasing"].text = "Level 9";
+  options["Allow NVPerfHUD"].text = "Yes";
   ASSERT_TRUE(form.open({gl(), d3d("Direct3D9 Rendering Subsystem")}, options));
   EXPECT_EQ(form.videoModes.selected, -1);
-  EXPECT_TRUE(form.antiAliasing.items.empty());
-  EXPECT_TRUE(form.floatingPoint.items.empty());
+  EXPECT_TRUE(form.videoModes.enabled);
+  EXPECT_EQ(form.antiAliasing.items, std::vector<std::string>{"Level 9"});
+  EXPECT_EQ(form.floatingPoint.items, std::vector<std::string>{"Fastest"});
+  EXPECT_EQ(form.devices.items, std::vector<std::string>{"Auto"});
+  EXPECT_FALSE(form.antiAliasing.enabled || form.floatingPoint.enabled || form.devices.enabled);
+  EXPECT_FALSE(form.nvPerfHudEnabled);
+  EXPECT_TRUE(form.nvPerfHud) << "the stored state is shown";
+  form.antiAliasing.selected = -1;
+  form.nvPerfHud = false;
   form.accept(options);
   EXPECT_EQ(opt("Video Mode"), "1280 x 1024 @ 32-bit colour");
   EXPECT_EQ(opt("Anti aliasing"), "Level 9");
   EXPECT_EQ(opt("Floating-point mode"), "Fastest");
+  EXPECT_EQ(opt("Allow NVPerfHUD"), "Yes");
 
   form.renderSystems.selected = 1;
   form.fillOptionLists(options);
   EXPECT_EQ(form.antiAliasing.selected, -1);
+  EXPECT_TRUE(form.antiAliasing.enabled);
   EXPECT_EQ(form.floatingPoint.text(), "Fastest");
+}
+
+// A render system without full-screen or vertical-sync settings: the boxes show the stored
+// state, disabled, and OK leaves both options as they were.
+TEST_F(SettingsForm, LackedCheckBoxesAreDisabledAndKept) {
+  options["Full Screen"].text = "No";
+  options["VSync"].text = "Yes";
+  ASSERT_TRUE(form.open({system("Software Rendering Subsystem", {option("Video Mode", {"640 x 480"})})}, options));
+  EXPECT_FALSE(form.fullScreenEnabled);
+  EXPECT_FALSE(form.vsyncEnabled);
+  EXPECT_FALSE(form.fullScreen);
+  EXPECT_TRUE(form.vsync);
+  form.fullScreen = true;
+  form.vsync = false;
+  form.accept(options);
+  EXPECT_EQ(opt("Full Screen"), "No");
+  EXPECT_EQ(opt("VSync"), "Yes");
+  EXPECT_EQ(opt("Video Mode"), "1024 x 768 @ 32-bit colour") << "no mode was chosen";
 }
 
 TEST_F(SettingsForm, AnotherRenderSystemRefillsWithStoredValues) {
   options["Video Mode"].text = "800 x 600 @ 32-bit colour";
   ASSERT_TRUE(form.open({gl(), d3d("Direct3D9 Rendering Subsystem")}, options));
   EXPECT_EQ(form.videoModes.text(), "800 x  600");
-  EXPECT_TRUE(form.devices.items.empty());
+  EXPECT_EQ(form.devices.items, std::vector<std::string>{"Auto"});
+  EXPECT_FALSE(form.devices.enabled);
   form.videoModes.selected = 1;  // the user's choice, not yet stored
   form.renderSystems.selected = 1;
   form.fillOptionLists(options);
@@ -197,7 +226,8 @@ TEST_F(SettingsForm, AnotherRenderSystemRefillsWithStoredValues) {
   form.renderSystems.selected = 0;
   form.fillOptionLists(options);
   EXPECT_EQ(form.videoModes.text(), "800 x  600");
-  EXPECT_TRUE(form.antiAliasing.items.empty());
+  EXPECT_EQ(form.antiAliasing.items, std::vector<std::string>{"None"});
+  EXPECT_FALSE(form.antiAliasing.enabled);
 }
 
 }  // namespace
