@@ -4,6 +4,7 @@
 #include "app/SettingsDialog.h"
 #include "archive/DataArchive.h"
 #include "archive/FolderArchive.h"
+#include "archive/NoCasePath.h"
 #include "input/InputManager.h"
 #include "input/Picking.h"
 #include "objects/GameObject.h"
@@ -200,7 +201,10 @@ bool CGameApp::configureRenderSystem() {
 
   if (setupDialog) {
     printLog("DIALOG");
-    if (!runSettingsDialog(*root, options)) return false;
+    if (!runSettingsDialog(*root, options)) {
+      startupFailed = root->getAvailableRenderers().empty();
+      return false;
+    }
   }
 
   const Ogre::RenderSystemList& systems = root->getAvailableRenderers();
@@ -292,6 +296,7 @@ bool CGameApp::configureRenderSystem() {
     if (mb >= 1 && mb <= 20) {
       platform::messageBox("Too low video memory detected.", "Low video memory error", platform::Buttons::Ok,
                            platform::Icon::Warning);
+      startupFailed = true;
       return false;
     }
     if (mb >= 21 && mb <= 39) {
@@ -318,6 +323,17 @@ bool CGameApp::configureRenderSystem() {
   return true;
 }
 
+namespace {
+
+// Where a relative location is looked for, for the messages.
+std::string inFolder(const std::string& path) {
+  std::error_code ec;
+  const std::string here = std::filesystem::current_path(ec).string();
+  return path.empty() || path[0] == '/' || here.empty() ? path : here + "/" + path;
+}
+
+}  // namespace
+
 bool addResourceLocations(const std::string& configFile) {
   Ogre::ConfigFile cf;
   cf.load(configFile, "\t:=", true);
@@ -325,8 +341,24 @@ bool addResourceLocations(const std::string& configFile) {
   Ogre::ResourceGroupManager& rgm = Ogre::ResourceGroupManager::getSingleton();
   for (const auto& section : cf.getSettingsBySection()) {
     for (const auto& kv : section.second) {
-      rgm.addResourceLocation(kv.second, kv.first, section.first, false);
-      if (kv.first == "Data") dataSeen = true;
+      const std::string& type = kv.first;
+      const std::string& location = kv.second;
+      if (nocase::find(location).empty()) {
+        const std::string line = "\nWARNING: " + configFile + " names a " +
+                                 (type == "FileSystem" ? "folder" : "file") + " that is not there: " +
+                                 inFolder(nocase::slashes(location)) + " (group " + section.first + ")\n";
+        platform::consoleWrite(line);
+        printLog("%s", line.c_str());
+      }
+      try {
+        rgm.addResourceLocation(location, type, section.first, false);
+      } catch (const Ogre::ItemIdentityException& e) {
+        // The engine knows no archive of this type.
+        if (!contains(e.getDescription(), "archive factory")) throw;
+        throw StartupError(configFile + " in " + inFolder("") + " names the location \"" + location +
+                           "\" of type \"" + type + "\", a type this game does not read (FileSystem, Data, Zip)");
+      }
+      if (type == "Data") dataSeen = true;
     }
   }
   return dataSeen;
@@ -410,7 +442,15 @@ void CGameApp::afterSetup() {
   sceneMgr->showBoundingBoxes(false);
   createViewport();
 
-  loadWorld("start.scene");
+  try {
+    loadWorld("start.scene");
+  } catch (const Ogre::FileNotFoundException& e) {
+    // Neither the working folder nor any resource location holds the first scene.
+    if (!contains(e.getDescription(), "start.scene")) throw;
+    throw StartupError("start.scene not found in " + inFolder("") +
+                       " nor in the resource locations its resources.cfg names: give the folder that holds " +
+                       "your copy of the game's data");
+  }
   strings.writeFontDef();
 }
 
@@ -621,7 +661,7 @@ void CGameApp::followBone() {
   cameraHolder->node->setOrientation(b->_getDerivedOrientation());
 }
 
-int runAttempts(const std::function<void()>& attempt, const std::function<void()>& release) {
+int runAttempts(const std::function<void()>& attempt, const std::function<void()>& release, bool* failed) {
   bool retryAvailable = true;
   int attempts = 0;
   for (;;) {
@@ -643,6 +683,7 @@ int runAttempts(const std::function<void()>& attempt, const std::function<void()
         continue;
       }
       platform::messageBox(description, "An exception has occured!", platform::Buttons::Ok, platform::Icon::Error);
+      if (failed) *failed = true;
       break;
     }
   }
@@ -669,15 +710,31 @@ int gameMain(const std::string& commandLine) {
     ++g_traceFileCounter;
   }
 
-  runAttempts(
-      [] {
-        if (g_app.setup()) {
-          printLog("\n Video memory at start is %d mb", getVideoMemory());
-          g_app.root->startRendering();
-          g_app.shutdown();
-        }
-      },
-      [] { g_app.releaseEngine(); });
+  // The data folder is the working folder: without its resource list nothing can start.
+  if (!platform::fileExists("resources.cfg")) {
+    platform::messageBox("resources.cfg not found in " + inFolder("") +
+                             ": give the folder that holds your copy of the game's data",
+                         "The game cannot start", platform::Buttons::Ok, platform::Icon::Error);
+    return kExitFailure;
+  }
+
+  bool failed = false;
+  try {
+    runAttempts(
+        [] {
+          if (g_app.setup()) {
+            printLog("\n Video memory at start is %d mb", getVideoMemory());
+            g_app.root->startRendering();
+            g_app.shutdown();
+          }
+        },
+        [] { g_app.releaseEngine(); }, &failed);
+  } catch (const StartupError& e) {
+    traceDump();
+    platform::messageBox(e.what(), "The game cannot start", platform::Buttons::Ok, platform::Icon::Error);
+    failed = true;
+  }
+  failed = failed || g_app.startupFailed;
   g_app.exitProgram();
-  return 0;
+  return failed ? kExitFailure : 0;
 }

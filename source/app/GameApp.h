@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,9 @@ class CGameApp : public Ogre::FrameListener {
   std::string followedBone;
 
   Ogre::OverlaySystem* overlaySystem = nullptr;
+  // Set when set-up ended because the game cannot run here (no render system, too
+  // little video memory), as opposed to the player's own Cancel.
+  bool startupFailed = false;
 
  private:
   void makeCameraCurrent(Ogre::Camera* cam);
@@ -138,8 +142,19 @@ class CGameApp : public Ogre::FrameListener {
 
 extern CGameApp g_app;
 
+// A start-up failure that the player can mend (a data folder without the game's data):
+// its text says what was looked for and where. It ends the program with status 1.
+struct StartupError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The exit status of a program that could not start or ended on an engine error.
+constexpr int kExitFailure = 1;
+
 // Declares the locations of a resource configuration file; returns true when one of
-// them is of type "Data".
+// them is of type "Data". A folder or archive that is not there is reported on
+// standard error (and in the log); a location type that no archive serves is a
+// StartupError.
 bool addResourceLocations(const std::string& configFile);
 
 // The URL of an Internet-shortcut file when it is an http or https address, else "".
@@ -147,8 +162,10 @@ std::string readShortcutUrl(const std::string& path);
 
 // Runs `attempt`; an engine exception that names the missing render driver is announced,
 // "game.cfg" deleted, `release` called and the attempt made once more; any other engine
-// exception is shown in a message box. Returns the number of attempts made.
-int runAttempts(const std::function<void()>& attempt, const std::function<void()>& release);
+// exception is shown in a message box, and `failed` (when given) is set. Returns the
+// number of attempts made.
+int runAttempts(const std::function<void()>& attempt, const std::function<void()>& release,
+                bool* failed = nullptr);
 
 // The program: start-up, the attempt loop, exit. Returns the process exit code.
 int gameMain(const std::string& commandLine);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 
 using namespace std::chrono_literals;
@@ -31,6 +33,28 @@ TEST_F(GameRun, RunsFramesUntilClosedThenExitsZero) {
   std::string log = kt::readFile(dir.file("game.log"));
   EXPECT_NE(log.find("Kro-> "), std::string::npos);
   EXPECT_NE(log.find("Video memory at start is 0 mb"), std::string::npos);
+  EXPECT_EQ(kt::userOptionFiles(dir.path()).size(), 1u) << "no options.ini";
+}
+
+// Alt+F4 quits whichever key is let go first; the game ends normally, its options written.
+TEST_F(GameRun, AltF4QuitsInEitherReleaseOrder) {
+  const char* const orders[][2] = {{"F4", "alt"}, {"alt", "F4"}};
+  for (const auto& order : orders) {
+    SCOPED_TRACE(std::string("first released: ") + order[0]);
+    kt::TempDir run("altf4");
+    kt::writeMinimalConfig(run.path());
+    std::unique_ptr<kt::Process> game(kt::startGame(run.path(), {"-log"}));
+    const unsigned long win = kt::waitForWindow(kTitle, 30s);
+    ASSERT_NE(win, 0u);
+    // Without a window manager the keyboard follows the pointer.
+    ASSERT_TRUE(kt::xdotool({"mousemove", "--window", std::to_string(win), "100", "100"}));
+    ASSERT_TRUE(kt::waitUntil([&] { return kt::fileExists(run.file("world.dump")); }, 30s));
+    ASSERT_TRUE(kt::xdotool({"keydown", "alt", "keydown", "F4", "keyup", order[0], "keyup", order[1]}));
+    ASSERT_TRUE(game->wait(30s)) << "Alt+F4 did not end the game";
+    EXPECT_EQ(game->exitCode(), 0);
+    EXPECT_EQ(kt::userOptionFiles(run.path()).size(), 1u) << "no options.ini";
+    if (HasFailure()) kt::printGameOutput(run.path());
+  }
 }
 
 TEST_F(GameRun, WithoutLogSwitchWritesNoLogFile) {
@@ -91,19 +115,79 @@ TEST_F(GameRun, TraceFileWrittenUnderTraceSwitch) {
 TEST_F(GameRun, NoDisplayIsReportedNotACrash) {
   std::unique_ptr<kt::Process> game(kt::startGame(dir.path(), {}, {{"DISPLAY", ""}}));
   ASSERT_TRUE(game->wait(20s));
-  EXPECT_NE(game->exitCode(), 0);
-  EXPECT_LT(game->exitCode(), 128) << "the game died of a signal";
+  EXPECT_EQ(game->exitCode(), 1);
   EXPECT_NE(game->stderrText().find("No X display"), std::string::npos) << game->stderrText();
 }
 
-TEST_F(GameRun, EngineErrorEndsThroughMessageBoxUnattended) {
-  // A resource location of a type no archive factory serves: the engine error is shown
-  // (as a log and standard-error text when nobody is there) and the program ends normally.
-  kt::writeFile(dir.file("resources.cfg"), "[General]\nNoSuchArchiveType=somewhere\n");
-  std::unique_ptr<kt::Process> game(kt::startGame(dir.path(), {"-log"}));
-  ASSERT_TRUE(game->wait(30s));
-  EXPECT_EQ(game->exitCode(), 0);
-  EXPECT_NE(game->stderrText().find("An exception has occured!"), std::string::npos) << game->stderrText();
+// A data folder the game cannot start from: the message (on stderr when nobody is there)
+// names what was looked for and where, and the program ends with status 1, no window shown.
+TEST_F(GameRun, FatalStartupFailuresSayWhatWasMissingAndWhere) {
+  struct Case {
+    const char* name;
+    std::function<void(const kt::TempDir&)> prepare;
+    std::string message;  // "DIR" stands for the data folder
+  } cases[] = {
+      {"empty folder", [](const kt::TempDir&) {},
+       "resources.cfg not found in DIR: give the folder that holds your copy of the game's data"},
+      {"no resources.cfg",
+       [](const kt::TempDir& d) {
+         kt::writeMinimalConfig(d.path());
+         std::filesystem::remove(d.file("resources.cfg"));
+       },
+       "resources.cfg not found in DIR: give the folder that holds your copy of the game's data"},
+      {"no start scene",
+       [](const kt::TempDir& d) {
+         kt::writeMinimalConfig(d.path());
+         std::filesystem::remove(d.file("start.scene"));
+       },
+       "start.scene not found in DIR nor in the resource locations its resources.cfg names: give the folder "
+       "that holds your copy of the game's data"},
+      {"unknown location type",
+       [](const kt::TempDir& d) {
+         kt::writeFile(d.file("resources.cfg"), "[General]\nNoSuchArchiveType=somewhere\n");
+         kt::writeMinimalConfig(d.path());
+       },
+       "resources.cfg in DIR names the location \"somewhere\" of type \"NoSuchArchiveType\", a type this game "
+       "does not read (FileSystem, Data, Zip)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    kt::TempDir run("fatal");
+    c.prepare(run);
+    std::unique_ptr<kt::Process> game(kt::startGame(run.path(), {}));
+    ASSERT_TRUE(game->wait(30s));
+    EXPECT_EQ(game->exitCode(), 1);
+    std::string expected = c.message;
+    expected.replace(expected.find("DIR"), 3, std::filesystem::canonical(run.path()).string());
+    EXPECT_NE(game->stderrText().find(expected), std::string::npos) << game->stderrText();
+    EXPECT_EQ(kt::countWindows(kTitle), 0);
+  }
+}
+
+// Folders and archives that resources.cfg names but that are not there are told on stderr
+// at start, with or without -log; the game goes on.
+TEST_F(GameRun, MissingResourceLocationsAreReportedAtStart) {
+  kt::makeDirs(dir.file("Media"));
+  kt::writeFile(dir.file("resources.cfg"),
+                "[General]\nFileSystem=Media\nFileSystem=Media\\Missing\n[Level]\nData=gone.data\n");
+  const std::string here = std::filesystem::canonical(dir.path()).string();
+  for (const std::vector<std::string>& args : {std::vector<std::string>{}, std::vector<std::string>{"-log"}}) {
+    SCOPED_TRACE(args.empty() ? "without -log" : "with -log");
+    std::unique_ptr<kt::Process> game(kt::startGame(dir.path(), args));
+    const unsigned long win = kt::waitForWindow(kTitle, 30s);
+    ASSERT_NE(win, 0u);
+    kt::closeWindow(win);
+    ASSERT_TRUE(game->wait(30s));
+    EXPECT_EQ(game->exitCode(), 0);
+    const std::string err = game->stderrText();
+    EXPECT_NE(err.find("WARNING: resources.cfg names a folder that is not there: " + here + "/Media/Missing (group General)"),
+              std::string::npos)
+        << err;
+    EXPECT_NE(err.find("WARNING: resources.cfg names a file that is not there: " + here + "/gone.data (group Level)"),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(err.find(here + "/Media "), std::string::npos) << "a folder that is there was reported";
+  }
 }
 
 }  // namespace

@@ -252,7 +252,7 @@ TEST_F(BrokenData, GameLogsEveryFaultAndKeepsRunning) {
 }
 
 // A scene file that cannot be read ends the game through its message box (on stderr
-// here), with the loader's text; the program ends normally, without a crash.
+// here), with the loader's text; the program ends with status 1, without a crash.
 TEST_F(BrokenData, UnreadableIncludedSceneEndsTheGameThroughItsMessage) {
   struct Case {
     const char* name;
@@ -275,7 +275,7 @@ TEST_F(BrokenData, UnreadableIncludedSceneEndsTheGameThroughItsMessage) {
     kt::writeMinimalConfig(run.path());
     std::unique_ptr<kt::Process> game(kt::startGame(run.path(), {"-log"}));
     ASSERT_TRUE(game->wait(90s)) << "the game went on after a scene it cannot read";
-    EXPECT_EQ(game->exitCode(), 0) << kt::readFile(run.file("stderr.txt"));
+    EXPECT_EQ(game->exitCode(), 1) << kt::readFile(run.file("stderr.txt"));
     const std::string err = kt::readFile(run.file("stderr.txt"));
     EXPECT_NE(err.find(c.message), std::string::npos) << err;
     EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;

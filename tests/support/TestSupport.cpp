@@ -277,6 +277,15 @@ void printGameOutput(const std::string& dir) {
             << readFile(dir + "/game.log") << "\n";
 }
 
+std::vector<std::string> userOptionFiles(const std::string& dir) {
+  std::vector<std::string> out;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(dir + "/userdata", ec); it != fs::recursive_directory_iterator();
+       it.increment(ec))
+    if (it->path().filename() == "options.ini") out.push_back(it->path().string());
+  return out;
+}
+
 const std::string kGameTitle = "Ashgrove Vessiks - Orvelin Draum";
 
 std::string runGameUntilLoaded(const std::string& dir, const std::vector<std::string>& args,

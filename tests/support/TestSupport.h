@@ -87,6 +87,9 @@ void openEngineWindow(const std::string& pluginsCfg, const std::string& title, i
 // test that failed).
 void printGameOutput(const std::string& dir);
 
+// The "options.ini" files that the game wrote below the user folder of `dir` (see gameEnv).
+std::vector<std::string> userOptionFiles(const std::string& dir);
+
 // The title of the game's window.
 extern const std::string kGameTitle;
 
