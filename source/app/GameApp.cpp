@@ -329,7 +329,8 @@ namespace {
 std::string inFolder(const std::string& path) {
   std::error_code ec;
   const std::string here = std::filesystem::current_path(ec).string();
-  return path.empty() || path[0] == '/' || here.empty() ? path : here + "/" + path;
+  if (path.empty()) return here;
+  return path[0] == '/' || here.empty() ? path : here + "/" + path;
 }
 
 }  // namespace
@@ -343,13 +344,6 @@ bool addResourceLocations(const std::string& configFile) {
     for (const auto& kv : section.second) {
       const std::string& type = kv.first;
       const std::string& location = kv.second;
-      if (nocase::find(location).empty()) {
-        const std::string line = "\nWARNING: " + configFile + " names a " +
-                                 (type == "FileSystem" ? "folder" : "file") + " that is not there: " +
-                                 inFolder(nocase::slashes(location)) + " (group " + section.first + ")\n";
-        platform::consoleWrite(line);
-        printLog("%s", line.c_str());
-      }
       try {
         rgm.addResourceLocation(location, type, section.first, false);
       } catch (const Ogre::ItemIdentityException& e) {
@@ -357,6 +351,13 @@ bool addResourceLocations(const std::string& configFile) {
         if (!contains(e.getDescription(), "archive factory")) throw;
         throw StartupError(configFile + " in " + inFolder("") + " names the location \"" + location +
                            "\" of type \"" + type + "\", a type this game does not read (FileSystem, Data, Zip)");
+      }
+      if (nocase::find(location).empty()) {
+        const std::string line = "\nWARNING: " + configFile + " names a " +
+                                 (type == "FileSystem" ? "folder" : "file") + " that is not there: " +
+                                 inFolder(nocase::slashes(location)) + " (group " + section.first + ")\n";
+        platform::consoleWrite(line);
+        printLog("%s", line.c_str());
       }
       if (type == "Data") dataSeen = true;
     }

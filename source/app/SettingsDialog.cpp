@@ -368,9 +368,9 @@ bool runSettingsDialog(Ogre::Root& root, COptions& options) {
                    &refill);
   g_signal_connect(c.dialog, "key-press-event", G_CALLBACK(onKey), nullptr);
 
+  platform::focusWhenShown(c.dialog);
   gtk_widget_show_all(c.dialog);
   gtk_widget_grab_focus(c.ok);
-  gtk_window_present(GTK_WINDOW(c.dialog));
   const gint response = gtk_dialog_run(GTK_DIALOG(c.dialog));
   const bool accepted = response == GTK_RESPONSE_OK;
   if (accepted) {

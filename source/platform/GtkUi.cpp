@@ -20,6 +20,14 @@ void gtkSettle() {
   if (GdkDisplay* display = gdk_display_get_default()) gdk_display_sync(display);
 }
 
+void focusWhenShown(GtkWidget* window) {
+  g_signal_connect(window, "map-event", G_CALLBACK(+[](GtkWidget* w, GdkEvent*, gpointer) -> gboolean {
+                     gtk_window_present(GTK_WINDOW(w));
+                     return FALSE;
+                   }),
+                   nullptr);
+}
+
 Answer showMessageBox(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) {
   const GtkMessageType type = icon == Icon::Error     ? GTK_MESSAGE_ERROR
                               : icon == Icon::Warning ? GTK_MESSAGE_WARNING
@@ -31,6 +39,7 @@ Answer showMessageBox(const std::string& text, const std::string& caption, Butto
   gtk_dialog_add_button(GTK_DIALOG(box), "OK", GTK_RESPONSE_OK);
   if (buttons == Buttons::OkCancel) gtk_dialog_add_button(GTK_DIALOG(box), "Cancel", GTK_RESPONSE_CANCEL);
   gtk_dialog_set_default_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
+  focusWhenShown(box);
   const gint response = gtk_dialog_run(GTK_DIALOG(box));
   gtk_widget_destroy(box);
   gtkSettle();

@@ -6,6 +6,8 @@
 
 #include <string>
 
+typedef struct _GtkWidget GtkWidget;
+
 namespace platform {
 
 // Starts GTK on the X display the first time it is asked; false when GTK cannot open
@@ -16,6 +18,10 @@ bool gtkReady();
 // Runs GTK's pending work, so that a window just closed is gone from the screen
 // before the program goes on.
 void gtkSettle();
+
+// Gives the keyboard to a dialog once it is on the screen (a desktop without a window
+// manager does not, and the focus would stay wherever the pointer is).
+void focusWhenShown(GtkWidget* window);
 
 // A modal message box on GTK (gtkReady() must be true); Escape and the close button
 // answer Cancel when there is one.

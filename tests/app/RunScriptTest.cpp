@@ -80,13 +80,17 @@ TEST(RunScript, FindsTheDataFolderAmongTheArgumentsAndPassesTheSwitches) {
       EXPECT_EQ(kt::splitLines(err).size(), 1u) << err;
       continue;
     }
-    // run.sh becomes the game once its set-up and build steps are done.
+    // run.sh becomes the game once its set-up and build steps are done; the game's window
+    // shows that it runs as the one instance.
     ASSERT_TRUE(kt::waitUntil([&] { return !run->running() || link(proc + "/exe") == game; }, 120s))
         << "run.sh did not start the game";
+    ASSERT_NE(kt::waitForWindow(kt::kGameTitle, 60s), 0u) << run->stderrText();
     ASSERT_TRUE(run->running()) << run->stderrText();
     EXPECT_EQ(link(proc + "/cwd"), c.cwd);
     EXPECT_EQ(argumentsOf(run->pid()), c.switches);
     run->kill();
+    // The next game would find this one's window and end as a second instance.
+    ASSERT_TRUE(kt::waitUntil([] { return kt::countWindows(kt::kGameTitle) == 0; }, 20s));
   }
 }
 

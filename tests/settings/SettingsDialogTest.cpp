@@ -196,14 +196,29 @@ TEST_F(SettingsDialog, ShowsCentredWithThePictureAboveTheRows) {
   EXPECT_GT(box.h, 60 + 7 * 20) << "room for the picture and seven rows";
   EXPECT_EQ(kt::windowTitle(win), "Settings");
 
-  const std::vector<std::uint32_t> shot = screenshot(win, box.w, box.h);
+  // The picture's top left corner: the first red pixel, at most the dialog's frame away
+  // from the window's corner; taken once the dialog has drawn it.
+  std::vector<std::uint32_t> shot;
+  int ox = -1, oy = -1;
+  kt::waitUntil(
+      [&] {
+        shot = screenshot(win, box.w, box.h);
+        for (size_t i = 0; i < shot.size() && ox < 0; ++i)
+          if (shot[i] == 0xFF0000) ox = static_cast<int>(i) % box.w, oy = static_cast<int>(i) / box.w;
+        return ox >= 0;
+      },
+      10s);
   ASSERT_EQ(shot.size(), static_cast<size_t>(box.w * box.h));
+  ASSERT_GE(ox, 0) << "no picture";
+  EXPECT_LE(ox, 4);
+  EXPECT_LE(oy, 4);
   int wrongInPicture = 0, pictureOutside = 0, dark = 0;
   for (int y = 0; y < box.h; ++y) {
     for (int x = 0; x < box.w; ++x) {
       const std::uint32_t p = shot[static_cast<size_t>(y * box.w + x)];
-      if (x < 300 && y < 60) {
-        const std::uint32_t want = y < 30 ? (x < 150 ? 0xFF0000 : 0x00FF00) : 0x0000FF;
+      const int px = x - ox, py = y - oy;
+      if (px >= 0 && px < 300 && py >= 0 && py < 60) {
+        const std::uint32_t want = py < 30 ? (px < 150 ? 0xFF0000 : 0x00FF00) : 0x0000FF;
         wrongInPicture += p != want;
       } else {
         pictureOutside += p == 0xFF0000 || p == 0x00FF00 || p == 0x0000FF || p == 0xFFFF00;
