@@ -47,7 +47,7 @@ TEST_F(GameLoad, UnreadableStartSceneEndsTheProgramWithTheLoadersMessage) {
   } cases[] = {
       {"", "something went wrong while loading the .scene u specified :("},
       {"<scene><nodes></scene>", "something went wrong while loading the .scene u specified :( : \n"},
-      {nullptr, "start.scene"},
+      {nullptr, "start.scene not found in "},
   };
   for (const Case& c : cases) {
     kt::TempDir run("gameload-bad");
@@ -57,7 +57,7 @@ TEST_F(GameLoad, UnreadableStartSceneEndsTheProgramWithTheLoadersMessage) {
     if (!c.text) std::remove(run.file("start.scene").c_str());
     std::unique_ptr<kt::Process> game(kt::startGame(run.path(), {}));
     ASSERT_TRUE(game->wait(60s)) << "the game went on after a scene it cannot read";
-    EXPECT_EQ(game->exitCode(), 0);
+    EXPECT_EQ(game->exitCode(), 1) << "a game that could not start reported success";
     const std::string err = kt::readFile(run.file("stderr.txt"));
     EXPECT_NE(err.find(c.message), std::string::npos) << err;
   }
