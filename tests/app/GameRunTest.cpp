@@ -164,6 +164,28 @@ TEST_F(GameRun, FatalStartupFailuresSayWhatWasMissingAndWhere) {
   }
 }
 
+// With someone in front of the screen the failure is a message box that waits for its
+// answer; the program ends with status 1 once it is dismissed, by Enter or by its close button.
+TEST_F(GameRun, FatalStartupFailureWaitsInItsMessageBox) {
+  for (const bool byKey : {true, false}) {
+    SCOPED_TRACE(byKey ? "Return" : "close button");
+    kt::TempDir run("fatal-box");
+    std::unique_ptr<kt::Process> game(kt::startGame(run.path(), {}, {{"KRO_NO_DIALOGS", ""}, {"CI", ""}}));
+    const unsigned long box = kt::waitForWindow("The game cannot start", 30s);
+    ASSERT_NE(box, 0u) << game->stderrText();
+    ASSERT_FALSE(game->wait(500ms)) << "the program ended before the box was answered";
+    if (byKey) {
+      ASSERT_TRUE(kt::xdotool({"mousemove", "--window", std::to_string(box), "20", "20"}));
+      ASSERT_TRUE(kt::xdotool({"key", "Return"}));
+    } else {
+      kt::closeWindow(box);
+    }
+    ASSERT_TRUE(game->wait(20s)) << "the box did not end the program";
+    EXPECT_EQ(game->exitCode(), 1);
+    EXPECT_EQ(kt::countWindows("The game cannot start"), 0);
+  }
+}
+
 // Folders and archives that resources.cfg names but that are not there are told on stderr
 // at start, with or without -log; the game goes on.
 TEST_F(GameRun, MissingResourceLocationsAreReportedAtStart) {
