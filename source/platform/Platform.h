@@ -19,9 +19,9 @@ bool interactive();
 // True when an X display can be opened (DISPLAY set and the server answers).
 bool displayAvailable();
 
-// Shows a modal box and waits for the answer. When nobody is there to answer
-// (see interactive()), the text goes to standard error and to the log sink, and the
-// box answers as if dismissed: Ok.
+// Shows a modal box (GTK) and waits for the answer. When nobody is there to answer
+// (see interactive()) or GTK cannot open the display, the text goes to standard error
+// and to the log sink, and the box answers as if dismissed: Ok.
 Answer messageBox(const std::string& text, const std::string& caption, Buttons buttons, Icon icon);
 
 // Looks for a top-level window whose title is exactly `title`; when one exists it is
