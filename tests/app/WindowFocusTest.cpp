@@ -23,7 +23,6 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
-#include <thread>
 #include <vector>
 
 // Last: its macros clash with names in the headers above.
@@ -33,10 +32,16 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// The objects activated, in the order of their activation messages.
+std::vector<OBJECT_HANDLE> g_activated;
+
 // A script that writes down the messages of the game's frame.
 struct FocusScript : CodeScript {
   std::vector<int> heard;
-  void ON_ACTIVATE() override { heard.push_back(MSG_ACTIVATE); }
+  void ON_ACTIVATE() override {
+    heard.push_back(MSG_ACTIVATE);
+    g_activated.push_back(owner);
+  }
   void ON_NOTIFY(int, OBJECT_HANDLE) override { heard.push_back(MSG_NOTIFY); }
   void ON_TIME(int) override { heard.push_back(MSG_TIME); }
   int count(int type) const {
@@ -46,11 +51,13 @@ struct FocusScript : CodeScript {
   }
 };
 
-// Counts the frames the engine's loop starts.
+// Counts the frames the engine's loop starts and adds up their times.
 struct FrameCounter : Ogre::FrameListener {
   int frames = 0;
-  bool frameStarted(const Ogre::FrameEvent&) override {
+  double seconds = 0;
+  bool frameStarted(const Ogre::FrameEvent& evt) override {
     ++frames;
+    seconds += evt.timeSinceLastFrame;
     return true;
   }
 };
@@ -164,7 +171,7 @@ TEST_F(WindowFocus, AWindowAwayStopsClockAndSoundAndItsReturnActivatesEveryObjec
     FocusScript* first = nullptr;
     FocusScript* second = nullptr;
     CGameObject* a = object("focus_a", &first);
-    object("focus_b", &second);
+    CGameObject* b = object("focus_b", &second);
     ASSERT_TRUE(framesUntil([] { return g_app.window->isActive(); })) << "the window is not active to begin with";
     for (int i = 0; i < 5; ++i) g_app.root->renderOneFrame();
     first->heard.clear();
@@ -180,13 +187,13 @@ TEST_F(WindowFocus, AWindowAwayStopsClockAndSoundAndItsReturnActivatesEveryObjec
     // stands, the timer and a queued message wait, and the output is silent.
     first->heard.clear();
     second->heard.clear();
+    g_activated.clear();
     const std::int32_t stopped = g_app.gameClock;
     ASSERT_NE(createTimer(a, 100, 1, nullptr), 0);
     ObjectServices::sendNotify(a->handle, 0, 7);
     const int framesBefore = s_counter.frames;
-    const auto awaySince = std::chrono::steady_clock::now();
-    framesUntil([&] { return std::chrono::steady_clock::now() - awaySince > 300ms && s_counter.frames > framesBefore + 20; });
-    EXPECT_GT(s_counter.frames, framesBefore + 20);
+    const double secondsBefore = s_counter.seconds;
+    ASSERT_TRUE(framesUntil([&] { return s_counter.seconds - secondsBefore > 0.3 && s_counter.frames > framesBefore + 20; }));
     EXPECT_EQ(g_app.gameClock, stopped);
     EXPECT_TRUE(first->heard.empty());
     EXPECT_TRUE(second->heard.empty());
@@ -195,10 +202,9 @@ TEST_F(WindowFocus, AWindowAwayStopsClockAndSoundAndItsReturnActivatesEveryObjec
 
     way.back();
     ASSERT_TRUE(framesUntil([&] { return second->count(MSG_ACTIVATE) > 0; })) << "no activation after the return";
-    // The frame of the return activates every object once, in the same frame as the held
-    // message; the timer fires on from there and the music plays again.
-    EXPECT_EQ(first->count(MSG_ACTIVATE), 1);
-    EXPECT_EQ(second->count(MSG_ACTIVATE), 1);
+    // The return activates every object once, in slot order, and delivers the held message;
+    // the clock and the timer run on from there and the music plays again.
+    EXPECT_EQ(g_activated, (std::vector<OBJECT_HANDLE>{a->handle, b->handle}));
     EXPECT_EQ(first->count(MSG_NOTIFY), 1);
     EXPECT_GT(g_app.gameClock, stopped);
     EXPECT_GT(outputLevel(), 0.01) << "the sound stays paused";
