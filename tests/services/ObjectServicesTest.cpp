@@ -252,7 +252,6 @@ TEST_F(Services, StringHelpers) {
   EXPECT_EQ(r, "a_a_b");
   strRemove(r, "zz");
   EXPECT_EQ(r, "a_a_b");
-
 }
 
 // The random values come from the C library's generator through the engine's unit random: one
