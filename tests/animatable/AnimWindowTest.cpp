@@ -147,4 +147,42 @@ TEST_F(AnimWindowTest, ALinkedAnimationNotifiesAtTheEndOfItsLastLoop) {
   EXPECT_EQ(chest->linkedAnimation, nullptr);
 }
 
+// A bone that the followed rig lacks: the camera stays where it is, the following ends with one
+// log line, and the game's frames go on; the rig's own bone can be followed again.
+TEST_F(AnimWindowTest, TheCameraCannotFollowAMissingBone) {
+  CGameObject* rig = et::makeObject("01_cam_rig", "00_cam_rig.mesh", {300, 0, 0});
+  Ogre::SceneNode* cameraNode = g_app.camera->getParentSceneNode();
+  holder = new CGameObject();
+  holder->setNode(cameraNode);
+  const Ogre::Vector3 place(10, -600, 120);
+  const Ogre::Quaternion turn(Ogre::Degree(30), Ogre::Vector3::UNIT_Z);
+  cameraNode->setPosition(place);
+  cameraNode->setOrientation(turn);
+  freshFrame();
+
+  et::LogCapture log;
+  g_app.attachCameraToBone(rig, "00_no_such_bone");
+  ASSERT_EQ(g_app.cameraHolder, holder);
+  int frames = 0;
+  framesUntil([&] { return frames == 10; }, 5.0f, [&] { ++frames; });
+  EXPECT_EQ(frames, 10) << "the frames stopped";
+  EXPECT_EQ(log.count("ERROR: Camera can't follow bone [00_no_such_bone]: no such bone!"), 1) << log.text();
+  EXPECT_EQ(g_app.followedObject, nullptr);
+  EXPECT_EQ(g_app.cameraHolder, nullptr);
+  EXPECT_TRUE(cameraNode->getPosition().positionEquals(place)) << cameraNode->getPosition();
+  EXPECT_TRUE(cameraNode->getOrientation().equals(turn, Ogre::Degree(0.01f)));
+
+  // The camera takes the place of the rig's camera bone in the rig's skeleton: at its origin,
+  // turned 90 degrees about X.
+  g_app.attachCameraToBone(rig, "00_anim_cam_bone");
+  framesUntil([] { return false; }, 0.1f);
+  EXPECT_TRUE(cameraNode->getPosition().positionEquals(Ogre::Vector3::ZERO, 1e-3f)) << cameraNode->getPosition();
+  EXPECT_TRUE(cameraNode->getOrientation().equals(Ogre::Quaternion(Ogre::Degree(90), Ogre::Vector3::UNIT_X),
+                                                  Ogre::Degree(0.1f)));
+  EXPECT_EQ(log.count("Camera can't follow bone"), 1);
+  g_app.attachCameraToBone(nullptr, "");
+  cameraNode->setPosition(Ogre::Vector3::ZERO);
+  cameraNode->setOrientation(Ogre::Quaternion::IDENTITY);
+}
+
 }  // namespace

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <iostream>
 #include <memory>
-#include <thread>
 #include <zlib.h>
 
 using namespace std::chrono_literals;
@@ -193,17 +192,18 @@ const char* const kBrokenScene = R"(<?xml version="1.0" encoding="UTF-8"?>
 </scene>
 )";
 
-// A few seconds of frames over the broken scene.
-std::string runAndClose(const std::string& dir, const std::vector<std::string>& args) {
-  return kt::runGameUntilLoaded(dir, args, 3s);
-}
 
 TEST_F(BrokenData, GameLogsEveryFaultAndKeepsRunning) {
   writeData(kBrokenScene);
+  // The last record presses on an object that is never under the pointer: the player puts the
+  // pointer on it again in each following frame, logs every try and gives up after the last, so
+  // the log tells that the game drew frames over the broken scene.
   kt::writeFile(dir.file("game.env"), "//ENGINE EVENT PLAYER FILE\n00000100 mouse -1 mov 0.5 0.5 null\n" +
                                           noise(200, 9) + "\n00000200 mouse 77 prs 0.5 0.5 00_chest\n"
-                                          "00000300 mouse 00 prs nan inf 00_chest\n00000400 mouse 00 rel 0.5\n");
-  const std::string log = runAndClose(dir.path(), {"-log", "-play"});
+                                          "00000300 mouse 00 prs nan inf 00_chest\n00000400 mouse 00 rel 0.5\n"
+                                          "00000500 mouse 00 prs 0.5 0.5 00_look\n");
+  const std::string log =
+      kt::runGameUntilLogged(dir.path(), {"-log", "-play"}, "Event player gives up placing the pointer on 00_look", 1);
   const char* const expected[] = {
       // archives and resource locations
       "ERROR: Data archive [noise.dat] is damaged",
@@ -243,9 +243,12 @@ TEST_F(BrokenData, GameLogsEveryFaultAndKeepsRunning) {
       "dsi::WARNING->overlay '00_bad_overlay' not found, check the overlay scripts",
       "dsi::WARNING->material '00_no_such_material' failed to load, billboardSet '00_halo'",
       "dsi::ERROR->taget sceneNode '00_nowhere' not found, skiping this target...",
+      // the frames drawn
+      "ERROR: Event player can't found 00_look (try 101)",
   };
   for (const char* line : expected) EXPECT_NE(log.find(line), std::string::npos) << line;
   EXPECT_EQ(log.find("An exception has occured"), std::string::npos);
+  EXPECT_EQ(kt::countOf(log, "can't found 00_look"), 11) << "one try in each of eleven frames";
   // The healthy parts of the data still load: the archive's packed material and the kit.
   EXPECT_NE(log.find("Parsing script 00_from_archive.material"), std::string::npos) << "the cut archive's intact entry";
   EXPECT_NE(log.find("Parsing script 00_kit.material"), std::string::npos);

@@ -144,18 +144,27 @@ TEST_F(HeroTest, TheBindingPoseFollowsTheWeights) {
   const char* walkFile = "01_guy_walk.skeleton";
   Ogre::Bone* pelvis = bone(hero, "01_guy_pelvis");
   Ogre::Bone* arm = bone(hero, "01_guy_l_arm");
+  // The walk file's left arm held 100 degrees out about X instead of 3 (the idle file's is 8 out):
+  // over so wide a turn an even-paced turn and one along the straight line between the two
+  // poses part by about a degree a quarter and three quarters of the way.
+  Ogre::Bone* walkArm = skel::linkedSkeleton(hero->entity->getSkeleton(), walkFile)->getBone("01_guy_l_arm");
+  walkArm->setOrientation(Ogre::Quaternion(Ogre::Degree(-100), Ogre::Vector3::UNIT_X));
+  walkArm->setInitialState();
   hero->startCrossfade(1, 5.0f);
-  for (int i = 0; i < 6; ++i) frame(kFrame);
-  // Half way: idle's pose first (it still weighs), then walk's by its weight.
-  const float w = weight(hero, 1);
-  ASSERT_NEAR(w, 0.5f, 1e-4);
-  EXPECT_NEAR(pelvis->getInitialPosition().z, 90.0f + (88.0f - 90.0f) * w, 1e-3);
-  const Ogre::Quaternion expected =
-      Ogre::Quaternion::Slerp(w, fileBone(hero, "01_guy_idle.skeleton", "01_guy_l_arm")->getInitialOrientation(),
-                              fileBone(hero, walkFile, "01_guy_l_arm")->getInitialOrientation(), true);
-  EXPECT_TRUE(arm->getInitialOrientation().equals(expected, Ogre::Degree(0.1f)));
+  // Idle's pose first (it still weighs), then walk's by its weight: the pelvis moves by the
+  // weight's share of the way, the arm turns by the weight's share of the 92 degrees.
+  const float weights[] = {0.25f, 0.5f, 0.75f};
+  for (const float want : weights) {
+    for (int i = 0; i < 3; ++i) frame(kFrame);
+    const float w = weight(hero, 1);
+    ASSERT_NEAR(w, want, 1e-4);
+    EXPECT_NEAR(pelvis->getInitialPosition().z, 90.0f + (88.0f - 90.0f) * w, 1e-3) << "weight " << w;
+    const Ogre::Quaternion expected(Ogre::Degree(-8.0f - 92.0f * w), Ogre::Vector3::UNIT_X);
+    EXPECT_TRUE(arm->getInitialOrientation().equals(expected, Ogre::Degree(0.1f)))
+        << "weight " << w << ": " << arm->getInitialOrientation() << ", not " << expected;
+  }
 
-  for (int i = 0; i < 8; ++i) frame(kFrame);
+  for (int i = 0; i < 5; ++i) frame(kFrame);
   ASSERT_FLOAT_EQ(weight(hero, 1), 1.0f);
   EXPECT_NEAR(pelvis->getInitialPosition().z, 88.0f, 1e-3);
   EXPECT_TRUE(arm->getInitialOrientation().equals(fileBone(hero, walkFile, "01_guy_l_arm")->getInitialOrientation(),

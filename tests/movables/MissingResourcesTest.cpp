@@ -8,7 +8,6 @@
 
 #include <memory>
 #include <string>
-#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -72,8 +71,12 @@ TEST_F(MissingResources, AreLoggedAndTheLoadAndTheGameGoOn) {
                 kt::readFile(std::string(KRO_DATA_DIR) + "/resources.cfg") + "FileSystem=" + dir.file("extra") + "\n");
   kt::writeMinimalConfig(dir.path());
 
-  // Frames are drawn with what was left: materials that are resolved only when drawing do not end the game.
-  const std::string log = kt::runGameUntilLoaded(dir.path(), {"-log"}, 1500ms);
+  // Frames are drawn with what was left: materials that are resolved only when drawing do not end
+  // the game. A recorded press on an object that is never under the pointer is tried again in
+  // each following frame until the player gives up: the log counts those frames.
+  kt::writeFile(dir.file("game.env"), "//ENGINE EVENT PLAYER FILE\n00000100 mouse 00 prs 0.5 0.5 no_template\n");
+  const std::string log =
+      kt::runGameUntilLogged(dir.path(), {"-log", "-play"}, "Event player gives up placing the pointer on no_template", 1);
   ASSERT_FALSE(HasFailure()) << log;
   const char* const expected[] = {
       "dsi::ERROR->something went wrong while seting skyBox :(",

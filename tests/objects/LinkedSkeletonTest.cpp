@@ -4,6 +4,7 @@
 #include "objects/LinkedSkeleton.h"
 
 #include <OgreAnimationState.h>
+#include <OgreBone.h>
 #include <OgreEntity.h>
 #include <OgreMeshManager.h>
 #include <OgreResourceGroupManager.h>
@@ -11,7 +12,37 @@
 #include <OgreSkeletonInstance.h>
 #include <OgreSkeletonManager.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 namespace {
+
+// Where one bone of a posed skeleton stands: its position and its turn about Y, both relative
+// to its parent bone.
+struct BonePose {
+  const char* bone;
+  Ogre::Vector3 position;
+  float degreesAboutY;
+};
+
+// Poses the entity's skeleton with one animation at `time`, as the entity does when it is drawn
+// (once a frame, so here by hand), and compares the bones.
+void expectPose(Ogre::Entity* entity, const char* animation, float time, const std::vector<BonePose>& bones) {
+  Ogre::AnimationState* state = entity->getAnimationState(animation);
+  state->setEnabled(true);
+  state->setTimePosition(time);
+  EXPECT_NO_THROW(entity->_updateAnimation());
+  entity->getSkeleton()->setAnimationState(*entity->getAllAnimationStates());
+  for (const BonePose& b : bones) {
+    const Ogre::Bone* bone = entity->getSkeleton()->getBone(b.bone);
+    const std::string what = std::string(animation) + " at " + std::to_string(time) + ": " + b.bone;
+    EXPECT_TRUE(bone->getPosition().positionEquals(b.position, 1e-3f)) << what << " stands at " << bone->getPosition();
+    const Ogre::Quaternion want(Ogre::Degree(b.degreesAboutY), Ogre::Vector3::UNIT_Y);
+    EXPECT_TRUE(bone->getOrientation().equals(want, Ogre::Degree(0.05f))) << what << " turned " << bone->getOrientation();
+  }
+  state->setEnabled(false);
+}
 
 class LinkedSkeletonTest : public ot::ObjectTest {
  protected:
@@ -53,10 +84,32 @@ TEST_F(LinkedSkeletonTest, LinkedFilesGiveTheEntityTheirAnimationStates) {
   EXPECT_TRUE(skel::linkAnimations(guy, "01_guy_idle.skeleton"));
   EXPECT_EQ(skel::linkedFiles(guy->getSkeleton()).size(), 2u);
 
-  // A pose with the linked animation applied does not throw and moves bones.
-  guy->getAnimationState("walk")->setEnabled(true);
-  guy->getAnimationState("walk")->setTimePosition(0.5f);
-  guy->_updateAnimation();
+  // The linked walk poses the hero's own bones from the hero's binding pose (the pelvis at 90,
+  // not at the walk file's 88): the legs and arms swing 25 and 20 degrees about Y, the pelvis
+  // bobs 2 up at an eighth of the second; the spine has no track and stays.
+  const float leg = 25.0f * std::sin(Ogre::Math::PI / 4), arm = 20.0f * std::sin(Ogre::Math::PI / 4);
+  const struct {
+    float time;
+    std::vector<BonePose> bones;
+  } poses[] = {
+      {0.0f,
+       {{"01_guy_pelvis", {0, 0, 90}, 0}, {"01_guy_l_leg", {0, 10, 0}, 0}, {"01_guy_l_arm", {0, 22, 45}, 0}}},
+      {0.125f,
+       {{"01_guy_pelvis", {0, 0, 92}, 0},
+        {"01_guy_l_leg", {0, 10, 0}, leg},
+        {"01_guy_r_leg", {0, -10, 0}, -leg},
+        {"01_guy_l_arm", {0, 22, 45}, -arm},
+        {"01_guy_r_arm", {0, -22, 45}, arm},
+        {"01_guy_spine", {0, 0, 20}, 0}}},
+      {0.25f,
+       {{"01_guy_pelvis", {0, 0, 90}, 0},
+        {"01_guy_l_leg", {0, 10, 0}, 25},
+        {"01_guy_r_leg", {0, -10, 0}, -25},
+        {"01_guy_l_arm", {0, 22, 45}, -20},
+        {"01_guy_r_arm", {0, -22, 45}, 20},
+        {"01_guy_spine", {0, 0, 20}, 0}}},
+  };
+  for (const auto& p : poses) expectPose(guy, "walk", p.time, p.bones);
 }
 
 TEST_F(LinkedSkeletonTest, EntitiesOfOneMeshShareTheLinks) {
@@ -91,8 +144,9 @@ TEST_F(LinkedSkeletonTest, AFileForMoreBonesIsLoggedAndNotLinked) {
   EXPECT_TRUE(skel::linkAnimations(chest, "00_chest_open.skeleton"));
   Ogre::Entity* guy = sceneMgr->createEntity("guy", "01_guy.mesh");
   EXPECT_TRUE(skel::linkAnimations(guy, "00_chest_talk.skeleton"));
-  guy->getAnimationState("talk")->setEnabled(true);
-  guy->_updateAnimation();
+  // The chest's lock is bone 2, which on the hero is the head: it turns 20 degrees about Y at a
+  // quarter of the lock's swing; the jaw (bone 3) stays.
+  expectPose(guy, "talk", 0.0625f, {{"01_guy_head", {0, 0, 50}, 20}, {"01_guy_rot_01", {8, 0, -5}, 0}});
 }
 
 }  // namespace

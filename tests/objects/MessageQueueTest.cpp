@@ -108,14 +108,13 @@ TEST_F(MessageQueueTest, LoadSceneDropsTheQueueAndSwitchesPickingOff) {
   notify(a, 1);
   requestSceneLoad("no_such_scene_for_the_test.scene");
   notify(b, 2);
-  // The loader may refuse the missing file with an engine exception; the queue work
-  // comes before it.
-  try {
-    g_app.processMessages();
-  } catch (const Ogre::Exception&) {
-  }
+  // A scene file that cannot be opened makes the loader raise the engine's file-not-found
+  // exception, which ends the game through its message; the queue work comes before it: the
+  // queue is dropped (with the load's own later messages) and picking is off.
+  EXPECT_THROW(g_app.processMessages(), Ogre::FileNotFoundException);
   EXPECT_EQ(calls(), (V{"a:ON_NOTIFY:1"}));
-  for (const CMessage& m : g_app.messages) EXPECT_EQ(m.type, MSG_CREATE);  // only what a load posts
+  EXPECT_TRUE(g_app.messages.empty());
+  EXPECT_EQ(log.count("loaded for"), 0);
   EXPECT_EQ(g_app.hovered, nullptr);
   EXPECT_EQ(g_app.queryMask, 0);
   EXPECT_EQ(g_app.pickQuery, nullptr);

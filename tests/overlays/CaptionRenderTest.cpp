@@ -9,6 +9,8 @@
 #include "services/OverlayServices.h"
 
 #include <OgreImage.h>
+#include <Overlay/OgreOverlay.h>
+#include <Overlay/OgreOverlayContainer.h>
 #include <Overlay/OgreOverlayManager.h>
 #include <Overlay/OgreTextAreaOverlayElement.h>
 
@@ -192,13 +194,37 @@ TEST_F(CaptionTest, EditingCountsUtf16Units) {
 TEST_F(CaptionTest, CharHeightAndColoursNeedATextArea) {
   S::overlaySetCharHeight("TagOverlay", "TagBox", "TagText", 0.125f);
   EXPECT_FLOAT_EQ(text->getCharHeight(), 0.125f);
-  // The container is a panel: text-area services leave it alone.
+  g_app.strings.addString("10331", u"kept");
+  S::overlaySetText("TagOverlay", "TagBox", "TagText", 10331, -1, -1, nullptr);
+  ot::frames(1);
+  Ogre::OverlayContainer* panel = Ogre::OverlayManager::getSingleton().getByName("TagOverlay")->getChild("TagBox");
+  const Ogre::ColourValue panelColour = panel->getColour();
+  const std::string panelMaterial = panel->getMaterialName();
+  const Ogre::Real panelWidth = panel->getWidth(), panelHeight = panel->getHeight();
+  const std::vector<Ogre::uint32> glyphs = ot::vertexColours(text);
+
+  // The container is a panel: text-area services leave it alone, and do not reach the text
+  // area inside it either.
   S::overlaySetCharHeight("TagOverlay", "TagBox", nullptr, 0.5f);
   S::overlaySetColourTop("TagOverlay", "TagBox", nullptr, 1, 0, 0, 1);
+  S::overlaySetColourBottom("TagOverlay", "TagBox", nullptr, 0, 1, 0, 1);
   g_app.strings.addString("10330", u"[c=1 0 0]abc[/c]");
   S::overlaySetText("TagOverlay", "TagBox", nullptr, 10330, -1, -1, nullptr);
   EXPECT_EQ(S::overlaySetTextWrapped("TagOverlay", "TagBox", nullptr, 10330, 1), 2);
   ot::frames(1);
+
+  EXPECT_EQ(panel->getColour(), panelColour);
+  EXPECT_EQ(panel->getMaterialName(), panelMaterial);
+  EXPECT_FLOAT_EQ(panel->getWidth(), panelWidth);
+  EXPECT_FLOAT_EQ(panel->getHeight(), panelHeight);
+  ASSERT_EQ(panel->getChildren().size(), 1u);
+  EXPECT_FLOAT_EQ(text->getCharHeight(), 0.125f);
+  EXPECT_EQ(text->getColourTop(), Ogre::ColourValue(1, 1, 1));
+  EXPECT_EQ(text->getColourBottom(), Ogre::ColourValue(0.5f, 0.5f, 0.5f));
+  std::string shown;
+  S::overlayGetText("TagOverlay", "TagBox", "TagText", shown);
+  EXPECT_EQ(shown, "kept");
+  EXPECT_EQ(ot::vertexColours(text), glyphs);
 }
 
 // The word wrap and the colour tags on screen: DejaVu Sans, two lines, "Red" in red

@@ -39,6 +39,7 @@ class Recorder : public ::testing::Test {
     g_app.options.setVarI("stateInv", 0);
   }
   void TearDown() override {
+    et::xdo({"keyup", "b"});  // a key held down by a test that failed
     et::clearObjects();
     delete g_app.input;
     g_app.input = nullptr;
@@ -78,7 +79,7 @@ class Recorder : public ::testing::Test {
 TEST_F(Recorder, RecordingReplaysToTheSameFocusAndButtonMessages) {
   RecordingScript* left = nullptr;
   RecordingScript* right = nullptr;
-  et::makeObject("rec_left", et::boxMesh("box.mesh", 1), Ogre::Vector3(-2, 0, 0), &left);
+  CGameObject* leftBox = et::makeObject("rec_left", et::boxMesh("box.mesh", 1), Ogre::Vector3(-2, 0, 0), &left);
   et::makeObject("rec_right", et::boxMesh("box.mesh", 1), Ogre::Vector3(2, 0, 0), &right);
   ASSERT_TRUE(et::movePointer(40, 40));
   frames(5);
@@ -139,28 +140,39 @@ TEST_F(Recorder, RecordingReplaysToTheSameFocusAndButtonMessages) {
   EXPECT_EQ(buttons, (std::vector<std::string>{"mouse 00 prs rec_left", "mouse 00 rel rec_left", "kbrd 30 prs rec_left",
                                                "kbrd 30 rel rec_left", "mouse 00 prs rec_right", "mouse 00 rel rec_right"}));
 
-  // Replay from the same state: nothing under the pointer.
+  // Replay from the same state: nothing under the pointer. Live input has no effect while a
+  // recording plays: a click and a key held down while the replayed pointer rests on the left
+  // box, where a click that was read would reach the box's script, change nothing.
   left->clear();
   right->clear();
   useInput(1);
   ASSERT_TRUE(player());
-  bool liveClickSent = false;
+  bool liveSent = false;
   bool keyPressed = false;
   ASSERT_TRUE(framesUntil(
       [&] {
-        if (!liveClickSent && player()->nextIndex() > 2) {
-          // Live input has no effect while a recording plays.
-          liveClickSent = et::xdo({"click", "1"}) && et::xdo({"key", "b"});
-        }
+        if (!liveSent && g_app.hovered == leftBox) liveSent = et::xdo({"keydown", "b"}) && et::xdo({"click", "1"});
         keyPressed = keyPressed || g_app.input->keys[30] || g_app.input->keys[48];
         return player()->finished();
       },
       20s))
       << "the replay did not end";
+  ASSERT_TRUE(liveSent) << "the replayed pointer never came onto the left box";
   frames(10);
+  keyPressed = keyPressed || g_app.input->keys[48];
   EXPECT_EQ(types(left), heardLeft);
   EXPECT_EQ(types(right), heardRight);
   EXPECT_FALSE(keyPressed) << "keys are not replayed, live keys not read";
+  ASSERT_TRUE(et::xdo({"keyup", "b"}));
+
+  // The same live click, with live input read again, reaches the script of the box under it.
+  useInput(-1);
+  left->clear();
+  ASSERT_TRUE(pointAt({-2, 0, 1}));
+  ASSERT_TRUE(framesUntil([&] { return left->count(MSG_SETFOCUS) == 1; }));
+  ASSERT_TRUE(et::xdo({"click", "1"}));
+  EXPECT_TRUE(framesUntil([&] { return left->count(MSG_LBUTTONUP) == 1; })) << "the live click did not reach the game";
+  EXPECT_EQ(types(left), (std::vector<int>{MSG_SETFOCUS, MSG_LBUTTONDOWN, MSG_LBUTTONUP}));
 }
 
 TEST_F(Recorder, PressesAreCorrectedOntoTheirObjectAndAnImpossibleCorrectionEnds) {

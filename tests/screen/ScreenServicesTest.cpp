@@ -74,6 +74,15 @@ class Screen : public ::testing::Test {
     delete g_app.input;
     g_app.input = nullptr;
     g_app.sceneMgr->destroyAllParticleSystems();
+    // A test that changed the window's size gives the next one the window it started with.
+    if (g_app.window->getWidth() != et::kWidth || g_app.window->getHeight() != et::kHeight) {
+      g_app.window->setFullscreen(false, et::kWidth, et::kHeight);
+      EXPECT_TRUE(et::framesUntil(
+          [] { return g_app.window->getWidth() == et::kWidth && g_app.window->getHeight() == et::kHeight; }, 10s,
+          false))
+          << "the window stays " << g_app.window->getWidth() << " x " << g_app.window->getHeight();
+    }
+    g_app.messages.clear();
   }
   kt::TempDir dir{"screen"};
 };
@@ -242,18 +251,27 @@ TEST_F(Screen, CursorModesSwitchThePointerAndTheCursorParticle) {
   EXPECT_EQ(in.pointerActive, 0);
 }
 
+// The GL render system offers no "Video Memory" option, so the answer is 0; a render system
+// that offers it is stood in for by the same render system given the option for the test.
 TEST_F(Screen, VideoMemoryIsTheRenderSystemsOptionOrZero) {
-  // The GL render system offers no "Video Memory" option.
-  const Ogre::ConfigOptionMap& opts = g_app.root->getAvailableRenderers().front()->getConfigOptions();
-  auto it = opts.find("Video Memory");
-  EXPECT_EQ(Svc::getVideoMemory(), it == opts.end() ? 0 : std::atoi(it->second.currentValue.c_str()));
+  Ogre::RenderSystem* system = g_app.root->getAvailableRenderers().front();
+  auto& options = const_cast<Ogre::ConfigOptionMap&>(system->getConfigOptions());
+  ASSERT_EQ(options.count("Video Memory"), 0u) << "this render system offers the option itself";
+  EXPECT_EQ(Svc::getVideoMemory(), 0);
+  const std::pair<const char*, int> cases[] = {{"256", 256}, {"64", 64}, {"0", 0}};
+  for (const auto& [value, megabytes] : cases) {
+    Ogre::ConfigOption option;
+    option.name = "Video Memory";
+    option.currentValue = value;
+    option.possibleValues = {value};
+    option.immutable = false;
+    options["Video Memory"] = option;
+    EXPECT_EQ(Svc::getVideoMemory(), megabytes) << value;
+  }
+  options.erase("Video Memory");
+  EXPECT_EQ(Svc::getVideoMemory(), 0);
 }
 
-}  // namespace
-
-namespace {
-
-// Last in the file: it resizes the window.
 TEST_F(Screen, WindowModeTakesTheDesktopsSizeAndActivatesEveryObject) {
   int w = 0, h = 0;
   const std::pair<int, std::pair<int, int>> table[] = {{480, {640, 480}}, {600, {640, 480}}, {601, {800, 600}},
@@ -278,8 +296,6 @@ TEST_F(Screen, WindowModeTakesTheDesktopsSizeAndActivatesEveryObject) {
   EXPECT_NE(std::find(activated.begin(), activated.end(), a), activated.end());
   EXPECT_NE(std::find(activated.begin(), activated.end(), b), activated.end());
   EXPECT_LT(std::find(activated.begin(), activated.end(), a), std::find(activated.begin(), activated.end(), b));
-  g_app.messages.clear();
-  g_app.window->setFullscreen(false, et::kWidth, et::kHeight);
 }
 
 }  // namespace

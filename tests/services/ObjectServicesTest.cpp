@@ -19,6 +19,10 @@
 #include <OgreSkeletonInstance.h>
 #include <OgreTagPoint.h>
 
+#include <cstdlib>
+#include <set>
+#include <vector>
+
 using et::RecordingScript;
 
 namespace {
@@ -248,12 +252,37 @@ TEST_F(Services, StringHelpers) {
   EXPECT_EQ(r, "a_a_b");
   strRemove(r, "zz");
   EXPECT_EQ(r, "a_a_b");
+}
 
-  for (int i = 0; i < 2000; ++i) {
-    const int v = randomValue();
+// The random values come from the C library's generator through the engine's unit random: one
+// seed gives one sequence (the library's first numbers for seed 1 are 0.840188, 0.394383,
+// 0.783099, 0.79844, 0.911647 of its range), another seed another, and the values spread over
+// the whole range.
+TEST_F(Services, RandomValuesFollowTheSeedAndSpreadOverTheRange) {
+  const auto draw = [](unsigned seed, int n) {
+    std::srand(seed);
+    std::vector<int> v;
+    for (int i = 0; i < n; ++i) v.push_back(randomValue());
+    return v;
+  };
+  const std::vector<int> first = draw(1, 5);
+  const int known[] = {840187, 394382, 783099, 798440, 911647};
+  ASSERT_EQ(first.size(), 5u);
+  for (int i = 0; i < 5; ++i) EXPECT_NEAR(first[i], known[i], 1) << "draw " << i;
+  EXPECT_EQ(draw(1, 5), first) << "the same seed, the same values";
+  EXPECT_NE(draw(2, 5), first);
+
+  const std::vector<int> many = draw(7, 2000);
+  int low = 0, high = 0;
+  for (int v : many) {
     ASSERT_GE(v, 0);
     ASSERT_LE(v, 1000000);
+    if (v < 100000) ++low;
+    if (v > 900000) ++high;
   }
+  EXPECT_GT(low, 100) << "the lowest tenth of the range";
+  EXPECT_GT(high, 100) << "the highest tenth of the range";
+  EXPECT_GT(std::set<int>(many.begin(), many.end()).size(), 1900u);
 }
 
 TEST_F(Services, VisibilityReachesTheNodeAndDirectChildrenOnly) {

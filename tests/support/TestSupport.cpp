@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <fstream>
 #include <iostream>
@@ -288,24 +289,46 @@ std::vector<std::string> userOptionFiles(const std::string& dir) {
 
 const std::string kGameTitle = "Ashgrove Vessiks - Orvelin Draum";
 
-std::string runGameUntilLoaded(const std::string& dir, const std::vector<std::string>& args,
-                               std::chrono::milliseconds runFor) {
+namespace {
+
+// Runs the game until it has loaded its start scene, then `afterLoad`, then closes its window
+// and waits for it to end; returns its "game.log".
+std::string runLoadedGame(const std::string& dir, const std::vector<std::string>& args,
+                          const std::function<void()>& afterLoad) {
   using namespace std::chrono_literals;
   std::unique_ptr<Process> game(startGame(dir, args));
   const unsigned long win = waitForWindow(kGameTitle, 60s);
   EXPECT_NE(win, 0u) << "no game window";
   if (win) {
     EXPECT_TRUE(waitUntil([&] { return fileExists(dir + "/world.dump"); }, 60s)) << "the start scene did not load";
-    if (runFor.count() > 0) {
-      struct timespec ts{static_cast<time_t>(runFor.count() / 1000), static_cast<long>(runFor.count() % 1000) * 1000000};
-      nanosleep(&ts, nullptr);
-    }
+    afterLoad();
     EXPECT_TRUE(game->running()) << "the game ended by itself";
     closeWindow(win);
   }
   EXPECT_TRUE(game->wait(60s)) << "the game did not end when its window was closed";
   EXPECT_EQ(game->exitCode(), 0);
   return readFile(dir + "/game.log");
+}
+
+}  // namespace
+
+int countOf(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+  return n;
+}
+
+std::string runGameUntilLoaded(const std::string& dir, const std::vector<std::string>& args) {
+  return runLoadedGame(dir, args, [] {});
+}
+
+std::string runGameUntilLogged(const std::string& dir, const std::vector<std::string>& args, const std::string& line,
+                               int times) {
+  using namespace std::chrono_literals;
+  return runLoadedGame(dir, args, [&] {
+    EXPECT_TRUE(waitUntil([&] { return countOf(readFile(dir + "/game.log"), line) >= times; }, 60s))
+        << "the game did not log \"" << line << "\" " << times << " times";
+  });
 }
 
 void copyDemoFolder(const std::string& dir) {

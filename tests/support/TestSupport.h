@@ -94,11 +94,14 @@ std::vector<std::string> userOptionFiles(const std::string& dir);
 extern const std::string kGameTitle;
 
 // Runs the game in `dir` with the switches until it has loaded its start scene ("world.dump"
-// is written), lets it draw frames for `runFor` more, closes its window and waits for it to
-// end. A window that never shows, a scene that never loads, a game that ends by itself or
-// with another code than 0 fails the calling test. Returns the game's "game.log".
-std::string runGameUntilLoaded(const std::string& dir, const std::vector<std::string>& args,
-                               std::chrono::milliseconds runFor = std::chrono::milliseconds(0));
+// is written), closes its window and waits for it to end. A window that never shows, a scene
+// that never loads, a game that ends by itself or with another code than 0 fails the calling
+// test. Returns the game's "game.log".
+std::string runGameUntilLoaded(const std::string& dir, const std::vector<std::string>& args);
+// As runGameUntilLoaded, but after the load the game runs until its "game.log" holds `line` at
+// least `times` times (a minute at most).
+std::string runGameUntilLogged(const std::string& dir, const std::vector<std::string>& args, const std::string& line,
+                               int times);
 
 // X11 helpers (the display of $DISPLAY).
 // Waits until a top-level window whose title starts with `prefix` exists; returns its
@@ -112,6 +115,9 @@ int countWindows(const std::string& prefix);
 // Runs xdotool (from the PATH) with the arguments on $DISPLAY and waits for it; true when it
 // succeeded.
 bool xdotool(const std::vector<std::string>& args);
+
+// How often `what` occurs in `text` (not overlapping).
+int countOf(const std::string& text, const std::string& what);
 
 // The lines of a text, without their ends.
 std::vector<std::string> splitLines(const std::string& text);
