@@ -9,7 +9,7 @@
 #include "objects/GameObject.h"
 #include "platform/Platform.h"
 #include "platform/PluginsConfig.h"
-#include "services/Screen.h"
+#include "services/ScreenServices.h"
 #include "sound/SfxCore.h"
 
 #include <Bites/OgreWindowEventUtilities.h>
@@ -672,7 +672,7 @@ int gameMain(const std::string& commandLine) {
   runAttempts(
       [] {
         if (g_app.setup()) {
-          printLog("\n Video memory at start is %d mb", getVideoMemory());
+          printLog("\n Video memory at start is %d mb", ScreenServices::getVideoMemory());
           g_app.root->startRendering();
           g_app.shutdown();
         }
