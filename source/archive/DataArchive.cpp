@@ -4,6 +4,7 @@
 #include "app/Log.h"
 #include "archive/BufferPool.h"
 #include "archive/NoCasePath.h"
+#include "platform/LittleEndian.h"
 
 #include <OgreException.h>
 #include <OgreStringConverter.h>
@@ -33,10 +34,6 @@ constexpr std::uint64_t kMaxUnpackedSize = 256u * 1024u * 1024u;
 
 int g_openStreams = 0;
 
-std::uint32_t littleEndian(const std::uint8_t* b) {
-  return static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
-         static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24;
-}
 
 void appendToLoadLog(const std::string& name) {
   std::FILE* f = std::fopen("load.log", "a");
@@ -79,7 +76,7 @@ size_t CDataArchive::readNext(void* buffer, size_t n) {
 bool CDataArchive::readWord(std::uint32_t& value) {
   std::uint8_t b[4];
   if (readNext(b, 4) != 4) return false;
-  value = littleEndian(b);
+  value = readLe32(b);
   return true;
 }
 
