@@ -2,6 +2,7 @@
 
 #include "app/Log.h"
 #include "app/SettingsDialog.h"
+#include "app/SoundOptions.h"
 #include "archive/DataArchive.h"
 #include "archive/FolderArchive.h"
 #include "input/InputManager.h"
@@ -151,6 +152,11 @@ CGameApp::CGameApp() = default;
 
 CGameApp::~CGameApp() { releaseEngine(); }
 
+SoundSettings soundSettings(COptions& options, bool soundOn) {
+  auto volume = [&](const char* key) { return options.has(key) ? textToInt(options[key].text) : 0; };
+  return SoundSettings{soundOn, volume("MusicVolume"), volume("SoundVolume")};
+}
+
 void CGameApp::applyFlags(const CommandLineFlags& f) {
   setupDialog = f.setup;
   screenshots = f.screens;
@@ -178,7 +184,7 @@ bool CGameApp::setup() {
   root = new Ogre::Root(plugins, "game.cfg", log ? "game.log" : "");
   if (!why.empty()) printLog("%s", why.c_str());
 
-  archiveFactory = new CDataArchiveFactory();
+  archiveFactory = new CDataArchiveFactory(log);
   Ogre::ArchiveManager::getSingleton().addArchiveFactory(archiveFactory);
   // Resources are found in any letter case and with either separator.
   useNoCaseResources();
@@ -186,7 +192,7 @@ bool CGameApp::setup() {
   if (!configureRenderSystem()) return false;
   setupResources();
   createSceneManager();
-  sfxCore.init();
+  sfxCore.init(soundSettings(options, soundOn));
   initialiseResources();
   applyFontScroll();
   root->addFrameListener(this);
@@ -546,7 +552,7 @@ bool CGameApp::frameStarted(const Ogre::FrameEvent& evt) {
 
   advanceClock(evt.timeSinceLastFrame);
   updateObjects(evt);
-  if (sfxCore.enabled) sfxCore.update();
+  if (sfxCore.enabled) sfxCore.update(frameTime);
   processMessages();
   followBone();
   updatePick();

@@ -1,6 +1,5 @@
 #include "archive/DataArchive.h"
 
-#include "app/GameApp.h"
 #include "app/Log.h"
 #include "archive/BufferPool.h"
 #include "archive/NoCasePath.h"
@@ -47,7 +46,8 @@ void appendToLoadLog(const std::string& name) {
 // ---------------------------------------------------------------------------------
 // CDataArchive
 
-CDataArchive::CDataArchive(const Ogre::String& name, const Ogre::String& type) : Ogre::Archive(name, type) {}
+CDataArchive::CDataArchive(const Ogre::String& name, const Ogre::String& type, bool logOpens)
+    : Ogre::Archive(name, type), m_logOpens(logOpens) {}
 
 CDataArchive::~CDataArchive() {
   unload();
@@ -180,7 +180,7 @@ Ogre::DataStreamPtr CDataArchive::open(const Ogre::String& name, bool) const {
     OGRE_EXCEPT(Ogre::Exception::ERR_FILE_NOT_FOUND, "Cannot open file: " + name + " in " + mName,
                 "CDataArchive::open");
   }
-  if (g_app.log) appendToLoadLog(e->name);
+  if (m_logOpens) appendToLoadLog(e->name);
   return Ogre::DataStreamPtr(
       new CDataArchiveStream(e->name, e->size, m_dataStart + e->offset, e->storedSize, this));
 }
@@ -349,7 +349,7 @@ void CDataArchiveStream::close() {
 const Ogre::String& CDataArchiveFactory::getType() const { return kDataType; }
 
 Ogre::Archive* CDataArchiveFactory::createInstance(const Ogre::String& name, bool) {
-  return new CDataArchive(name, kDataType);
+  return new CDataArchive(name, kDataType, m_logOpens);
 }
 
 void CDataArchiveFactory::destroyInstance(Ogre::Archive* archive) { delete archive; }

@@ -1,6 +1,7 @@
 // Loudness envelopes of the voices (scanned from the samples or read from ".lvl"
 // caches) and the duration of an Ogg file from its last page.
 #include "sound/SfxCore.h"
+#include "sound/SoundLevels.h"
 
 #include "app/Log.h"
 #include "platform/LittleEndian.h"

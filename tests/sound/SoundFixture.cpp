@@ -1,6 +1,7 @@
 #include "SoundFixture.h"
 
 #include "app/GameApp.h"
+#include "app/SoundOptions.h"
 #include "platform/Audio.h"
 #include "sound/SfxCore.h"
 
@@ -129,7 +130,7 @@ void CoreSession::start() {
   g_app.frameTime = 0;
   audio::useLoopbackDevice(m_config.loopback);
   takeLog();
-  sfxCore.init();
+  sfxCore.init(soundSettings(g_app.options, g_app.soundOn));
 }
 
 void CoreSession::rescan() {
@@ -157,7 +158,7 @@ double rms(const std::vector<float>& frames, double from, double to) {
 
 void frames(int count, int frameMs) {
   g_app.frameTime = frameMs;
-  for (int i = 0; i < count; ++i) sfxCore.update();
+  for (int i = 0; i < count; ++i) sfxCore.update(g_app.frameTime);
 }
 
 }  // namespace st
