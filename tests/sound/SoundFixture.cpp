@@ -1,5 +1,6 @@
 #include "SoundFixture.h"
 
+#include "LogLines.h"
 #include "app/GameApp.h"
 #include "app/SoundOptions.h"
 #include "platform/Audio.h"
@@ -27,20 +28,8 @@ void sox(const std::string& out, const std::string& args) {
   if (std::system(cmd.c_str()) != 0) throw std::runtime_error("sox failed: " + cmd);
 }
 
-struct LogCapture : Ogre::LogListener {
-  void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&,
-                     bool& skip) override {
-    std::lock_guard<std::mutex> lock(mutex);
-    text += message;
-    text += "\n";
-    skip = false;
-  }
-  std::mutex mutex;
-  std::string text;
-};
-
-LogCapture& logCapture() {
-  static LogCapture capture;
+kt::LogLines& logCapture() {
+  static kt::LogLines capture;
   return capture;
 }
 
@@ -51,7 +40,7 @@ void ensureRoot() {
   done = true;
   if (!Ogre::LogManager::getSingletonPtr()) new Ogre::LogManager();
   Ogre::Log* log = Ogre::LogManager::getSingleton().createLog("sound-tests.log", true, false, true);
-  log->addListener(&logCapture());
+  logCapture().listen(log);
   new Ogre::Root("", "", "");
 }
 
@@ -81,13 +70,7 @@ const std::string& oggDir() {
 
 std::string ogg(const std::string& name) { return oggDir() + "/" + name; }
 
-std::string takeLog() {
-  LogCapture& c = logCapture();
-  std::lock_guard<std::mutex> lock(c.mutex);
-  std::string t;
-  t.swap(c.text);
-  return t;
-}
+std::string takeLog() { return logCapture().take(); }
 
 CoreSession::CoreSession(const Config& config) : m_config(config) {
   ensureRoot();
