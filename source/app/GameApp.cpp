@@ -2,6 +2,7 @@
 
 #include "app/Log.h"
 #include "app/SettingsDialog.h"
+#include "app/SoundOptions.h"
 #include "archive/DataArchive.h"
 #include "archive/FolderArchive.h"
 #include "archive/NoCasePath.h"
@@ -10,7 +11,7 @@
 #include "objects/GameObject.h"
 #include "platform/Platform.h"
 #include "platform/PluginsConfig.h"
-#include "services/Screen.h"
+#include "services/ScreenServices.h"
 #include "sound/SfxCore.h"
 
 #include <Bites/OgreWindowEventUtilities.h>
@@ -152,6 +153,11 @@ CGameApp::CGameApp() = default;
 
 CGameApp::~CGameApp() { releaseEngine(); }
 
+SoundSettings soundSettings(COptions& options, bool soundOn) {
+  auto volume = [&](const char* key) { return options.has(key) ? textToInt(options[key].text) : 0; };
+  return SoundSettings{soundOn, volume("MusicVolume"), volume("SoundVolume")};
+}
+
 void CGameApp::applyFlags(const CommandLineFlags& f) {
   setupDialog = f.setup;
   screenshots = f.screens;
@@ -179,7 +185,7 @@ bool CGameApp::setup() {
   root = new Ogre::Root(plugins, "game.cfg", log ? "game.log" : "");
   if (!why.empty()) printLog("%s", why.c_str());
 
-  archiveFactory = new CDataArchiveFactory();
+  archiveFactory = new CDataArchiveFactory(log);
   Ogre::ArchiveManager::getSingleton().addArchiveFactory(archiveFactory);
   // Resources are found in any letter case and with either separator.
   useNoCaseResources();
@@ -187,7 +193,7 @@ bool CGameApp::setup() {
   if (!configureRenderSystem()) return false;
   setupResources();
   createSceneManager();
-  sfxCore.init();
+  sfxCore.init(soundSettings(options, soundOn));
   initialiseResources();
   applyFontScroll();
   root->addFrameListener(this);
@@ -577,7 +583,7 @@ bool CGameApp::frameStarted(const Ogre::FrameEvent& evt) {
         CMessage m;
         m.target = o;
         m.type = MSG_ACTIVATE;
-        messages.push_back(m);
+        messages.post(m);
       }
     }
     if (sfxCore.enabled) audio::start();
@@ -587,7 +593,7 @@ bool CGameApp::frameStarted(const Ogre::FrameEvent& evt) {
 
   advanceClock(evt.timeSinceLastFrame);
   updateObjects(evt);
-  if (sfxCore.enabled) sfxCore.update();
+  if (sfxCore.enabled) sfxCore.update(frameTime);
   processMessages();
   followBone();
   updatePick();
@@ -724,7 +730,7 @@ int gameMain(const std::string& commandLine) {
     runAttempts(
         [] {
           if (g_app.setup()) {
-            printLog("\n Video memory at start is %d mb", getVideoMemory());
+            printLog("\n Video memory at start is %d mb", ScreenServices::getVideoMemory());
             g_app.root->startRendering();
             g_app.shutdown();
           }

@@ -1,3 +1,4 @@
+#include "LogLines.h"
 #include "app/Log.h"
 #include "scripts/CodeScript.h"
 
@@ -17,6 +18,7 @@ namespace {
 // Records every handler of the dispatch with its arguments.
 class AllHandlers : public CodeScript {
  public:
+  KRO_SCRIPT_HANDLERS;
   static constexpr const char* kTraceHeader = "source/sc-hdr/test_all.h";
   std::vector<std::string> seen;
   bool throwInPlainNotify = false;
@@ -52,6 +54,20 @@ class AllHandlers : public CodeScript {
     std::snprintf(b, sizeof b, "%g,%g,%g", p.x, p.y, p.z);
     return b;
   }
+};
+
+// A family base that traces its handler, and a script of that family with its own header.
+class TracedFamily : public virtual CodeScript {
+ public:
+  KRO_SCRIPT_HANDLERS;
+  static constexpr const char* kTraceHeader = "source/sc-hdr/family/TestFamily.h";
+  void ON_CREATE() override { KRO_TRACE(" ON_CREATE()"); }
+};
+
+class TracedMember : public TracedFamily {
+ public:
+  KRO_SCRIPT_HANDLERS;
+  static constexpr const char* kTraceHeader = "source/sc-hdr/test_member.h";
 };
 
 CMessage message(int type, int param, int param2) {
@@ -102,12 +118,7 @@ TEST(CodeScriptDispatch, ButtonsCarryThePoint) {
   }
 }
 
-struct Capture : Ogre::LogListener {
-  std::vector<std::string> lines;
-  void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&, bool&) override {
-    lines.push_back(message);
-  }
-};
+using Capture = kt::LogLines;
 
 class DispatchLogTest : public ::testing::Test {
  protected:
@@ -136,17 +147,17 @@ TEST_F(DispatchLogTest, LogsEveryMessageButTimers) {
                                        "Kro-> \nMessage 7 (80102) in script 01_17_base.sc",
                                        "Kro-> \nMessage 11 (42) in script 01_17_base.sc",
                                        "Kro-> \nMessage 3 (1065353216) in script 01_17_base.sc"};
-  EXPECT_EQ(cap.lines, expected);
+  EXPECT_EQ(cap.lines(), expected);
 }
 
 TEST_F(DispatchLogTest, AnEngineExceptionEndsOnlyThatMessage) {
   AllHandlers s;
   s.init("00_loader.sc", "General");
-  cap.lines.clear();
+  cap.clear();
   s.throwInPlainNotify = true;
   s.dispatch(message(MSG_NOTIFY, 5, 0));
   EXPECT_EQ(s.seen, std::vector<std::string>{"NOTIFY()"});
-  EXPECT_EQ(cap.lines, std::vector<std::string>{"Kro-> \nERROR: Exception in script 00_loader.sc\n"});
+  EXPECT_EQ(cap.lines(), std::vector<std::string>{"Kro-> \nERROR: Exception in script 00_loader.sc\n"});
   s.throwInPlainNotify = false;
   s.dispatch(message(MSG_NOTIFY, 6, 0));
   EXPECT_EQ(s.seen.size(), 4u);
@@ -191,6 +202,24 @@ TEST(CodeScriptDispatch, TracedHandlersReportEntryAndExit) {
   ASSERT_NE(first, std::string::npos) << t;
   EXPECT_NE(t.find("> (0) L(", first + 1), std::string::npos) << t;
   EXPECT_NE(t.find("):  ON_NOTIFY(int param, OBJECT_HANDLE who)()\n"), std::string::npos) << t;
+}
+
+TEST(CodeScriptDispatch, TheTraceNamesTheScriptsOwnHeaderForAHandlerOfItsFamily) {
+  traceReset();
+  g_traceOn = true;
+  {
+    TracedMember member;
+    member.dispatch(message(MSG_CREATE, 0, 0));
+    TracedFamily family;
+    family.dispatch(message(MSG_CREATE, 0, 0));
+  }
+  const std::string t = traceText();
+  g_traceOn = false;
+  traceReset();
+  EXPECT_EQ(t.find("source/sc-hdr/test_member.h\n"), 0u) << t;
+  const size_t own = t.find("source/sc-hdr/family/TestFamily.h\n");
+  ASSERT_NE(own, std::string::npos) << "the base alone names its own header\n" << t;
+  EXPECT_GT(own, t.find("ON_CREATE()")) << t;
 }
 
 }  // namespace
