@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 
 #include "app/GameApp.h"
+#include "app/SoundOptions.h"
 #include "objects/Timer.h"
 #include "platform/Audio.h"
 #include "services/ObjectServices.h"
@@ -106,7 +107,7 @@ class WindowFocus : public ::testing::Test {
     audio::useLoopbackDevice(true);
     g_app.options.setDefaults();  // music at 80
     g_app.soundOn = true;
-    sfxCore.init();
+    sfxCore.init(soundSettings(g_app.options, g_app.soundOn));
     g_app.root->addFrameListener(&g_app);
     g_app.root->addFrameListener(&s_counter);
   }
