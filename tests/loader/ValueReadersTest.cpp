@@ -6,7 +6,6 @@
 #include <OgreException.h>
 #include <OgreMath.h>
 #include <gtest/gtest.h>
-#include <tinyxml.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -17,10 +16,11 @@ namespace {
 
 using lt::SceneTest;
 
+// One element, parsed as the loader parses its files.
 struct Element {
-  TiXmlDocument doc;
-  explicit Element(const std::string& xml) { doc.Parse(xml.c_str()); }
-  const TiXmlElement* get() const { return doc.RootElement(); }
+  dsi::sceneDocument doc;
+  explicit Element(const std::string& xml) : doc("element.scene", xml) {}
+  pugi::xml_node get() const { return doc.root(); }
 };
 
 void expectQuat(const Ogre::Quaternion& q, float w, float x, float y, float z, const std::string& what) {
@@ -96,10 +96,10 @@ TEST(ValueReaders, ValueElementsAndTheirDefaults) {
       EXPECT_EQ(v, Ogre::Vector3(c.a, c.b, c.c)) << c.xml;
     }
   }
-  EXPECT_EQ(dsi::readColour(nullptr), Ogre::ColourValue::White);
-  EXPECT_EQ(dsi::readVector3(nullptr), Ogre::Vector3::ZERO);
-  EXPECT_EQ(dsi::readScale(nullptr), Ogre::Vector3::UNIT_SCALE);
-  EXPECT_EQ(dsi::readQuaternion(nullptr), Ogre::Quaternion::IDENTITY);
+  EXPECT_EQ(dsi::readColour(pugi::xml_node()), Ogre::ColourValue::White);
+  EXPECT_EQ(dsi::readVector3(pugi::xml_node()), Ogre::Vector3::ZERO);
+  EXPECT_EQ(dsi::readScale(pugi::xml_node()), Ogre::Vector3::UNIT_SCALE);
+  EXPECT_EQ(dsi::readQuaternion(pugi::xml_node()), Ogre::Quaternion::IDENTITY);
 }
 
 TEST(ValueReaders, QuaternionForms) {
@@ -177,21 +177,24 @@ TEST_F(SceneTest, AwkwardAttributeTextsReachTheReadersAsTheseBytes) {
     const std::string name = "attr" + std::to_string(file++) + ".scene";
     write(name, "<scene formatVersion=\"0.2.0\">\r\n\t<e " + c.attributes + "/>\r\n</scene>\r\n");
     const auto document = dsi::openSceneDocument(name, "General");
-    const auto* e = dsi::firstChild(document->RootElement(), "e");
-    ASSERT_NE(e, nullptr);
+    const pugi::xml_node e = dsi::firstChild(document->root(), "e");
+    ASSERT_TRUE(e);
     std::string value = "unchanged";
     EXPECT_EQ(dsi::getAttribute(e, "v", &value), c.present);
     EXPECT_EQ(value, c.present ? c.value : "unchanged");
     const char* text = dsi::attributeText(e, "v");
     EXPECT_EQ(text != nullptr, c.present);
-    if (text) EXPECT_EQ(std::string(text), c.value);
-    if (!c.present) EXPECT_FLOAT_EQ(dsi::readReal(e, "v", 2.5f), 2.5f);
+    if (text) {
+      EXPECT_EQ(std::string(text), c.value);
+    } else {
+      EXPECT_FLOAT_EQ(dsi::readReal(e, "v", 2.5f), 2.5f);
+    }
   }
 
   // A name in UTF-8 is the element's name, byte for byte.
   write("named.scene", "\xEF\xBB\xBF<scene><node name=\"K\xC3\xA4" "fer\"/></scene>");
   const auto named = dsi::openSceneDocument("named.scene", "General");
-  EXPECT_EQ(dsi::getElementName(dsi::firstChild(named->RootElement(), "node")), "K\xC3\xA4" "fer");
+  EXPECT_EQ(dsi::getElementName(dsi::firstChild(named->root(), "node")), "K\xC3\xA4" "fer");
 
   // An attribute given twice makes the file malformed: the load ends as for any parse error.
   write("twice.scene", "<scene formatVersion=\"0.2.0\"><e v=\"1\" v=\"2\"/></scene>");

@@ -3,7 +3,6 @@
 #include "dsi/LoaderLog.h"
 
 #include <OgreMath.h>
-#include <tinyxml.h>
 
 #include <array>
 #include <cctype>
@@ -19,13 +18,13 @@ unsigned long g_autoNameCounter = 0;
 // The texts of the named attributes, gathered in one walk over the element's attributes
 // (an element never holds one attribute twice); null for each one that is missing.
 template <std::size_t N>
-std::array<const char*, N> attributeTexts(const TiXmlElement* element, const char* const (&names)[N]) {
+std::array<const char*, N> attributeTexts(pugi::xml_node element, const char* const (&names)[N]) {
   std::array<const char*, N> texts{};
-  for (const TiXmlAttribute* a = element->FirstAttribute(); a; a = a->Next()) {
-    const char* name = a->Name();
+  for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
+    const char* name = a.name();
     for (std::size_t i = 0; i < N; ++i) {
       if (std::strcmp(name, names[i]) == 0) {
-        texts[i] = a->Value();
+        texts[i] = a.value();
         break;
       }
     }
@@ -36,7 +35,7 @@ std::array<const char*, N> attributeTexts(const TiXmlElement* element, const cha
 Ogre::Real component(const char* text, Ogre::Real fallback) { return text ? parseReal(text) : fallback; }
 
 // Three components with a common fallback.
-Ogre::Vector3 readTriple(const TiXmlElement* element, Ogre::Real fallback) {
+Ogre::Vector3 readTriple(pugi::xml_node element, Ogre::Real fallback) {
   static const char* const kNames[] = {"x", "y", "z"};
   const auto t = attributeTexts(element, kNames);
   return Ogre::Vector3(component(t[0], fallback), component(t[1], fallback), component(t[2], fallback));
@@ -45,23 +44,24 @@ Ogre::Vector3 readTriple(const TiXmlElement* element, Ogre::Real fallback) {
 
 std::string makeAutoName() { return "dseAutoName" + std::to_string(g_autoNameCounter++); }
 
-std::string getElementName(const TiXmlElement* element) {
+std::string getElementName(pugi::xml_node element) {
   if (const char* name = attributeText(element, "name")) return name;
   return makeAutoName();
 }
 
-const char* attributeText(const TiXmlElement* element, const char* name) {
-  return element ? element->Attribute(name) : nullptr;
+const char* attributeText(pugi::xml_node element, const char* name) {
+  const pugi::xml_attribute attribute = element.attribute(name);
+  return attribute ? attribute.value() : nullptr;
 }
 
-bool getAttribute(const TiXmlElement* element, const char* name, std::string* value) {
+bool getAttribute(pugi::xml_node element, const char* name, std::string* value) {
   const char* text = attributeText(element, name);
   if (!text) return false;
   if (value) *value = text;
   return true;
 }
 
-bool getAttributeReal(const TiXmlElement* element, const char* name, Ogre::Real* value) {
+bool getAttributeReal(pugi::xml_node element, const char* name, Ogre::Real* value) {
   const char* text = attributeText(element, name);
   if (!text) return false;
   if (value) *value = parseReal(text);
@@ -95,39 +95,39 @@ Ogre::Real parseReal(const char* text) {
   return static_cast<Ogre::Real>(value);
 }
 
-int readInteger(const TiXmlElement* element, const char* name, int fallback) {
+int readInteger(pugi::xml_node element, const char* name, int fallback) {
   const char* text = attributeText(element, name);
   return text ? parseInteger(text) : fallback;
 }
 
-Ogre::Real readReal(const TiXmlElement* element, const char* name, Ogre::Real fallback) {
+Ogre::Real readReal(pugi::xml_node element, const char* name, Ogre::Real fallback) {
   const char* text = attributeText(element, name);
   return text ? parseReal(text) : fallback;
 }
 
-bool attributeIs(const TiXmlElement* element, const char* name, const char* word) {
+bool attributeIs(pugi::xml_node element, const char* name, const char* word) {
   const char* text = attributeText(element, name);
   return text && std::strcmp(text, word) == 0;
 }
 
-Ogre::ColourValue readColour(const TiXmlElement* element) {
+Ogre::ColourValue readColour(pugi::xml_node element) {
   if (!element) return Ogre::ColourValue::White;
   static const char* const kNames[] = {"r", "g", "b", "a"};
   const auto t = attributeTexts(element, kNames);
   return Ogre::ColourValue(component(t[0], 1), component(t[1], 1), component(t[2], 1), component(t[3], 1));
 }
 
-Ogre::Vector3 readVector3(const TiXmlElement* element) {
+Ogre::Vector3 readVector3(pugi::xml_node element) {
   if (!element) return Ogre::Vector3::ZERO;
   return readTriple(element, 0);
 }
 
-Ogre::Vector3 readScale(const TiXmlElement* element) {
+Ogre::Vector3 readScale(pugi::xml_node element) {
   if (!element) return Ogre::Vector3::UNIT_SCALE;
   return readTriple(element, 1);
 }
 
-Ogre::Quaternion readQuaternion(const TiXmlElement* element) {
+Ogre::Quaternion readQuaternion(pugi::xml_node element) {
   if (!element) return Ogre::Quaternion::IDENTITY;
   enum { QX, QY, QZ, QW, AXIS_X, ANGLE_X, ANGLE_Y, ANGLE_Z };
   static const char* const kNames[] = {"qx", "qy", "qz", "qw", "axisx", "anglex", "angley", "anglez"};
@@ -150,8 +150,19 @@ Ogre::Quaternion readQuaternion(const TiXmlElement* element) {
   return Ogre::Quaternion::IDENTITY;
 }
 
-const TiXmlElement* firstChild(const TiXmlElement* parent, const char* name) {
-  return parent ? parent->FirstChildElement(name) : nullptr;
+pugi::xml_node firstChild(pugi::xml_node parent, const char* name) {
+  // Only elements have names: text and CDATA are never found.
+  return parent.child(name);
 }
+
+namespace {
+pugi::xml_node elementFrom(pugi::xml_node node) {
+  while (node && node.type() != pugi::node_element) node = node.next_sibling();
+  return node;
+}
+}  // namespace
+
+pugi::xml_node firstElement(pugi::xml_node parent) { return elementFrom(parent.first_child()); }
+pugi::xml_node nextElement(pugi::xml_node element) { return elementFrom(element.next_sibling()); }
 
 }  // namespace dsi
