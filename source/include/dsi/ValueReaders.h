@@ -7,6 +7,9 @@
 #include <OgreVector.h>
 #include <pugixml.hpp>
 
+#include <array>
+#include <cstddef>
+#include <cstring>
 #include <string>
 
 namespace dsi {
@@ -21,6 +24,27 @@ std::string makeAutoName();
 
 // The attribute's text, or null when the element lacks it.
 const char* attributeText(pugi::xml_node element, const char* name);
+
+// The texts of the named attributes, gathered in one walk over the element's attributes
+// instead of one search each; null for each one that is missing (as attributeText).
+template <std::size_t N>
+std::array<const char*, N> attributeTexts(pugi::xml_node element, const char* const (&names)[N]) {
+  std::array<const char*, N> texts{};
+  for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
+    const char* name = a.name();
+    for (std::size_t i = 0; i < N; ++i) {
+      if (names[i][0] == name[0] && std::strcmp(name, names[i]) == 0) {
+        if (!texts[i]) texts[i] = a.value();
+        break;
+      }
+    }
+  }
+  return texts;
+}
+
+// The element's name by the naming rule, from the text of its "name" attribute (null
+// when it has none).
+std::string elementName(const char* nameAttribute);
 
 // Whether the attribute is present; its value goes to *value when it is.
 bool getAttribute(pugi::xml_node element, const char* name, std::string* value);

@@ -119,11 +119,16 @@ Ogre::Entity* lastEntity(Ogre::SceneNode* node) {
 }  // namespace
 
 void dotSceneLoaderImpl020::parseEntity(pugi::xml_node element, const NodeContext& context) {
-  const std::string name = getElementName(element);
+  // Every attribute in one walk: a scene holds an entity for most of its nodes.
+  enum { NAME, MESH_FILE, CAST_SHADOW, RENDER_QUEUE, SOFTWARE_ANIM, VISIBLE_FLAG, MATERIAL, SELECTABLE };
+  static const char* const kNames[] = {"name",         "meshFile",    "castShadow", "renderQueue",
+                                       "softwareAnim", "visibleFlag", "material",   "selectable"};
+  const auto a = attributeTexts(element, kNames);
+  const std::string name = elementName(a[NAME]);
   notifyListeners("parsing entity '", name);
   Ogre::SceneNode* node = context.node;
-  std::string mesh;
-  if (!getAttribute(element, "meshFile", &mesh) || mesh.empty()) mesh = node->getName();
+  std::string mesh = a[MESH_FILE] ? a[MESH_FILE] : "";
+  if (mesh.empty()) mesh = node->getName();
 
   Ogre::Entity* entity = nullptr;
   if (!mesh.empty()) {
@@ -152,21 +157,21 @@ void dotSceneLoaderImpl020::parseEntity(pugi::xml_node element, const NodeContex
   // Scaled nodes: the scene manager renormalises normals on scale by itself.
 
   entity->setCastShadows(false);
-  entity->setCastShadows(attributeIs(element, "castShadow", "true"));
-  if (const char* queue = attributeText(element, "renderQueue"))
+  entity->setCastShadows(a[CAST_SHADOW] && std::strcmp(a[CAST_SHADOW], "true") == 0);
+  if (const char* queue = a[RENDER_QUEUE])
     entity->setRenderQueueGroup(static_cast<Ogre::uint8>(parseInteger(queue)));
-  if (const char* software = attributeText(element, "softwareAnim")) {
+  if (const char* software = a[SOFTWARE_ANIM]) {
     const bool on = std::strcmp(software, "true") == 0;
     if (on) entity->addSoftwareAnimationRequest(true);
     setObjectSoftwareAnimation(context.object, on);
   }
-  if (const char* flags = attributeText(element, "visibleFlag"))
+  if (const char* flags = a[VISIBLE_FLAG])
     entity->setVisibilityFlags(static_cast<Ogre::uint32>(parseInteger(flags)));
-  if (const char* material = attributeText(element, "material")) entity->setMaterialName(material, mGroupName);
+  if (const char* material = a[MATERIAL]) entity->setMaterialName(material, mGroupName);
 
   bindMovable(context.object, context.kind, entity, entity);
 
-  if (const char* selectable = attributeText(element, "selectable")) {
+  if (const char* selectable = a[SELECTABLE]) {
     if (std::strcmp(selectable, "true") == 0) {
       entity->setQueryFlags(1);
       setObjectClickable(context.object, true);

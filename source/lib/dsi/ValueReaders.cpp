@@ -5,7 +5,6 @@
 #include <OgreMath.h>
 
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -14,23 +13,6 @@ namespace dsi {
 
 namespace {
 unsigned long g_autoNameCounter = 0;
-
-// The texts of the named attributes, gathered in one walk over the element's attributes
-// (an element never holds one attribute twice); null for each one that is missing.
-template <std::size_t N>
-std::array<const char*, N> attributeTexts(pugi::xml_node element, const char* const (&names)[N]) {
-  std::array<const char*, N> texts{};
-  for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
-    const char* name = a.name();
-    for (std::size_t i = 0; i < N; ++i) {
-      if (std::strcmp(name, names[i]) == 0) {
-        texts[i] = a.value();
-        break;
-      }
-    }
-  }
-  return texts;
-}
 
 Ogre::Real component(const char* text, Ogre::Real fallback) { return text ? parseReal(text) : fallback; }
 
@@ -44,10 +26,9 @@ Ogre::Vector3 readTriple(pugi::xml_node element, Ogre::Real fallback) {
 
 std::string makeAutoName() { return "dseAutoName" + std::to_string(g_autoNameCounter++); }
 
-std::string getElementName(pugi::xml_node element) {
-  if (const char* name = attributeText(element, "name")) return name;
-  return makeAutoName();
-}
+std::string getElementName(pugi::xml_node element) { return elementName(attributeText(element, "name")); }
+
+std::string elementName(const char* nameAttribute) { return nameAttribute ? nameAttribute : makeAutoName(); }
 
 const char* attributeText(pugi::xml_node element, const char* name) {
   const pugi::xml_attribute attribute = element.attribute(name);
@@ -69,25 +50,23 @@ bool getAttributeReal(pugi::xml_node element, const char* name, Ogre::Real* valu
 }
 
 namespace {
-// Whether the text, after blanks and a sign, begins a decimal number (not hexadecimal,
-// not "inf" or "nan", which the C library also reads).
-bool beginsDecimal(const char* text) {
-  while (std::isspace(static_cast<unsigned char>(*text))) ++text;
-  if (*text == '+' || *text == '-') ++text;
-  if (text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) return false;
-  return std::isdigit(static_cast<unsigned char>(*text)) ||
-         (*text == '.' && std::isdigit(static_cast<unsigned char>(text[1])));
-}
+// The C locale's blanks, which strtod skips, and its digits.
+bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 int parseInteger(const char* text) { return text ? std::atoi(text) : 0; }
 Ogre::Real parseReal(const char* text) {
-  if (!text || !beginsDecimal(text)) return 0;
+  if (!text) return 0;
+  const char* start = text;
+  while (isBlank(*start)) ++start;
+  // A decimal number only: not hexadecimal, not "inf" or "nan", which the C library also reads.
+  const char* digits = start + (*start == '+' || *start == '-');
+  if (digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) return 0;
+  if (!isDigit(digits[0]) && !(digits[0] == '.' && isDigit(digits[1]))) return 0;
   // std::from_chars reads what strtod reads in the C locale, rounded alike, at a
   // fraction of its cost; it takes neither blanks nor a '+' in front, and leaves
   // values out of the double range to strtod (infinity, or zero when too small).
-  const char* start = text;
-  while (std::isspace(static_cast<unsigned char>(*start))) ++start;
   if (*start == '+') ++start;
   double value = 0;
   const std::from_chars_result read = std::from_chars(start, start + std::strlen(start), value);

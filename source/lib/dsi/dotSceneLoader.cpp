@@ -70,27 +70,18 @@ pugi::xml_attribute repeatedAttribute(pugi::xml_attribute first) {
 }
 
 // An attribute that its element holds a second time, in the first such element of the
-// document, or null.
-pugi::xml_attribute firstRepeatedAttribute(const pugi::xml_document& document) {
-  // Depth first without recursion: a hostile file may nest elements very deep.
-  pugi::xml_node node = document.first_child();
-  while (node) {
-    if (const pugi::xml_attribute first = node.first_attribute())
-      if (const pugi::xml_attribute repeated = repeatedAttribute(first)) return repeated;
-    if (const pugi::xml_node child = node.first_child()) {
-      node = child;
-      continue;
+// document, or null. The parser's own walk (it needs no recursion, however deep a
+// hostile file nests its elements).
+pugi::xml_attribute firstRepeatedAttribute(pugi::xml_document& document) {
+  struct Walker : pugi::xml_tree_walker {
+    pugi::xml_attribute repeated;
+    bool for_each(pugi::xml_node& node) override {
+      if (const pugi::xml_attribute first = node.first_attribute()) repeated = repeatedAttribute(first);
+      return !repeated;
     }
-    // The next sibling of the node or of its nearest ancestor that has one.
-    while (node) {
-      if (const pugi::xml_node next = node.next_sibling()) {
-        node = next;
-        break;
-      }
-      node = node.parent();
-    }
-  }
-  return {};
+  } walker;
+  document.traverse(walker);
+  return walker.repeated;
 }
 
 }  // namespace

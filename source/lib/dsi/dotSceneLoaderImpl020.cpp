@@ -10,8 +10,6 @@
 #include <OgreSceneNode.h>
 
 #include <cstring>
-#include <string_view>
-#include <unordered_map>
 
 namespace dsi {
 
@@ -28,27 +26,33 @@ bool named(pugi::xml_node element, const char* name) { return std::strcmp(elemen
 
 }  // namespace
 
-// The children that a node element reads, by their element names: one look-up per child
-// instead of a chain of name comparisons.
+// The children that a node element reads, by their element names.
 enum class dotSceneLoaderImpl020::NodeChild : unsigned char {
   Other, Position, Rotation, Scale, BbCenter, BbSize, LookTarget, TrackTarget,
   Entity, Rect2d, Overlay, Light, Camera, BillboardSet, ParticleSystem, RibbonTrail, Params, Animations, Node,
 };
 
 dotSceneLoaderImpl020::NodeChild dotSceneLoaderImpl020::nodeChild(pugi::xml_node element) {
-  static const std::unordered_map<std::string_view, NodeChild> kChildren = {
-      {"position", NodeChild::Position},         {"rotation", NodeChild::Rotation},
-      {"scale", NodeChild::Scale},               {"bbcenter", NodeChild::BbCenter},
-      {"bbsize", NodeChild::BbSize},             {"lookTarget", NodeChild::LookTarget},
-      {"trackTarget", NodeChild::TrackTarget},   {"entity", NodeChild::Entity},
-      {"rect2d", NodeChild::Rect2d},             {"overlay", NodeChild::Overlay},
-      {"light", NodeChild::Light},               {"camera", NodeChild::Camera},
-      {"billboardSet", NodeChild::BillboardSet}, {"particleSystem", NodeChild::ParticleSystem},
-      {"ribbonTrail", NodeChild::RibbonTrail},   {"params", NodeChild::Params},
-      {"animations", NodeChild::Animations},     {"node", NodeChild::Node},
+  struct Row {
+    const char* name;
+    NodeChild child;
   };
-  const auto found = kChildren.find(element.name());
-  return found == kChildren.end() ? NodeChild::Other : found->second;
+  // The commonest first; a name is compared whole only when its first letter matches.
+  static const Row kChildren[] = {
+      {"position", NodeChild::Position},       {"rotation", NodeChild::Rotation},
+      {"scale", NodeChild::Scale},             {"entity", NodeChild::Entity},
+      {"node", NodeChild::Node},               {"params", NodeChild::Params},
+      {"animations", NodeChild::Animations},   {"bbcenter", NodeChild::BbCenter},
+      {"bbsize", NodeChild::BbSize},           {"lookTarget", NodeChild::LookTarget},
+      {"trackTarget", NodeChild::TrackTarget}, {"rect2d", NodeChild::Rect2d},
+      {"overlay", NodeChild::Overlay},         {"light", NodeChild::Light},
+      {"camera", NodeChild::Camera},           {"billboardSet", NodeChild::BillboardSet},
+      {"particleSystem", NodeChild::ParticleSystem}, {"ribbonTrail", NodeChild::RibbonTrail},
+  };
+  const char* name = element.name();
+  for (const Row& row : kChildren)
+    if (row.name[0] == name[0] && std::strcmp(row.name, name) == 0) return row.child;
+  return NodeChild::Other;
 }
 
 void dotSceneLoaderImpl020::load(const sceneDocument* document, Ogre::SceneManager* sceneManager,
