@@ -170,6 +170,10 @@ TEST_F(SceneTest, AwkwardAttributeTextsReachTheReadersAsTheseBytes) {
       {"empty value", "v=\"\"", true, ""},
       {"missing value", "w=\"1\"", false, ""},
       {"spaces kept", "v=\"  s  \"", true, "  s  "},
+      // A character reference beyond ASCII is written in UTF-8, as the string table reads it.
+      {"reference beyond ASCII", "v=\"&#xE4;&#x20AC;\"", true, "\xC3\xA4\xE2\x82\xAC"},
+      // An ampersand that begins no reference is kept as written.
+      {"lone ampersand", "v=\"a & b &foo;\"", true, "a & b &foo;"},
   };
   int file = 0;
   for (const Case& c : cases) {
