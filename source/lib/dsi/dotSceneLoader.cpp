@@ -107,9 +107,9 @@ sceneDocument::sceneDocument(std::string name, std::string bytes) : mName(std::m
   char* const bytesStart = &mBytes[0];
   const pugi::xml_parse_result result =
       mDocument.load_buffer_inplace(bytesStart + start, mBytes.size() - start, kParseOptions, pugi::encoding_utf8);
+  // A document without an element (blank, or comments only) is one of the parser's errors.
   if (!result)
     refuseDocument(std::string(result.description()) + " at byte " + std::to_string(start + result.offset));
-  // A document without an element (blank, or comments only) is a parse error of its own.
   // XML allows an attribute once per element; the readers count on it.
   if (const pugi::xml_attribute repeated = firstRepeatedAttribute(mDocument))
     refuseDocument(std::string("Duplicate attribute '") + repeated.name() + "' at byte " +
