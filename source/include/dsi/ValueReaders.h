@@ -33,7 +33,8 @@ std::array<const char*, N> attributeTexts(pugi::xml_node element, const char* co
   for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
     const char* name = a.name();
     for (std::size_t i = 0; i < N; ++i) {
-      if (names[i][0] == name[0] && std::strcmp(name, names[i]) == 0) {
+      // The first two letters before the whole name (the names asked for are never empty).
+      if (names[i][0] == name[0] && names[i][1] == name[1] && std::strcmp(name, names[i]) == 0) {
         if (!texts[i]) texts[i] = a.value();
         break;
       }

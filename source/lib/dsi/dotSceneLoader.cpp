@@ -63,7 +63,7 @@ pugi::xml_attribute repeatedAttribute(pugi::xml_attribute first) {
     }
     const char* name = a.name();
     for (std::size_t i = 0; i < count; ++i)
-      if (names[i][0] == name[0] && std::strcmp(names[i], name) == 0) return a;
+      if (names[i][0] == name[0] && names[i][1] == name[1] && std::strcmp(names[i], name) == 0) return a;
     names[count++] = name;
   }
   return {};

@@ -37,7 +37,7 @@ dotSceneLoaderImpl020::NodeChild dotSceneLoaderImpl020::nodeChild(pugi::xml_node
     const char* name;
     NodeChild child;
   };
-  // The commonest first; a name is compared whole only when its first letter matches.
+  // The commonest first; a name is compared whole only when its first two letters match.
   static const Row kChildren[] = {
       {"position", NodeChild::Position},       {"rotation", NodeChild::Rotation},
       {"scale", NodeChild::Scale},             {"entity", NodeChild::Entity},
@@ -51,7 +51,7 @@ dotSceneLoaderImpl020::NodeChild dotSceneLoaderImpl020::nodeChild(pugi::xml_node
   };
   const char* name = element.name();
   for (const Row& row : kChildren)
-    if (row.name[0] == name[0] && std::strcmp(row.name, name) == 0) return row.child;
+    if (row.name[0] == name[0] && row.name[1] == name[1] && std::strcmp(row.name, name) == 0) return row.child;
   return NodeChild::Other;
 }
 
@@ -149,8 +149,9 @@ void dotSceneLoaderImpl020::parseNode(Ogre::SceneNode* parent, pugi::xml_node el
 
   // The children are named once, in one walk, and then read in three rounds: the
   // placement and targets, the movables, parameters and animations, the child nodes.
+  // Text and CDATA have no name, so they are Other like any unknown element.
   const std::size_t first = mNodeChildren.size();
-  for (pugi::xml_node child = firstElement(element); child; child = nextElement(child)) {
+  for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
     const NodeChild what = nodeChild(child);
     if (what != NodeChild::Other) mNodeChildren.emplace_back(what, child);
   }
