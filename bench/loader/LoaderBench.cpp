@@ -19,7 +19,6 @@
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <benchmark/benchmark.h>
-#include <tinyxml.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -140,13 +139,13 @@ void BM_GameLoader(benchmark::State& state) {
 }
 BENCHMARK(BM_GameLoader)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// The same load split in two: TinyXML's parse of the text, and the build from a parsed
+// The same load split in two: reading and parsing the file, and the build from a parsed
 // document (the reader alone, game objects included).
 void BM_GameLoaderParseOnly(benchmark::State& state) {
   Setup& s = setup();
   FaultCounter faults(state);
   for (auto _ : state) {
-    std::unique_ptr<TiXmlDocument> document = dsi::openSceneDocument("bench.scene", "General");
+    std::unique_ptr<dsi::sceneDocument> document = dsi::openSceneDocument("bench.scene", "General");
     benchmark::DoNotOptimize(document.get());
     state.PauseTiming();
     document.reset();
@@ -159,7 +158,7 @@ BENCHMARK(BM_GameLoaderParseOnly)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 void BM_GameLoaderBuildOnly(benchmark::State& state) {
   Setup& s = setup();
   Ogre::SceneManager* sm = s.root->createSceneManager();
-  std::unique_ptr<TiXmlDocument> document = dsi::openSceneDocument("bench.scene", "General");
+  std::unique_ptr<dsi::sceneDocument> document = dsi::openSceneDocument("bench.scene", "General");
   dsi::dotSceneLoaderImpl020 reader;
   timeLoads(state, sm, [&] { reader.load(document.get(), sm, nullptr, "General"); });
   s.root->destroySceneManager(sm);

@@ -27,7 +27,7 @@
 #include <OgreTechnique.h>
 #include <OgreTextureManager.h>
 #include <OgreViewport.h>
-#include <tinyxml.h>
+#include <pugixml.hpp>
 
 #include <cstdlib>
 #include <memory>
@@ -447,11 +447,11 @@ TEST_F(KitOgre, ParticleTemplatesRun) {
 // particle templates, overlays and included files.
 TEST_F(KitOgre, DemoScenesNameOnlyExistingResources) {
   int checked = 0;
-  std::function<void(const TiXmlElement*, const std::string&)> walk = [&](const TiXmlElement* e,
-                                                                           const std::string& file) {
-    for (; e; e = e->NextSiblingElement()) {
-      const std::string tag = e->ValueStr();
-      auto attr = [&](const char* a) { return e->Attribute(a) ? std::string(e->Attribute(a)) : std::string(); };
+  std::function<void(pugi::xml_node, const std::string&)> walk = [&](pugi::xml_node e, const std::string& file) {
+    for (; e; e = e.next_sibling()) {
+      if (e.type() != pugi::node_element) continue;
+      const std::string tag = e.name();
+      auto attr = [&](const char* a) { return std::string(e.attribute(a).value()); };
       SCOPED_TRACE(file + ": " + tag + " " + attr("name"));
       auto& rgm = Ogre::ResourceGroupManager::getSingleton();
       if (tag == "entity") {
@@ -479,16 +479,17 @@ TEST_F(KitOgre, DemoScenesNameOnlyExistingResources) {
         EXPECT_TRUE(rgm.resourceExists(kGroup, attr("name")));
         ++checked;
       }
-      walk(e->FirstChildElement(), file);
+      walk(e.first_child(), file);
     }
   };
   for (const char* file : {"start.scene", "00_demo_props.scene"}) {
-    TiXmlDocument doc;
-    ASSERT_TRUE(doc.LoadFile(kDemo + "/" + file)) << file << ": " << doc.ErrorDesc();
-    const TiXmlElement* root = doc.RootElement();
-    ASSERT_NE(root, nullptr);
-    EXPECT_STREQ(root->Attribute("formatVersion"), "0.2.0");
-    walk(root->FirstChildElement(), file);
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed = doc.load_file((kDemo + "/" + file).c_str());
+    ASSERT_TRUE(parsed) << file << ": " << parsed.description();
+    const pugi::xml_node root = doc.document_element();
+    ASSERT_TRUE(root);
+    EXPECT_STREQ(root.attribute("formatVersion").value(), "0.2.0");
+    walk(root.first_child(), file);
   }
   EXPECT_GE(checked, 25);
 }

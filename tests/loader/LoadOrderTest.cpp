@@ -162,6 +162,39 @@ TEST_F(SceneTest, FilesThatCannotBeReadEndTheLoadWithTheEngineException) {
   EXPECT_EQ(log.with("dsi::ERROR->refusing the scene file '../up.scene'").size(), 1u);
 }
 
+// The parser's description names what is wrong and where: the byte offset in the file,
+// a leading UTF-8 mark counted.
+TEST_F(SceneTest, ParseFailuresNameTheFaultAndItsByteOffset) {
+  const std::string failed = "something went wrong while loading the .scene u specified :( : \n";
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string description;  // after the loader's text
+  } cases[] = {
+      {"mismatch.scene", "<scene><nodes></scene>", "Start-end tags mismatch at byte 16"},
+      {"marked.scene", "\xEF\xBB\xBF<scene><nodes></scene>", "Start-end tags mismatch at byte 19"},
+      {"blank.scene", "  \n ", "No document element found at byte 3"},
+      {"comment.scene", "<!-- nothing -->", "No document element found at byte 15"},
+      {"novalue.scene", "<scene><e v/></scene>", "Error parsing element attribute at byte 12"},
+      {"twice.scene", "<scene formatVersion='0.2.0'>\n<nodes><node name='a' name='b'/></nodes></scene>",
+       "Duplicate attribute 'name' at byte 52"},
+  };
+  for (const Case& c : cases) {
+    write(c.name, c.text);
+    try {
+      load(c.name);
+      ADD_FAILURE() << c.name << " loaded";
+    } catch (const Ogre::Exception& e) {
+      EXPECT_EQ(codeOf(e), Ogre::Exception::ERR_INTERNAL_ERROR) << c.name;
+      EXPECT_EQ(e.getDescription(), failed + c.description) << c.name;
+      EXPECT_EQ(e.getSource(), "dotSceneLoader::load") << c.name;
+    }
+  }
+  // Refused before anything is built.
+  EXPECT_FALSE(sceneManager->hasSceneNode("a"));
+  EXPECT_TRUE(progress.messages.empty());
+}
+
 TEST_F(SceneTest, ResourceLocationsServeFilesTheWorkingFolderLacks) {
   kt::writeFile(res.file("res.scene"), "\xEF\xBB\xBF<scene formatVersion='0.2.0'><nodes><node name='r'/></nodes></scene>");
   kt::writeFile(res.file("both.scene"), "<scene formatVersion='0.2.0'><nodes><node name='from_res'/></nodes></scene>");

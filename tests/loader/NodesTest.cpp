@@ -103,6 +103,41 @@ TEST_F(SceneTest, UnnamedElementsShareOneCounter) {
   EXPECT_TRUE(sceneManager->hasEntity("dseAutoName" + std::to_string(n))) << ::testing::PrintToString(log.lines());
 }
 
+// A node's own placement and movables come before its child nodes, wherever the file puts
+// them, at every depth; text and CDATA between the elements are passed over.
+TEST_F(SceneTest, NestedNodesReadTheirOwnChildrenBeforeTheirChildNodes) {
+  Ogre::MeshManager::getSingleton().createPlane("quad.mesh", "General", Ogre::Plane(Ogre::Vector3::UNIT_Z, 0), 1, 1);
+  write("a.scene", scene("<nodes>\n"
+                         "<node name='top'>\n"
+                         "  <node name='mid'>text<node name='leaf'><entity name='e_leaf' meshFile='quad.mesh'/></node>"
+                         "    <![CDATA[<position x='9' y='9' z='9'/>]]><position x='2' y='0' z='0'/>"
+                         "    <entity name='e_mid' meshFile='quad.mesh'/></node>\n"
+                         "  <entity name='e_top' meshFile='quad.mesh'/><position x='1' y='0' z='0'/>\n"
+                         "  <node name='second'/>\n"
+                         "</node>\n"
+                         "<node name='after'/>\n"
+                         "</nodes>"));
+  load("a.scene");
+  const std::vector<std::string> expected = {
+      "parsing node 'top'",  "parsing entity 'e_top'", "parsing node 'mid'", "parsing entity 'e_mid'",
+      "parsing node 'leaf'", "parsing entity 'e_leaf'", "parsing node 'second'", "parsing node 'after'"};
+  const std::vector<std::string> got(progress.messages.begin() + 5, progress.messages.begin() + 5 + 8);
+  EXPECT_EQ(got, expected);
+  ASSERT_TRUE(sceneManager->hasSceneNode("leaf"));
+  Ogre::SceneNode* leaf = sceneManager->getSceneNode("leaf");
+  EXPECT_EQ(leaf->getParent()->getName(), "mid");
+  EXPECT_EQ(leaf->getParent()->getParent()->getName(), "top");
+  EXPECT_EQ(sceneManager->getSceneNode("second")->getParent()->getName(), "top");
+  EXPECT_EQ(sceneManager->getSceneNode("after")->getParent(), sceneManager->getRootSceneNode());
+  EXPECT_EQ(sceneManager->getSceneNode("top")->getPosition(), Ogre::Vector3(1, 0, 0));
+  EXPECT_EQ(sceneManager->getSceneNode("mid")->getPosition(), Ogre::Vector3(2, 0, 0));
+  // Each entity on its own node (an entity takes its node's name).
+  for (const char* node : {"top", "mid", "leaf"}) {
+    ASSERT_TRUE(sceneManager->hasEntity(node)) << node;
+    EXPECT_EQ(sceneManager->getEntity(node)->getParentSceneNode()->getName(), node);
+  }
+}
+
 TEST_F(SceneTest, LookAndTrackTargetsResolveAfterAllNodes) {
   write("a.scene",
         scene("<nodes>"

@@ -1,9 +1,11 @@
 // The shared readers of scene attributes and the naming of unnamed elements.
 #include "dsi/ValueReaders.h"
 
+#include "LoaderFixture.h"
+
+#include <OgreException.h>
 #include <OgreMath.h>
 #include <gtest/gtest.h>
-#include <tinyxml.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -12,10 +14,13 @@
 
 namespace {
 
+using lt::SceneTest;
+
+// One element, parsed as the loader parses its files.
 struct Element {
-  TiXmlDocument doc;
-  explicit Element(const std::string& xml) { doc.Parse(xml.c_str()); }
-  const TiXmlElement* get() const { return doc.RootElement(); }
+  dsi::sceneDocument doc;
+  explicit Element(const std::string& xml) : doc("element.scene", xml) {}
+  pugi::xml_node get() const { return doc.root(); }
 };
 
 void expectQuat(const Ogre::Quaternion& q, float w, float x, float y, float z, const std::string& what) {
@@ -91,10 +96,10 @@ TEST(ValueReaders, ValueElementsAndTheirDefaults) {
       EXPECT_EQ(v, Ogre::Vector3(c.a, c.b, c.c)) << c.xml;
     }
   }
-  EXPECT_EQ(dsi::readColour(nullptr), Ogre::ColourValue::White);
-  EXPECT_EQ(dsi::readVector3(nullptr), Ogre::Vector3::ZERO);
-  EXPECT_EQ(dsi::readScale(nullptr), Ogre::Vector3::UNIT_SCALE);
-  EXPECT_EQ(dsi::readQuaternion(nullptr), Ogre::Quaternion::IDENTITY);
+  EXPECT_EQ(dsi::readColour(pugi::xml_node()), Ogre::ColourValue::White);
+  EXPECT_EQ(dsi::readVector3(pugi::xml_node()), Ogre::Vector3::ZERO);
+  EXPECT_EQ(dsi::readScale(pugi::xml_node()), Ogre::Vector3::UNIT_SCALE);
+  EXPECT_EQ(dsi::readQuaternion(pugi::xml_node()), Ogre::Quaternion::IDENTITY);
 }
 
 TEST(ValueReaders, QuaternionForms) {
@@ -146,6 +151,64 @@ TEST(ValueReaders, NamesAttributesAndFlags) {
   EXPECT_TRUE(dsi::attributeIs(e.get(), "word", "true"));
   EXPECT_FALSE(dsi::attributeIs(e.get(), "Word", "true"));  // case matters
   EXPECT_FALSE(dsi::attributeIs(e.get(), "missing", "true"));
+}
+
+// Attribute texts as a scene file holds them, read from the file the way the loader reads
+// its files and handed to the value readers: the bytes that reach the readers.
+TEST_F(SceneTest, AwkwardAttributeTextsReachTheReadersAsTheseBytes) {
+  struct Case {
+    const char* label;
+    std::string attributes;  // of the element "e", as written in the file
+    bool present;            // whether "v" is there
+    std::string value;       // its bytes
+  } cases[] = {
+      {"tab", "v=\"a\tb\"", true, "a\tb"},
+      {"CR LF", "v=\"a\r\nb\"", true, "a\r\nb"},
+      {"entity", "v=\"x&amp;y\"", true, "x&y"},
+      {"character reference", "v=\"&#x41;\"", true, "A"},
+      {"UTF-8", "v=\"K\xC3\xA4" "fer \xE2\x82\xAC\"", true, "K\xC3\xA4" "fer \xE2\x82\xAC"},
+      {"empty value", "v=\"\"", true, ""},
+      {"missing value", "w=\"1\"", false, ""},
+      {"spaces kept", "v=\"  s  \"", true, "  s  "},
+      // A character reference beyond ASCII is written in UTF-8, as the string table reads it.
+      {"reference beyond ASCII", "v=\"&#xE4;&#x20AC;\"", true, "\xC3\xA4\xE2\x82\xAC"},
+      // An ampersand that begins no reference is kept as written.
+      {"lone ampersand", "v=\"a & b &foo;\"", true, "a & b &foo;"},
+  };
+  int file = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const std::string name = "attr" + std::to_string(file++) + ".scene";
+    write(name, "<scene formatVersion=\"0.2.0\">\r\n\t<e " + c.attributes + "/>\r\n</scene>\r\n");
+    const auto document = dsi::openSceneDocument(name, "General");
+    const pugi::xml_node e = dsi::firstChild(document->root(), "e");
+    ASSERT_TRUE(e);
+    std::string value = "unchanged";
+    EXPECT_EQ(dsi::getAttribute(e, "v", &value), c.present);
+    EXPECT_EQ(value, c.present ? c.value : "unchanged");
+    const char* text = dsi::attributeText(e, "v");
+    EXPECT_EQ(text != nullptr, c.present);
+    if (text) {
+      EXPECT_EQ(std::string(text), c.value);
+    } else {
+      EXPECT_FLOAT_EQ(dsi::readReal(e, "v", 2.5f), 2.5f);
+    }
+  }
+
+  // A name in UTF-8 is the element's name, byte for byte.
+  write("named.scene", "\xEF\xBB\xBF<scene><node name=\"K\xC3\xA4" "fer\"/></scene>");
+  const auto named = dsi::openSceneDocument("named.scene", "General");
+  EXPECT_EQ(dsi::getElementName(dsi::firstChild(named->root(), "node")), "K\xC3\xA4" "fer");
+
+  // An attribute given twice makes the file malformed: the load ends as for any parse error.
+  write("twice.scene", "<scene formatVersion=\"0.2.0\"><e v=\"1\" v=\"2\"/></scene>");
+  try {
+    dsi::openSceneDocument("twice.scene", "General");
+    ADD_FAILURE() << "a file with an attribute given twice was read";
+  } catch (const Ogre::Exception& e) {
+    EXPECT_EQ(e.getDescription().rfind("something went wrong while loading the .scene u specified :( : \n", 0), 0u)
+        << e.getDescription();
+  }
 }
 
 }  // namespace

@@ -5,47 +5,76 @@
 #include <OgreColourValue.h>
 #include <OgreQuaternion.h>
 #include <OgreVector.h>
+#include <pugixml.hpp>
 
+#include <array>
+#include <cstddef>
+#include <cstring>
 #include <string>
-
-class TiXmlElement;
 
 namespace dsi {
 
 // The element's "name" attribute when present (an empty value counts), otherwise the
 // next automatic name.
-std::string getElementName(const TiXmlElement* element);
+std::string getElementName(pugi::xml_node element);
 
 // "dseAutoName" + the process-wide counter, which then goes up by one. The counter is
 // shared by every kind of element and every file and is never reset.
 std::string makeAutoName();
 
 // The attribute's text, or null when the element lacks it.
-const char* attributeText(const TiXmlElement* element, const char* name);
+const char* attributeText(pugi::xml_node element, const char* name);
+
+// The texts of the named attributes, gathered in one walk over the element's attributes
+// instead of one search each; null for each one that is missing (as attributeText).
+template <std::size_t N>
+std::array<const char*, N> attributeTexts(pugi::xml_node element, const char* const (&names)[N]) {
+  std::array<const char*, N> texts{};
+  for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
+    const char* name = a.name();
+    for (std::size_t i = 0; i < N; ++i) {
+      // The first two letters before the whole name (the names asked for are never empty).
+      if (names[i][0] == name[0] && names[i][1] == name[1] && std::strcmp(name, names[i]) == 0) {
+        if (!texts[i]) texts[i] = a.value();
+        break;
+      }
+    }
+  }
+  return texts;
+}
+
+// The element's name by the naming rule, from the text of its "name" attribute (null
+// when it has none).
+std::string elementName(const char* nameAttribute);
 
 // Whether the attribute is present; its value goes to *value when it is.
-bool getAttribute(const TiXmlElement* element, const char* name, std::string* value);
-bool getAttributeReal(const TiXmlElement* element, const char* name, Ogre::Real* value);
+bool getAttribute(pugi::xml_node element, const char* name, std::string* value);
+bool getAttributeReal(pugi::xml_node element, const char* name, Ogre::Real* value);
 
 // Leading decimal number of the text (C syntax), 0 when the text does not begin with one.
 int parseInteger(const char* text);
 Ogre::Real parseReal(const char* text);
 
 // The attribute as a number, or `fallback` when it is missing.
-int readInteger(const TiXmlElement* element, const char* name, int fallback);
-Ogre::Real readReal(const TiXmlElement* element, const char* name, Ogre::Real fallback);
+int readInteger(pugi::xml_node element, const char* name, int fallback);
+Ogre::Real readReal(pugi::xml_node element, const char* name, Ogre::Real fallback);
 
 // True when the attribute is present and equal, whole and case-sensitively, to `word`.
-bool attributeIs(const TiXmlElement* element, const char* name, const char* word);
+bool attributeIs(pugi::xml_node element, const char* name, const char* word);
 
-// Value elements. A null element gives the kind's default (white, zero, one,
+// Value elements. A null (empty) element gives the kind's default (white, zero, one,
 // identity); a missing component reads as that default's component.
-Ogre::ColourValue readColour(const TiXmlElement* element);
-Ogre::Vector3 readVector3(const TiXmlElement* element);
-Ogre::Vector3 readScale(const TiXmlElement* element);
-Ogre::Quaternion readQuaternion(const TiXmlElement* element);
+Ogre::ColourValue readColour(pugi::xml_node element);
+Ogre::Vector3 readVector3(pugi::xml_node element);
+Ogre::Vector3 readScale(pugi::xml_node element);
+Ogre::Quaternion readQuaternion(pugi::xml_node element);
 
 // The first child element of that name, or null (also for a null parent).
-const TiXmlElement* firstChild(const TiXmlElement* parent, const char* name);
+pugi::xml_node firstChild(pugi::xml_node parent, const char* name);
+
+// The first child that is an element, and the element after one: text and CDATA
+// between elements are passed over. Null at the end (and for a null node).
+pugi::xml_node firstElement(pugi::xml_node parent);
+pugi::xml_node nextElement(pugi::xml_node element);
 
 }  // namespace dsi

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <OgreVector.h>
+#include <pugixml.hpp>
 
 #include <map>
 #include <memory>
@@ -11,8 +12,6 @@
 #include <utility>
 #include <vector>
 
-class TiXmlDocument;
-class TiXmlElement;
 class CGameObject;
 
 namespace Ogre {
@@ -30,13 +29,36 @@ class progressListener {
   virtual void notifyProgress(const std::string& text) = 0;
 };
 
+// One scene file, parsed: its name, its bytes and the document read from them in place
+// (the document's names and values point into the bytes, so neither moves).
+class sceneDocument {
+ public:
+  // Parses the file's bytes, a leading UTF-8 mark skipped. Character and entity
+  // references are decoded; every other byte of an attribute value stays as written.
+  // Raises the loader's exception for empty bytes, a parse error (the parser's
+  // description and the byte offset in the file follow the loader's text), a document
+  // without an element and an element that holds one attribute twice.
+  sceneDocument(std::string name, std::string bytes);
+  sceneDocument(const sceneDocument&) = delete;
+  sceneDocument& operator=(const sceneDocument&) = delete;
+
+  const std::string& name() const { return mName; }
+  // The document's first element, whatever its name.
+  pugi::xml_node root() const { return mDocument.document_element(); }
+
+ private:
+  std::string mName;
+  std::string mBytes;
+  pugi::xml_document mDocument;
+};
+
 // The reader of one format version.
 class sceneLoaderImplementation {
  public:
   virtual ~sceneLoaderImplementation() = default;
   // Raises a duplicate-item exception when the listener is already registered.
   virtual void addProgressListener(progressListener* listener);
-  virtual void load(TiXmlDocument* document, Ogre::SceneManager* sceneManager, Ogre::RenderWindow* renderWindow,
+  virtual void load(const sceneDocument* document, Ogre::SceneManager* sceneManager, Ogre::RenderWindow* renderWindow,
                     const std::string& groupName) = 0;
 
  protected:
@@ -55,26 +77,29 @@ class sceneLoaderImplementation {
 // The reader of format "0.2.0".
 class dotSceneLoaderImpl020 : public sceneLoaderImplementation {
  public:
-  void load(TiXmlDocument* document, Ogre::SceneManager* sceneManager, Ogre::RenderWindow* renderWindow,
+  void load(const sceneDocument* document, Ogre::SceneManager* sceneManager, Ogre::RenderWindow* renderWindow,
             const std::string& groupName) override;
 
   // Kind of game object a node builds.
   enum class ObjectKind { Plain, Hero, Animatable };
 
  private:
-  void parseStringsTable(const TiXmlElement* element);
-  void parseScriptAliases(const TiXmlElement* element);
-  void parseIncludes(const TiXmlElement* element);
-  void parseEnvironment(const TiXmlElement* element);
-  void parseNodes(const TiXmlElement* element);
-  void parseExternals(const TiXmlElement* element);
+  void parseStringsTable(pugi::xml_node element);
+  void parseScriptAliases(pugi::xml_node element);
+  void parseIncludes(pugi::xml_node element);
+  void parseEnvironment(pugi::xml_node element);
+  void parseNodes(pugi::xml_node element);
+  void parseExternals(pugi::xml_node element);
   void resolveTargets();
 
-  void parseNode(Ogre::SceneNode* parent, const TiXmlElement* element);
-  void parseParams(const TiXmlElement* element, CGameObject* object);
-  void parseAnimations(const TiXmlElement* element, CGameObject* object, ObjectKind kind);
-  void resolveNodeAutoTrack(const TiXmlElement* element, Ogre::SceneNode* node);
-  void resolveNodeLookAt(const TiXmlElement* element, Ogre::SceneNode* node);
+  void parseNode(Ogre::SceneNode* parent, pugi::xml_node element);
+  // What a child element of a node is to the reader.
+  enum class NodeChild : unsigned char;
+  static NodeChild nodeChild(pugi::xml_node element);
+  void parseParams(pugi::xml_node element, CGameObject* object);
+  void parseAnimations(pugi::xml_node element, CGameObject* object, ObjectKind kind);
+  void resolveNodeAutoTrack(pugi::xml_node element, Ogre::SceneNode* node);
+  void resolveNodeLookAt(pugi::xml_node element, Ogre::SceneNode* node);
 
   // Movable elements of a node.
   struct NodeContext {
@@ -84,23 +109,25 @@ class dotSceneLoaderImpl020 : public sceneLoaderImplementation {
     Ogre::Vector3 bbCenter;
     Ogre::Vector3 bbSize;
   };
-  void parseEntity(const TiXmlElement* element, const NodeContext& context);
-  void parseRect2d(const TiXmlElement* element, const NodeContext& context);
-  void parseOverlay(const TiXmlElement* element);
-  void parseLight(const TiXmlElement* element, Ogre::SceneNode* node);
-  void parseCamera(const TiXmlElement* element, Ogre::SceneNode* node);
-  void parseBillboardSet(const TiXmlElement* element, Ogre::SceneNode* node);
-  void parseParticleSystem(const TiXmlElement* element, Ogre::SceneNode* node);
-  void parseRibbonTrail(const TiXmlElement* element, Ogre::SceneNode* node);
+  void parseEntity(pugi::xml_node element, const NodeContext& context);
+  void parseRect2d(pugi::xml_node element, const NodeContext& context);
+  void parseOverlay(pugi::xml_node element);
+  void parseLight(pugi::xml_node element, Ogre::SceneNode* node);
+  void parseCamera(pugi::xml_node element, Ogre::SceneNode* node);
+  void parseBillboardSet(pugi::xml_node element, Ogre::SceneNode* node);
+  void parseParticleSystem(pugi::xml_node element, Ogre::SceneNode* node);
+  void parseRibbonTrail(pugi::xml_node element, Ogre::SceneNode* node);
 
-  void parseSkyBox(const TiXmlElement* element);
-  void parseSkyDome(const TiXmlElement* element);
-  void parseSkyPlane(const TiXmlElement* element);
-  void parseFog(const TiXmlElement* element);
+  void parseSkyBox(pugi::xml_node element);
+  void parseSkyDome(pugi::xml_node element);
+  void parseSkyPlane(pugi::xml_node element);
+  void parseFog(pugi::xml_node element);
 
   // Look and track targets, resolved after the document's nodes.
-  std::vector<std::pair<const TiXmlElement*, Ogre::SceneNode*>> mTrackTargets;
-  std::vector<std::pair<const TiXmlElement*, Ogre::SceneNode*>> mLookTargets;
+  std::vector<std::pair<pugi::xml_node, Ogre::SceneNode*>> mTrackTargets;
+  std::vector<std::pair<pugi::xml_node, Ogre::SceneNode*>> mLookTargets;
+  // The children of the nodes being read, named; each node's entries go when it is read.
+  std::vector<std::pair<NodeChild, pugi::xml_node>> mNodeChildren;
   // Names of the files being read (the outermost first); an include of one of them is refused.
   std::vector<std::string> mOpenFiles;
 };
@@ -127,8 +154,8 @@ class dotSceneLoader {
 
 // Reads the named scene file into a new document: the file in the working folder, else
 // the resource in `groupName` (the other groups searched too). Raises the loader's
-// exceptions for a name that leaves those places, an empty file and a parse error.
-std::unique_ptr<TiXmlDocument> openSceneDocument(const std::string& fileName, const std::string& groupName);
+// exceptions for a name that leaves those places and for what the document refuses.
+std::unique_ptr<sceneDocument> openSceneDocument(const std::string& fileName, const std::string& groupName);
 
 // True for a name that stays inside the working folder and the resource locations:
 // not absolute, no drive letter, no ".." part.

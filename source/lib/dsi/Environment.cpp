@@ -9,7 +9,6 @@
 #include <OgreResourceGroupManager.h>
 #include <OgreSceneManager.h>
 #include <OgreViewport.h>
-#include <tinyxml.h>
 
 #include <cstring>
 
@@ -18,29 +17,29 @@ namespace dsi {
 namespace {
 
 // Sky settings read with the reader's defaults: drawFirst is true unless "false".
-bool drawFirst(const TiXmlElement* element) { return !attributeIs(element, "drawFirst", "false"); }
+bool drawFirst(pugi::xml_node element) { return !attributeIs(element, "drawFirst", "false"); }
 
-std::string materialOf(const TiXmlElement* element) {
-  const char* material = element->Attribute("material");
+std::string materialOf(pugi::xml_node element) {
+  const char* material = attributeText(element, "material");
   return material ? material : "BaseWhite";
 }
 
 }  // namespace
 
-void dotSceneLoaderImpl020::parseEnvironment(const TiXmlElement* element) {
-  if (const TiXmlElement* e = element->FirstChildElement("colourAmbient"))
+void dotSceneLoaderImpl020::parseEnvironment(pugi::xml_node element) {
+  if (pugi::xml_node e = element.child("colourAmbient"))
     mSceneManager->setAmbientLight(readColour(e));
 
-  if (const TiXmlElement* e = element->FirstChildElement("shadows")) {
-    if (const char* enable = e->Attribute("enable"))
+  if (pugi::xml_node e = element.child("shadows")) {
+    if (const char* enable = attributeText(e, "enable"))
       mSceneManager->setShadowTechnique(parseInteger(enable) ? Ogre::SHADOWTYPE_TEXTURE_MODULATIVE
                                                              : Ogre::SHADOWTYPE_NONE);
-    if (const char* size = e->Attribute("textureSize"))
+    if (const char* size = attributeText(e, "textureSize"))
       mSceneManager->setShadowTextureSize(static_cast<unsigned short>(parseInteger(size)));
-    if (const TiXmlElement* colour = e->FirstChildElement("color")) mSceneManager->setShadowColour(readColour(colour));
+    if (pugi::xml_node colour = e.child("color")) mSceneManager->setShadowColour(readColour(colour));
   }
 
-  if (const TiXmlElement* e = element->FirstChildElement("colourBackground")) {
+  if (pugi::xml_node e = element.child("colourBackground")) {
     const Ogre::ColourValue colour = readColour(e);
     if (mRenderWindow) {
       for (unsigned short i = 0; i < mRenderWindow->getNumViewports(); ++i)
@@ -48,18 +47,18 @@ void dotSceneLoaderImpl020::parseEnvironment(const TiXmlElement* element) {
     }
   }
 
-  if (const TiXmlElement* e = element->FirstChildElement("skyBox")) parseSkyBox(e);
-  if (const TiXmlElement* e = element->FirstChildElement("skyDome")) parseSkyDome(e);
-  if (const TiXmlElement* e = element->FirstChildElement("skyPlane")) parseSkyPlane(e);
-  if (const TiXmlElement* e = element->FirstChildElement("fog")) parseFog(e);
+  if (pugi::xml_node e = element.child("skyBox")) parseSkyBox(e);
+  if (pugi::xml_node e = element.child("skyDome")) parseSkyDome(e);
+  if (pugi::xml_node e = element.child("skyPlane")) parseSkyPlane(e);
+  if (pugi::xml_node e = element.child("fog")) parseFog(e);
 }
 
-void dotSceneLoaderImpl020::parseSkyBox(const TiXmlElement* element) {
+void dotSceneLoaderImpl020::parseSkyBox(pugi::xml_node element) {
   notifyListeners("parsing sky box");
   const std::string material = materialOf(element);
   const Ogre::Real distance = readReal(element, "distance", 5000);
   const bool first = drawFirst(element);
-  const Ogre::Quaternion rotation = readQuaternion(element->FirstChildElement("rotation"));
+  const Ogre::Quaternion rotation = readQuaternion(element.child("rotation"));
   mSceneManager->setSkyDome(false, "");
   mSceneManager->setSkyPlane(false, Ogre::Plane(), "");
   try {
@@ -71,12 +70,12 @@ void dotSceneLoaderImpl020::parseSkyBox(const TiXmlElement* element) {
   }
 }
 
-void dotSceneLoaderImpl020::parseSkyDome(const TiXmlElement* element) {
+void dotSceneLoaderImpl020::parseSkyDome(pugi::xml_node element) {
   notifyListeners("parsing sky dome");
   const std::string material = materialOf(element);
   const Ogre::Real distance = readReal(element, "distance", 4000);
   const bool first = drawFirst(element);
-  const Ogre::Quaternion rotation = readQuaternion(element->FirstChildElement("rotation"));
+  const Ogre::Quaternion rotation = readQuaternion(element.child("rotation"));
   const Ogre::Real curvature = readReal(element, "curvature", 10);
   const Ogre::Real tiling = readReal(element, "tiling", 8);
   mSceneManager->setSkyBox(false, "");
@@ -90,7 +89,7 @@ void dotSceneLoaderImpl020::parseSkyDome(const TiXmlElement* element) {
   }
 }
 
-void dotSceneLoaderImpl020::parseSkyPlane(const TiXmlElement* element) {
+void dotSceneLoaderImpl020::parseSkyPlane(pugi::xml_node element) {
   notifyListeners("parsing sky plane");
   const std::string material = materialOf(element);
   const bool first = drawFirst(element);
@@ -111,10 +110,10 @@ void dotSceneLoaderImpl020::parseSkyPlane(const TiXmlElement* element) {
   }
 }
 
-void dotSceneLoaderImpl020::parseFog(const TiXmlElement* element) {
+void dotSceneLoaderImpl020::parseFog(pugi::xml_node element) {
   notifyListeners("parsing fog");
   Ogre::FogMode mode = Ogre::FOG_NONE;
-  if (const char* word = element->Attribute("mode")) {
+  if (const char* word = attributeText(element, "mode")) {
     struct Mode {
       const char* word;
       Ogre::FogMode mode;
@@ -133,7 +132,7 @@ void dotSceneLoaderImpl020::parseFog(const TiXmlElement* element) {
   const Ogre::Real density = readReal(element, "expDensity", 0);
   const Ogre::Real start = readReal(element, "linearStart", 0);
   const Ogre::Real end = readReal(element, "linearEnd", 0);
-  const Ogre::ColourValue colour = readColour(element->FirstChildElement("colourDiffuse"));
+  const Ogre::ColourValue colour = readColour(element.child("colourDiffuse"));
   mSceneManager->setFog(mode, colour, density, start, end);
 }
 

@@ -31,7 +31,6 @@
 #include <OgreSkeletonInstance.h>
 #include <OgreSubEntity.h>
 #include <OgreViewport.h>
-#include <tinyxml.h>
 
 #include <cstring>
 
@@ -69,10 +68,10 @@ Ogre::MovableObject* createRectangle(Ogre::SceneManager* sceneManager, const std
 }
 
 // renderQueue and visibleFlag, each left at the engine's default when absent.
-void applyQueueAndFlags(const TiXmlElement* element, Ogre::MovableObject* movable) {
-  if (const char* queue = element->Attribute("renderQueue"))
+void applyQueueAndFlags(pugi::xml_node element, Ogre::MovableObject* movable) {
+  if (const char* queue = attributeText(element, "renderQueue"))
     movable->setRenderQueueGroup(static_cast<Ogre::uint8>(parseInteger(queue)));
-  if (const char* flags = element->Attribute("visibleFlag"))
+  if (const char* flags = attributeText(element, "visibleFlag"))
     movable->setVisibilityFlags(static_cast<Ogre::uint32>(parseInteger(flags)));
 }
 
@@ -81,7 +80,7 @@ struct BufferSettings {
   bool shadow = true;
 };
 
-BufferSettings parseBufferUsage(const TiXmlElement* element) {
+BufferSettings parseBufferUsage(pugi::xml_node element) {
   BufferSettings settings;
   if (!element) return settings;
   struct Word {
@@ -95,11 +94,11 @@ BufferSettings parseBufferUsage(const TiXmlElement* element) {
       {"staticWriteOnly", Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY},
       {"dynamicWriteOnly", Ogre::HardwareBuffer::HBU_DYNAMIC_WRITE_ONLY},
   };
-  if (const char* usage = element->Attribute("usage")) {
+  if (const char* usage = attributeText(element, "usage")) {
     for (const Word& w : kUsages)
       if (std::strcmp(usage, w.word) == 0) settings.usage = w.usage;
   }
-  if (const char* shadow = element->Attribute("useShadow")) settings.shadow = std::strcmp(shadow, "true") == 0;
+  if (const char* shadow = attributeText(element, "useShadow")) settings.shadow = std::strcmp(shadow, "true") == 0;
   return settings;
 }
 
@@ -119,18 +118,23 @@ Ogre::Entity* lastEntity(Ogre::SceneNode* node) {
 
 }  // namespace
 
-void dotSceneLoaderImpl020::parseEntity(const TiXmlElement* element, const NodeContext& context) {
-  const std::string name = getElementName(element);
+void dotSceneLoaderImpl020::parseEntity(pugi::xml_node element, const NodeContext& context) {
+  // Every attribute in one walk: a scene holds an entity for most of its nodes.
+  enum { NAME, MESH_FILE, CAST_SHADOW, RENDER_QUEUE, SOFTWARE_ANIM, VISIBLE_FLAG, MATERIAL, SELECTABLE };
+  static const char* const kNames[] = {"name",         "meshFile",    "castShadow", "renderQueue",
+                                       "softwareAnim", "visibleFlag", "material",   "selectable"};
+  const auto a = attributeTexts(element, kNames);
+  const std::string name = elementName(a[NAME]);
   notifyListeners("parsing entity '", name);
   Ogre::SceneNode* node = context.node;
-  std::string mesh;
-  if (!getAttribute(element, "meshFile", &mesh) || mesh.empty()) mesh = node->getName();
+  std::string mesh = a[MESH_FILE] ? a[MESH_FILE] : "";
+  if (mesh.empty()) mesh = node->getName();
 
   Ogre::Entity* entity = nullptr;
   if (!mesh.empty()) {
     try {
-      const TiXmlElement* vertex = element->FirstChildElement("vertexBuffer");
-      const TiXmlElement* index = element->FirstChildElement("indexBuffer");
+      pugi::xml_node vertex = element.child("vertexBuffer");
+      pugi::xml_node index = element.child("indexBuffer");
       const BufferSettings v = parseBufferUsage(vertex);
       const BufferSettings i = parseBufferUsage(index);
       // A mesh that is loaded already keeps the buffers of its first load.
@@ -153,21 +157,21 @@ void dotSceneLoaderImpl020::parseEntity(const TiXmlElement* element, const NodeC
   // Scaled nodes: the scene manager renormalises normals on scale by itself.
 
   entity->setCastShadows(false);
-  entity->setCastShadows(attributeIs(element, "castShadow", "true"));
-  if (const char* queue = element->Attribute("renderQueue"))
+  entity->setCastShadows(a[CAST_SHADOW] && std::strcmp(a[CAST_SHADOW], "true") == 0);
+  if (const char* queue = a[RENDER_QUEUE])
     entity->setRenderQueueGroup(static_cast<Ogre::uint8>(parseInteger(queue)));
-  if (const char* software = element->Attribute("softwareAnim")) {
+  if (const char* software = a[SOFTWARE_ANIM]) {
     const bool on = std::strcmp(software, "true") == 0;
     if (on) entity->addSoftwareAnimationRequest(true);
     setObjectSoftwareAnimation(context.object, on);
   }
-  if (const char* flags = element->Attribute("visibleFlag"))
+  if (const char* flags = a[VISIBLE_FLAG])
     entity->setVisibilityFlags(static_cast<Ogre::uint32>(parseInteger(flags)));
-  if (const char* material = element->Attribute("material")) entity->setMaterialName(material, mGroupName);
+  if (const char* material = a[MATERIAL]) entity->setMaterialName(material, mGroupName);
 
   bindMovable(context.object, context.kind, entity, entity);
 
-  if (const char* selectable = element->Attribute("selectable")) {
+  if (const char* selectable = a[SELECTABLE]) {
     if (std::strcmp(selectable, "true") == 0) {
       entity->setQueryFlags(1);
       setObjectClickable(context.object, true);
@@ -187,7 +191,7 @@ void dotSceneLoaderImpl020::parseEntity(const TiXmlElement* element, const NodeC
   }
 }
 
-void dotSceneLoaderImpl020::parseRect2d(const TiXmlElement* element, const NodeContext& context) {
+void dotSceneLoaderImpl020::parseRect2d(pugi::xml_node element, const NodeContext& context) {
   const std::string name = getElementName(element);
   notifyListeners("parsing rect2d '", name);
   auto* rect = static_cast<Ogre::Rectangle2D*>(createRectangle(mSceneManager, name));
@@ -200,7 +204,7 @@ void dotSceneLoaderImpl020::parseRect2d(const TiXmlElement* element, const NodeC
     rect->setQueryFlags(1);
     setObjectClickable(context.object, true);
   }
-  if (const char* material = element->Attribute("material")) {
+  if (const char* material = attributeText(element, "material")) {
     Ogre::MaterialPtr found = Ogre::MaterialManager::getSingleton().getByName(material, mGroupName);
     if (found)
       rect->setMaterial(found);
@@ -231,7 +235,7 @@ void dotSceneLoaderImpl020::parseRect2d(const TiXmlElement* element, const NodeC
   rect->setBoundingBox(infinite);
 }
 
-void dotSceneLoaderImpl020::parseOverlay(const TiXmlElement* element) {
+void dotSceneLoaderImpl020::parseOverlay(pugi::xml_node element) {
   const std::string name = getElementName(element);
   notifyListeners("parsing overlay");
   Ogre::OverlayManager* manager = Ogre::OverlayManager::getSingletonPtr();
@@ -243,45 +247,45 @@ void dotSceneLoaderImpl020::parseOverlay(const TiXmlElement* element) {
   overlay->show();
 }
 
-void dotSceneLoaderImpl020::parseLight(const TiXmlElement* element, Ogre::SceneNode* node) {
+void dotSceneLoaderImpl020::parseLight(pugi::xml_node element, Ogre::SceneNode* node) {
   const std::string name = getElementName(element);
   notifyListeners("parsing light '", name);
   Ogre::Light* light = mSceneManager->createLight(name);
   node->attachObject(light);
   light->setVisible(!attributeIs(element, "visible", "false"));
-  if (const char* flags = element->Attribute("visibleFlag"))
+  if (const char* flags = attributeText(element, "visibleFlag"))
     light->setVisibilityFlags(static_cast<Ogre::uint32>(parseInteger(flags)));
   light->setCastShadows(false);
   light->setCastShadows(attributeIs(element, "castShadows", "true"));
-  if (const TiXmlElement* e = element->FirstChildElement("colourDiffuse")) light->setDiffuseColour(readColour(e));
-  if (const TiXmlElement* e = element->FirstChildElement("colourSpecular")) light->setSpecularColour(readColour(e));
-  const char* type = element->Attribute("type");
+  if (pugi::xml_node e = element.child("colourDiffuse")) light->setDiffuseColour(readColour(e));
+  if (pugi::xml_node e = element.child("colourSpecular")) light->setSpecularColour(readColour(e));
+  const char* type = attributeText(element, "type");
   if (!type || !std::strcmp(type, "point"))
     light->setType(Ogre::Light::LT_POINT);
   else if (!std::strcmp(type, "directional") || !std::strcmp(type, "targetDirectional"))
     light->setType(Ogre::Light::LT_DIRECTIONAL);
   else if (!std::strcmp(type, "spot") || !std::strcmp(type, "targetSpot"))
     light->setType(Ogre::Light::LT_SPOTLIGHT);
-  if (const TiXmlElement* e = element->FirstChildElement("lightAttenuation"))
+  if (pugi::xml_node e = element.child("lightAttenuation"))
     light->setAttenuation(readReal(e, "range", light->getAttenuationRange()),
                           readReal(e, "constant", light->getAttenuationConstant()),
                           readReal(e, "linear", light->getAttenuationLinear()),
                           readReal(e, "quadratic", light->getAttenuationQuadric()));
-  if (const TiXmlElement* e = element->FirstChildElement("lightRange"))
+  if (pugi::xml_node e = element.child("lightRange"))
     light->setSpotlightRange(Ogre::Degree(readReal(e, "inner", light->getSpotlightInnerAngle().valueDegrees())),
                              Ogre::Degree(readReal(e, "outer", light->getSpotlightOuterAngle().valueDegrees())),
                              readReal(e, "falloff", light->getSpotlightFalloff()));
-  if (const TiXmlElement* e = element->FirstChildElement("normal")) light->setDirection(readVector3(e));
-  if (const TiXmlElement* e = element->FirstChildElement("position")) light->setPosition(readVector3(e));
+  if (pugi::xml_node e = element.child("normal")) light->setDirection(readVector3(e));
+  if (pugi::xml_node e = element.child("position")) light->setPosition(readVector3(e));
 }
 
-void dotSceneLoaderImpl020::parseCamera(const TiXmlElement* element, Ogre::SceneNode* node) {
+void dotSceneLoaderImpl020::parseCamera(pugi::xml_node element, Ogre::SceneNode* node) {
   const std::string name = getElementName(element);
   notifyListeners("parsing camera '", name);
   Ogre::Camera* camera = mSceneManager->createCamera(name);
   node->attachObject(camera);
   const bool perspective = attributeIs(element, "projectionType", "perspective");
-  if (const TiXmlElement* clipping = element->FirstChildElement("clipping")) {
+  if (pugi::xml_node clipping = element.child("clipping")) {
     notifyListeners("parsing clipping");
     const Ogre::Real nearDistance = readReal(clipping, "near", 0);
     const Ogre::Real farDistance = readReal(clipping, "far", 0);
@@ -292,15 +296,15 @@ void dotSceneLoaderImpl020::parseCamera(const TiXmlElement* element, Ogre::Scene
   if (getAttributeReal(element, "fov", &value)) camera->setFOVy(Ogre::Degree(value * 1.05f));
   if (getAttributeReal(element, "aspectRatio", &value)) camera->setAspectRatio(value);
   camera->setProjectionType(perspective ? Ogre::PT_PERSPECTIVE : Ogre::PT_ORTHOGRAPHIC);
-  if (const TiXmlElement* e = element->FirstChildElement("normal")) camera->setDirection(readVector3(e));
-  if (const TiXmlElement* e = element->FirstChildElement("position")) camera->setPosition(readVector3(e));
-  if (const TiXmlElement* e = element->FirstChildElement("rotation")) camera->setOrientation(readQuaternion(e));
-  if (const char* flags = element->Attribute("visibleFlag"))
+  if (pugi::xml_node e = element.child("normal")) camera->setDirection(readVector3(e));
+  if (pugi::xml_node e = element.child("position")) camera->setPosition(readVector3(e));
+  if (pugi::xml_node e = element.child("rotation")) camera->setOrientation(readQuaternion(e));
+  if (const char* flags = attributeText(element, "visibleFlag"))
     camera->setVisibilityFlags(static_cast<Ogre::uint32>(parseInteger(flags)));
-  for (const TiXmlElement* rtt = element->FirstChildElement("rtt"); rtt; rtt = rtt->NextSiblingElement("rtt")) {
+  for (pugi::xml_node rtt : element.children("rtt")) {
     std::string texture;
-    if (!getAttribute(rtt, "name", &texture) || !rtt->Attribute("x") || !rtt->Attribute("y") ||
-        !rtt->Attribute("visibleFlag")) {
+    if (!getAttribute(rtt, "name", &texture) || !attributeText(rtt, "x") || !attributeText(rtt, "y") ||
+        !attributeText(rtt, "visibleFlag")) {
       logError("rtt of camera '" + name + "' needs the attributes name, x, y and visibleFlag, skipping it");
       continue;
     }
@@ -309,7 +313,7 @@ void dotSceneLoaderImpl020::parseCamera(const TiXmlElement* element, Ogre::Scene
   }
 }
 
-void dotSceneLoaderImpl020::parseBillboardSet(const TiXmlElement* element, Ogre::SceneNode* node) {
+void dotSceneLoaderImpl020::parseBillboardSet(pugi::xml_node element, Ogre::SceneNode* node) {
   const std::string name = getElementName(element);
   notifyListeners("parsing billboard set '", name);
   Ogre::BillboardSet* set = nullptr;
@@ -319,7 +323,7 @@ void dotSceneLoaderImpl020::parseBillboardSet(const TiXmlElement* element, Ogre:
     logError("Failed to create billboardSet '" + name);
     return;
   }
-  if (const char* type = element->Attribute("type")) {
+  if (const char* type = attributeText(element, "type")) {
     if (!std::strcmp(type, "point"))
       set->setBillboardType(Ogre::BBT_POINT);
     else if (!std::strcmp(type, "orientedCommon"))
@@ -332,7 +336,7 @@ void dotSceneLoaderImpl020::parseBillboardSet(const TiXmlElement* element, Ogre:
     }
   }
   Ogre::BillboardOrigin origin = Ogre::BBO_CENTER;
-  if (const char* word = element->Attribute("origin")) {
+  if (const char* word = attributeText(element, "origin")) {
     static const char* const kOrigins[] = {"topLeft",    "topCenter",  "topRight",     "centerLeft", "center",
                                            "centerRight", "bottomLeft", "bottomCenter", "bottomRight"};
     for (int i = 0; i < 9; ++i)
@@ -344,7 +348,7 @@ void dotSceneLoaderImpl020::parseBillboardSet(const TiXmlElement* element, Ogre:
   if (getAttributeReal(element, "height", &value)) set->setDefaultHeight(value);
   applyQueueAndFlags(element, set);
   if (attributeIs(element, "show", "false")) set->setVisible(false);
-  if (const char* material = element->Attribute("material")) {
+  if (const char* material = attributeText(element, "material")) {
     try {
       set->setMaterialName(material, mGroupName);
     } catch (const Ogre::Exception&) {
@@ -352,21 +356,21 @@ void dotSceneLoaderImpl020::parseBillboardSet(const TiXmlElement* element, Ogre:
       set->setMaterialName("BaseWhite", Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
     }
   }
-  for (const TiXmlElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
-    if (std::strcmp(child->Value(), "billboard") != 0) {
-      logWarning(std::string("Unknown XMLNode of type '") + child->Value() +
+  for (pugi::xml_node child = firstElement(element); child; child = nextElement(child)) {
+    if (std::strcmp(child.name(), "billboard") != 0) {
+      logWarning(std::string("Unknown XMLNode of type '") + child.name() +
                  "' encountered while reading billboardSet childs, will skip this node...");
       continue;
     }
     const std::string billboardName = getElementName(child);
     notifyListeners("parsing billboard '", billboardName);
     try {
-      Ogre::Billboard* billboard = set->createBillboard(readVector3(child->FirstChildElement("position")),
-                                                        readColour(child->FirstChildElement("colourDiffuse")));
+      Ogre::Billboard* billboard = set->createBillboard(readVector3(child.child("position")),
+                                                        readColour(child.child("colourDiffuse")));
       if (!billboard) OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS, "billboard pool is full", "parseBillboard");
       Ogre::Real w, h;
       if (getAttributeReal(child, "width", &w) && getAttributeReal(child, "height", &h)) billboard->setDimensions(w, h);
-      if (const TiXmlElement* rotation = child->FirstChildElement("rotation"))
+      if (pugi::xml_node rotation = child.child("rotation"))
         billboard->setRotation(Ogre::Degree(readQuaternion(rotation).w));
     } catch (const Ogre::Exception&) {
       logError("Failed to create billboard '" + billboardName);
@@ -375,7 +379,7 @@ void dotSceneLoaderImpl020::parseBillboardSet(const TiXmlElement* element, Ogre:
   node->attachObject(set);
 }
 
-void dotSceneLoaderImpl020::parseParticleSystem(const TiXmlElement* element, Ogre::SceneNode* node) {
+void dotSceneLoaderImpl020::parseParticleSystem(pugi::xml_node element, Ogre::SceneNode* node) {
   const std::string name = getElementName(element);
   notifyListeners("parsing particle system '", name);
   std::string templateName;
@@ -413,7 +417,7 @@ void dotSceneLoaderImpl020::parseParticleSystem(const TiXmlElement* element, Ogr
     logWarning("particle system '" + name + "': material '" + system->getMaterialName() + "' of template '" +
                templateName + "' is defined by no material script");
   auto defined = [&](const std::string& material) { return bool(materials.getByName(material, mGroupName)); };
-  if (const char* material = element->Attribute("material")) {
+  if (const char* material = attributeText(element, "material")) {
     if (defined(material))
       system->setMaterialName(material, mGroupName);
     else
@@ -426,7 +430,7 @@ void dotSceneLoaderImpl020::parseParticleSystem(const TiXmlElement* element, Ogr
 // The longest trail a file may ask for (the engine's default is 20 elements).
 constexpr long long kMaxTrailElements = 65536;
 
-void dotSceneLoaderImpl020::parseRibbonTrail(const TiXmlElement* element, Ogre::SceneNode* node) {
+void dotSceneLoaderImpl020::parseRibbonTrail(pugi::xml_node element, Ogre::SceneNode* node) {
   const std::string name = getElementName(element);
   notifyListeners("parsing ribbon trail '", name);
   Ogre::RibbonTrail* trail = nullptr;
@@ -454,7 +458,7 @@ void dotSceneLoaderImpl020::parseRibbonTrail(const TiXmlElement* element, Ogre::
   if (getAttributeReal(element, "lenght", &value)) trail->setTrailLength(value);
   if (getAttributeReal(element, "width", &value)) trail->setInitialWidth(0, value);
   if (getAttributeReal(element, "width_change", &value)) trail->setWidthChange(0, value);
-  if (const char* count = element->Attribute("max_elements")) {
+  if (const char* count = attributeText(element, "max_elements")) {
     // The engine's trail writes past an empty chain and cannot size a negative one.
     const long long elements = parseInteger(count);
     if (elements >= 1 && elements <= kMaxTrailElements)
@@ -463,16 +467,16 @@ void dotSceneLoaderImpl020::parseRibbonTrail(const TiXmlElement* element, Ogre::
       logWarning("ribbon trail '" + name + "': max_elements '" + count + "' is not a chain length from 1 to " +
                  std::to_string(kMaxTrailElements) + ", the engine's default is kept");
   }
-  if (const char* queue = element->Attribute("renderQueue"))
+  if (const char* queue = attributeText(element, "renderQueue"))
     trail->setRenderQueueGroup(static_cast<Ogre::uint8>(parseInteger(queue)));
-  if (const char* material = element->Attribute("material")) trail->setMaterialName(material, mGroupName);
-  if (const char* flags = element->Attribute("visibleFlag"))
+  if (const char* material = attributeText(element, "material")) trail->setMaterialName(material, mGroupName);
+  if (const char* flags = attributeText(element, "visibleFlag"))
     trail->setVisibilityFlags(static_cast<Ogre::uint32>(parseInteger(flags)));
-  if (const TiXmlElement* e = element->FirstChildElement("color_change")) {
+  if (pugi::xml_node e = element.child("color_change")) {
     trail->setUseVertexColours(true);
     trail->setColourChange(0, readColour(e));
   }
-  if (const TiXmlElement* e = element->FirstChildElement("color")) {
+  if (pugi::xml_node e = element.child("color")) {
     trail->setUseVertexColours(true);
     trail->setInitialColour(0, readColour(e));
   }

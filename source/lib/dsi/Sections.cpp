@@ -6,7 +6,6 @@
 #include "dsi/ValueReaders.h"
 #include "dsi/dotSceneLoader.h"
 
-#include <tinyxml.h>
 
 #include <algorithm>
 #include <cctype>
@@ -61,11 +60,11 @@ std::u16string decodeUtf8(const char* text) {
 }
 
 // The first child of that element name with a "data" attribute.
-const char* textFor(const TiXmlElement* str, const char* language, const char** usedLanguage = nullptr) {
-  for (const TiXmlElement* child = str->FirstChildElement(); child; child = child->NextSiblingElement()) {
-    if (language && std::strcmp(child->Value(), language) != 0) continue;
-    if (const char* data = child->Attribute("data")) {
-      if (usedLanguage) *usedLanguage = child->Value();
+const char* textFor(pugi::xml_node str, const char* language, const char** usedLanguage = nullptr) {
+  for (pugi::xml_node child = firstElement(str); child; child = nextElement(child)) {
+    if (language && std::strcmp(child.name(), language) != 0) continue;
+    if (const char* data = attributeText(child, "data")) {
+      if (usedLanguage) *usedLanguage = child.name();
       return data;
     }
   }
@@ -81,13 +80,13 @@ std::string sameFileKey(std::string name) {
 
 }  // namespace
 
-void dotSceneLoaderImpl020::parseStringsTable(const TiXmlElement* element) {
-  const char* lang = element->Attribute("lang");
+void dotSceneLoaderImpl020::parseStringsTable(pugi::xml_node element) {
+  const char* lang = attributeText(element, "lang");
   if (!lang) printLog("\nWARNING: No language assigned in string table");
-  const char* lang2 = element->Attribute("lang2");
+  const char* lang2 = attributeText(element, "lang2");
   if (lang2 && !*lang2) lang2 = nullptr;
-  for (const TiXmlElement* str = element->FirstChildElement("str"); str; str = str->NextSiblingElement("str")) {
-    const char* id = str->Attribute("id");
+  for (pugi::xml_node str : element.children("str")) {
+    const char* id = attributeText(str, "id");
     if (!id) continue;
     const char* text = lang ? textFor(str, lang) : nullptr;
     if (!text && lang2) {
@@ -111,23 +110,22 @@ void dotSceneLoaderImpl020::parseStringsTable(const TiXmlElement* element) {
   }
 }
 
-void dotSceneLoaderImpl020::parseScriptAliases(const TiXmlElement* element) {
-  for (const TiXmlElement* alias = element->FirstChildElement("alias"); alias;
-       alias = alias->NextSiblingElement("alias")) {
-    const char* pattern = alias->Attribute("pattern");
-    const char* script = alias->Attribute("script");
+void dotSceneLoaderImpl020::parseScriptAliases(pugi::xml_node element) {
+  for (pugi::xml_node alias : element.children("alias")) {
+    const char* pattern = attributeText(alias, "pattern");
+    const char* script = attributeText(alias, "script");
     if (pattern && script) addScriptAlias(pattern, script);
   }
 }
 
-void dotSceneLoaderImpl020::parseIncludes(const TiXmlElement* element) {
-  for (const TiXmlElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
-    if (std::strcmp(child->Value(), "include") != 0) {
-      logWarning(std::string("Unknown XMLNode of type '") + child->Value() +
+void dotSceneLoaderImpl020::parseIncludes(pugi::xml_node element) {
+  for (pugi::xml_node child = firstElement(element); child; child = nextElement(child)) {
+    if (std::strcmp(child.name(), "include") != 0) {
+      logWarning(std::string("Unknown XMLNode of type '") + child.name() +
                  "' encountered while reading 'includes', will skip this node...");
       continue;
     }
-    const char* attribute = child->Attribute("name");
+    const char* attribute = attributeText(child, "name");
     if (!attribute) continue;
     const std::string name(attribute);
     if (!isContainedSceneName(name)) {
@@ -140,17 +138,17 @@ void dotSceneLoaderImpl020::parseIncludes(const TiXmlElement* element) {
       logError("include '" + name + "' refused: that file is already being read (the includes form a cycle)");
       continue;
     }
-    std::unique_ptr<TiXmlDocument> document = openSceneDocument(name, mGroupName);
+    std::unique_ptr<sceneDocument> document = openSceneDocument(name, mGroupName);
     notifyListeners("loading '", name);
     // The nested load leaves its own name as the current scene-file name.
     load(document.get(), mSceneManager, mRenderWindow, mGroupName);
   }
 }
 
-void dotSceneLoaderImpl020::parseExternals(const TiXmlElement* element) {
-  for (const TiXmlElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
-    if (std::strcmp(child->Value(), "item") != 0)
-      logWarning(std::string("Unknown XMLNode of type '") + child->Value() +
+void dotSceneLoaderImpl020::parseExternals(pugi::xml_node element) {
+  for (pugi::xml_node child = firstElement(element); child; child = nextElement(child)) {
+    if (std::strcmp(child.name(), "item") != 0)
+      logWarning(std::string("Unknown XMLNode of type '") + child.name() +
                  "' encountered while reading 'external'->'item', will skip this node...");
   }
 }

@@ -3,10 +3,8 @@
 #include "dsi/LoaderLog.h"
 
 #include <OgreMath.h>
-#include <tinyxml.h>
 
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -16,27 +14,10 @@ namespace dsi {
 namespace {
 unsigned long g_autoNameCounter = 0;
 
-// The texts of the named attributes, gathered in one walk over the element's attributes
-// (an element never holds one attribute twice); null for each one that is missing.
-template <std::size_t N>
-std::array<const char*, N> attributeTexts(const TiXmlElement* element, const char* const (&names)[N]) {
-  std::array<const char*, N> texts{};
-  for (const TiXmlAttribute* a = element->FirstAttribute(); a; a = a->Next()) {
-    const char* name = a->Name();
-    for (std::size_t i = 0; i < N; ++i) {
-      if (std::strcmp(name, names[i]) == 0) {
-        texts[i] = a->Value();
-        break;
-      }
-    }
-  }
-  return texts;
-}
-
 Ogre::Real component(const char* text, Ogre::Real fallback) { return text ? parseReal(text) : fallback; }
 
 // Three components with a common fallback.
-Ogre::Vector3 readTriple(const TiXmlElement* element, Ogre::Real fallback) {
+Ogre::Vector3 readTriple(pugi::xml_node element, Ogre::Real fallback) {
   static const char* const kNames[] = {"x", "y", "z"};
   const auto t = attributeTexts(element, kNames);
   return Ogre::Vector3(component(t[0], fallback), component(t[1], fallback), component(t[2], fallback));
@@ -45,23 +26,23 @@ Ogre::Vector3 readTriple(const TiXmlElement* element, Ogre::Real fallback) {
 
 std::string makeAutoName() { return "dseAutoName" + std::to_string(g_autoNameCounter++); }
 
-std::string getElementName(const TiXmlElement* element) {
-  if (const char* name = attributeText(element, "name")) return name;
-  return makeAutoName();
+std::string getElementName(pugi::xml_node element) { return elementName(attributeText(element, "name")); }
+
+std::string elementName(const char* nameAttribute) { return nameAttribute ? nameAttribute : makeAutoName(); }
+
+const char* attributeText(pugi::xml_node element, const char* name) {
+  const pugi::xml_attribute attribute = element.attribute(name);
+  return attribute ? attribute.value() : nullptr;
 }
 
-const char* attributeText(const TiXmlElement* element, const char* name) {
-  return element ? element->Attribute(name) : nullptr;
-}
-
-bool getAttribute(const TiXmlElement* element, const char* name, std::string* value) {
+bool getAttribute(pugi::xml_node element, const char* name, std::string* value) {
   const char* text = attributeText(element, name);
   if (!text) return false;
   if (value) *value = text;
   return true;
 }
 
-bool getAttributeReal(const TiXmlElement* element, const char* name, Ogre::Real* value) {
+bool getAttributeReal(pugi::xml_node element, const char* name, Ogre::Real* value) {
   const char* text = attributeText(element, name);
   if (!text) return false;
   if (value) *value = parseReal(text);
@@ -69,25 +50,23 @@ bool getAttributeReal(const TiXmlElement* element, const char* name, Ogre::Real*
 }
 
 namespace {
-// Whether the text, after blanks and a sign, begins a decimal number (not hexadecimal,
-// not "inf" or "nan", which the C library also reads).
-bool beginsDecimal(const char* text) {
-  while (std::isspace(static_cast<unsigned char>(*text))) ++text;
-  if (*text == '+' || *text == '-') ++text;
-  if (text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) return false;
-  return std::isdigit(static_cast<unsigned char>(*text)) ||
-         (*text == '.' && std::isdigit(static_cast<unsigned char>(text[1])));
-}
+// The C locale's blanks, which strtod skips, and its digits.
+bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 int parseInteger(const char* text) { return text ? std::atoi(text) : 0; }
 Ogre::Real parseReal(const char* text) {
-  if (!text || !beginsDecimal(text)) return 0;
+  if (!text) return 0;
+  const char* start = text;
+  while (isBlank(*start)) ++start;
+  // A decimal number only: not hexadecimal, not "inf" or "nan", which the C library also reads.
+  const char* digits = start + (*start == '+' || *start == '-');
+  if (digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) return 0;
+  if (!isDigit(digits[0]) && !(digits[0] == '.' && isDigit(digits[1]))) return 0;
   // std::from_chars reads what strtod reads in the C locale, rounded alike, at a
   // fraction of its cost; it takes neither blanks nor a '+' in front, and leaves
   // values out of the double range to strtod (infinity, or zero when too small).
-  const char* start = text;
-  while (std::isspace(static_cast<unsigned char>(*start))) ++start;
   if (*start == '+') ++start;
   double value = 0;
   const std::from_chars_result read = std::from_chars(start, start + std::strlen(start), value);
@@ -95,39 +74,39 @@ Ogre::Real parseReal(const char* text) {
   return static_cast<Ogre::Real>(value);
 }
 
-int readInteger(const TiXmlElement* element, const char* name, int fallback) {
+int readInteger(pugi::xml_node element, const char* name, int fallback) {
   const char* text = attributeText(element, name);
   return text ? parseInteger(text) : fallback;
 }
 
-Ogre::Real readReal(const TiXmlElement* element, const char* name, Ogre::Real fallback) {
+Ogre::Real readReal(pugi::xml_node element, const char* name, Ogre::Real fallback) {
   const char* text = attributeText(element, name);
   return text ? parseReal(text) : fallback;
 }
 
-bool attributeIs(const TiXmlElement* element, const char* name, const char* word) {
+bool attributeIs(pugi::xml_node element, const char* name, const char* word) {
   const char* text = attributeText(element, name);
   return text && std::strcmp(text, word) == 0;
 }
 
-Ogre::ColourValue readColour(const TiXmlElement* element) {
+Ogre::ColourValue readColour(pugi::xml_node element) {
   if (!element) return Ogre::ColourValue::White;
   static const char* const kNames[] = {"r", "g", "b", "a"};
   const auto t = attributeTexts(element, kNames);
   return Ogre::ColourValue(component(t[0], 1), component(t[1], 1), component(t[2], 1), component(t[3], 1));
 }
 
-Ogre::Vector3 readVector3(const TiXmlElement* element) {
+Ogre::Vector3 readVector3(pugi::xml_node element) {
   if (!element) return Ogre::Vector3::ZERO;
   return readTriple(element, 0);
 }
 
-Ogre::Vector3 readScale(const TiXmlElement* element) {
+Ogre::Vector3 readScale(pugi::xml_node element) {
   if (!element) return Ogre::Vector3::UNIT_SCALE;
   return readTriple(element, 1);
 }
 
-Ogre::Quaternion readQuaternion(const TiXmlElement* element) {
+Ogre::Quaternion readQuaternion(pugi::xml_node element) {
   if (!element) return Ogre::Quaternion::IDENTITY;
   enum { QX, QY, QZ, QW, AXIS_X, ANGLE_X, ANGLE_Y, ANGLE_Z };
   static const char* const kNames[] = {"qx", "qy", "qz", "qw", "axisx", "anglex", "angley", "anglez"};
@@ -150,8 +129,19 @@ Ogre::Quaternion readQuaternion(const TiXmlElement* element) {
   return Ogre::Quaternion::IDENTITY;
 }
 
-const TiXmlElement* firstChild(const TiXmlElement* parent, const char* name) {
-  return parent ? parent->FirstChildElement(name) : nullptr;
+pugi::xml_node firstChild(pugi::xml_node parent, const char* name) {
+  // Only elements have names: text and CDATA are never found.
+  return parent.child(name);
 }
+
+namespace {
+pugi::xml_node elementFrom(pugi::xml_node node) {
+  while (node && node.type() != pugi::node_element) node = node.next_sibling();
+  return node;
+}
+}  // namespace
+
+pugi::xml_node firstElement(pugi::xml_node parent) { return elementFrom(parent.first_child()); }
+pugi::xml_node nextElement(pugi::xml_node element) { return elementFrom(element.next_sibling()); }
 
 }  // namespace dsi

@@ -1,15 +1,18 @@
 #include "dsi/dotSceneLoader.h"
 
 #include "dsi/LoaderLog.h"
+#include "dsi/ValueReaders.h"
 
 #include <OgreDataStream.h>
 #include <OgreException.h>
 #include <OgreResourceGroupManager.h>
-#include <tinyxml.h>
 
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
+#include <unordered_set>
 
 namespace dsi {
 
@@ -37,25 +40,48 @@ bool readWorkingFolderFile(const std::string& fileName, std::string* text) {
   return true;
 }
 
-std::unique_ptr<TiXmlDocument> parseSceneText(const std::string& fileName, const std::string& text) {
-  if (text.empty()) OGRE_EXCEPT(Ogre::Exception::ERR_INTERNAL_ERROR, kLoadFailed, "dotSceneLoader::load");
-  const char* start = text.c_str();
-  if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF && static_cast<unsigned char>(text[1]) == 0xBB &&
-      static_cast<unsigned char>(text[2]) == 0xBF)
-    start += 3;
-  auto document = std::make_unique<TiXmlDocument>(fileName);
-  // No row and column bookkeeping: the loader reports the parser's description only,
-  // and counting the position of every element costs a tenth of the parse.
-  document->SetTabSize(0);
-  document->Parse(start);
-  std::string error;
-  if (document->Error())
-    error = document->ErrorDesc();
-  else if (!document->RootElement())
-    error = "the document has no root element";
-  if (!error.empty())
-    OGRE_EXCEPT(Ogre::Exception::ERR_INTERNAL_ERROR, std::string(kLoadFailed) + " : \n" + error, "dotSceneLoader::load");
-  return document;
+[[noreturn]] void refuseDocument(const std::string& why) {
+  OGRE_EXCEPT(Ogre::Exception::ERR_INTERNAL_ERROR, std::string(kLoadFailed) + " : \n" + why, "dotSceneLoader::load");
+}
+
+// Character and entity references decoded, every other byte of an attribute value kept
+// as written: no line-break normalisation, no blanks for tabs and line breaks.
+constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_escapes;
+
+// The second of two attributes of the element that have one name, or null. The names
+// are gathered in one walk; a few are compared pair by pair, many through a set.
+pugi::xml_attribute repeatedAttribute(pugi::xml_attribute first) {
+  constexpr std::size_t kFew = 16;
+  const char* names[kFew];
+  std::size_t count = 0;
+  for (pugi::xml_attribute a = first; a; a = a.next_attribute()) {
+    if (count == kFew) {
+      std::unordered_set<std::string_view> seen;
+      for (pugi::xml_attribute b = first; b; b = b.next_attribute())
+        if (!seen.insert(b.name()).second) return b;
+      return {};
+    }
+    const char* name = a.name();
+    for (std::size_t i = 0; i < count; ++i)
+      if (names[i][0] == name[0] && names[i][1] == name[1] && std::strcmp(names[i], name) == 0) return a;
+    names[count++] = name;
+  }
+  return {};
+}
+
+// An attribute that its element holds a second time, in the first such element of the
+// document, or null. The parser's own walk (it needs no recursion, however deep a
+// hostile file nests its elements).
+pugi::xml_attribute firstRepeatedAttribute(pugi::xml_document& document) {
+  struct Walker : pugi::xml_tree_walker {
+    pugi::xml_attribute repeated;
+    bool for_each(pugi::xml_node& node) override {
+      if (const pugi::xml_attribute first = node.first_attribute()) repeated = repeatedAttribute(first);
+      return !repeated;
+    }
+  } walker;
+  document.traverse(walker);
+  return walker.repeated;
 }
 
 }  // namespace
@@ -74,7 +100,23 @@ bool isContainedSceneName(const std::string& fileName) {
   return true;
 }
 
-std::unique_ptr<TiXmlDocument> openSceneDocument(const std::string& fileName, const std::string& groupName) {
+sceneDocument::sceneDocument(std::string name, std::string bytes) : mName(std::move(name)), mBytes(std::move(bytes)) {
+  if (mBytes.empty()) OGRE_EXCEPT(Ogre::Exception::ERR_INTERNAL_ERROR, kLoadFailed, "dotSceneLoader::load");
+  std::size_t start = 0;
+  if (mBytes.size() >= 3 && mBytes.compare(0, 3, "\xEF\xBB\xBF") == 0) start = 3;
+  char* const bytesStart = &mBytes[0];
+  const pugi::xml_parse_result result =
+      mDocument.load_buffer_inplace(bytesStart + start, mBytes.size() - start, kParseOptions, pugi::encoding_utf8);
+  // A document without an element (blank, or comments only) is one of the parser's errors.
+  if (!result)
+    refuseDocument(std::string(result.description()) + " at byte " + std::to_string(start + result.offset));
+  // XML allows an attribute once per element; the readers count on it.
+  if (const pugi::xml_attribute repeated = firstRepeatedAttribute(mDocument))
+    refuseDocument(std::string("Duplicate attribute '") + repeated.name() + "' at byte " +
+                   std::to_string(repeated.name() - bytesStart));
+}
+
+std::unique_ptr<sceneDocument> openSceneDocument(const std::string& fileName, const std::string& groupName) {
   if (!isContainedSceneName(fileName)) {
     logError("refusing the scene file '" + fileName +
              "': scene files are read from the working folder and the resource locations only");
@@ -101,7 +143,7 @@ std::unique_ptr<TiXmlDocument> openSceneDocument(const std::string& fileName, co
     }
     stream->close();
   }
-  return parseSceneText(fileName, text);
+  return std::make_unique<sceneDocument>(fileName, std::move(text));
 }
 
 void sceneLoaderImplementation::addProgressListener(progressListener* listener) {
@@ -144,9 +186,8 @@ void dotSceneLoader::load(const std::string& fileName, const std::string& groupN
     OGRE_EXCEPT(Ogre::Exception::ERR_INTERNAL_ERROR,
                 "there is no registered sceneLoaderImplementation available, this should not happen :(",
                 "dotSceneLoader::load");
-  std::unique_ptr<TiXmlDocument> document = openSceneDocument(fileName, groupName);
-  const TiXmlElement* root = document->RootElement();
-  const char* version = root->Attribute("formatVersion");
+  std::unique_ptr<sceneDocument> document = openSceneDocument(fileName, groupName);
+  const char* version = attributeText(document->root(), "formatVersion");
   sceneLoaderImplementation* implementation = mImplementations.begin()->second.get();
   if (!version || !*version) {
     logWarning(".scene file does not have a versionFormat attribute, will default/trye with the newest...");

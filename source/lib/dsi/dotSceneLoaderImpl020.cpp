@@ -8,11 +8,8 @@
 #include <OgreException.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
-#include <tinyxml.h>
 
 #include <cstring>
-#include <string_view>
-#include <unordered_map>
 
 namespace dsi {
 
@@ -25,39 +22,45 @@ struct OpenFileGuard {
   ~OpenFileGuard() { files.pop_back(); }
 };
 
-bool named(const TiXmlElement* element, const char* name) { return std::strcmp(element->Value(), name) == 0; }
-
-// The children that a node element reads, by their element names: one look-up per child
-// and pass instead of a chain of name comparisons.
-enum class NodeChild {
-  Other, Position, Rotation, Scale, BbCenter, BbSize, LookTarget, TrackTarget,
-  Entity, Rect2d, Overlay, Light, Camera, BillboardSet, ParticleSystem, RibbonTrail, Params, Animations,
-};
-
-NodeChild nodeChild(const TiXmlElement* element) {
-  static const std::unordered_map<std::string_view, NodeChild> kChildren = {
-      {"position", NodeChild::Position},         {"rotation", NodeChild::Rotation},
-      {"scale", NodeChild::Scale},               {"bbcenter", NodeChild::BbCenter},
-      {"bbsize", NodeChild::BbSize},             {"lookTarget", NodeChild::LookTarget},
-      {"trackTarget", NodeChild::TrackTarget},   {"entity", NodeChild::Entity},
-      {"rect2d", NodeChild::Rect2d},             {"overlay", NodeChild::Overlay},
-      {"light", NodeChild::Light},               {"camera", NodeChild::Camera},
-      {"billboardSet", NodeChild::BillboardSet}, {"particleSystem", NodeChild::ParticleSystem},
-      {"ribbonTrail", NodeChild::RibbonTrail},   {"params", NodeChild::Params},
-      {"animations", NodeChild::Animations},
-  };
-  const auto found = kChildren.find(element->ValueStr());
-  return found == kChildren.end() ? NodeChild::Other : found->second;
-}
+bool named(pugi::xml_node element, const char* name) { return std::strcmp(element.name(), name) == 0; }
 
 }  // namespace
 
-void dotSceneLoaderImpl020::load(TiXmlDocument* document, Ogre::SceneManager* sceneManager,
+// The children that a node element reads, by their element names.
+enum class dotSceneLoaderImpl020::NodeChild : unsigned char {
+  Other, Position, Rotation, Scale, BbCenter, BbSize, LookTarget, TrackTarget,
+  Entity, Rect2d, Overlay, Light, Camera, BillboardSet, ParticleSystem, RibbonTrail, Params, Animations, Node,
+};
+
+dotSceneLoaderImpl020::NodeChild dotSceneLoaderImpl020::nodeChild(pugi::xml_node element) {
+  struct Row {
+    const char* name;
+    NodeChild child;
+  };
+  // The commonest first; a name is compared whole only when its first two letters match.
+  static const Row kChildren[] = {
+      {"position", NodeChild::Position},       {"rotation", NodeChild::Rotation},
+      {"scale", NodeChild::Scale},             {"entity", NodeChild::Entity},
+      {"node", NodeChild::Node},               {"params", NodeChild::Params},
+      {"animations", NodeChild::Animations},   {"bbcenter", NodeChild::BbCenter},
+      {"bbsize", NodeChild::BbSize},           {"lookTarget", NodeChild::LookTarget},
+      {"trackTarget", NodeChild::TrackTarget}, {"rect2d", NodeChild::Rect2d},
+      {"overlay", NodeChild::Overlay},         {"light", NodeChild::Light},
+      {"camera", NodeChild::Camera},           {"billboardSet", NodeChild::BillboardSet},
+      {"particleSystem", NodeChild::ParticleSystem}, {"ribbonTrail", NodeChild::RibbonTrail},
+  };
+  const char* name = element.name();
+  for (const Row& row : kChildren)
+    if (row.name[0] == name[0] && row.name[1] == name[1] && std::strcmp(row.name, name) == 0) return row.child;
+  return NodeChild::Other;
+}
+
+void dotSceneLoaderImpl020::load(const sceneDocument* document, Ogre::SceneManager* sceneManager,
                                  Ogre::RenderWindow* renderWindow, const std::string& groupName) {
   mSceneManager = sceneManager;
   mRenderWindow = renderWindow;
   mGroupName = groupName;
-  mSceneFileName = document->Value();
+  mSceneFileName = document->name();
 
   mParentNode = sceneManager ? sceneManager->getRootSceneNode() : nullptr;
   if (!mParentNode)
@@ -65,12 +68,12 @@ void dotSceneLoaderImpl020::load(TiXmlDocument* document, Ogre::SceneManager* sc
                 "Something went wrong while creating the child of the SceneRoot node ???\nWEIRD",
                 "dotSceneLoaderImpl020::load");
 
-  const TiXmlElement* root = document->RootElement();
+  const pugi::xml_node root = document->root();
   if (!root)
     OGRE_EXCEPT(Ogre::Exception::ERR_INTERNAL_ERROR,
                 "something went wrong while loading the .scene u specified :( : \nthe document has no root element",
                 "dotSceneLoaderImpl020::load");
-  const char* version = root->Attribute("formatVersion");
+  const char* version = attributeText(root, "formatVersion");
   if (!version)
     logWarning(".scene file does not have a versionFormat attribute, will default to 0.2.0...");
   else if (std::strcmp(version, "0.2.0") != 0)
@@ -79,23 +82,25 @@ void dotSceneLoaderImpl020::load(TiXmlDocument* document, Ogre::SceneManager* sc
   OpenFileGuard open(mOpenFiles, openFileKey(mSceneFileName));
 
   notifyListeners("parsing string");
-  if (const TiXmlElement* e = root->FirstChildElement("strings_table")) parseStringsTable(e);
+  if (pugi::xml_node e = root.child("strings_table")) parseStringsTable(e);
   notifyListeners("parsing aliases");
-  if (const TiXmlElement* e = root->FirstChildElement("script_aliases")) parseScriptAliases(e);
+  if (pugi::xml_node e = root.child("script_aliases")) parseScriptAliases(e);
   notifyListeners("parsing includes");
-  if (const TiXmlElement* e = root->FirstChildElement("includes")) parseIncludes(e);
+  if (pugi::xml_node e = root.child("includes")) parseIncludes(e);
   notifyListeners("parsing environment");
-  if (const TiXmlElement* e = root->FirstChildElement("environment")) parseEnvironment(e);
+  if (pugi::xml_node e = root.child("environment")) parseEnvironment(e);
   notifyListeners("parsing nodes");
-  if (const TiXmlElement* e = root->FirstChildElement("nodes")) parseNodes(e);
+  if (pugi::xml_node e = root.child("nodes")) parseNodes(e);
   resolveTargets();
   notifyListeners("parsing externals");
-  if (const TiXmlElement* e = root->FirstChildElement("externals")) parseExternals(e);
+  if (pugi::xml_node e = root.child("externals")) parseExternals(e);
   notifyListeners("done loading");
 }
 
-void dotSceneLoaderImpl020::parseNodes(const TiXmlElement* element) {
-  for (const TiXmlElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
+void dotSceneLoaderImpl020::parseNodes(pugi::xml_node element) {
+  // Left over when a load before ended in an exception.
+  mNodeChildren.clear();
+  for (pugi::xml_node child = firstElement(element); child; child = nextElement(child)) {
     if (named(child, "node")) {
       parseNode(mParentNode, child);
     } else if (named(child, "position")) {
@@ -108,13 +113,13 @@ void dotSceneLoaderImpl020::parseNodes(const TiXmlElement* element) {
       mParentNode->setScale(readScale(child));
       mParentNode->setInitialState();
     } else {
-      logWarning(std::string("Unknown XMLNode of type '") + child->Value() +
+      logWarning(std::string("Unknown XMLNode of type '") + child.name() +
                  "' encountered while reading 'nodes', skipping this node.");
     }
   }
 }
 
-void dotSceneLoaderImpl020::parseNode(Ogre::SceneNode* parent, const TiXmlElement* element) {
+void dotSceneLoaderImpl020::parseNode(Ogre::SceneNode* parent, pugi::xml_node element) {
   const std::string name = getElementName(element);
   // The engine refuses an empty name; such a node is created without one.
   Ogre::SceneNode* node = name.empty()
@@ -122,7 +127,7 @@ void dotSceneLoaderImpl020::parseNode(Ogre::SceneNode* parent, const TiXmlElemen
                               : parent->createChildSceneNode(name, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY);
 
   ObjectKind kind = ObjectKind::Plain;
-  if (const char* type = element->Attribute("type")) {
+  if (const char* type = attributeText(element, "type")) {
     if (!std::strcmp(type, "T_HERO_OBJ"))
       kind = ObjectKind::Hero;
     else if (!std::strcmp(type, "T_ANIM_OBJ"))
@@ -130,7 +135,7 @@ void dotSceneLoaderImpl020::parseNode(Ogre::SceneNode* parent, const TiXmlElemen
   }
 
   CGameObject* object = nullptr;
-  if (const char* script = element->Attribute("script")) {
+  if (const char* script = attributeText(element, "script")) {
     const std::string scriptName(script);
     object = createGameObject(kind, &scriptName);
     bindObjectToNode(object, node);
@@ -142,9 +147,20 @@ void dotSceneLoaderImpl020::parseNode(Ogre::SceneNode* parent, const TiXmlElemen
   setObjectSceneFile(object, mSceneFileName);
   notifyListeners("parsing node '", name);
 
+  // The children are named once, in one walk, and then read in three rounds: the
+  // placement and targets, the movables, parameters and animations, the child nodes.
+  // Text and CDATA have no name, so they are Other like any unknown element.
+  const std::size_t first = mNodeChildren.size();
+  for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+    const NodeChild what = nodeChild(child);
+    if (what != NodeChild::Other) mNodeChildren.emplace_back(what, child);
+  }
+  const std::size_t end = mNodeChildren.size();
+
   NodeContext context{node, object, kind, Ogre::Vector3::ZERO, Ogre::Vector3::ZERO};
-  for (const TiXmlElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
-    switch (nodeChild(child)) {
+  for (std::size_t i = first; i < end; ++i) {
+    const pugi::xml_node child = mNodeChildren[i].second;
+    switch (mNodeChildren[i].first) {
       case NodeChild::Position: node->setPosition(readVector3(child)); break;
       case NodeChild::Rotation: node->setOrientation(readQuaternion(child)); break;
       case NodeChild::Scale: node->setScale(readScale(child)); break;
@@ -156,8 +172,9 @@ void dotSceneLoaderImpl020::parseNode(Ogre::SceneNode* parent, const TiXmlElemen
     }
   }
 
-  for (const TiXmlElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
-    switch (nodeChild(child)) {
+  for (std::size_t i = first; i < end; ++i) {
+    const pugi::xml_node child = mNodeChildren[i].second;
+    switch (mNodeChildren[i].first) {
       case NodeChild::Entity: parseEntity(child, context); break;
       case NodeChild::Rect2d: parseRect2d(child, context); break;
       case NodeChild::Overlay: parseOverlay(child); break;
@@ -172,23 +189,23 @@ void dotSceneLoaderImpl020::parseNode(Ogre::SceneNode* parent, const TiXmlElemen
     }
   }
 
-  for (const TiXmlElement* child = element->FirstChildElement("node"); child;
-       child = child->NextSiblingElement("node"))
-    parseNode(node, child);
+  // A child node's own children go on the list after this node's and are gone when it
+  // returns; the list may move meanwhile, so it is read by index.
+  for (std::size_t i = first; i < end; ++i)
+    if (mNodeChildren[i].first == NodeChild::Node) parseNode(node, mNodeChildren[i].second);
+  mNodeChildren.resize(first);
 }
 
-void dotSceneLoaderImpl020::parseParams(const TiXmlElement* element, CGameObject* object) {
-  for (const TiXmlElement* child = element->FirstChildElement("param"); child;
-       child = child->NextSiblingElement("param")) {
-    const char* name = child->Attribute("name");
-    const char* value = child->Attribute("value");
+void dotSceneLoaderImpl020::parseParams(pugi::xml_node element, CGameObject* object) {
+  for (pugi::xml_node child : element.children("param")) {
+    const char* name = attributeText(child, "name");
+    const char* value = attributeText(child, "value");
     if (name && value) addObjectParameter(object, name, value);
   }
 }
 
-void dotSceneLoaderImpl020::parseAnimations(const TiXmlElement* element, CGameObject* object, ObjectKind kind) {
-  for (const TiXmlElement* child = element->FirstChildElement("animation"); child;
-       child = child->NextSiblingElement("animation")) {
+void dotSceneLoaderImpl020::parseAnimations(pugi::xml_node element, CGameObject* object, ObjectKind kind) {
+  for (pugi::xml_node child : element.children("animation")) {
     AnimationSpec spec;
     if (!getAttribute(child, "skeleton", &spec.skeleton) || !getAttribute(child, "anim_name", &spec.name)) continue;
     spec.moveSpeed = readReal(child, "move_speed", 0);
@@ -214,7 +231,7 @@ void dotSceneLoaderImpl020::resolveTargets() {
   for (const auto& entry : look) resolveNodeLookAt(entry.first, entry.second);
 }
 
-void dotSceneLoaderImpl020::resolveNodeAutoTrack(const TiXmlElement* element, Ogre::SceneNode* node) {
+void dotSceneLoaderImpl020::resolveNodeAutoTrack(pugi::xml_node element, Ogre::SceneNode* node) {
   notifyListeners("parsing autoTrack target");
   std::string targetName;
   if (!getAttribute(element, "nodeName", &targetName) || targetName.empty()) {
@@ -226,13 +243,13 @@ void dotSceneLoaderImpl020::resolveNodeAutoTrack(const TiXmlElement* element, Og
     return;
   }
   Ogre::SceneNode* target = mSceneManager->getSceneNode(targetName);
-  const TiXmlElement* direction = element->FirstChildElement("localDirection");
+  pugi::xml_node direction = element.child("localDirection");
   const Ogre::Vector3 localDirection = direction ? readVector3(direction) : Ogre::Vector3::NEGATIVE_UNIT_Z;
-  const Ogre::Vector3 offset = readVector3(element->FirstChildElement("offset"));
+  const Ogre::Vector3 offset = readVector3(element.child("offset"));
   node->setAutoTracking(true, target, localDirection, offset);
 }
 
-void dotSceneLoaderImpl020::resolveNodeLookAt(const TiXmlElement* element, Ogre::SceneNode* node) {
+void dotSceneLoaderImpl020::resolveNodeLookAt(pugi::xml_node element, Ogre::SceneNode* node) {
   notifyListeners("parsing lookAt target");
   std::string targetName;
   Ogre::SceneNode* target = nullptr;
@@ -257,7 +274,7 @@ void dotSceneLoaderImpl020::resolveNodeLookAt(const TiXmlElement* element, Ogre:
       return;
     }
   }
-  const TiXmlElement* position = element->FirstChildElement("position");
+  pugi::xml_node position = element.child("position");
   if (target && position) {
     logError("attribute 'nodeName' found and 'position' element is defined, what do u mean ??, will skip...");
     return;
@@ -267,7 +284,7 @@ void dotSceneLoaderImpl020::resolveNodeLookAt(const TiXmlElement* element, Ogre:
     return;
   }
   const Ogre::Vector3 point = target ? target->_getDerivedPosition() : readVector3(position);
-  const TiXmlElement* direction = element->FirstChildElement("localDirection");
+  pugi::xml_node direction = element.child("localDirection");
   const Ogre::Vector3 localDirection = direction ? readVector3(direction) : Ogre::Vector3::NEGATIVE_UNIT_Z;
   node->lookAt(point, space, localDirection);
 }
