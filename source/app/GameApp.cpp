@@ -9,6 +9,7 @@
 #include "objects/GameObject.h"
 #include "platform/Platform.h"
 #include "platform/PluginsConfig.h"
+#include "services/ObjectServices.h"
 #include "services/Screen.h"
 #include "sound/SfxCore.h"
 
@@ -155,6 +156,8 @@ void CGameApp::applyFlags(const CommandLineFlags& f) {
   setupDialog = f.setup;
   screenshots = f.screens;
   recordPlayMode = f.recordPlay;
+  // A recording and its replay draw the scripts' random numbers from one fixed sequence.
+  if (recordPlayMode != -1) ObjectServices::seedRandomValue(ObjectServices::kFixedRandomSeed);
   soundOn = f.soundOn;
   cheats = f.cheats;
   noTextures = f.noTextures;

@@ -1,6 +1,6 @@
 // kro_datakit: writes the project's own data kit and the demo folder.
 //
-//   kro_datakit --data DIR --demo DIR --media DIR --plugins DIR --font FILE
+//   kro_datakit --data DIR --demo DIR --ginterface DIR --media DIR --plugins DIR --font FILE
 //
 // Binary resources (meshes, skeletons, pictures, cursors, sounds) are made here in code; the
 // text scripts (materials, overlays, particles, the font definition, scenes) are copied from
@@ -80,6 +80,7 @@ void writeKit(const Paths& p) {
   writeTextures(p.data + "/textures");
   writeSounds(p.data + "/sounds");
   writeShowcase(p.data);
+  writeGameInterface(p.data);
   for (const char* f : kFolders) copyMedia(p.media + "/kit/" + f, p.data + "/" + f);
   copyFile(p.font, p.data + "/texts/" + fs::path(p.font).filename().string());
   writeCursor(p.data + "/00_cursor_01.cur", 1);
@@ -103,6 +104,20 @@ void writeDemo(const Paths& p) {
   writeText(p.demo + "/loc.cfg", kLocCfg);
 }
 
+// The game interface's fixture folder: the location start scene beside the demo's
+// configuration, with the kit's resources from ../data. The tests write its start.scene.
+void writeGameInterfaceFolder(const Paths& p) {
+  fs::remove_all(p.ginterface);
+  makeDir(p.ginterface);
+  writeGameInterfaceScene(p.ginterface + "/01_location_start.scene");
+  for (const char* f : {"00_cursor_01.cur", "00_cursor_02.cur", "splash.bmp"})
+    copyFile(p.data + "/" + f, p.ginterface + "/" + f);
+  std::string rel = fs::relative(p.data, p.ginterface).string() + "/";
+  writeText(p.ginterface + "/plugins.cfg", pluginsCfg(p));
+  writeText(p.ginterface + "/resources.cfg", resourcesCfg(rel, true));
+  writeText(p.ginterface + "/loc.cfg", kLocCfg);
+}
+
 }  // namespace
 }  // namespace kit
 
@@ -110,6 +125,7 @@ int main(int argc, char** argv) {
   kit::Paths paths;
   std::map<std::string, std::string*> args = {{"--data", &paths.data},
                                               {"--demo", &paths.demo},
+                                              {"--ginterface", &paths.ginterface},
                                               {"--media", &paths.media},
                                               {"--plugins", &paths.plugins},
                                               {"--font", &paths.font}};
@@ -135,6 +151,7 @@ int main(int argc, char** argv) {
     root->loadPlugin(paths.plugins + "/Codec_FreeImage");
     kit::writeKit(paths);
     kit::writeDemo(paths);
+    kit::writeGameInterfaceFolder(paths);
     delete buffers;
     delete root;
     delete logs;
