@@ -539,7 +539,7 @@ bool CGameApp::frameStarted(const Ogre::FrameEvent& evt) {
         CMessage m;
         m.target = o;
         m.type = MSG_ACTIVATE;
-        messages.push_back(m);
+        messages.post(m);
       }
     }
     if (sfxCore.enabled) audio::start();

@@ -4,7 +4,7 @@
 
 #include "app/Options.h"
 #include "app/StringTable.h"
-#include "objects/Message.h"
+#include "objects/MessageQueue.h"
 
 #include <OgreFrameListener.h>
 #include <OgreVector.h>
@@ -103,7 +103,7 @@ class CGameApp : public Ogre::FrameListener {
   bool cheats = false;
   bool noTextures = false;
   bool lowVideoMemory = false;
-  std::vector<CMessage> messages;
+  CMessageQueue messages;
   Ogre::Root* root = nullptr;
   Ogre::Camera* camera = nullptr;
   Ogre::SceneManager* sceneMgr = nullptr;

@@ -22,7 +22,7 @@ void postFocus(CGameObject* object, std::int32_t type) {
   CMessage m;
   m.target = object;
   m.type = type;
-  g_app.messages.push_back(m);
+  g_app.messages.post(m);
 }
 
 // Reads the position of every vertex of `data`, moved into world space, into `out`
@@ -209,7 +209,7 @@ void sendMouseButton(bool down) {
   m.point.x = g_app.hitPoint.x;
   m.point.y = g_app.hitPoint.y;
   m.point.z = g_app.hitPoint.z;
-  g_app.messages.push_back(m);
+  g_app.messages.post(m);
   printLog(down ? "\nObject %s MSG_LBUTTONDOWN" : "\nObject %s MSG_LBUTTONUP", target->nodeName().c_str());
 }
 

@@ -357,7 +357,7 @@ void CAnimatableObject::notifyPointReached(const CAnimPoint& p) {
   m.target = g_objects.at(handleSlot(p.notifyTarget));  // an empty slot: no target, and the message is dropped
   m.sender = this;
   m.param = p.notifyParam;
-  g_app.messages.push_back(m);
+  g_app.messages.post(m);
 }
 
 void CAnimatableObject::goToNextPoint(bool toLast) {

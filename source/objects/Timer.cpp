@@ -105,7 +105,7 @@ void CGameObject::tickTimers() {
     m.target = target;
     m.type = MSG_TIME;
     m.param2 = t.id;
-    g_app.messages.push_back(m);
+    g_app.messages.post(m);
     // A repeat count of 0 or less never runs out.
     if (t.repeat > 0 && --t.repeat == 0) {
       t.expired = true;

@@ -4,21 +4,25 @@
 // the handlers its .sc file defines, and starts every one of its functions with
 // KRO_TRACE(" signature"), which reports entry and exit to the script trace; the class
 // names its header for the trace in `kTraceHeader` and opens with KRO_SCRIPT_HANDLERS.
+// The trace names the header of the script's own class (traceHeader), also for a
+// handler that a shared family base defines.
 #pragma once
 
 #include "app/Log.h"
 #include "scripts/VirtualScript.h"
 
-#define KRO_TRACE(signature) TraceGuard kroTraceGuard_(__LINE__, kTraceHeader, signature, "()")
+#define KRO_TRACE(signature) TraceGuard kroTraceGuard_(__LINE__, traceHeader(), signature, "()")
 
 // Keeps every form of the overloaded handlers callable in a script class that
-// overrides only one of them.
-#define KRO_SCRIPT_HANDLERS        \
-  using CodeScript::ON_TIME;       \
-  using CodeScript::ON_LBUTTONDOWN; \
-  using CodeScript::ON_LBUTTONUP;  \
-  using CodeScript::ON_NOTIFY;     \
-  using CodeScript::ON_SOUND
+// overrides only one of them, and gives the trace the class's own header.
+#define KRO_SCRIPT_HANDLERS                                            \
+  using CodeScript::ON_TIME;                                           \
+  using CodeScript::ON_LBUTTONDOWN;                                    \
+  using CodeScript::ON_LBUTTONUP;                                      \
+  using CodeScript::ON_NOTIFY;                                         \
+  using CodeScript::ON_SOUND;                                          \
+  const char* traceHeader() const override { return kTraceHeader; } \
+  static_assert(true, "")
 
 class CodeScript : public CVirtualScript {
  public:
@@ -31,6 +35,10 @@ class CodeScript : public CVirtualScript {
   // name := scriptName; logs it; true.
   bool init(const String& scriptName, const String& resourceGroup) override;
   void setOwner(OBJECT_HANDLE handle) override { owner = handle; }
+
+  // The header the script trace names for this script's functions.
+  virtual const char* traceHeader() const { return kTraceHeader; }
+  static constexpr const char* kTraceHeader = "source/scripts/CodeScript.h";
 
   // The handlers, in their fixed order; the base does nothing.
   virtual void ON_CREATE() {}

@@ -70,7 +70,7 @@ void ScreenServices::switchScreenMode(int fullScreen) {
       CMessage m;
       m.target = o;
       m.type = MSG_ACTIVATE;
-      g_app.messages.push_back(m);
+      g_app.messages.post(m);
     }
   }
 }

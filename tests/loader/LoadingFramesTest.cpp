@@ -107,7 +107,7 @@ TEST_F(LoadingFrames, BarAdvancesInFramesThatDoNoGameWork) {
   g_app.messages.clear();
   CMessage pending;  // a message queued before the load: no frame of the load may deliver it
   pending.type = MSG_SPARE;
-  g_app.messages.push_back(pending);
+  g_app.messages.post(pending);
   g_app.gameClock = 4242;
   CLoadingCounter::clockForNewCounters = &slowClock;
   g_app.loadWorld("big.scene");

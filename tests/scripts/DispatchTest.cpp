@@ -17,6 +17,7 @@ namespace {
 // Records every handler of the dispatch with its arguments.
 class AllHandlers : public CodeScript {
  public:
+  KRO_SCRIPT_HANDLERS;
   static constexpr const char* kTraceHeader = "source/sc-hdr/test_all.h";
   std::vector<std::string> seen;
   bool throwInPlainNotify = false;
@@ -52,6 +53,20 @@ class AllHandlers : public CodeScript {
     std::snprintf(b, sizeof b, "%g,%g,%g", p.x, p.y, p.z);
     return b;
   }
+};
+
+// A family base that traces its handler, and a script of that family with its own header.
+class TracedFamily : public virtual CodeScript {
+ public:
+  KRO_SCRIPT_HANDLERS;
+  static constexpr const char* kTraceHeader = "source/sc-hdr/family/TestFamily.h";
+  void ON_CREATE() override { KRO_TRACE(" ON_CREATE()"); }
+};
+
+class TracedMember : public TracedFamily {
+ public:
+  KRO_SCRIPT_HANDLERS;
+  static constexpr const char* kTraceHeader = "source/sc-hdr/test_member.h";
 };
 
 CMessage message(int type, int param, int param2) {
@@ -191,6 +206,24 @@ TEST(CodeScriptDispatch, TracedHandlersReportEntryAndExit) {
   ASSERT_NE(first, std::string::npos) << t;
   EXPECT_NE(t.find("> (0) L(", first + 1), std::string::npos) << t;
   EXPECT_NE(t.find("):  ON_NOTIFY(int param, OBJECT_HANDLE who)()\n"), std::string::npos) << t;
+}
+
+TEST(CodeScriptDispatch, TheTraceNamesTheScriptsOwnHeaderForAHandlerOfItsFamily) {
+  traceReset();
+  g_traceOn = true;
+  {
+    TracedMember member;
+    member.dispatch(message(MSG_CREATE, 0, 0));
+    TracedFamily family;
+    family.dispatch(message(MSG_CREATE, 0, 0));
+  }
+  const std::string t = traceText();
+  g_traceOn = false;
+  traceReset();
+  EXPECT_EQ(t.find("source/sc-hdr/test_member.h\n"), 0u) << t;
+  const size_t own = t.find("source/sc-hdr/family/TestFamily.h\n");
+  ASSERT_NE(own, std::string::npos) << "the base alone names its own header\n" << t;
+  EXPECT_GT(own, t.find("ON_CREATE()")) << t;
 }
 
 }  // namespace

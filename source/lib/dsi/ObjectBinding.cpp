@@ -44,7 +44,7 @@ void queueCreateMessage(CGameObject* object) {
   CMessage message;
   message.target = object;
   message.type = MSG_CREATE;
-  g_app.messages.push_back(message);
+  g_app.messages.post(message);
 }
 
 void bindMovable(CGameObject* object, ObjectKind kind, Ogre::MovableObject* movable, Ogre::Entity* entity) {

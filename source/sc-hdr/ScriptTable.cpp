@@ -1,0 +1,383 @@
+// The game's table of compiled scripts: every script class by its script file name.
+// A program that links the scripts library gets this table in its registry before main
+// starts (this file is compiled into each such program; see source/sc-hdr/CMakeLists.txt).
+#include "sc-hdr/ScriptTable.h"
+
+#include "scripts/ScriptRegistry.h"
+
+#include "sc-hdr/_00_movies.h"
+#include "sc-hdr/00_billbord_depth_glow.h"
+#include "sc-hdr/00_click_task.h"
+#include "sc-hdr/00_exit.h"
+#include "sc-hdr/00_fader.h"
+#include "sc-hdr/00_ginterface.h"
+#include "sc-hdr/00_hint.h"
+#include "sc-hdr/00_interf_bk.h"
+#include "sc-hdr/00_interface.h"
+#include "sc-hdr/00_lm_switcher.h"
+#include "sc-hdr/00_loader.h"
+#include "sc-hdr/00_logo.h"
+#include "sc-hdr/00_minigame_interf.h"
+#include "sc-hdr/00_move_side_zone.h"
+#include "sc-hdr/00_movies.h"
+#include "sc-hdr/00_msg.h"
+#include "sc-hdr/00_near_open_zone.h"
+#include "sc-hdr/00_near_plane_mini.h"
+#include "sc-hdr/00_near_plane_zone.h"
+#include "sc-hdr/00_particles.h"
+#include "sc-hdr/00_sfx_env.h"
+#include "sc-hdr/00_super_effect.h"
+#include "sc-hdr/00_title.h"
+#include "sc-hdr/00_trigger.h"
+#include "sc-hdr/00_tutorial.h"
+#include "sc-hdr/01_01_az_to02.h"
+#include "sc-hdr/01_01_lights1.h"
+#include "sc-hdr/01_02_az_admin.h"
+#include "sc-hdr/01_02_az_director.h"
+#include "sc-hdr/01_02_az_to01.h"
+#include "sc-hdr/01_02_az_to03.h"
+#include "sc-hdr/01_02_az_to04.h"
+#include "sc-hdr/01_02_az_to05.h"
+#include "sc-hdr/01_02_az_to06.h"
+#include "sc-hdr/01_02_az_to12.h"
+#include "sc-hdr/01_02_photo.h"
+#include "sc-hdr/01_02_sparkle.h"
+#include "sc-hdr/01_03_az_plate.h"
+#include "sc-hdr/01_03_death.h"
+#include "sc-hdr/01_05_az_papers.h"
+#include "sc-hdr/01_06_az_director.h"
+#include "sc-hdr/01_06_az_picture_01.h"
+#include "sc-hdr/01_06_az_plan.h"
+#include "sc-hdr/01_08_cup1.h"
+#include "sc-hdr/01_09_az_map_01.h"
+#include "sc-hdr/01_09_middle.h"
+#include "sc-hdr/01_09_vlight.h"
+#include "sc-hdr/01_10_shadow.h"
+#include "sc-hdr/01_12_az_admin.h"
+#include "sc-hdr/01_12_az_gm.h"
+#include "sc-hdr/01_13_az_cloak.h"
+#include "sc-hdr/01_14_az_amulet_02.h"
+#include "sc-hdr/01_14_az_crystal_01.h"
+#include "sc-hdr/01_16_az_cylinder.h"
+#include "sc-hdr/01_16_az_disk.h"
+#include "sc-hdr/01_17_base.h"
+#include "sc-hdr/01_17_pin.h"
+#include "sc-hdr/01_18_az_btn.h"
+#include "sc-hdr/01_18_base.h"
+#include "sc-hdr/01_19_base.h"
+#include "sc-hdr/01_19_pc.h"
+#include "sc-hdr/01_20_bk.h"
+#include "sc-hdr/01_21_az_item.h"
+#include "sc-hdr/01_21_base.h"
+#include "sc-hdr/01_25_base.h"
+#include "sc-hdr/01_27_base.h"
+#include "sc-hdr/01_28_kol.h"
+#include "sc-hdr/01_31_foto.h"
+#include "sc-hdr/01_az_suitpart.h"
+#include "sc-hdr/01_az_ticketroom.h"
+#include "sc-hdr/01_delitem.h"
+#include "sc-hdr/01_guyposdlg.h"
+#include "sc-hdr/01_inv_onoff.h"
+#include "sc-hdr/01_items.h"
+#include "sc-hdr/01_perscomments.h"
+#include "sc-hdr/01_wp.h"
+#include "sc-hdr/02_01_az_barrel.h"
+#include "sc-hdr/02_01_az_can.h"
+#include "sc-hdr/02_01_az_crane.h"
+#include "sc-hdr/02_01_az_dev1.h"
+#include "sc-hdr/02_01_az_leg.h"
+#include "sc-hdr/02_01_az_raven.h"
+#include "sc-hdr/02_01_az_to03.h"
+#include "sc-hdr/02_01_az_to05.h"
+#include "sc-hdr/02_01_can1.h"
+#include "sc-hdr/02_01_can2.h"
+#include "sc-hdr/02_01_leg2.h"
+#include "sc-hdr/02_01_middle1.h"
+#include "sc-hdr/02_01_rgear.h"
+#include "sc-hdr/02_03_fleaf.h"
+#include "sc-hdr/02_05_az_to01.h"
+#include "sc-hdr/02_05_az_to06.h"
+#include "sc-hdr/02_05_az_to09.h"
+#include "sc-hdr/02_05_ipkiscmt.h"
+#include "sc-hdr/02_06_az_dad.h"
+#include "sc-hdr/02_06_az_kamin.h"
+#include "sc-hdr/02_06_zelje.h"
+#include "sc-hdr/02_08_az_bottle_03.h"
+#include "sc-hdr/02_08_az_clip.h"
+#include "sc-hdr/02_08_az_flower_05.h"
+#include "sc-hdr/02_09_az_door1.h"
+#include "sc-hdr/02_09_az_to10.h"
+#include "sc-hdr/02_11_base.h"
+#include "sc-hdr/02_11_gear.h"
+#include "sc-hdr/02_12_az_pipka.h"
+#include "sc-hdr/02_12_base.h"
+#include "sc-hdr/02_13_base.h"
+#include "sc-hdr/02_13_part.h"
+#include "sc-hdr/02_14_az_place.h"
+#include "sc-hdr/02_14_base.h"
+#include "sc-hdr/02_29_bk.h"
+#include "sc-hdr/02_30_base.h"
+#include "sc-hdr/02_31_base.h"
+#include "sc-hdr/02_cam_move.h"
+#include "sc-hdr/02_dad_sevil.h"
+#include "sc-hdr/02_delitem.h"
+#include "sc-hdr/02_dialogs.h"
+#include "sc-hdr/02_dialogs_orvelin.h"
+#include "sc-hdr/02_showingredients.h"
+#include "sc-hdr/03_01_az_batterfly.h"
+#include "sc-hdr/03_01_az_mirror.h"
+#include "sc-hdr/03_01_az_to03.h"
+#include "sc-hdr/03_01_light2.h"
+#include "sc-hdr/03_01_rectcolumn.h"
+#include "sc-hdr/03_01_wp_mirror.h"
+#include "sc-hdr/03_02_az_watches.h"
+#include "sc-hdr/03_02_nina.h"
+#include "sc-hdr/03_02_wings.h"
+#include "sc-hdr/03_06_base.h"
+#include "sc-hdr/03_06_part.h"
+#include "sc-hdr/03_07_base.h"
+#include "sc-hdr/03_07_mirror_p.h"
+#include "sc-hdr/03_08_base.h"
+#include "sc-hdr/03_cmt.h"
+#include "sc-hdr/03_delitem.h"
+#include "sc-hdr/04_01_az_to02.h"
+#include "sc-hdr/04_01_az_watchman.h"
+#include "sc-hdr/04_02_az_director.h"
+#include "sc-hdr/04_02_az_generator.h"
+#include "sc-hdr/04_02_az_nina.h"
+#include "sc-hdr/04_02_az_rival.h"
+#include "sc-hdr/04_02_az_to01.h"
+#include "sc-hdr/04_02_az_to03.h"
+#include "sc-hdr/04_02_bk.h"
+#include "sc-hdr/04_03_az_to08.h"
+#include "sc-hdr/04_03_az_toy.h"
+#include "sc-hdr/04_08_az_lamps.h"
+#include "sc-hdr/04_09_base.h"
+#include "sc-hdr/04_09_wire.h"
+#include "sc-hdr/04_10_base.h"
+#include "sc-hdr/04_25_base.h"
+#include "sc-hdr/04_31_bk.h"
+#include "sc-hdr/04_showladder.h"
+#include "sc-hdr/05_01_az_to03.h"
+#include "sc-hdr/05_01_az_to04.h"
+#include "sc-hdr/05_01_az_to08.h"
+#include "sc-hdr/05_01_cp1.h"
+#include "sc-hdr/05_02_az_adv.h"
+#include "sc-hdr/05_02_az_prilavok.h"
+#include "sc-hdr/05_02_az_psybook.h"
+#include "sc-hdr/05_04_az_psych.h"
+#include "sc-hdr/05_04_az_table.h"
+#include "sc-hdr/05_04_middle.h"
+#include "sc-hdr/05_04_tabletki.h"
+#include "sc-hdr/05_08_az_comp.h"
+#include "sc-hdr/05_08_az_grating.h"
+#include "sc-hdr/05_08_az_mom.h"
+#include "sc-hdr/05_08_middle.h"
+#include "sc-hdr/05_10_az_grating.h"
+#include "sc-hdr/05_12_az_card.h"
+#include "sc-hdr/05_12_base.h"
+#include "sc-hdr/05_13_base.h"
+#include "sc-hdr/05_13_pill.h"
+#include "sc-hdr/05_14_base.h"
+#include "sc-hdr/05_14_sign.h"
+#include "sc-hdr/05_15_domofon.h"
+#include "sc-hdr/05_20_bk.h"
+#include "sc-hdr/05_31_base.h"
+#include "sc-hdr/05_az_engine.h"
+#include "sc-hdr/05_showcoins.h"
+#include "sc-hdr/05_showkey.h"
+
+namespace {
+
+// Every compiled script class by its script file name.
+const ScriptRow kGameScripts[] = {
+    {"_00_movies.sc", &makeScript<Script__00_movies>},
+    {"00_billbord_depth_glow.sc", &makeScript<Script_00_billbord_depth_glow>},
+    {"00_click_task.sc", &makeScript<Script_00_click_task>},
+    {"00_exit.sc", &makeScript<Script_00_exit>},
+    {"00_fader.sc", &makeScript<Script_00_fader>},
+    {"00_ginterface.sc", &makeScript<Script_00_ginterface>},
+    {"00_hint.sc", &makeScript<Script_00_hint>},
+    {"00_interf_bk.sc", &makeScript<Script_00_interf_bk>},
+    {"00_interface.sc", &makeScript<Script_00_interface>},
+    {"00_lm_switcher.sc", &makeScript<Script_00_lm_switcher>},
+    {"00_loader.sc", &makeScript<Script_00_loader>},
+    {"00_logo.sc", &makeScript<Script_00_logo>},
+    {"00_minigame_interf.sc", &makeScript<Script_00_minigame_interf>},
+    {"00_move_side_zone.sc", &makeScript<Script_00_move_side_zone>},
+    {"00_movies.sc", &makeScript<Script_00_movies>},
+    {"00_msg.sc", &makeScript<Script_00_msg>},
+    {"00_near_open_zone.sc", &makeScript<Script_00_near_open_zone>},
+    {"00_near_plane_mini.sc", &makeScript<Script_00_near_plane_mini>},
+    {"00_near_plane_zone.sc", &makeScript<Script_00_near_plane_zone>},
+    {"00_particles.sc", &makeScript<Script_00_particles>},
+    {"00_sfx_env.sc", &makeScript<Script_00_sfx_env>},
+    {"00_super_effect.sc", &makeScript<Script_00_super_effect>},
+    {"00_title.sc", &makeScript<Script_00_title>},
+    {"00_trigger.sc", &makeScript<Script_00_trigger>},
+    {"00_tutorial.sc", &makeScript<Script_00_tutorial>},
+    {"01_01_az_to02.sc", &makeScript<Script_01_01_az_to02>},
+    {"01_01_lights1.sc", &makeScript<Script_01_01_lights1>},
+    {"01_02_az_admin.sc", &makeScript<Script_01_02_az_admin>},
+    {"01_02_az_director.sc", &makeScript<Script_01_02_az_director>},
+    {"01_02_az_to01.sc", &makeScript<Script_01_02_az_to01>},
+    {"01_02_az_to03.sc", &makeScript<Script_01_02_az_to03>},
+    {"01_02_az_to04.sc", &makeScript<Script_01_02_az_to04>},
+    {"01_02_az_to05.sc", &makeScript<Script_01_02_az_to05>},
+    {"01_02_az_to06.sc", &makeScript<Script_01_02_az_to06>},
+    {"01_02_az_to12.sc", &makeScript<Script_01_02_az_to12>},
+    {"01_02_photo.sc", &makeScript<Script_01_02_photo>},
+    {"01_02_sparkle.sc", &makeScript<Script_01_02_sparkle>},
+    {"01_03_az_plate.sc", &makeScript<Script_01_03_az_plate>},
+    {"01_03_death.sc", &makeScript<Script_01_03_death>},
+    {"01_05_az_papers.sc", &makeScript<Script_01_05_az_papers>},
+    {"01_06_az_director.sc", &makeScript<Script_01_06_az_director>},
+    {"01_06_az_picture_01.sc", &makeScript<Script_01_06_az_picture_01>},
+    {"01_06_az_plan.sc", &makeScript<Script_01_06_az_plan>},
+    {"01_08_cup1.sc", &makeScript<Script_01_08_cup1>},
+    {"01_09_az_map_01.sc", &makeScript<Script_01_09_az_map_01>},
+    {"01_09_middle.sc", &makeScript<Script_01_09_middle>},
+    {"01_09_vlight.sc", &makeScript<Script_01_09_vlight>},
+    {"01_10_shadow.sc", &makeScript<Script_01_10_shadow>},
+    {"01_12_az_admin.sc", &makeScript<Script_01_12_az_admin>},
+    {"01_12_az_gm.sc", &makeScript<Script_01_12_az_gm>},
+    {"01_13_az_cloak.sc", &makeScript<Script_01_13_az_cloak>},
+    {"01_14_az_amulet_02.sc", &makeScript<Script_01_14_az_amulet_02>},
+    {"01_14_az_crystal_01.sc", &makeScript<Script_01_14_az_crystal_01>},
+    {"01_16_az_cylinder.sc", &makeScript<Script_01_16_az_cylinder>},
+    {"01_16_az_disk.sc", &makeScript<Script_01_16_az_disk>},
+    {"01_17_base.sc", &makeScript<Script_01_17_base>},
+    {"01_17_pin.sc", &makeScript<Script_01_17_pin>},
+    {"01_18_az_btn.sc", &makeScript<Script_01_18_az_btn>},
+    {"01_18_base.sc", &makeScript<Script_01_18_base>},
+    {"01_19_base.sc", &makeScript<Script_01_19_base>},
+    {"01_19_pc.sc", &makeScript<Script_01_19_pc>},
+    {"01_20_bk.sc", &makeScript<Script_01_20_bk>},
+    {"01_21_az_item.sc", &makeScript<Script_01_21_az_item>},
+    {"01_21_base.sc", &makeScript<Script_01_21_base>},
+    {"01_25_base.sc", &makeScript<Script_01_25_base>},
+    {"01_27_base.sc", &makeScript<Script_01_27_base>},
+    {"01_28_kol.sc", &makeScript<Script_01_28_kol>},
+    {"01_31_foto.sc", &makeScript<Script_01_31_foto>},
+    {"01_az_suitpart.sc", &makeScript<Script_01_az_suitpart>},
+    {"01_az_ticketroom.sc", &makeScript<Script_01_az_ticketroom>},
+    {"01_delitem.sc", &makeScript<Script_01_delitem>},
+    {"01_guyposdlg.sc", &makeScript<Script_01_guyposdlg>},
+    {"01_inv_onoff.sc", &makeScript<Script_01_inv_onoff>},
+    {"01_items.sc", &makeScript<Script_01_items>},
+    {"01_perscomments.sc", &makeScript<Script_01_perscomments>},
+    {"01_wp.sc", &makeScript<Script_01_wp>},
+    {"02_01_az_barrel.sc", &makeScript<Script_02_01_az_barrel>},
+    {"02_01_az_can.sc", &makeScript<Script_02_01_az_can>},
+    {"02_01_az_crane.sc", &makeScript<Script_02_01_az_crane>},
+    {"02_01_az_dev1.sc", &makeScript<Script_02_01_az_dev1>},
+    {"02_01_az_leg.sc", &makeScript<Script_02_01_az_leg>},
+    {"02_01_az_raven.sc", &makeScript<Script_02_01_az_raven>},
+    {"02_01_az_to03.sc", &makeScript<Script_02_01_az_to03>},
+    {"02_01_az_to05.sc", &makeScript<Script_02_01_az_to05>},
+    {"02_01_can1.sc", &makeScript<Script_02_01_can1>},
+    {"02_01_can2.sc", &makeScript<Script_02_01_can2>},
+    {"02_01_leg2.sc", &makeScript<Script_02_01_leg2>},
+    {"02_01_middle1.sc", &makeScript<Script_02_01_middle1>},
+    {"02_01_rgear.sc", &makeScript<Script_02_01_rgear>},
+    {"02_03_fleaf.sc", &makeScript<Script_02_03_fleaf>},
+    {"02_05_az_to01.sc", &makeScript<Script_02_05_az_to01>},
+    {"02_05_az_to06.sc", &makeScript<Script_02_05_az_to06>},
+    {"02_05_az_to09.sc", &makeScript<Script_02_05_az_to09>},
+    {"02_05_ipkiscmt.sc", &makeScript<Script_02_05_ipkiscmt>},
+    {"02_06_az_dad.sc", &makeScript<Script_02_06_az_dad>},
+    {"02_06_az_kamin.sc", &makeScript<Script_02_06_az_kamin>},
+    {"02_06_zelje.sc", &makeScript<Script_02_06_zelje>},
+    {"02_08_az_bottle_03.sc", &makeScript<Script_02_08_az_bottle_03>},
+    {"02_08_az_clip.sc", &makeScript<Script_02_08_az_clip>},
+    {"02_08_az_flower_05.sc", &makeScript<Script_02_08_az_flower_05>},
+    {"02_09_az_door1.sc", &makeScript<Script_02_09_az_door1>},
+    {"02_09_az_to10.sc", &makeScript<Script_02_09_az_to10>},
+    {"02_11_base.sc", &makeScript<Script_02_11_base>},
+    {"02_11_gear.sc", &makeScript<Script_02_11_gear>},
+    {"02_12_az_pipka.sc", &makeScript<Script_02_12_az_pipka>},
+    {"02_12_base.sc", &makeScript<Script_02_12_base>},
+    {"02_13_base.sc", &makeScript<Script_02_13_base>},
+    {"02_13_part.sc", &makeScript<Script_02_13_part>},
+    {"02_14_az_place.sc", &makeScript<Script_02_14_az_place>},
+    {"02_14_base.sc", &makeScript<Script_02_14_base>},
+    {"02_29_bk.sc", &makeScript<Script_02_29_bk>},
+    {"02_30_base.sc", &makeScript<Script_02_30_base>},
+    {"02_31_base.sc", &makeScript<Script_02_31_base>},
+    {"02_cam_move.sc", &makeScript<Script_02_cam_move>},
+    {"02_dad_sevil.sc", &makeScript<Script_02_dad_sevil>},
+    {"02_delitem.sc", &makeScript<Script_02_delitem>},
+    {"02_dialogs.sc", &makeScript<Script_02_dialogs>},
+    {"02_dialogs_orvelin.sc", &makeScript<Script_02_dialogs_orvelin>},
+    {"02_showingredients.sc", &makeScript<Script_02_showingredients>},
+    {"03_01_az_batterfly.sc", &makeScript<Script_03_01_az_batterfly>},
+    {"03_01_az_mirror.sc", &makeScript<Script_03_01_az_mirror>},
+    {"03_01_az_to03.sc", &makeScript<Script_03_01_az_to03>},
+    {"03_01_light2.sc", &makeScript<Script_03_01_light2>},
+    {"03_01_rectcolumn.sc", &makeScript<Script_03_01_rectcolumn>},
+    {"03_01_wp_mirror.sc", &makeScript<Script_03_01_wp_mirror>},
+    {"03_02_az_watches.sc", &makeScript<Script_03_02_az_watches>},
+    {"03_02_nina.sc", &makeScript<Script_03_02_nina>},
+    {"03_02_wings.sc", &makeScript<Script_03_02_wings>},
+    {"03_06_base.sc", &makeScript<Script_03_06_base>},
+    {"03_06_part.sc", &makeScript<Script_03_06_part>},
+    {"03_07_base.sc", &makeScript<Script_03_07_base>},
+    {"03_07_mirror_p.sc", &makeScript<Script_03_07_mirror_p>},
+    {"03_08_base.sc", &makeScript<Script_03_08_base>},
+    {"03_cmt.sc", &makeScript<Script_03_cmt>},
+    {"03_delitem.sc", &makeScript<Script_03_delitem>},
+    {"04_01_az_to02.sc", &makeScript<Script_04_01_az_to02>},
+    {"04_01_az_watchman.sc", &makeScript<Script_04_01_az_watchman>},
+    {"04_02_az_director.sc", &makeScript<Script_04_02_az_director>},
+    {"04_02_az_generator.sc", &makeScript<Script_04_02_az_generator>},
+    {"04_02_az_nina.sc", &makeScript<Script_04_02_az_nina>},
+    {"04_02_az_rival.sc", &makeScript<Script_04_02_az_rival>},
+    {"04_02_az_to01.sc", &makeScript<Script_04_02_az_to01>},
+    {"04_02_az_to03.sc", &makeScript<Script_04_02_az_to03>},
+    {"04_02_bk.sc", &makeScript<Script_04_02_bk>},
+    {"04_03_az_to08.sc", &makeScript<Script_04_03_az_to08>},
+    {"04_03_az_toy.sc", &makeScript<Script_04_03_az_toy>},
+    {"04_08_az_lamps.sc", &makeScript<Script_04_08_az_lamps>},
+    {"04_09_base.sc", &makeScript<Script_04_09_base>},
+    {"04_09_wire.sc", &makeScript<Script_04_09_wire>},
+    {"04_10_base.sc", &makeScript<Script_04_10_base>},
+    {"04_25_base.sc", &makeScript<Script_04_25_base>},
+    {"04_31_bk.sc", &makeScript<Script_04_31_bk>},
+    {"04_showladder.sc", &makeScript<Script_04_showladder>},
+    {"05_01_az_to03.sc", &makeScript<Script_05_01_az_to03>},
+    {"05_01_az_to04.sc", &makeScript<Script_05_01_az_to04>},
+    {"05_01_az_to08.sc", &makeScript<Script_05_01_az_to08>},
+    {"05_01_cp1.sc", &makeScript<Script_05_01_cp1>},
+    {"05_02_az_adv.sc", &makeScript<Script_05_02_az_adv>},
+    {"05_02_az_prilavok.sc", &makeScript<Script_05_02_az_prilavok>},
+    {"05_02_az_psybook.sc", &makeScript<Script_05_02_az_psybook>},
+    {"05_04_az_psych.sc", &makeScript<Script_05_04_az_psych>},
+    {"05_04_az_table.sc", &makeScript<Script_05_04_az_table>},
+    {"05_04_middle.sc", &makeScript<Script_05_04_middle>},
+    {"05_04_tabletki.sc", &makeScript<Script_05_04_tabletki>},
+    {"05_08_az_comp.sc", &makeScript<Script_05_08_az_comp>},
+    {"05_08_az_grating.sc", &makeScript<Script_05_08_az_grating>},
+    {"05_08_az_mom.sc", &makeScript<Script_05_08_az_mom>},
+    {"05_08_middle.sc", &makeScript<Script_05_08_middle>},
+    {"05_10_az_grating.sc", &makeScript<Script_05_10_az_grating>},
+    {"05_12_az_card.sc", &makeScript<Script_05_12_az_card>},
+    {"05_12_base.sc", &makeScript<Script_05_12_base>},
+    {"05_13_base.sc", &makeScript<Script_05_13_base>},
+    {"05_13_pill.sc", &makeScript<Script_05_13_pill>},
+    {"05_14_base.sc", &makeScript<Script_05_14_base>},
+    {"05_14_sign.sc", &makeScript<Script_05_14_sign>},
+    {"05_15_domofon.sc", &makeScript<Script_05_15_domofon>},
+    {"05_20_bk.sc", &makeScript<Script_05_20_bk>},
+    {"05_31_base.sc", &makeScript<Script_05_31_base>},
+    {"05_az_engine.sc", &makeScript<Script_05_az_engine>},
+    {"05_showcoins.sc", &makeScript<Script_05_showcoins>},
+    {"05_showkey.sc", &makeScript<Script_05_showkey>},
+};
+
+[[maybe_unused]] const int kRegistered = registerGameScripts();
+
+}  // namespace
+
+int registerGameScripts() { return registerScripts(kGameScripts); }
+
+int gameScriptCount() { return static_cast<int>(sizeof kGameScripts / sizeof kGameScripts[0]); }
