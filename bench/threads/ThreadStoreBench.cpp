@@ -17,6 +17,9 @@ namespace {
 std::atomic<long long> g_liveBytes{0};
 }  // namespace
 
+// The counting operators below hand out malloc's blocks and give them back to free.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size) {
   void* p = std::malloc(size ? size : 1);
   if (!p) throw std::bad_alloc();

@@ -40,24 +40,17 @@ int occurrences(const std::string& text, const std::string& part) {
 }
 
 // A room with a numbered family of active zones and their visible models.
-const char* kRoomScene =
-    "<scene formatVersion=\"0.2.0\"><nodes>"
+const char* kRoomNodes =
     "<node name=\"01_05_az_ticketroom_01\"/><node name=\"01_05_az_ticketroom_02\"/>"
     "<node name=\"01_05_az_ticketroom_03\"/>"
-    "<node name=\"01_05_ticketroom_01\"/><node name=\"01_05_ticketroom_02\"/><node name=\"01_05_ticketroom_03\"/>"
-    "</nodes></scene>";
+    "<node name=\"01_05_ticketroom_01\"/><node name=\"01_05_ticketroom_02\"/><node name=\"01_05_ticketroom_03\"/>\n";
 
 class GameInterface : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
     s_dir = new kt::TempDir("ginterface");
-    kt::writeFile(s_dir->file("01_05_room.scene"), kRoomScene);
-    tb::GameRunner::start(s_dir->path(), {{"opt.game_state", "100"},
-                                          {"var.cur_loc", "1"},
-                                          {"load", "01_location_start.scene;01_05_room.scene"}});
-    ASSERT_TRUE(tb::GameRunner::framesUntil([] { return tb::GameRunner::object("01_05_ticketroom_03"); }, 100))
-        << "the fixture location did not load";
+    tb::GameRunner::start(s_dir->path(), {{"opt.game_state", "100"}, {"var.cur_loc", "1"}}, kRoomNodes);
     tb::GameRunner::frames(5);
   }
 
@@ -225,7 +218,9 @@ TEST_F(GameInterface, AddersBuildTheirTasks) {
       const OBJECT_HANDLE h = c.names[i].empty() ? 0 : handle(c.names[i]);
       EXPECT_EQ(t.objects[i].object, h) << i;
       EXPECT_EQ(t.objects[i].hintObject, h) << i;
-      if (i < c.visuals.size()) EXPECT_EQ(t.objects[i].visual, c.visuals[i].empty() ? 0 : handle(c.visuals[i])) << i;
+      if (i < c.visuals.size()) {
+        EXPECT_EQ(t.objects[i].visual, c.visuals[i].empty() ? 0 : handle(c.visuals[i])) << i;
+      }
       EXPECT_EQ(t.objects[i].helpValue, -1);
       EXPECT_EQ(t.objects[i].conditionCount, 0);
     }
@@ -368,10 +363,12 @@ TEST_F(GameInterface, AdditionsBeyondTheLimitsAreRefused) {
 TEST_F(GameInterface, ACaptionIsStoredAtTheCentreOfItsRectangle) {
   Script_00_ginterface& s = gi();
   const size_t before = tb::GameRunner::problems().size();
-  s.overlayCreateFromTemplate("__GameInterface/Button", 160, "__MenuItemBt_00kit", nullptr, "Comment", "TextArea",
-                              nullptr, nullptr);
+  // A text area stands in a container.
+  s.overlayCreatePanel("__GameInterface/Button", 160, "__kit_button_box", nullptr, nullptr, nullptr, nullptr);
+  s.overlayCreateFromTemplate("__GameInterface/Button", 160, "__kit_button_box", "__MenuItemBt_00kit", "Comment",
+                              "TextArea", nullptr, nullptr);
   ___OVERLAY ov;
-  s.ovInit(ov, "__GameInterface/Button", "__MenuItemBt_00kit", "", "Fonts/00_font_01");
+  s.ovInit(ov, "__GameInterface/Button", "__kit_button_box", "__MenuItemBt_00kit", "Fonts/00_font_01");
   s.ovSet(ov, 0, 0.0f, -10.0f / 768, 260.0f / 1024, 32.0f / 768, 78);
   EXPECT_FLOAT_EQ(ov.position.x, 130.0f / 1024);
   EXPECT_FLOAT_EQ(ov.position.y, 6.0f / 768);

@@ -25,16 +25,20 @@ namespace tb {
 
 namespace {
 
+bool reportsAProblem(const std::string& line) {
+  for (const char* bad : {"WARNING", "ERROR", "dsi::ERROR", "failed to load", "OGRE EXCEPTION", "Couldn't load file",
+                          "doesn't exist", "Can't find", "legacy", "not found"})
+    if (line.find(bad) != std::string::npos) return true;
+  return false;
+}
+
 struct LogLines : Ogre::LogListener {
   std::string all;
   std::string problems;
   void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel level, bool, const Ogre::String&,
                      bool&) override {
     all += message + "\n";
-    if (level == Ogre::LML_CRITICAL || message.find("WARNING") != std::string::npos ||
-        message.find("rror") != std::string::npos || message.find("xception") != std::string::npos ||
-        message.find("not found") != std::string::npos || message.find("legacy") != std::string::npos)
-      problems += message + "\n";
+    if (level == Ogre::LML_CRITICAL || reportsAProblem(message)) problems += message + "\n";
   }
 };
 
@@ -64,26 +68,31 @@ std::string xmlEscape(const std::string& s) {
 
 }  // namespace
 
-std::string startScene(const std::map<std::string, std::string>& setup) {
-  std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<scene formatVersion=\"0.2.0\">\n  <nodes>\n";
-  s += "    <node name=\"test_setup\" script=\"test_setup.sc\">\n      <params>\n";
+std::string startScene(const std::map<std::string, std::string>& setup, const std::string& extraNodes) {
+  std::string s = kt::readFile(std::string(KRO_BINARY_DIR) + "/ginterface/01_location_start.scene");
+  std::string first = "    <node name=\"test_setup\" script=\"test_setup.sc\">\n      <params>\n";
   for (const auto& p : setup)
-    s += "        <param name=\"" + xmlEscape(p.first) + "\" value=\"" + xmlEscape(p.second) + "\"/>\n";
-  s += "      </params>\n    </node>\n";
-  s += "    <node name=\"test_probe\" script=\"test_probe.sc\"/>\n";
-  s += "  </nodes>\n</scene>\n";
+    first += "        <param name=\"" + xmlEscape(p.first) + "\" value=\"" + xmlEscape(p.second) + "\"/>\n";
+  first += "      </params>\n    </node>\n    <node name=\"test_probe\" script=\"test_probe.sc\"/>\n";
+  const size_t open = s.find("<nodes>");
+  const size_t close = s.rfind("</nodes>");
+  if (open == std::string::npos || close == std::string::npos) throw std::runtime_error("the fixture scene has no nodes");
+  s.insert(close, extraNodes);
+  s.insert(s.find('\n', open) + 1, first);
   return s;
 }
 
-void prepareFolder(const std::string& dir, const std::map<std::string, std::string>& setup) {
+void prepareFolder(const std::string& dir, const std::map<std::string, std::string>& setup,
+                   const std::string& extraNodes) {
   kt::copyKitFolder("ginterface", dir);
   kt::makeDirs(dir + "/userdata");
-  kt::writeFile(dir + "/start.scene", startScene(setup));
+  kt::writeFile(dir + "/start.scene", startScene(setup, extraNodes));
 }
 
-void GameRunner::start(const std::string& dir, const std::map<std::string, std::string>& setup) {
+void GameRunner::start(const std::string& dir, const std::map<std::string, std::string>& setup,
+                       const std::string& extraNodes) {
   if (g_app.root) throw std::logic_error("the game runs already in this process");
-  prepareFolder(dir, setup);
+  prepareFolder(dir, setup, extraNodes);
   if (setenv("XDG_DATA_HOME", (dir + "/userdata").c_str(), 1) != 0 || chdir(dir.c_str()) != 0)
     throw std::runtime_error("cannot enter " + dir);
   // The game's log, watched from its first line.
@@ -149,6 +158,13 @@ float GameRunner::passAlpha(const std::string& material, int pass) {
   if (p->getNumTextureUnitStates() == 0) return -1;
   const Ogre::LayerBlendModeEx& op = p->getTextureUnitState(0)->getAlphaBlendMode();
   return op.operation == Ogre::LBX_MODULATE && op.source2 == Ogre::LBS_MANUAL ? op.alphaArg2 : 1.0f;
+}
+
+std::string problemsIn(const std::string& log) {
+  std::string found;
+  for (const std::string& line : kt::splitLines(log))
+    if (reportsAProblem(line)) found += line + "\n";
+  return found;
 }
 
 std::string GameRunner::log() { return g_log ? g_log->all : std::string(); }

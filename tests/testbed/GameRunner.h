@@ -18,18 +18,25 @@ namespace tb {
 // The frame time of the runner's frames (50 frames a second).
 constexpr float kFrameSeconds = 0.02f;
 
-// The start scene of a test: test_setup with these parameters first, then test_probe.
-std::string startScene(const std::map<std::string, std::string>& setup);
+// The start scene of a test: the fixture location with test_setup (these parameters)
+// and test_probe as its first objects, and `extraNodes` (node elements) as its last.
+std::string startScene(const std::map<std::string, std::string>& setup, const std::string& extraNodes = "");
 
 // A copy of the fixture folder in `dir` (its resource locations pointing at this build's
-// kit) with the start scene for `setup`.
-void prepareFolder(const std::string& dir, const std::map<std::string, std::string>& setup);
+// kit) with that start scene.
+void prepareFolder(const std::string& dir, const std::map<std::string, std::string>& setup,
+                   const std::string& extraNodes = "");
+
+// The lines of a game log that report a problem (warnings, errors, exceptions, missing
+// resources or objects).
+std::string problemsIn(const std::string& log);
 
 class GameRunner {
  public:
   // Prepares `dir`, makes it the working folder and starts the engine in it; the start
   // scene is loaded when this returns. Once per process; the engine ends at exit.
-  static void start(const std::string& dir, const std::map<std::string, std::string>& setup);
+  static void start(const std::string& dir, const std::map<std::string, std::string>& setup,
+                    const std::string& extraNodes = "");
 
   static void frame(float seconds = kFrameSeconds);
   static void frames(int n, float seconds = kFrameSeconds);

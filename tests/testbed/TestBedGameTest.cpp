@@ -18,7 +18,6 @@ TEST(TestBedGame, AnEchoAnswersTheProbeAndTheProbeSeesTheSetUp) {
   kt::TempDir dir("testbed_game");
   tb::prepareFolder(dir.path(), {{"var.testbed_mark", "4242"},
                                  {"opt.game_state", "100"},
-                                 {"load", "01_location_start.scene"},
                                  {"send", "02_dialogs 4001 test_probe"}});
   std::unique_ptr<kt::Process> game(kt::startGameBinary(KRO_TESTBED_GAME, dir.path(), {"-log"}));
   const unsigned long win = kt::waitForWindow(kt::kGameTitle, 60s);
@@ -46,8 +45,7 @@ TEST(TestBedGame, AnEchoAnswersTheProbeAndTheProbeSeesTheSetUp) {
   EXPECT_TRUE(has(log, "test_setup: sends 4001 to 02_dialogs from test_probe")) << log;
   EXPECT_TRUE(has(log, "test_echo 02_dialogs: notify 4001 from test_probe")) << log;
   EXPECT_TRUE(has(log, "test_echo 02_dialogs: answers 4001 to test_probe")) << log;
-  EXPECT_FALSE(has(log, "Can't find object")) << log;
-  EXPECT_FALSE(has(log, "rror")) << log;
+  EXPECT_EQ(tb::problemsIn(log), "");
   if (HasFailure()) kt::printGameOutput(dir.path());
 }
 

@@ -93,10 +93,7 @@ void Script_test_setup::ON_CREATE() {
     const int got = g_app.options.loadSaveFile(save->second, g_app.options.vars);
     printLog("\ntest_setup: save %s read (%d)", save->second.c_str(), got);
   }
-  auto load = params.find("load");
-  if (load != params.end())
-    for (const std::string& file : split(load->second, ';')) requestSceneLoad(file);
-  // Delivered after the load, once the loaded objects exist.
+  // Delivered after the create messages of the scene's other objects.
   sendNotify(owner, owner, kSendNow);
 }
 

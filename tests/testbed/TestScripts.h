@@ -2,15 +2,13 @@
 // location. Registered (with the scripts' random numbers fixed) in every program that
 // links the test bed.
 //
-// test_setup.sc, the first object of a test's start scene: at its creation it sets
-// what its parameters name, then loads the location:
+// test_setup.sc, the first object of a test's start scene (created before every other
+// object of it): at its creation it sets what its parameters name:
 //   "var.<name>" = text   the game variable <name> := text
 //   "opt.<name>" = text   the option <name> := text
 //   "save" = file         the game variables := the pairs of that save file (user folder)
-//   "load" = "file; ..."  scene files loaded next, in order (after the options and
-//                         variables are in place)
-//   "send" = "target value [sender]; ..."  notifies sent once the loaded objects exist
-//                         (sender: an object name; none: the setup object)
+//   "send" = "target value [sender]; ..."  notifies sent once the scene's other objects
+//                         have been created (sender: an object name; none: the setup object)
 // test_echo.sc: logs every notify ("test_echo <name>: notify <value> from <sender>") and
 // answers it after "echo_delay" milliseconds of game clock with the same value, or the
 // one "echo_map" ("value=answer,value=answer") gives, to the sender or, without one, to
@@ -30,7 +28,7 @@ class Script_test_setup : public virtual CodeScript {
  public:
   KRO_SCRIPT_HANDLERS;
   static constexpr const char* kTraceHeader = "tests/testbed/TestScripts.h";
-  // The notify the setup object sends itself to send its list after the load.
+  // The notify the setup object sends itself to send its list after the creations.
   static constexpr int kSendNow = 1;
 
   void ON_CREATE() override;
