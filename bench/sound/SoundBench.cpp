@@ -1,6 +1,7 @@
 // The cost of a voice's first load (decode and level scan of a 10 s voice), of a
 // level lookup in its envelope, and of one frame of environment fades.
 #include "app/GameApp.h"
+#include "app/SoundOptions.h"
 #include "platform/Audio.h"
 #include "sound/SfxCore.h"
 
@@ -43,7 +44,7 @@ void setUpOnce() {
   Ogre::ResourceGroupManager::getSingleton().addResourceLocation(dir, "FileSystem", "General");
   g_app.options.setDefaults();
   audio::useLoopbackDevice(true);
-  sfxCore.init();
+  sfxCore.init(soundSettings(g_app.options, g_app.soundOn));
 }
 
 void BM_FirstLoadOfTenSecondVoice(benchmark::State& state) {
@@ -83,7 +84,7 @@ void BM_EnvironmentFadeFrame(benchmark::State& state) {
       sfxCore.addEnvSound(next, 1, 0);
       next = next % 16 + 1;
     }
-    sfxCore.update();
+    sfxCore.update(g_app.frameTime);
   }
 }
 BENCHMARK(BM_EnvironmentFadeFrame);

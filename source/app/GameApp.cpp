@@ -2,6 +2,7 @@
 
 #include "app/Log.h"
 #include "app/SettingsDialog.h"
+#include "app/SoundOptions.h"
 #include "archive/DataArchive.h"
 #include "archive/FolderArchive.h"
 #include "input/InputManager.h"
@@ -10,7 +11,7 @@
 #include "platform/Platform.h"
 #include "platform/PluginsConfig.h"
 #include "services/ObjectServices.h"
-#include "services/Screen.h"
+#include "services/ScreenServices.h"
 #include "sound/SfxCore.h"
 
 #include <Bites/OgreWindowEventUtilities.h>
@@ -152,6 +153,11 @@ CGameApp::CGameApp() = default;
 
 CGameApp::~CGameApp() { releaseEngine(); }
 
+SoundSettings soundSettings(COptions& options, bool soundOn) {
+  auto volume = [&](const char* key) { return options.has(key) ? textToInt(options[key].text) : 0; };
+  return SoundSettings{soundOn, volume("MusicVolume"), volume("SoundVolume")};
+}
+
 void CGameApp::applyFlags(const CommandLineFlags& f) {
   setupDialog = f.setup;
   screenshots = f.screens;
@@ -181,7 +187,7 @@ bool CGameApp::setup() {
   root = new Ogre::Root(plugins, "game.cfg", log ? "game.log" : "");
   if (!why.empty()) printLog("%s", why.c_str());
 
-  archiveFactory = new CDataArchiveFactory();
+  archiveFactory = new CDataArchiveFactory(log);
   Ogre::ArchiveManager::getSingleton().addArchiveFactory(archiveFactory);
   // Resources are found in any letter case and with either separator.
   useNoCaseResources();
@@ -189,7 +195,7 @@ bool CGameApp::setup() {
   if (!configureRenderSystem()) return false;
   setupResources();
   createSceneManager();
-  sfxCore.init();
+  sfxCore.init(soundSettings(options, soundOn));
   initialiseResources();
   applyFontScroll();
   root->addFrameListener(this);
@@ -549,7 +555,7 @@ bool CGameApp::frameStarted(const Ogre::FrameEvent& evt) {
 
   advanceClock(evt.timeSinceLastFrame);
   updateObjects(evt);
-  if (sfxCore.enabled) sfxCore.update();
+  if (sfxCore.enabled) sfxCore.update(frameTime);
   processMessages();
   followBone();
   updatePick();
@@ -675,7 +681,7 @@ int gameMain(const std::string& commandLine) {
   runAttempts(
       [] {
         if (g_app.setup()) {
-          printLog("\n Video memory at start is %d mb", getVideoMemory());
+          printLog("\n Video memory at start is %d mb", ScreenServices::getVideoMemory());
           g_app.root->startRendering();
           g_app.shutdown();
         }

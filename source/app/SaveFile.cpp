@@ -5,6 +5,7 @@
 #include "app/Log.h"
 #include "app/Options.h"
 #include "platform/AtomicFile.h"
+#include "platform/LittleEndian.h"
 
 #include <zlib.h>
 
@@ -24,10 +25,6 @@ const std::size_t kFrameSize = 16;
 // the packed bytes present cannot be genuine.
 const std::uint64_t kMaxPackRatio = 1032;
 
-std::uint32_t getWord(const unsigned char* p) {
-  return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-         static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
 
 void putWord(std::string& out, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xff);
@@ -100,13 +97,13 @@ int readSave(const std::string& path, VarMap& map) {
   int result = -1;
   unsigned char head[kHeaderSize];
   if (fileSize >= kFrameSize && readExactly(fd, head, sizeof head)) {
-    const std::uint32_t r = getWord(head), p = getWord(head + 4), check = getWord(head + 8);
+    const std::uint32_t r = readLe32(head), p = readLe32(head + 4), check = readLe32(head + 8);
     const std::uint32_t expected = r + p;
     if (p != 0 && std::uint64_t(p) + kFrameSize == fileSize && check == expected &&
         std::uint64_t(r) <= std::uint64_t(p) * kMaxPackRatio) {
       std::vector<unsigned char> body(std::size_t(p) + 4);
       std::string text;
-      if (readExactly(fd, body.data(), body.size()) && getWord(body.data() + p) == expected &&
+      if (readExactly(fd, body.data(), body.size()) && readLe32(body.data() + p) == expected &&
           unpack(body.data(), p, r, text)) {
         VarMap pairs;
         parseText(text, pairs);

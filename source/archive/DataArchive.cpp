@@ -1,9 +1,9 @@
 #include "archive/DataArchive.h"
 
-#include "app/GameApp.h"
 #include "app/Log.h"
 #include "archive/BufferPool.h"
 #include "archive/NoCasePath.h"
+#include "platform/LittleEndian.h"
 
 #include <OgreException.h>
 #include <OgreStringConverter.h>
@@ -33,10 +33,6 @@ constexpr std::uint64_t kMaxUnpackedSize = 256u * 1024u * 1024u;
 
 int g_openStreams = 0;
 
-std::uint32_t littleEndian(const std::uint8_t* b) {
-  return static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
-         static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24;
-}
 
 void appendToLoadLog(const std::string& name) {
   std::FILE* f = std::fopen("load.log", "a");
@@ -50,7 +46,8 @@ void appendToLoadLog(const std::string& name) {
 // ---------------------------------------------------------------------------------
 // CDataArchive
 
-CDataArchive::CDataArchive(const Ogre::String& name, const Ogre::String& type) : Ogre::Archive(name, type) {}
+CDataArchive::CDataArchive(const Ogre::String& name, const Ogre::String& type, bool logOpens)
+    : Ogre::Archive(name, type), m_logOpens(logOpens) {}
 
 CDataArchive::~CDataArchive() {
   unload();
@@ -79,7 +76,7 @@ size_t CDataArchive::readNext(void* buffer, size_t n) {
 bool CDataArchive::readWord(std::uint32_t& value) {
   std::uint8_t b[4];
   if (readNext(b, 4) != 4) return false;
-  value = littleEndian(b);
+  value = readLe32(b);
   return true;
 }
 
@@ -183,7 +180,7 @@ Ogre::DataStreamPtr CDataArchive::open(const Ogre::String& name, bool) const {
     OGRE_EXCEPT(Ogre::Exception::ERR_FILE_NOT_FOUND, "Cannot open file: " + name + " in " + mName,
                 "CDataArchive::open");
   }
-  if (g_app.log) appendToLoadLog(e->name);
+  if (m_logOpens) appendToLoadLog(e->name);
   return Ogre::DataStreamPtr(
       new CDataArchiveStream(e->name, e->size, m_dataStart + e->offset, e->storedSize, this));
 }
@@ -352,7 +349,7 @@ void CDataArchiveStream::close() {
 const Ogre::String& CDataArchiveFactory::getType() const { return kDataType; }
 
 Ogre::Archive* CDataArchiveFactory::createInstance(const Ogre::String& name, bool) {
-  return new CDataArchive(name, kDataType);
+  return new CDataArchive(name, kDataType, m_logOpens);
 }
 
 void CDataArchiveFactory::destroyInstance(Ogre::Archive* archive) { delete archive; }

@@ -31,7 +31,8 @@ struct CDataArchiveEntry {
 
 class CDataArchive : public Ogre::Archive {
  public:
-  CDataArchive(const Ogre::String& name, const Ogre::String& type);
+  // logOpens: every entry opened is appended to "load.log" in the working folder.
+  CDataArchive(const Ogre::String& name, const Ogre::String& type, bool logOpens = false);
   ~CDataArchive() override;
 
   bool isCaseSensitive() const override { return false; }
@@ -60,6 +61,7 @@ class CDataArchive : public Ogre::Archive {
   bool readWord(std::uint32_t& value);
   void fillFileInfo(const CDataArchiveEntry& e, Ogre::FileInfo& fi) const;
 
+  bool m_logOpens = false;
   bool m_loaded = false;
   std::uint32_t m_entryCount = 0;
   std::uint32_t m_reserved = 0;
@@ -104,9 +106,14 @@ class CDataArchiveStream : public Ogre::DataStream {
 
 class CDataArchiveFactory : public Ogre::ArchiveFactory {
  public:
+  // logOpens: the archives it makes list the entries they open in "load.log".
+  explicit CDataArchiveFactory(bool logOpens = false) : m_logOpens(logOpens) {}
   ~CDataArchiveFactory() override = default;
   const Ogre::String& getType() const override;
   using Ogre::ArchiveFactory::createInstance;
   Ogre::Archive* createInstance(const Ogre::String& name, bool readOnly) override;
   void destroyInstance(Ogre::Archive* archive) override;
+
+ private:
+  bool m_logOpens;
 };

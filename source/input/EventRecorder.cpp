@@ -3,10 +3,10 @@
 #include "app/GameApp.h"
 #include "app/Log.h"
 #include "input/InputManager.h"
+#include "input/Picking.h"
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
 #include "platform/XPointer.h"
-#include "services/ObjectServices.h"
 
 #include <OIS/OISKeyboard.h>
 #include <OIS/OISMouse.h>
@@ -248,7 +248,8 @@ void CEventPlayer::step() {
         CEventRecord copy = r;
         copy.corrections = r.corrections + 1;
         float sx = copy.x, sy = copy.y;
-        if (ObjectServices::getObjScreenPos(getObjectHandleByName(r.object), sx, sy)) {
+        const OBJECT_HANDLE target = getObjectHandleByName(r.object);  // logs a name no object has
+        if (target && objectScreenPos(getObjectByHandle(target), sx, sy)) {
           copy.x = sx;
           copy.y = sy;
         }

@@ -1,14 +1,11 @@
 #include "input/IconFile.h"
 
+#include "platform/LittleEndian.h"
+
 #include <cstdlib>
 
 namespace {
 
-std::uint32_t u16(const unsigned char* p) { return p[0] | (p[1] << 8); }
-std::uint32_t u32(const unsigned char* p) {
-  return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
 
 bool fail(std::string* error, const std::string& why) {
   if (error) *error = why;
@@ -21,13 +18,13 @@ std::size_t rowBytes(int width, int bpp) { return ((static_cast<std::size_t>(wid
 // One bitmap image (BITMAPINFOHEADER, palette, colour rows, AND mask) of `size` bytes at `p`.
 bool decodeBitmap(const unsigned char* p, std::size_t size, IconImage& img, std::string* error) {
   if (size < 40) return fail(error, "bitmap header cut short");
-  const std::uint32_t headerSize = u32(p);
+  const std::uint32_t headerSize = readLe32(p);
   if (headerSize < 40 || headerSize > size) return fail(error, "bad bitmap header size");
-  const int width = static_cast<std::int32_t>(u32(p + 4));
-  const int height2 = static_cast<std::int32_t>(u32(p + 8));  // colour rows + mask rows
-  const int bpp = static_cast<int>(u16(p + 14));
-  const std::uint32_t compression = u32(p + 16);
-  std::uint32_t colours = u32(p + 32);
+  const int width = static_cast<std::int32_t>(readLe32(p + 4));
+  const int height2 = static_cast<std::int32_t>(readLe32(p + 8));  // colour rows + mask rows
+  const int bpp = static_cast<int>(readLe16(p + 14));
+  const std::uint32_t compression = readLe32(p + 16);
+  std::uint32_t colours = readLe32(p + 32);
   if (width <= 0 || width > 256 || height2 <= 0 || height2 > 512 || height2 % 2 != 0)
     return fail(error, "bad bitmap size");
   if (compression != 0) return fail(error, "compressed bitmap");
@@ -110,16 +107,16 @@ bool decodeIconFile(const std::vector<unsigned char>& bytes, std::vector<IconIma
   const std::size_t size = bytes.size();
   const unsigned char* p = bytes.data();
   if (size < 6) return fail(error, "file too short");
-  const std::uint32_t type = u16(p + 2);
-  const std::uint32_t count = u16(p + 4);
-  if (u16(p) != 0 || (type != 1 && type != 2)) return fail(error, "not a cursor or icon file");
+  const std::uint32_t type = readLe16(p + 2);
+  const std::uint32_t count = readLe16(p + 4);
+  if (readLe16(p) != 0 || (type != 1 && type != 2)) return fail(error, "not a cursor or icon file");
   if (count == 0) return fail(error, "no images");
   if (6 + count * 16u > size) return fail(error, "directory cut short");
   std::string lastError = "no readable image";
   for (std::uint32_t i = 0; i < count; ++i) {
     const unsigned char* e = p + 6 + i * 16;
-    const std::uint32_t length = u32(e + 8);
-    const std::uint32_t offset = u32(e + 12);
+    const std::uint32_t length = readLe32(e + 8);
+    const std::uint32_t offset = readLe32(e + 12);
     if (offset > size || length > size - offset) {
       lastError = "image outside the file";
       continue;
@@ -135,8 +132,8 @@ bool decodeIconFile(const std::vector<unsigned char>& bytes, std::vector<IconIma
       continue;
     }
     if (type == 2) {
-      img.hotX = static_cast<int>(u16(e + 4));
-      img.hotY = static_cast<int>(u16(e + 6));
+      img.hotX = static_cast<int>(readLe16(e + 4));
+      img.hotY = static_cast<int>(readLe16(e + 6));
       if (img.hotX >= img.width) img.hotX = img.width - 1;
       if (img.hotY >= img.height) img.hotY = img.height - 1;
     }

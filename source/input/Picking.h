@@ -2,18 +2,13 @@
 // messages and the left button's messages to the hovered object.
 #pragma once
 
+#include "objects/MeshTriangles.h"
+
 #include <OgreRay.h>
 #include <OgreVector.h>
 
-#include <cstddef>
 #include <cstdint>
-#include <vector>
 
-namespace Ogre {
-class Entity;
-class Mesh;
-class Quaternion;
-}  // namespace Ogre
 class CGameObject;
 
 // Finds the hovered object and sends focus lost / gained when it changes; called by the
@@ -26,11 +21,7 @@ void sendMouseButton(bool down);
 // The wheel's movement (relative steps / 1000) as a camera notify while the inventory is shown.
 void notifyCameraMove(float value);
 
-// The polygon test of one object: true with the nearest hit of a front-facing triangle.
-bool intersectObjectMesh(const Ogre::Ray& ray, CGameObject* object, Ogre::Vector3& hit);
-void countMeshData(const Ogre::Mesh& mesh, std::size_t& vertexCount, std::size_t& indexCount);
-// The entity's triangles in world space: the vertices moved by scale, orientation and
-// position, and the indices into them.
-void collectMeshTriangles(Ogre::Entity* entity, const Ogre::Vector3& position, const Ogre::Quaternion& orientation,
-                          const Ogre::Vector3& scale, std::vector<Ogre::Vector3>& vertices,
-                          std::vector<std::uint32_t>& indices);
+// The viewport point of the object's node as the current camera projects it: fractions,
+// x to the right, y downwards, not clamped. False, and x, y untouched, without an object,
+// node or camera.
+bool objectScreenPos(const CGameObject* object, float& x, float& y);

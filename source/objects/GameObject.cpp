@@ -33,26 +33,6 @@ std::uint32_t nextSerial() {
 }  // namespace
 
 // ---------------------------------------------------------------------------------
-// References
-
-ObjectRef& ObjectRef::operator=(CGameObject* object) {
-  if (object && object->handle != 0) {
-    slot = handleSlot(object->handle);
-    serial = object->serial();
-  } else {
-    slot = 0;
-    serial = 0;
-  }
-  return *this;
-}
-
-CGameObject* ObjectRef::get() const {
-  if (serial == 0) return nullptr;
-  CGameObject* o = g_objects.at(slot);
-  return o && o->serial() == serial ? o : nullptr;
-}
-
-// ---------------------------------------------------------------------------------
 // The object table
 
 OBJECT_HANDLE CObjectCollectorTempl::push_back(CGameObject* object, int kind) {

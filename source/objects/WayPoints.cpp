@@ -1,8 +1,8 @@
 #include "objects/WayPoints.h"
 
 #include "app/Log.h"
-#include "input/Picking.h"
 #include "objects/GameObject.h"
+#include "objects/MeshTriangles.h"
 
 #include <OgreEntity.h>
 #include <OgreMath.h>

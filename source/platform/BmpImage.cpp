@@ -1,5 +1,7 @@
 #include "platform/BmpImage.h"
 
+#include "platform/LittleEndian.h"
+
 #include <fstream>
 #include <iterator>
 
@@ -11,12 +13,7 @@ namespace {
 constexpr std::int64_t kMaxSide = 16384;
 constexpr std::int64_t kMaxPixels = 64ll * 1024 * 1024;
 
-std::uint32_t u16(const unsigned char* p) { return static_cast<std::uint32_t>(p[0] | (p[1] << 8)); }
-std::uint32_t u32(const unsigned char* p) {
-  return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-std::int32_t i32(const unsigned char* p) { return static_cast<std::int32_t>(u32(p)); }
+std::int32_t i32(const unsigned char* p) { return static_cast<std::int32_t>(readLe32(p)); }
 
 // One colour channel given by a bit mask, scaled to 0..255.
 struct Channel {
@@ -46,8 +43,8 @@ bool fail(std::string& error, const char* why) {
 bool decodeBmp(const unsigned char* data, std::size_t size, RgbImage& out, std::string& error) {
   out = RgbImage();
   if (size < 26 || data[0] != 'B' || data[1] != 'M') return fail(error, "not a BMP file");
-  const std::uint32_t pixelOffset = u32(data + 10);
-  const std::uint32_t headerSize = u32(data + 14);
+  const std::uint32_t pixelOffset = readLe32(data + 10);
+  const std::uint32_t headerSize = readLe32(data + 14);
   if (headerSize != 12 && headerSize < 40) return fail(error, "unknown BMP header");
   if (14ull + headerSize > size) return fail(error, "truncated BMP header");
 
@@ -58,16 +55,16 @@ bool decodeBmp(const unsigned char* data, std::size_t size, RgbImage& out, std::
   std::size_t paletteEntry = 4;
   Channel red, green, blue;
   if (headerSize == 12) {
-    width = u16(h + 4);
-    height = static_cast<std::int16_t>(u16(h + 6));
-    bpp = u16(h + 10);
+    width = readLe16(h + 4);
+    height = static_cast<std::int16_t>(readLe16(h + 6));
+    bpp = readLe16(h + 10);
     paletteEntry = 3;
   } else {
     width = i32(h + 4);
     height = i32(h + 8);
-    bpp = u16(h + 14);
-    compression = u32(h + 16);
-    colours = u32(h + 32);
+    bpp = readLe16(h + 14);
+    compression = readLe32(h + 16);
+    colours = readLe32(h + 32);
   }
 
   const bool topDown = height < 0;
@@ -84,9 +81,9 @@ bool decodeBmp(const unsigned char* data, std::size_t size, RgbImage& out, std::
       if (end > size) return fail(error, "truncated BMP colour masks");
       if (end > paletteAt) paletteAt = end;
     }
-    red = Channel(u32(masks));
-    green = Channel(u32(masks + 4));
-    blue = Channel(u32(masks + 8));
+    red = Channel(readLe32(masks));
+    green = Channel(readLe32(masks + 4));
+    blue = Channel(readLe32(masks + 8));
   } else if (compression != 0) {
     return fail(error, "compressed BMP pictures are not supported");
   } else if (bpp == 16) {
@@ -136,7 +133,7 @@ bool decodeBmp(const unsigned char* data, std::size_t size, RgbImage& out, std::
           break;
         }
         case 16: {
-          const std::uint32_t px = u16(src + x * 2);
+          const std::uint32_t px = readLe16(src + x * 2);
           rgb = (red.value(px) << 16) | (green.value(px) << 8) | blue.value(px);
           break;
         }
@@ -146,7 +143,7 @@ bool decodeBmp(const unsigned char* data, std::size_t size, RgbImage& out, std::
           break;
         }
         default: {
-          const std::uint32_t px = u32(src + x * 4);
+          const std::uint32_t px = readLe32(src + x * 4);
           rgb = (red.value(px) << 16) | (green.value(px) << 8) | blue.value(px);
           break;
         }

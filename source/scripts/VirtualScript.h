@@ -12,14 +12,7 @@
 #include "services/OptionServices.h"
 #include "services/OverlayServices.h"
 #include "services/ScreenServices.h"
-
-#include <string>
-
-using String = std::string;
-
-struct vec3 {
-  float x, y, z;
-};
+#include "services/ScriptTypes.h"
 
 class CVirtualScript : public OptionServices,
                        public OverlayServices,

@@ -8,10 +8,9 @@
 #pragma once
 
 #include "objects/ObjectRef.h"
+#include "services/ScriptTypes.h"
 
 #include <cstdint>
-
-struct vec3;
 
 struct AnimationServices {
   // Stops the object's linked animation ("\nstopping ani") and plays the animation of that name

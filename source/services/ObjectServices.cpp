@@ -2,6 +2,7 @@
 
 #include "app/GameApp.h"
 #include "app/Log.h"
+#include "input/Picking.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
 #include "objects/MessageQueue.h"
@@ -265,14 +266,7 @@ void ObjectServices::eulerToQuaternion(vec3 angles, float out[4]) {
 }
 
 int ObjectServices::getObjScreenPos(OBJECT_HANDLE h, float& x, float& y) {
-  Ogre::SceneNode* node = nodeOf(h);
-  if (!node || !g_app.camera) return 0;
-  const Ogre::Vector3 p = node->_getDerivedPosition();
-  // Matrix4 * Vector3 divides by w.
-  const Ogre::Vector3 q = g_app.camera->getProjectionMatrix() * (g_app.camera->getViewMatrix() * p);
-  x = q.x * 0.5f + 0.5f;
-  y = 1.0f - (q.y * 0.5f + 0.5f);
-  return 1;
+  return objectScreenPos(serviceObject(h), x, y) ? 1 : 0;
 }
 
 void ObjectServices::attachNodeTo(const char* nodeName, const char* parentName) {

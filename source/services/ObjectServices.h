@@ -13,13 +13,11 @@
 #pragma once
 
 #include "objects/ObjectRef.h"
+#include "services/ScriptTypes.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
-
-using String = std::string;
-struct vec3;
 
 class CGameObject;
 
@@ -72,12 +70,15 @@ struct ObjectServices {
   static void setObjRotation(OBJECT_HANDLE h, vec3 angles);
   static void setObjOrientation(OBJECT_HANDLE h, const float quaternion[4]);
   static void getObjRotation(OBJECT_HANDLE h, vec3& out);
-  static void eulerToQuaternion(vec3 angles, float out[4]);  // The node's world position projected through the camera: viewport fractions, x to the
+  static void eulerToQuaternion(vec3 angles, float out[4]);
+  // The node's world position projected through the camera: viewport fractions, x to the
   // right, y downwards, not clamped. 1, or 0 and x, y untouched.
-  static int getObjScreenPos(OBJECT_HANDLE h, float& x, float& y);  // Moves a node that hangs under the scene's root node under another node, and back.
+  static int getObjScreenPos(OBJECT_HANDLE h, float& x, float& y);
+  // Moves a node that hangs under the scene's root node under another node, and back.
   // Unknown names raise the engine's not-found exception.
   static void attachNodeTo(const char* nodeName, const char* parentName);
-  static void detachNodeFrom(const char* parentName, const char* childName);  // Bones of the skeleton of h's entity; positions relative to the skeleton's root.
+  static void detachNodeFrom(const char* parentName, const char* childName);
+  // Bones of the skeleton of h's entity; positions relative to the skeleton's root.
   static void getBonePosition(OBJECT_HANDLE h, const char* bone, vec3& out);
   static void setBonePosition(OBJECT_HANDLE h, const char* bone, vec3 position);  // bone becomes manual
   static void placeBone(OBJECT_HANDLE h, const char* bone, vec3 position);  // new initial state
@@ -85,14 +86,17 @@ struct ObjectServices {
   // Moves the object's movable onto a bone of the owner's skeleton (keeping the node's
   // local transform as offset when keepTransform != 0); with a null bone name, or for an
   // object already on a bone, takes it back to its own node.
-  static void attachObjToBone(OBJECT_HANDLE object, OBJECT_HANDLE owner, const char* bone, int keepTransform);  // The camera follows the bone from the next frame; handle 0 stops the following.
+  static void attachObjToBone(OBJECT_HANDLE object, OBJECT_HANDLE owner, const char* bone, int keepTransform);
+  // The camera follows the bone from the next frame; handle 0 stops the following.
   static void attachCameraToBone(const char* bone, OBJECT_HANDLE h);
   // The hero (character 0: the hero) turns in place toward the target's node (target 0:
   // the camera) and notifies the requester (0: none) in the next frame.
   static void turnHeroTo(OBJECT_HANDLE character, OBJECT_HANDLE target, OBJECT_HANDLE requester);
-  static void killObjTimer(OBJECT_HANDLE h, int id);  // A notify to the target from the sender. To the object "01_cam_move" it is delivered
+  static void killObjTimer(OBJECT_HANDLE h, int id);
+  // A notify to the target from the sender. To the object "01_cam_move" it is delivered
   // at once (its handlers have run when this returns); to any other object it is queued;
   // to handle 0 it reaches nobody.
-  static void sendNotify(OBJECT_HANDLE target, OBJECT_HANDLE sender, int param);  // sendNotify to the object of that name; a name no object has is logged and dropped.
+  static void sendNotify(OBJECT_HANDLE target, OBJECT_HANDLE sender, int param);
+  // sendNotify to the object of that name; a name no object has is logged and dropped.
   static void sendNotifyByName(const char* name, int param, OBJECT_HANDLE sender);
 };

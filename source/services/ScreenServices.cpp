@@ -3,6 +3,7 @@
 #include "app/GameApp.h"
 #include "app/LoadingCounter.h"
 #include "app/Log.h"
+#include "app/Options.h"
 #include "input/InputManager.h"
 #include "input/Picking.h"
 #include "objects/GameObject.h"
@@ -10,15 +11,16 @@
 #include "scripts/VirtualScript.h"
 #include "services/EffectServices.h"
 #include "services/OverlayServices.h"
-#include "services/Screen.h"
 
 #include <OgreCamera.h>
 #include <OgreHardwarePixelBuffer.h>
 #include <OgreMatrix4.h>
 #include <OgrePlane.h>
 #include <OgreRay.h>
+#include <OgreRenderSystem.h>
 #include <OgreRenderTexture.h>
 #include <OgreRenderWindow.h>
+#include <OgreRoot.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <OgreTextureManager.h>
@@ -130,7 +132,16 @@ void ScreenServices::showLoadingText(float progress) {
     OverlayServices::overlaySetText("loadingWindow", "LoadingTimeFrame2", text, 67, -1, -1, nullptr);
 }
 
-int ScreenServices::getVideoMemory() { return ::getVideoMemory(); }
+int ScreenServices::getVideoMemory() {
+  Ogre::Root* root = Ogre::Root::getSingletonPtr();
+  if (!root) return 0;
+  const auto& systems = root->getAvailableRenderers();
+  if (systems.empty()) return 0;
+  const Ogre::ConfigOptionMap& opts = systems.front()->getConfigOptions();
+  auto it = opts.find("Video Memory");
+  if (it == opts.end()) return 0;
+  return textToInt(it->second.currentValue);
+}
 
 void ScreenServices::_createRTT(const std::string& texture, int flags, const std::string& camera, int width,
                                 int height, unsigned visibilityMask, int bitsPerPixel) {

@@ -3,9 +3,9 @@
 // text, the video memory and render-to-texture targets.
 #pragma once
 
-#include <string>
+#include "services/ScriptTypes.h"
 
-struct vec3;
+#include <string>
 
 struct ScreenServices {
   // Full screen always ends at 1024 x 768; the window takes the size that the

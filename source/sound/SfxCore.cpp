@@ -1,6 +1,6 @@
 #include "sound/SfxCore.h"
+#include "sound/SoundLevels.h"
 
-#include "app/GameApp.h"
 #include "app/Log.h"
 
 #include <OgreConfigFile.h>
@@ -119,19 +119,17 @@ void stopSlot(SoundSlot& s) {
   s.channel = audio::kNone;
 }
 
-int optionAsInt(const char* key) { return g_app.options.has(key) ? textToInt(g_app.options[key].text) : 0; }
-
 }  // namespace
 
-void SFX_CORE::init() {
+void SFX_CORE::init(const SoundSettings& settings) {
   // A second start (set-up run again) begins from a closed layer.
   if (enabled) {
     freeAllSounds();
     audio::shutdown();
     enabled = 0;
   }
-  categoryVolume[0] = static_cast<float>(optionAsInt("MusicVolume"));
-  categoryVolume[1] = categoryVolume[2] = categoryVolume[3] = static_cast<float>(optionAsInt("SoundVolume"));
+  categoryVolume[0] = static_cast<float>(settings.musicVolume);
+  categoryVolume[1] = categoryVolume[2] = categoryVolume[3] = static_cast<float>(settings.soundVolume);
   CurEnvSound = -1;
   prevEnvSound = -1;
   envFadeInVolume = envFadeOutVolume = 0.0f;
@@ -139,7 +137,7 @@ void SFX_CORE::init() {
   envMasterLevel = 1.0f;
   envMasterSpeed = 0.0f;
 
-  if (!g_app.soundOn || !audio::init(-1, 44100)) {
+  if (!settings.soundOn || !audio::init(-1, 44100)) {
     printLog("\nERROR: Bass initalization failed. Sound disabled.");
     enabled = 0;
     return;
@@ -318,9 +316,9 @@ void SFX_CORE::addEnvSound(int id, int loop, int user) {
   printLog("\nSFX_CORE: addEnvSound [%d]", id);
 }
 
-void SFX_CORE::update() {
+void SFX_CORE::update(std::int32_t frameMs) {
   if (!enabled) return;
-  const float dt = std::min(static_cast<float>(g_app.frameTime) / 1000.0f, 0.03f);
+  const float dt = std::min(static_cast<float>(frameMs) / 1000.0f, 0.03f);
 
   if (CurEnvSound != -1 && (CurEnvSound < 0 || CurEnvSound > kEnvSounds)) {
     printLog("mERROR: CurEnvSound damaged (value=%d)\n!", CurEnvSound);

@@ -14,10 +14,6 @@
 #include <string>
 #include <vector>
 
-namespace Ogre {
-class DataStream;
-}
-
 // One point of a loudness envelope.
 struct LevelPoint {
   float time;   // seconds from the start of the sound
@@ -45,6 +41,13 @@ constexpr int kEnvSounds = 16;
 // The slot table; the index is the sound id.
 extern SoundSlot soundSlots[kSoundSlots];
 
+// What the core takes from the game's settings when it starts.
+struct SoundSettings {
+  bool soundOn = true;  // false under -nosfx: the core stays disabled
+  int musicVolume = 0;  // category 0
+  int soundVolume = 0;  // categories 1 to 3
+};
+
 class SFX_CORE {
  public:
   std::int32_t enabled = 0;
@@ -60,9 +63,9 @@ class SFX_CORE {
   std::int32_t envCache[kEnvSounds] = {};
   std::int32_t envCacheReady = -1;
 
-  // Start-up: category volumes from the options, the audio layer, the environment
-  // sounds. Without a device or under -nosfx the core stays disabled.
-  void init();
+  // Start-up: category volumes from the settings, the audio layer, the environment
+  // sounds. Without a device or with sound off the core stays disabled.
+  void init(const SoundSettings& settings);
   // Loads "<name>.ogg" as a memory sample (memFlag 1) or a stream (0); the id or -1.
   int loadSound(const std::string& name, int memFlag);
   void playSound(int id, int category, int loop, int user);
@@ -74,8 +77,8 @@ class SFX_CORE {
   // The first slot from 1 to 255 whose file name contains `text`, or 0.
   int findSoundId(const std::string& text) const;
   void addEnvSound(int id, int loop, int user);
-  // One frame of environment fades.
-  void update();
+  // One frame of environment fades; frameMs is the frame's time in milliseconds.
+  void update(std::int32_t frameMs);
   // The loudness (0 to 1) of the sound at `time` seconds; 1 without an envelope.
   float getSoundLevel(int id, float time) const;
   // The length of "<name>.ogg" in milliseconds; -1 when unknown, 0 for a bad file.
@@ -84,10 +87,3 @@ class SFX_CORE {
 
 extern SFX_CORE sfxCore;
 
-// Loudness envelopes and their ".lvl" caches.
-void scanSoundLevels(int id);
-bool loadSoundLevels(int id);
-void saveSoundLevels(int id);
-// One step of the Ogg page scan: the granule position of the next end-of-stream page
-// in milliseconds, or -1 when the next page found does not end the stream.
-int readOggLastGranule(Ogre::DataStream& stream, int rate);

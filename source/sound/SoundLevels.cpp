@@ -1,8 +1,10 @@
 // Loudness envelopes of the voices (scanned from the samples or read from ".lvl"
 // caches) and the duration of an Ogg file from its last page.
 #include "sound/SfxCore.h"
+#include "sound/SoundLevels.h"
 
 #include "app/Log.h"
+#include "platform/LittleEndian.h"
 #include "platform/Platform.h"
 
 #include <OgreDataStream.h>
@@ -34,18 +36,6 @@ Ogre::DataStreamPtr openGeneral(const std::string& name) {
 bool inGeneral(const std::string& name) {
   Ogre::ResourceGroupManager* rgm = Ogre::ResourceGroupManager::getSingletonPtr();
   return rgm && rgm->resourceExists(kGeneral, name);
-}
-
-std::uint32_t readLe32(const unsigned char* b) {
-  return static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
-         static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24;
-}
-
-void putLe32(unsigned char* b, std::uint32_t v) {
-  b[0] = static_cast<unsigned char>(v);
-  b[1] = static_cast<unsigned char>(v >> 8);
-  b[2] = static_cast<unsigned char>(v >> 16);
-  b[3] = static_cast<unsigned char>(v >> 24);
 }
 
 float floatOf(std::uint32_t bits) {
@@ -163,10 +153,10 @@ void saveSoundLevels(int id) {
   std::FILE* f = std::fopen(levelFileName(slot).c_str(), "wb");
   if (!f) return;
   std::vector<unsigned char> out(4 + 8 * slot.levels.size());
-  putLe32(out.data(), static_cast<std::uint32_t>(slot.levels.size()));
+  writeLe32(out.data(), static_cast<std::uint32_t>(slot.levels.size()));
   for (std::size_t i = 0; i < slot.levels.size(); ++i) {
-    putLe32(&out[4 + 8 * i], bitsOf(slot.levels[i].level));
-    putLe32(&out[8 + 8 * i], bitsOf(slot.levels[i].time));
+    writeLe32(&out[4 + 8 * i], bitsOf(slot.levels[i].level));
+    writeLe32(&out[8 + 8 * i], bitsOf(slot.levels[i].time));
   }
   std::fwrite(out.data(), 1, out.size(), f);
   printLog("\nSave levels for %s from file", slot.fileName);

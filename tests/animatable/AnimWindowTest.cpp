@@ -21,7 +21,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
 
 namespace {
 
@@ -46,16 +45,19 @@ class AnimWindowTest : public ::testing::Test {
     et::clearObjects();
   }
 
-  // Real frames through the engine's loop until `done` or `seconds` have passed; the wall
-  // time taken.
+  // Real frames through the engine's loop, each of a fixed 1/60 s, until `done` or `seconds`
+  // of game time have passed; the game time taken. With fixed steps the times measured do not
+  // depend on how fast a loaded machine draws; a window that stops the game clock (inactive)
+  // still ends the wait after a minute.
   float framesUntil(const std::function<bool()>& done, float seconds, const std::function<void()>& each = {}) {
-    const auto start = Clock::now();
-    while (!done() && Clock::now() - start < std::chrono::duration<float>(seconds)) {
-      g_app.root->renderOneFrame();
+    const std::int32_t start = g_app.gameClock;
+    const auto giveUp = Clock::now() + std::chrono::minutes(1);
+    auto elapsed = [&] { return static_cast<float>(g_app.gameClock - start) / 1000.0f; };
+    while (!done() && elapsed() < seconds && Clock::now() < giveUp) {
+      g_app.root->renderOneFrame(1.0f / 60.0f);
       if (each) each();
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    return std::chrono::duration<float>(Clock::now() - start).count();
+    return elapsed();
   }
   bool notified() const { return heard->count(MSG_NOTIFY) > 0; }
   // Frames right before an animation starts, so that its first frame does not carry the time

@@ -3,6 +3,7 @@
 #include "AnimFixture.h"
 
 #include "TestSupport.h"
+#include "app/SoundOptions.h"
 #include "platform/Audio.h"
 #include "sound/SfxCore.h"
 
@@ -21,7 +22,7 @@ class LipTest : public at::AnimTest {
     g_app.options.setDefaults();
     g_app.soundOn = true;
     audio::useLoopbackDevice(true);
-    sfxCore.init();
+    sfxCore.init(soundSettings(g_app.options, g_app.soundOn));
     ASSERT_EQ(sfxCore.enabled, 1);
 
     chest = character("chest", "00_chest.mesh");

@@ -76,7 +76,7 @@ TEST_F(ServicesTest, StartingAnotherAnimationStopsTheRunningOne) {
   CGameObject* chest = withMesh<CGameObject>("chest", "00_chest.mesh");
   S::startLinkedAnimation(chest->handle, "00_chest_open.skeleton", "open", 1, listener->handle);
   Ogre::AnimationState* open = chest->linkedAnimation;
-  log.lines.clear();
+  log.clear();
   S::startLinkedAnimation(chest->handle, "00_chest_talk.skeleton", "talk", 1, listener->handle);
   EXPECT_EQ(log.count("\nstopping ani"), 1);
   EXPECT_EQ(log.count("\nPlay linked anim: skel:[00_chest_talk.skeleton][talk]"), 1);

@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 #include "app/Log.h"
 
+#include "LogLines.h"
 #include "TestSupport.h"
 
 #include <OgreLog.h>
@@ -13,13 +14,7 @@
 
 namespace {
 
-struct Capture : Ogre::LogListener {
-  std::vector<std::string> lines;
-  void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&,
-                     bool&) override {
-    lines.push_back(message);
-  }
-};
+using Capture = kt::LogLines;
 
 class LogTest : public ::testing::Test {
  protected:
@@ -35,15 +30,15 @@ class LogTest : public ::testing::Test {
 
 TEST_F(LogTest, PrefixesEngineLogLines) {
   printLog("\nWARNING: value %d", 7);
-  ASSERT_EQ(cap.lines.size(), 1u);
-  EXPECT_EQ(cap.lines[0], "Kro-> \nWARNING: value 7");
+  ASSERT_EQ(cap.size(), 1u);
+  EXPECT_EQ(cap.lines()[0], "Kro-> \nWARNING: value 7");
 }
 
 TEST_F(LogTest, CutsAt4095Characters) {
   std::string big(5000, 'x');
   printLog("%s", big.c_str());
-  ASSERT_EQ(cap.lines.size(), 1u);
-  EXPECT_EQ(cap.lines[0].size(), std::string("Kro-> ").size() + 4095);
+  ASSERT_EQ(cap.size(), 1u);
+  EXPECT_EQ(cap.lines()[0].size(), std::string("Kro-> ").size() + 4095);
 }
 
 class TraceTest : public ::testing::Test {

@@ -87,19 +87,12 @@ LogCatcher::LogCatcher() {
     lm->createLog("archive-test.log", true, false, true);
     m_ownsManager = true;
   }
-  lm->getDefaultLog()->addListener(this);
+  listen(lm->getDefaultLog());
 }
 
 LogCatcher::~LogCatcher() {
-  Ogre::LogManager* lm = Ogre::LogManager::getSingletonPtr();
-  if (lm && lm->getDefaultLog()) lm->getDefaultLog()->removeListener(this);
-  if (m_ownsManager) delete lm;
-}
-
-void LogCatcher::messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&,
-                               bool&) {
-  text += message;
-  text += "\n";
+  stop();
+  if (m_ownsManager) delete Ogre::LogManager::getSingletonPtr();
 }
 
 }  // namespace at

@@ -2,6 +2,8 @@
 // catches the engine log, for the archive tests.
 #pragma once
 
+#include "LogLines.h"
+
 #include <OgreLog.h>
 
 #include <cstdint>
@@ -33,12 +35,10 @@ void putWord(std::string& bytes, size_t at, std::uint32_t value);
 std::string zlibPack(const std::string& bytes);
 
 // Everything written to the engine log while it lives.
-class LogCatcher : public Ogre::LogListener {
+class LogCatcher : public kt::LogLines {
  public:
   LogCatcher();
   ~LogCatcher() override;
-  void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&, bool&) override;
-  std::string text;
 
  private:
   bool m_ownsManager = false;

@@ -195,7 +195,7 @@ TEST(ArchiveRender, ArchiveAndOddlyNamedFolderServeTheEngineInAWindow) {
   EXPECT_TRUE(near(left, kRed)) << "archive mesh with archive texture: " << str(left);
   EXPECT_TRUE(near(right, kGreen)) << "folder mesh with folder texture: " << str(right);
   EXPECT_TRUE(near(pixel(shot, kW / 2, 5), Rgb{0, 0, 0}));
-  EXPECT_EQ(log.text.find("ERROR"), std::string::npos) << log.text;
+  EXPECT_EQ(log.text().find("ERROR"), std::string::npos) << log.text();
 
   sm->destroyAllEntities();
   rootOwner.reset();

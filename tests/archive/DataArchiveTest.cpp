@@ -44,9 +44,10 @@ std::vector<Item> mixedItems() {
 
 class DataArchiveTest : public ::testing::Test {
  protected:
-  std::unique_ptr<CDataArchive> openArchive(const std::string& bytes, const std::string& file = "pack.dat") {
+  std::unique_ptr<CDataArchive> openArchive(const std::string& bytes, const std::string& file = "pack.dat",
+                                            bool logOpens = false) {
     kt::writeFile(dir.file(file), bytes);
-    auto a = std::make_unique<CDataArchive>(dir.file(file), "Data");
+    auto a = std::make_unique<CDataArchive>(dir.file(file), "Data", logOpens);
     a->load();
     return a;
   }
@@ -60,7 +61,7 @@ class DataArchiveTest : public ::testing::Test {
 
 TEST_F(DataArchiveTest, ServesEveryEntryUnderAnyCaseRawAndPacked) {
   auto a = openArchive(at::buildArchive(mixedItems()));
-  EXPECT_NE(log.text.find("\n\nUse file stream"), std::string::npos);
+  EXPECT_NE(log.text().find("\n\nUse file stream"), std::string::npos);
   struct Case {
     const char* asked;
     const char* name;
@@ -85,7 +86,7 @@ TEST_F(DataArchiveTest, ServesEveryEntryUnderAnyCaseRawAndPacked) {
   EXPECT_THROW(a->open("missing.bin"), Ogre::Exception);
   EXPECT_EQ(names(*a), (std::set<std::string>{"readme.txt", "raw.bin", "packed.material", "after.bin",
                                               "zz.material", "00_base.material"}));
-  EXPECT_EQ(log.text.find("ERROR"), std::string::npos) << log.text;
+  EXPECT_EQ(log.text().find("ERROR"), std::string::npos) << log.text();
 }
 
 TEST_F(DataArchiveTest, PatternsIgnoreCaseAndTheBaseMaterialComesFirst) {
@@ -188,7 +189,7 @@ TEST_F(DataArchiveTest, UnloadingOneArchiveLeavesOpenEntriesOfAnotherIntact) {
   auto b = openArchive(at::buildArchive({{"b.txt", "b", Item::Raw}}), "b.dat");
   Ogre::DataStreamPtr s = a->open("kept.txt");
   b->unload();
-  EXPECT_NE(log.text.find("unloaded while 1 files are open"), std::string::npos) << log.text;
+  EXPECT_NE(log.text().find("unloaded while 1 files are open"), std::string::npos) << log.text();
   EXPECT_EQ(s->getAsString(), std::string(500, 'k'));
   s->close();
   a->unload();
@@ -199,15 +200,22 @@ TEST_F(DataArchiveTest, LoadLogListsOpenedEntriesOnlyUnderLogSwitch) {
   char cwd[4096];
   ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
   ASSERT_EQ(chdir(dir.path().c_str()), 0);
-  auto a = openArchive(at::buildArchive(mixedItems()));
-  g_app.log = false;
-  a->open("raw.bin");
+  auto quiet = openArchive(at::buildArchive(mixedItems()));
+  quiet->open("raw.bin");
   EXPECT_FALSE(kt::fileExists("load.log"));
-  g_app.log = true;
-  a->open("RAW.bin");
-  a->open("Packed.Material");
-  g_app.log = false;
+  auto logging = openArchive(at::buildArchive(mixedItems()), "logged.dat", true);
+  logging->open("RAW.bin");
+  logging->open("Packed.Material");
+  quiet->open("raw.bin");
   EXPECT_EQ(kt::readFile("load.log"), "raw.bin\npacked.material\n");
+  // The factory hands its setting to every archive it makes.
+  ::unlink("load.log");
+  CDataArchiveFactory factory(true);
+  Ogre::Archive* made = factory.createInstance(dir.file("logged.dat"), true);
+  made->load();
+  made->open("raw.bin");
+  factory.destroyInstance(made);
+  EXPECT_EQ(kt::readFile("load.log"), "raw.bin\n");
   ASSERT_EQ(chdir(cwd), 0);
 }
 
@@ -262,9 +270,9 @@ TEST_F(DataArchiveTest, DamagedArchivesAreReportedAndServeOnlySoundEntries) {
   };
   ASSERT_LT(start, good.size());
   for (const Case& c : cases) {
-    log.text.clear();
+    log.clear();
     auto a = openArchive(c.bytes);
-    EXPECT_NE(log.text.find(c.logLine), std::string::npos) << c.what << "\n" << log.text;
+    EXPECT_NE(log.text().find(c.logLine), std::string::npos) << c.what << "\n" << log.text();
     EXPECT_EQ(names(*a), c.served) << c.what;
     for (const std::string& n : c.served) {
       const Item& it = *std::find_if(items.begin(), items.end(), [&](const Item& i) { return i.name == n; });
@@ -277,7 +285,7 @@ TEST_F(DataArchiveTest, MissingArchiveFileListsNothing) {
   CDataArchive a(dir.file("nowhere.dat"), "Data");
   a.load();
   EXPECT_TRUE(a.list()->empty());
-  EXPECT_NE(log.text.find("can't be opened"), std::string::npos);
+  EXPECT_NE(log.text().find("can't be opened"), std::string::npos);
 }
 
 TEST_F(DataArchiveTest, CorruptPackedEntryIsLoggedAndServedWithZerosWhereNothingUnpacked) {
@@ -292,7 +300,7 @@ TEST_F(DataArchiveTest, CorruptPackedEntryIsLoggedAndServedWithZerosWhereNothing
   auto a = openArchive(bytes);
 
   std::string got = a->open("bad.bin")->getAsString();
-  EXPECT_NE(log.text.find("ERROR: Zlib decompress error on file bad.bin"), std::string::npos) << log.text;
+  EXPECT_NE(log.text().find("ERROR: Zlib decompress error on file bad.bin"), std::string::npos) << log.text();
   ASSERT_EQ(got.size(), text.size());
   size_t same = 0;
   while (same < got.size() && got[same] == text[same]) ++same;
@@ -300,7 +308,7 @@ TEST_F(DataArchiveTest, CorruptPackedEntryIsLoggedAndServedWithZerosWhereNothing
   EXPECT_EQ(got.find_first_not_of('\0', text.size() - 100), std::string::npos) << "the rest is zeros";
 
   std::string shortOne = a->open("short.bin")->getAsString();
-  EXPECT_NE(log.text.find("ERROR: Zlib decompress error on file short.bin"), std::string::npos);
+  EXPECT_NE(log.text().find("ERROR: Zlib decompress error on file short.bin"), std::string::npos);
   EXPECT_EQ(shortOne, std::string("abc") + std::string(7, '\0'));
 }
 

@@ -87,7 +87,7 @@ TEST_F(FolderArchiveTest, RelativeLocationsAndMissingFolders) {
   ASSERT_EQ(chdir(cwd), 0);
   EXPECT_TRUE(missing.list()->empty());
   EXPECT_FALSE(missing.exists("scene.xml"));
-  EXPECT_NE(log.text.find("resource folder [data\\nowhere] not found"), std::string::npos) << log.text;
+  EXPECT_NE(log.text().find("resource folder [data\\nowhere] not found"), std::string::npos) << log.text();
 }
 
 TEST_F(FolderArchiveTest, WritableFolderCreatesIntoTheFoldersItFinds) {

@@ -34,6 +34,7 @@
 #include <optional>
 #include <set>
 
+#include "LogLines.h"
 #include "TestSupport.h"
 
 namespace {
@@ -42,23 +43,17 @@ const std::string kData = KRO_DATA_DIR;
 const std::string kDemo = std::string(KRO_BINARY_DIR) + "/demo";
 const char* const kGroup = "General";
 
-// Collects what Ogre logs at the critical level, and warnings, so a test can demand a clean log.
-class LogWatch : public Ogre::LogListener {
- public:
-  void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel lml, bool, const Ogre::String&,
-                     bool&) override {
-    if (lml == Ogre::LML_CRITICAL || message.find("WARNING") != std::string::npos ||
-        message.find("Error") != std::string::npos || message.find("legacy") != std::string::npos)
-      problems.push_back(message);
+// What Ogre logged at the critical level, and its warnings, since the last call, so that a
+// test can demand a clean log.
+std::string takeProblems(kt::LogLines& log) {
+  std::string all;
+  for (const kt::LogLines::Line& l : log.takeEntries()) {
+    if (l.level == Ogre::LML_CRITICAL || l.text.find("WARNING") != std::string::npos ||
+        l.text.find("Error") != std::string::npos || l.text.find("legacy") != std::string::npos)
+      all += l.text + "\n";
   }
-  std::string take() {
-    std::string all;
-    for (const auto& p : problems) all += p + "\n";
-    problems.clear();
-    return all;
-  }
-  std::vector<std::string> problems;
-};
+  return all;
+}
 
 class KitOgre : public ::testing::Test {
  protected:
@@ -66,7 +61,7 @@ class KitOgre : public ::testing::Test {
     kt::makeDirs(std::string(KRO_BINARY_DIR) + "/tests/datakit");
     logs = new Ogre::LogManager();
     logs->createLog(std::string(KRO_BINARY_DIR) + "/tests/datakit/ogre.log", true, false, false);
-    watch = new LogWatch();
+    watch = new kt::LogLines();
     logs->getDefaultLog()->addListener(watch);
 
     root = new Ogre::Root(kData + "/plugins.cfg", "", "");
@@ -103,7 +98,7 @@ class KitOgre : public ::testing::Test {
     delete logs;
   }
 
-  void TearDown() override { EXPECT_EQ(watch->take(), "") << "Ogre logged problems"; }
+  void TearDown() override { EXPECT_EQ(takeProblems(*watch), "") << "Ogre logged problems"; }
 
   static std::vector<std::string> names(const std::string& pattern) {
     auto list = Ogre::ResourceGroupManager::getSingleton().findResourceNames(kGroup, pattern);
@@ -126,7 +121,7 @@ class KitOgre : public ::testing::Test {
   }
 
   static Ogre::LogManager* logs;
-  static LogWatch* watch;
+  static kt::LogLines* watch;
   static Ogre::Root* root;
   static Ogre::RenderWindow* window;
   static Ogre::OverlaySystem* overlays;
@@ -135,7 +130,7 @@ class KitOgre : public ::testing::Test {
 };
 
 Ogre::LogManager* KitOgre::logs = nullptr;
-LogWatch* KitOgre::watch = nullptr;
+kt::LogLines* KitOgre::watch = nullptr;
 Ogre::Root* KitOgre::root = nullptr;
 Ogre::RenderWindow* KitOgre::window = nullptr;
 Ogre::OverlaySystem* KitOgre::overlays = nullptr;

@@ -6,6 +6,7 @@
 // KRO_UPDATE_GOLDEN=1 writes the golden picture instead of comparing.
 #include <gtest/gtest.h>
 
+#include "LogLines.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
@@ -62,15 +63,16 @@ Ogre::Image loadPng(const std::string& path) {
   return image;
 }
 
-struct ErrorLines : Ogre::LogListener {
-  std::vector<std::string> lines;
-  void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel level, bool, const Ogre::String&,
-                     bool&) override {
-    if (level == Ogre::LML_CRITICAL || message.find("dsi::ERROR") != std::string::npos ||
-        message.find("rror") != std::string::npos)
-      lines.push_back(message);
+// The logged lines at the critical level, and the errors.
+std::vector<std::string> errorLines(const kt::LogLines& log) {
+  std::vector<std::string> out;
+  for (const kt::LogLines::Line& l : log.entries()) {
+    if (l.level == Ogre::LML_CRITICAL || l.text.find("dsi::ERROR") != std::string::npos ||
+        l.text.find("rror") != std::string::npos)
+      out.push_back(l.text);
   }
-};
+  return out;
+}
 
 // The engine's random numbers (the particles' emission) from a sequence of their own, so
 // that what the rest of the game draws from the C library's generator changes nothing.
@@ -105,7 +107,7 @@ TEST(DemoShot, TheDemoRoomMatchesItsGoldenPicture) {
   Ogre::Math::SetRandomValueProvider(&random);
   g_app.options.loadConfig("loc.cfg");
   g_app.applyFlags(parseCommandLine("-screens"));
-  ErrorLines errors;
+  kt::LogLines errors;
   // The start scene loads without the loading bar, so no frame is drawn before the fixed
   // frames below; the random sequence starts afresh after the load.
   ASSERT_TRUE(g_app.setup());
@@ -171,7 +173,7 @@ TEST(DemoShot, TheDemoRoomMatchesItsGoldenPicture) {
   g_app.shutdown();
   g_app.releaseEngine();
   Ogre::Math::SetRandomValueProvider(nullptr);
-  for (const auto& line : errors.lines) ADD_FAILURE() << "logged: " << line;
+  for (const auto& line : errorLines(errors)) ADD_FAILURE() << "logged: " << line;
   if (update) GTEST_SKIP() << "golden picture written to " << kGolden;
   ASSERT_TRUE(haveGolden) << "no golden picture; run with KRO_UPDATE_GOLDEN=1 to write it";
   ASSERT_EQ(picture.getWidth(), golden.getWidth());

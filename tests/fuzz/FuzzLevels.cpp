@@ -4,6 +4,7 @@
 #include "FuzzSupport.h"
 
 #include "sound/SfxCore.h"
+#include "sound/SoundLevels.h"
 
 #include <OgreResourceGroupManager.h>
 #include <OgreRoot.h>

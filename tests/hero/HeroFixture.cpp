@@ -104,10 +104,6 @@ int HeroTest::notifyCount() {
   return n;
 }
 
-int HeroTest::logged(const std::string& text) const {
-  int n = 0;
-  for (const std::string& line : log->lines) n += line.find(text) != std::string::npos;
-  return n;
-}
+int HeroTest::logged(const std::string& text) const { return log->count(text); }
 
 }  // namespace ht

@@ -3,6 +3,7 @@
 // time step, the notifies read from the message queue, and the log captured.
 #pragma once
 
+#include "LogLines.h"
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
@@ -21,12 +22,7 @@ class Root;
 
 namespace ht {
 
-struct LogLines : Ogre::LogListener {
-  std::vector<std::string> lines;
-  void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&, bool&) override {
-    lines.push_back(message);
-  }
-};
+using kt::LogLines;
 
 class HeroTest : public ::testing::Test {
  protected:

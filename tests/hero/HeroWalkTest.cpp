@@ -145,7 +145,7 @@ TEST_F(HeroWalk, WalksOverTheKitsFloorsEndOnTheFloorAndNotify) {
     }
     sceneMgr->clearScene();
     g_app.messages.clear();
-    log->lines.clear();
+    log->clear();
   }
 }
 

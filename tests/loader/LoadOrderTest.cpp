@@ -67,7 +67,7 @@ TEST_F(SceneTest, VersionDispatchWarnsAndReadsEveryFileAsTheOnlyFormat) {
       {"<scene formatVersion=''>", 2, {notReader}},  // empty: the front defaults, the reader finds it present
   };
   for (const Case& c : cases) {
-    log.lines.clear();
+    log.clear();
     progress.messages.clear();
     sceneManager->clearScene();
     write("v.scene", std::string(c.root) + "<nodes><node name='n'/></nodes></scene>");

@@ -100,7 +100,7 @@ TEST_F(SceneTest, UnnamedElementsShareOneCounter) {
   EXPECT_EQ(progress.messages[6], "parsing entity 'dseAutoName" + std::to_string(n + 1) + "'");
   EXPECT_EQ(progress.messages[7], "parsing node ''");
   // The entity takes its node's name.
-  EXPECT_TRUE(sceneManager->hasEntity("dseAutoName" + std::to_string(n))) << ::testing::PrintToString(log.lines);
+  EXPECT_TRUE(sceneManager->hasEntity("dseAutoName" + std::to_string(n))) << ::testing::PrintToString(log.lines());
 }
 
 TEST_F(SceneTest, LookAndTrackTargetsResolveAfterAllNodes) {

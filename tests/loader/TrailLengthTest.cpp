@@ -23,7 +23,7 @@ TEST_F(TrailLength, LengthsOutsideOneTo65536AreRefusedWithAWarning) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.length);
-    log.lines.clear();
+    log.clear();
     const std::string text =
         *c.file ? kt::readFile(std::string(KRO_SOURCE_DIR) + "/tests/fuzz/corpus/scene/" + c.file)
                 : std::string("<scene formatVersion='0.2.0'><nodes><node name='n'><entity name='c' "

@@ -2,6 +2,7 @@
 // render-texture service, in a real GL window; a child without a size is refused.
 #include <gtest/gtest.h>
 
+#include "LogLines.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "dsi/dotSceneLoader.h"
@@ -24,17 +25,7 @@
 
 namespace {
 
-struct Lines : Ogre::LogListener {
-  std::vector<std::string> lines;
-  void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&, bool&) override {
-    lines.push_back(message);
-  }
-  bool has(const std::string& line) const {
-    for (const auto& l : lines)
-      if (l == line) return true;
-    return false;
-  }
-};
+using Lines = kt::LogLines;
 
 TEST(CameraRtt, EveryRttChildBecomesARenderTextureOfItsCamera) {
   kt::TempDir dir("rtt");

@@ -1,6 +1,6 @@
 // The movable elements and the environment as the loader builds them, on an engine root
 // without render system: attribute defaults and the words that are not listed.
-#include "../loader/LoaderFixture.h"
+#include "LoaderFixture.h"
 
 #include <OgreBillboard.h>
 #include <OgreBillboardSet.h>
@@ -121,7 +121,7 @@ TEST_F(Movables, EnvironmentAmbientSkiesAndFog) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.environment);
-    log.lines.clear();
+    log.clear();
     loadNodes("", std::string("<colourAmbient r='0.5' g='0.25' b='0'/>") + c.environment);
     EXPECT_EQ(sceneManager->getAmbientLight(), Ogre::ColourValue(0.5f, 0.25f, 0, 1));
     EXPECT_EQ(sceneManager->getFogMode(), c.mode);

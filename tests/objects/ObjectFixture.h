@@ -2,6 +2,7 @@
 // queue emptied around every test, and scripts that record what reaches them.
 #pragma once
 
+#include "LogLines.h"
 #include "app/GameApp.h"
 #include "app/Log.h"
 #include "objects/GameObject.h"
@@ -54,17 +55,7 @@ class RecordingScript : public CodeScript {
   void rec(const char* what, int v) { calls().push_back(name + ":" + what + ":" + std::to_string(v)); }
 };
 
-struct LogCapture : Ogre::LogListener {
-  std::vector<std::string> lines;
-  void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&, bool&) override {
-    lines.push_back(message);
-  }
-  int count(const std::string& text) const {
-    int n = 0;
-    for (const auto& l : lines) n += l.find(text) != std::string::npos;
-    return n;
-  }
-};
+using LogCapture = kt::LogLines;
 
 class ObjectTest : public ::testing::Test {
  protected:

@@ -182,7 +182,7 @@ TEST_F(OptionStore, UserFolderFollowsOptName) {
   for (const auto& c : cases) {
     COptions o;
     o["opt_name"].text = c.first;
-    log.lines.clear();
+    log.clear();
     EXPECT_EQ(o.getUserFolder(), userFolder(c.second)) << c.first;
     EXPECT_EQ(o.getFullName("save_00.sav", true), userFolder(c.second) + "/save_00.sav");
     EXPECT_TRUE(kt::fileExists(userFolder(c.second))) << c.first;

@@ -5,15 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-bool LogCapture::contains(const std::string& text) const { return count(text) > 0; }
-
-int LogCapture::count(const std::string& text) const {
-  int n = 0;
-  for (const auto& l : lines)
-    if (l.find(text) != std::string::npos) ++n;
-  return n;
-}
-
 void OptionsFixture::SetUp() {
   if (!Ogre::LogManager::getSingletonPtr()) new Ogre::LogManager();
   if (!Ogre::LogManager::getSingleton().getDefaultLog())

@@ -4,6 +4,7 @@
 
 #include "app/Options.h"
 
+#include "LogLines.h"
 #include "TestSupport.h"
 
 #include <OgreLog.h>
@@ -28,15 +29,7 @@ inline const char* const kDefaultsIni =
     "VSync=Yes\r\n"
     "Video Mode=1024 x 768 @ 32-bit colour\r\n";
 
-struct LogCapture : Ogre::LogListener {
-  std::vector<std::string> lines;
-  void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&,
-                     bool&) override {
-    lines.push_back(message);
-  }
-  bool contains(const std::string& text) const;
-  int count(const std::string& text) const;
-};
+using LogCapture = kt::LogLines;
 
 class OptionsFixture : public ::testing::Test {
  protected:

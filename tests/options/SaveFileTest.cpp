@@ -151,13 +151,13 @@ TEST_F(SaveFile, ReadAndChangeOneKey) {
   std::string value = "before";
   EXPECT_EQ(o.readSaveValue("save_02.sav", "name", value), 1);
   EXPECT_EQ(value, "Ann");
-  log.lines.clear();
+  log.clear();
   value = "before";
   EXPECT_EQ(o.readSaveValue("save_03.sav", "name", value), 0);
   EXPECT_EQ(value, "");
   const std::vector<std::string> expectedLog = {"Kro-> \ngetFullName: " + userFolder() + "/save_03.sav",
                                                 "Kro-> \nERROR: There is not ~name~ in save file save_03.sav\n"};
-  EXPECT_EQ(log.lines, expectedLog);
+  EXPECT_EQ(log.lines(), expectedLog);
   value = "before";
   EXPECT_EQ(o.readSaveValue("save_09.sav", "name", value), 0);
   EXPECT_EQ(value, "before");

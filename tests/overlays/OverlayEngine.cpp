@@ -1,5 +1,6 @@
 #include "OverlayEngine.h"
 
+#include "LogLines.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
 
@@ -35,25 +36,8 @@ namespace {
 
 kt::TempDir* g_dir = nullptr;
 
-class LineCollector : public Ogre::LogListener {
- public:
-  // The log outlives this collector (it is never deleted): a line logged after the
-  // collector's static destruction would land in a destroyed vector.
-  ~LineCollector() override {
-    if (Ogre::LogManager* lm = Ogre::LogManager::getSingletonPtr())
-      if (Ogre::Log* log = lm->getDefaultLog()) log->removeListener(this);
-  }
-  // Ogre's work-queue threads log as they start and stop, and this Ogre build takes no
-  // lock around its listeners.
-  void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&,
-                     bool&) override {
-    std::lock_guard<std::mutex> lock(mutex);
-    lines.push_back(message);
-  }
-  std::mutex mutex;
-  std::vector<std::string> lines;
-};
-LineCollector g_lines;
+// The log outlives the recorder (it is never deleted); the recorder leaves it when it goes.
+kt::LogLines g_lines;
 
 const char* const kFontDef =
     "font TestSans\n"
@@ -83,7 +67,7 @@ class OverlayEnvironment : public ::testing::Environment {
 
     if (!Ogre::LogManager::getSingletonPtr()) new Ogre::LogManager();
     Ogre::Log* log = Ogre::LogManager::getSingleton().createLog(g_dir->file("ogre.log"), true, false, false);
-    log->addListener(&g_lines);
+    g_lines.listen(log);
     kt::openEngineWindow(g_dir->file("plugins.cfg"), "overlay test", kWidth, kHeight);
 
     g_app.overlaySystem = new Ogre::OverlaySystem();
@@ -141,10 +125,11 @@ Ogre::Image loadPng(const std::string& path) {
   return image;
 }
 
-int logLines() { return static_cast<int>(g_lines.lines.size()); }
+int logLines() { return static_cast<int>(g_lines.size()); }
 
 std::vector<std::string> logSince(int first) {
-  return std::vector<std::string>(g_lines.lines.begin() + first, g_lines.lines.end());
+  const std::vector<std::string> all = g_lines.lines();
+  return std::vector<std::string>(all.begin() + first, all.end());
 }
 
 Ogre::TextAreaOverlayElement* makeCaption(const std::string& overlay, const std::string& container,

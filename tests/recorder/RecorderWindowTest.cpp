@@ -3,7 +3,7 @@
 // the scripts of the scene must hear the same focus and button messages.
 #include <gtest/gtest.h>
 
-#include "../input/EngineFixture.h"
+#include "EngineFixture.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "input/EventRecorder.h"

@@ -1,3 +1,4 @@
+#include "LogLines.h"
 #include "app/Log.h"
 #include "scripts/CodeScript.h"
 
@@ -117,12 +118,7 @@ TEST(CodeScriptDispatch, ButtonsCarryThePoint) {
   }
 }
 
-struct Capture : Ogre::LogListener {
-  std::vector<std::string> lines;
-  void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&, bool&) override {
-    lines.push_back(message);
-  }
-};
+using Capture = kt::LogLines;
 
 class DispatchLogTest : public ::testing::Test {
  protected:
@@ -151,17 +147,17 @@ TEST_F(DispatchLogTest, LogsEveryMessageButTimers) {
                                        "Kro-> \nMessage 7 (80102) in script 01_17_base.sc",
                                        "Kro-> \nMessage 11 (42) in script 01_17_base.sc",
                                        "Kro-> \nMessage 3 (1065353216) in script 01_17_base.sc"};
-  EXPECT_EQ(cap.lines, expected);
+  EXPECT_EQ(cap.lines(), expected);
 }
 
 TEST_F(DispatchLogTest, AnEngineExceptionEndsOnlyThatMessage) {
   AllHandlers s;
   s.init("00_loader.sc", "General");
-  cap.lines.clear();
+  cap.clear();
   s.throwInPlainNotify = true;
   s.dispatch(message(MSG_NOTIFY, 5, 0));
   EXPECT_EQ(s.seen, std::vector<std::string>{"NOTIFY()"});
-  EXPECT_EQ(cap.lines, std::vector<std::string>{"Kro-> \nERROR: Exception in script 00_loader.sc\n"});
+  EXPECT_EQ(cap.lines(), std::vector<std::string>{"Kro-> \nERROR: Exception in script 00_loader.sc\n"});
   s.throwInPlainNotify = false;
   s.dispatch(message(MSG_NOTIFY, 6, 0));
   EXPECT_EQ(s.seen.size(), 4u);

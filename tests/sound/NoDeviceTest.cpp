@@ -41,7 +41,7 @@ TEST(SoundNoDevice, CoreStaysDisabledAndEveryCallIsHarmless) {
     sfxCore.addEnvSound(id, 1, 0);
     EXPECT_EQ(sfxCore.getSoundLevel(id, 0.5f), 1.0f);
   }
-  sfxCore.update();
+  sfxCore.update(20);
   sfxCore.freeAllSounds();
   sfxCore.setSoundVolume(2, 35);
   EXPECT_FLOAT_EQ(sfxCore.categoryVolume[2], 35.0f);

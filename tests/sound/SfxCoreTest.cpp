@@ -3,6 +3,7 @@
 #include "SoundFixture.h"
 
 #include "app/GameApp.h"
+#include "app/SoundOptions.h"
 #include "platform/Audio.h"
 #include "sound/SfxCore.h"
 
@@ -298,7 +299,7 @@ class EnvSounds : public ::testing::Test {
 
 TEST_F(EnvSounds, StartingAgainBeginsAfresh) {
   sfxCore.addEnvSound(2, 1, 0);
-  sfxCore.init();
+  sfxCore.init(soundSettings(g_app.options, g_app.soundOn));
   ASSERT_EQ(sfxCore.enabled, 1);
   for (int i = 0; i < 16; ++i) EXPECT_EQ(sfxCore.envCache[i], i + 1);
   EXPECT_EQ(sfxCore.CurEnvSound, -1);

@@ -1,6 +1,8 @@
 #include "SoundFixture.h"
 
+#include "LogLines.h"
 #include "app/GameApp.h"
+#include "app/SoundOptions.h"
 #include "platform/Audio.h"
 #include "sound/SfxCore.h"
 
@@ -26,20 +28,8 @@ void sox(const std::string& out, const std::string& args) {
   if (std::system(cmd.c_str()) != 0) throw std::runtime_error("sox failed: " + cmd);
 }
 
-struct LogCapture : Ogre::LogListener {
-  void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&,
-                     bool& skip) override {
-    std::lock_guard<std::mutex> lock(mutex);
-    text += message;
-    text += "\n";
-    skip = false;
-  }
-  std::mutex mutex;
-  std::string text;
-};
-
-LogCapture& logCapture() {
-  static LogCapture capture;
+kt::LogLines& logCapture() {
+  static kt::LogLines capture;
   return capture;
 }
 
@@ -50,7 +40,7 @@ void ensureRoot() {
   done = true;
   if (!Ogre::LogManager::getSingletonPtr()) new Ogre::LogManager();
   Ogre::Log* log = Ogre::LogManager::getSingleton().createLog("sound-tests.log", true, false, true);
-  log->addListener(&logCapture());
+  logCapture().listen(log);
   new Ogre::Root("", "", "");
 }
 
@@ -80,13 +70,7 @@ const std::string& oggDir() {
 
 std::string ogg(const std::string& name) { return oggDir() + "/" + name; }
 
-std::string takeLog() {
-  LogCapture& c = logCapture();
-  std::lock_guard<std::mutex> lock(c.mutex);
-  std::string t;
-  t.swap(c.text);
-  return t;
-}
+std::string takeLog() { return logCapture().take(); }
 
 CoreSession::CoreSession(const Config& config) : m_config(config) {
   ensureRoot();
@@ -129,7 +113,7 @@ void CoreSession::start() {
   g_app.frameTime = 0;
   audio::useLoopbackDevice(m_config.loopback);
   takeLog();
-  sfxCore.init();
+  sfxCore.init(soundSettings(g_app.options, g_app.soundOn));
 }
 
 void CoreSession::rescan() {
@@ -157,7 +141,7 @@ double rms(const std::vector<float>& frames, double from, double to) {
 
 void frames(int count, int frameMs) {
   g_app.frameTime = frameMs;
-  for (int i = 0; i < count; ++i) sfxCore.update();
+  for (int i = 0; i < count; ++i) sfxCore.update(g_app.frameTime);
 }
 
 }  // namespace st

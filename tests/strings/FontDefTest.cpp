@@ -4,6 +4,7 @@
 // the data has no "font.fontdef", and leaves an existing one alone.
 #include <gtest/gtest.h>
 
+#include "LogLines.h"
 #include "TestSupport.h"
 #include "app/StringTable.h"
 
@@ -29,20 +30,7 @@ namespace {
 const char* const kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 // Ogre's worker threads log too, and the log takes no lock around its listeners.
-struct LogLines : Ogre::LogListener {
-  std::vector<std::string> lines;
-  mutable std::mutex mutex;
-  void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&, bool&) override {
-    std::lock_guard<std::mutex> lock(mutex);
-    lines.push_back(message);
-  }
-  bool any(const std::string& part) const {
-    std::lock_guard<std::mutex> lock(mutex);
-    for (const auto& l : lines)
-      if (l.find(part) != std::string::npos) return true;
-    return false;
-  }
-};
+using kt::LogLines;
 
 TEST(GeneratedFontDef, OgreReadsItAndRendersTheCollectedCharacters) {
   kt::TempDir dir("fontdef-ogre");
@@ -98,8 +86,8 @@ TEST(GeneratedFontDef, OgreReadsItAndRendersTheCollectedCharacters) {
   }
   // Only the collected characters have glyphs.
   EXPECT_EQ(font->getGlyphTexCoords(0x42).width(), 0.0f);
-  EXPECT_FALSE(lines.any("legacy")) << "the definition is not in the current script syntax";
-  EXPECT_FALSE(lines.any("Error")) << "the script compiler reported an error";
+  EXPECT_FALSE(lines.contains("legacy")) << "the definition is not in the current script syntax";
+  EXPECT_FALSE(lines.contains("Error")) << "the script compiler reported an error";
 
   font.reset();
   delete overlays;

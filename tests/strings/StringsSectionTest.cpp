@@ -1,6 +1,6 @@
 // A scene's strings table read into the application's string table: the wanted
 // language, the fallback language, any language, and the texts no language has.
-#include "../loader/LoaderFixture.h"
+#include "LoaderFixture.h"
 
 #include <string>
 

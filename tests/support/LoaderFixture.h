@@ -2,6 +2,7 @@
 // per test, the loader's log lines captured, and a working folder of its own.
 #pragma once
 
+#include "LogLines.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "dsi/dotSceneLoader.h"
@@ -23,24 +24,7 @@
 
 namespace lt {
 
-struct LogCapture : Ogre::LogListener {
-  std::vector<std::string> lines;
-  void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&, bool&) override {
-    lines.push_back(message);
-  }
-  // Lines that begin with the prefix.
-  std::vector<std::string> with(const std::string& prefix) const {
-    std::vector<std::string> out;
-    for (const auto& l : lines)
-      if (l.compare(0, prefix.size(), prefix) == 0) out.push_back(l);
-    return out;
-  }
-  bool has(const std::string& line) const {
-    for (const auto& l : lines)
-      if (l == line) return true;
-    return false;
-  }
-};
+using LogCapture = kt::LogLines;
 
 // The process's one engine root.
 inline Ogre::Root& engine() {

@@ -2,6 +2,7 @@
 
 #include "EngineFixture.h"
 
+#include "LogLines.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "input/InputManager.h"
@@ -238,23 +239,15 @@ void clearObjects() {
   g_app.messages.clear();
 }
 
-struct LogCapture::Impl : public Ogre::LogListener {
-  std::string text;
-  void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&, bool&) override {
-    text += message;
-    text += '\x1f';
-  }
-};
+struct LogCapture::Impl : public kt::LogLines {};
 
-LogCapture::LogCapture() : m_impl(new Impl) { Ogre::LogManager::getSingleton().getDefaultLog()->addListener(m_impl); }
-LogCapture::~LogCapture() {
-  Ogre::LogManager::getSingleton().getDefaultLog()->removeListener(m_impl);
-  delete m_impl;
-}
-std::string LogCapture::text() const { return m_impl->text; }
+LogCapture::LogCapture() : m_impl(new Impl) { m_impl->listen(Ogre::LogManager::getSingleton().getDefaultLog()); }
+LogCapture::~LogCapture() { delete m_impl; }
+std::string LogCapture::text() const { return m_impl->text("\x1f"); }
 int LogCapture::count(const std::string& what) const {
+  const std::string all = text();
   int n = 0;
-  for (size_t at = m_impl->text.find(what); at != std::string::npos; at = m_impl->text.find(what, at + 1)) ++n;
+  for (size_t at = all.find(what); at != std::string::npos; at = all.find(what, at + 1)) ++n;
   return n;
 }
 
