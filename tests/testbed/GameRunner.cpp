@@ -1,5 +1,6 @@
 #include "GameRunner.h"
 
+#include "LogLines.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
@@ -32,17 +33,7 @@ bool reportsAProblem(const std::string& line) {
   return false;
 }
 
-struct LogLines : Ogre::LogListener {
-  std::string all;
-  std::string problems;
-  void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel level, bool, const Ogre::String&,
-                     bool&) override {
-    all += message + "\n";
-    if (level == Ogre::LML_CRITICAL || reportsAProblem(message)) problems += message + "\n";
-  }
-};
-
-LogLines* g_log = nullptr;
+kt::LogLines* g_log = nullptr;
 
 // Ends the engine before static destruction, as the game does at exit.
 class RunnerEnvironment : public ::testing::Environment {
@@ -98,8 +89,8 @@ void GameRunner::start(const std::string& dir, const std::map<std::string, std::
   // The game's log, watched from its first line.
   if (!Ogre::LogManager::getSingletonPtr()) new Ogre::LogManager();
   Ogre::Log* log = Ogre::LogManager::getSingleton().createLog("game.log", true, false, true);
-  g_log = new LogLines();
-  log->addListener(g_log);
+  g_log = new kt::LogLines();
+  g_log->listen(log);
   g_app.options.loadConfig("loc.cfg");
   g_app.applyFlags(parseCommandLine(""));
   if (!g_app.setup()) throw std::runtime_error("the game did not start");
@@ -167,7 +158,14 @@ std::string problemsIn(const std::string& log) {
   return found;
 }
 
-std::string GameRunner::log() { return g_log ? g_log->all : std::string(); }
-std::string GameRunner::problems() { return g_log ? g_log->problems : std::string(); }
+std::string GameRunner::log() { return g_log ? g_log->text() : std::string(); }
+
+std::string GameRunner::problems() {
+  if (!g_log) return std::string();
+  std::string found;
+  for (const kt::LogLines::Line& line : g_log->entries())
+    if (line.level == Ogre::LML_CRITICAL || reportsAProblem(line.text)) found += line.text + "\n";
+  return found;
+}
 
 }  // namespace tb
