@@ -92,30 +92,29 @@ void writeKit(const Paths& p) {
 }
 
 // The demo runs in its own folder and takes the kit's resources from ../data, next to it.
-void writeDemo(const Paths& p) {
-  fs::remove_all(p.demo);
-  makeDir(p.demo);
-  copyMedia(p.media + "/demo", p.demo);
+// A game folder made afresh: the cursors, the dialog picture and the configuration, with
+// the kit's resources taken from the kit folder beside it.
+void writeGameFolder(const Paths& p, const std::string& folder) {
+  fs::remove_all(folder);
+  makeDir(folder);
   for (const char* f : {"00_cursor_01.cur", "00_cursor_02.cur", "splash.bmp"})
-    copyFile(p.data + "/" + f, p.demo + "/" + f);
-  std::string rel = fs::relative(p.data, p.demo).string() + "/";
-  writeText(p.demo + "/plugins.cfg", pluginsCfg(p));
-  writeText(p.demo + "/resources.cfg", resourcesCfg(rel, true));
-  writeText(p.demo + "/loc.cfg", kLocCfg);
+    copyFile(p.data + "/" + f, folder + "/" + f);
+  std::string rel = fs::relative(p.data, folder).string() + "/";
+  writeText(folder + "/plugins.cfg", pluginsCfg(p));
+  writeText(folder + "/resources.cfg", resourcesCfg(rel, true));
+  writeText(folder + "/loc.cfg", kLocCfg);
 }
 
-// The game interface's fixture folder: the location start scene beside the demo's
-// configuration, with the kit's resources from ../data. The tests write its start.scene.
+void writeDemo(const Paths& p) {
+  writeGameFolder(p, p.demo);
+  copyMedia(p.media + "/demo", p.demo);
+}
+
+// The game interface's fixture folder: the location start scene; the tests write its
+// start.scene.
 void writeGameInterfaceFolder(const Paths& p) {
-  fs::remove_all(p.ginterface);
-  makeDir(p.ginterface);
+  writeGameFolder(p, p.ginterface);
   writeGameInterfaceScene(p.ginterface + "/01_location_start.scene");
-  for (const char* f : {"00_cursor_01.cur", "00_cursor_02.cur", "splash.bmp"})
-    copyFile(p.data + "/" + f, p.ginterface + "/" + f);
-  std::string rel = fs::relative(p.data, p.ginterface).string() + "/";
-  writeText(p.ginterface + "/plugins.cfg", pluginsCfg(p));
-  writeText(p.ginterface + "/resources.cfg", resourcesCfg(rel, true));
-  writeText(p.ginterface + "/loc.cfg", kLocCfg);
 }
 
 }  // namespace
