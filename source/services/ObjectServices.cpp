@@ -136,19 +136,23 @@ int ObjectServices::strCharAt(const String& text, int index) {
 }
 
 namespace {
-// The scripts' own random sequence, in use once it has been seeded.
+// The scripts' own random sequence, in use once it has been seeded; made on first use, as
+// a program may seed it before main.
 bool g_scriptRandomSeeded = false;
-std::mt19937 g_scriptRandom;
+std::mt19937& scriptRandom() {
+  static std::mt19937 generator;
+  return generator;
+}
 }  // namespace
 
 void ObjectServices::seedRandomValue(std::uint32_t seed) {
-  g_scriptRandom.seed(seed);
+  scriptRandom().seed(seed);
   g_scriptRandomSeeded = true;
 }
 
 int ObjectServices::randomValue() {
   if (!g_scriptRandomSeeded) return static_cast<int>(Ogre::Math::RangeRandom(0.0f, 1000000.0f));
-  const double unit = static_cast<double>(g_scriptRandom()) / static_cast<double>(std::mt19937::max());
+  const double unit = static_cast<double>(scriptRandom()()) / static_cast<double>(std::mt19937::max());
   return static_cast<int>(unit * 1000000.0);
 }
 
