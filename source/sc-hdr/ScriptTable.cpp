@@ -379,5 +379,3 @@ const ScriptRow kGameScripts[] = {
 }  // namespace
 
 int registerGameScripts() { return registerScripts(kGameScripts); }
-
-int gameScriptCount() { return static_cast<int>(sizeof kGameScripts / sizeof kGameScripts[0]); }

@@ -5,6 +5,3 @@
 // new. Runs on its own before main in every program that links the scripts library; a
 // later call gives every game name its game class again.
 int registerGameScripts();
-
-// The number of rows in the game's table.
-int gameScriptCount();

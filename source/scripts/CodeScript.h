@@ -15,12 +15,12 @@
 
 // Keeps every form of the overloaded handlers callable in a script class that
 // overrides only one of them, and gives the trace the class's own header.
-#define KRO_SCRIPT_HANDLERS                                            \
-  using CodeScript::ON_TIME;                                           \
-  using CodeScript::ON_LBUTTONDOWN;                                    \
-  using CodeScript::ON_LBUTTONUP;                                      \
-  using CodeScript::ON_NOTIFY;                                         \
-  using CodeScript::ON_SOUND;                                          \
+#define KRO_SCRIPT_HANDLERS                                         \
+  using CodeScript::ON_TIME;                                        \
+  using CodeScript::ON_LBUTTONDOWN;                                 \
+  using CodeScript::ON_LBUTTONUP;                                   \
+  using CodeScript::ON_NOTIFY;                                      \
+  using CodeScript::ON_SOUND;                                       \
   const char* traceHeader() const override { return kTraceHeader; } \
   static_assert(true, "")
 

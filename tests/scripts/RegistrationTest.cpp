@@ -21,8 +21,8 @@ TEST(ScriptRegistration, ATestAddsItsOwnClassesAndMayStandInForOne) {
 
   const ScriptRow rows[] = {{"tb_probe.sc", &makeScript<Probe>},
                             {"tb_other.sc", &makeScript<OtherProbe>},
-                            {nullptr, &makeScript<Probe>},   // no name: skipped
-                            {"tb_empty.sc", nullptr}};        // no class: skipped
+                            {nullptr, &makeScript<Probe>},  // no name: skipped
+                            {"tb_empty.sc", nullptr}};      // no class: skipped
   EXPECT_EQ(registerScripts(rows), 2);
   ASSERT_EQ(scriptCount(), 2);
   EXPECT_STREQ(scriptName(0), "tb_probe.sc");

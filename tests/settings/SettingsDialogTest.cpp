@@ -229,6 +229,8 @@ TEST_F(SettingsDialog, ShowsCentredWithItsPictureAndNoGameWindowYet) {
     std::uint32_t rgb;
   } probes[] = {{2, 2, 0xFF0000}, {140, 3, 0xFF0000}, {298, 2, 0x00FF00}, {2, 31, 0x0000FF},
                 {5, 59, 0x0000FF}, {303, 2, face},     {2, 61, face}};
+  // The window can be mapped before the dialog has drawn into it; a busy machine shows that.
+  kt::waitUntil([&] { return pixelAt(win, probes[0].x, probes[0].y) == probes[0].rgb; }, 20s);
   for (const Probe& p : probes)
     EXPECT_EQ(pixelAt(win, p.x, p.y), p.rgb) << "at " << p.x << "," << p.y;
 
