@@ -86,8 +86,8 @@ TEST_F(GameInterface, EveryPanelResourceLoadsWithACleanLog) {
                                         "interf/border_hint", "interf/border_center_hint"};
   for (int id = 101; id <= 165; ++id) materials.push_back("00_ginterface/item/" + std::to_string(id));
   // The buttons of the panel's menus.
-  std::vector<std::string> buttons = {"menu",   "menu_fx", "hint",          "hint_fx",        "inv_main_bk",
-                                      "empty",  "back",    "back_fx",       "back_bk",        "hintmg",
+  std::vector<std::string> buttons = {"menu",      "menu_fx",       "hint",          "hint_fx", "inv_main_bk",
+                                      "empty",     "back",          "back_fx",       "back_bk", "hintmg",
                                       "hintmg_fx", "inv_help_line", "inv_help_light"};
   for (int i = 1; i <= 10; ++i)
     for (const char* b : {"inv_", "inv_fx_", "inv_light_"}) buttons.push_back(b + two(i));
@@ -110,8 +110,8 @@ TEST_F(GameInterface, EveryPanelResourceLoadsWithACleanLog) {
   EXPECT_EQ(mm.getByName("00_ginterface/item/117")->getTechnique(0)->getNumPasses(), 6u);
 
   for (int id = 101; id <= 165; ++id) {
-    Ogre::TexturePtr t = Ogre::TextureManager::getSingleton().load("00_inv_" + std::to_string(id) + "_01.tga",
-                                                                   "General");
+    Ogre::TexturePtr t =
+        Ogre::TextureManager::getSingleton().load("00_inv_" + std::to_string(id) + "_01.tga", "General");
     EXPECT_GT(t->getWidth(), 0u) << id;
   }
 
@@ -127,9 +127,10 @@ TEST_F(GameInterface, EveryPanelResourceLoadsWithACleanLog) {
   }
 
   Ogre::OverlayManager& om = Ogre::OverlayManager::getSingleton();
-  const std::pair<const char*, const char*> templates[] = {
-      {"Comment", "TextArea"}, {"CounterComment", "TextArea"}, {"HintComment", "TextArea"},
-      {"BasicBorderPanel2", "BorderPanel"}};
+  const std::pair<const char*, const char*> templates[] = {{"Comment", "TextArea"},
+                                                           {"CounterComment", "TextArea"},
+                                                           {"HintComment", "TextArea"},
+                                                           {"BasicBorderPanel2", "BorderPanel"}};
   for (const auto& t : templates) {
     Ogre::OverlayElement* e = om.createOverlayElementFromTemplate(t.first, "", std::string("kit_") + t.first);
     EXPECT_EQ(e->getTypeName(), t.second) << t.first;
@@ -146,9 +147,12 @@ TEST_F(GameInterface, EveryPanelResourceLoadsWithACleanLog) {
 }
 
 TEST_F(GameInterface, TheFixtureLocationHoldsWhatTheInterfaceTalksTo) {
-  for (const char* name : {"00_game_interface", "Camera", "00_cursor", "00_help_particle", "00_help_bbord", "01_guy",
-                           "01_cam_move", "02_dialogs", "00_loader", "interface", "00_hint", "00_movies",
-                           "00_tutorial", "01_items", "journal", "00_pick_01", "00_pick_02", "00_downexplode_01",
+  for (const char* name : {"00_game_interface", "Camera",          "00_cursor",
+                           "00_help_particle",  "00_help_bbord",   "01_guy",
+                           "01_cam_move",       "02_dialogs",      "00_loader",
+                           "interface",         "00_hint",         "00_movies",
+                           "00_tutorial",       "01_items",        "journal",
+                           "00_pick_01",        "00_pick_02",      "00_downexplode_01",
                            "00_downexplode_02", "00_upexplode_01", "00_upexplode_02"})
     EXPECT_TRUE(tb::GameRunner::object(name)) << name;
   EXPECT_EQ(handleKind(handle("01_guy")), KIND_HERO);
@@ -164,8 +168,7 @@ TEST_F(GameInterface, TheFixtureLocationHoldsWhatTheInterfaceTalksTo) {
 TEST_F(GameInterface, AnEchoAnswersANotifyOfTheRunner) {
   tb::GameRunner::notify("01_items", 3210, "test_probe");
   ASSERT_TRUE(tb::GameRunner::framesUntil(
-      [] { return kt::readFile(s_dir->file("probe.txt")).find("heard 3210 from 01_items") != std::string::npos; },
-      20));
+      [] { return kt::readFile(s_dir->file("probe.txt")).find("heard 3210 from 01_items") != std::string::npos; }, 20));
   EXPECT_NE(tb::GameRunner::log().find("test_echo 01_items: notify 3210 from test_probe"), std::string::npos);
 }
 
@@ -182,14 +185,33 @@ TEST_F(GameInterface, AddersBuildTheirTasks) {
   int rooms[3] = {5, 5, 6};
   int cams[3] = {1, 2, 3};
   const Case cases[] = {
-      {"a family of three zones", [&](auto& s) { s.__TASKAddObjEx(TT_CLICK, 0, "01_05_az_ticketroom", 3, rooms, cams, 1, 0); },
-       TT_CLICK, 0, 0, 3, 0,
+      {"a family of three zones",
+       [&](auto& s) { s.__TASKAddObjEx(TT_CLICK, 0, "01_05_az_ticketroom", 3, rooms, cams, 1, 0); },
+       TT_CLICK,
+       0,
+       0,
+       3,
+       0,
        {"01_05_az_ticketroom_01", "01_05_az_ticketroom_02", "01_05_az_ticketroom_03"},
        {"01_05_ticketroom_01", "01_05_ticketroom_02", "01_05_ticketroom_03"}},
-      {"one zone keeps its name", [](auto& s) { s.__TASKAddObjEx(TT_USE, 120, "01_05_az_ticketroom_02", 1, nullptr, nullptr, 1, 0); },
-       TT_USE, 120, 0, 1, 0, {"01_05_az_ticketroom_02"}, {"01_05_ticketroom_02"}},
-      {"a name without az_ is its own visual", [](auto& s) { s.__TASKAddObjEx(TT_VISIBILITY, 0, "01_05_ticketroom_01", 1, nullptr, nullptr, 0, 0); },
-       TT_VISIBILITY, 0, 0, 1, 0, {"01_05_ticketroom_01"}, {"01_05_ticketroom_01"}},
+      {"one zone keeps its name",
+       [](auto& s) { s.__TASKAddObjEx(TT_USE, 120, "01_05_az_ticketroom_02", 1, nullptr, nullptr, 1, 0); },
+       TT_USE,
+       120,
+       0,
+       1,
+       0,
+       {"01_05_az_ticketroom_02"},
+       {"01_05_ticketroom_02"}},
+      {"a name without az_ is its own visual",
+       [](auto& s) { s.__TASKAddObjEx(TT_VISIBILITY, 0, "01_05_ticketroom_01", 1, nullptr, nullptr, 0, 0); },
+       TT_VISIBILITY,
+       0,
+       0,
+       1,
+       0,
+       {"01_05_ticketroom_01"},
+       {"01_05_ticketroom_01"}},
       {"load room", [](auto& s) { s.taskAddLoadRoom(83101); }, TT_LOAD_ROOM, 0, 83101, 1, 3, {""}, {""}},
       {"remove from the inventory", [](auto& s) { s.taskAddRemoveInv(105); }, TT_REMOVE_INV, 0, 105, 1, 3, {""}, {""}},
       {"save the game", [](auto& s) { s.taskAddSaveGame(); }, TT_SAVE_GAME, 0, 0, 1, 3, {""}, {""}},
@@ -449,11 +471,16 @@ TEST(PanelCurves, TheEasingCurvesAsTuned) {
     float x, y, tolerance;
   };
   const Point points[] = {
-      {PanelHelpers::cosFunc, 0, 0, 1e-6f},      {PanelHelpers::cosFunc, 0.5f, 0.49996f, 1e-4f},
-      {PanelHelpers::cosFunc, 1, 1, 1e-6f},      {PanelHelpers::cubeFunc, 0, 0, 1e-6f},
-      {PanelHelpers::cubeFunc, 1, 0.9999f, 1e-6f}, {PanelHelpers::cubeFunc, 0.56f, 1.108f, 1e-3f},
-      {PanelHelpers::cubeFunc, 0.98f, 0.9994f, 2e-4f}, {PanelHelpers::cubeFunc2, 0.5f, 0.75f, 1e-6f},
-      {PanelHelpers::cubeFunc2, 1, 1, 1e-6f},    {PanelHelpers::quadFunc, 0.5f, 1, 1e-6f},
+      {PanelHelpers::cosFunc, 0, 0, 1e-6f},
+      {PanelHelpers::cosFunc, 0.5f, 0.49996f, 1e-4f},
+      {PanelHelpers::cosFunc, 1, 1, 1e-6f},
+      {PanelHelpers::cubeFunc, 0, 0, 1e-6f},
+      {PanelHelpers::cubeFunc, 1, 0.9999f, 1e-6f},
+      {PanelHelpers::cubeFunc, 0.56f, 1.108f, 1e-3f},
+      {PanelHelpers::cubeFunc, 0.98f, 0.9994f, 2e-4f},
+      {PanelHelpers::cubeFunc2, 0.5f, 0.75f, 1e-6f},
+      {PanelHelpers::cubeFunc2, 1, 1, 1e-6f},
+      {PanelHelpers::quadFunc, 0.5f, 1, 1e-6f},
       {PanelHelpers::quadFunc, 1, 0, 1e-6f},
   };
   for (const Point& p : points) EXPECT_NEAR(p.curve(p.x), p.y, p.tolerance) << p.x;

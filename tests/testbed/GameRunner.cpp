@@ -49,10 +49,14 @@ class RunnerEnvironment : public ::testing::Environment {
 std::string xmlEscape(const std::string& s) {
   std::string out;
   for (char c : s) {
-    if (c == '&') out += "&amp;";
-    else if (c == '<') out += "&lt;";
-    else if (c == '"') out += "&quot;";
-    else out += c;
+    if (c == '&')
+      out += "&amp;";
+    else if (c == '<')
+      out += "&lt;";
+    else if (c == '"')
+      out += "&quot;";
+    else
+      out += c;
   }
   return out;
 }
@@ -67,7 +71,8 @@ std::string startScene(const std::map<std::string, std::string>& setup, const st
   first += "      </params>\n    </node>\n    <node name=\"test_probe\" script=\"test_probe.sc\"/>\n";
   const size_t open = s.find("<nodes>");
   const size_t close = s.rfind("</nodes>");
-  if (open == std::string::npos || close == std::string::npos) throw std::runtime_error("the fixture scene has no nodes");
+  if (open == std::string::npos || close == std::string::npos)
+    throw std::runtime_error("the fixture scene has no nodes");
   s.insert(close, extraNodes);
   s.insert(s.find('\n', open) + 1, first);
   return s;

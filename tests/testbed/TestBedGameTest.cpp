@@ -16,9 +16,8 @@ bool has(const std::string& text, const std::string& part) { return text.find(pa
 
 TEST(TestBedGame, AnEchoAnswersTheProbeAndTheProbeSeesTheSetUp) {
   kt::TempDir dir("testbed_game");
-  tb::prepareFolder(dir.path(), {{"var.testbed_mark", "4242"},
-                                 {"opt.game_state", "100"},
-                                 {"send", "02_dialogs 4001 test_probe"}});
+  tb::prepareFolder(dir.path(),
+                    {{"var.testbed_mark", "4242"}, {"opt.game_state", "100"}, {"send", "02_dialogs 4001 test_probe"}});
   std::unique_ptr<kt::Process> game(kt::startGameBinary(KRO_TESTBED_GAME, dir.path(), {"-log"}));
   const unsigned long win = kt::waitForWindow(kt::kGameTitle, 60s);
   ASSERT_NE(win, 0u) << "no game window";

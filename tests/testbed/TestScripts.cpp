@@ -44,8 +44,7 @@ std::vector<std::string> split(const std::string& text, char by) {
 void describeElement(std::ostringstream& out, const std::string& overlay, Ogre::OverlayElement* e) {
   out << "element " << overlay << "/" << e->getName() << " shown=" << (e->isVisible() ? 1 : 0)
       << " left=" << e->getLeft() << " top=" << e->getTop() << " width=" << e->getWidth()
-      << " height=" << e->getHeight() << " material=" << e->getMaterialName() << " caption=" << e->getCaption()
-      << "\n";
+      << " height=" << e->getHeight() << " material=" << e->getMaterialName() << " caption=" << e->getCaption() << "\n";
   if (e->isContainer()) {
     auto* c = static_cast<Ogre::OverlayContainer*>(e);
     for (const auto& child : c->getChildren()) describeElement(out, overlay, child.second);

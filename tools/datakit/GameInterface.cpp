@@ -23,14 +23,18 @@ std::string panelPass(const std::string& texture, const std::string& blend = "al
                       const std::string& extraUnit = "") {
   return "        pass\n        {\n"
          "            lighting off\n"
-         "            scene_blend " + blend + "\n"
+         "            scene_blend " +
+         blend +
+         "\n"
          "            depth_check off\n"
          "            depth_write off\n"
          "            texture_unit\n            {\n"
-         "                texture " + texture + "\n"
+         "                texture " +
+         texture +
+         "\n"
          "                tex_address_mode clamp\n"
-         "            }\n" + extraUnit +
-         "        }\n";
+         "            }\n" +
+         extraUnit + "        }\n";
 }
 
 std::string material(const std::string& name, const std::string& passes) {
@@ -39,9 +43,9 @@ std::string material(const std::string& name, const std::string& passes) {
 
 // The 53 button materials of the panel's menus.
 std::vector<std::string> menuItemNames() {
-  std::vector<std::string> v = {"menu", "menu_fx", "hint", "hint_fx", "inv_main_bk", "empty",
-                                "inv_help_line", "inv_help_light", "back", "back_fx", "back_bk",
-                                "hintmg", "hintmg_fx"};
+  std::vector<std::string> v = {"menu",    "menu_fx",       "hint",           "hint_fx", "inv_main_bk",
+                                "empty",   "inv_help_line", "inv_help_light", "back",    "back_fx",
+                                "back_bk", "hintmg",        "hintmg_fx"};
   for (int i = 1; i <= 10; ++i) {
     v.push_back("inv_" + twoDigits(i));
     v.push_back("inv_fx_" + twoDigits(i));
@@ -124,8 +128,10 @@ const char* kOverlays =
 
 std::string fonts() {
   auto font = [](const std::string& name, const std::string& codePoints) {
-    return "font " + name + "\n{\n    type truetype\n    source DejaVuSans.ttf\n    size 16\n"
-           "    resolution 96\n    code_points " + codePoints + "\n}\n\n";
+    return "font " + name +
+           "\n{\n    type truetype\n    source DejaVuSans.ttf\n    size 16\n"
+           "    resolution 96\n    code_points " +
+           codePoints + "\n}\n\n";
   };
   std::string s = "// The hint's tooltip font and the ten counters' own fonts (each fades on its own).\n";
   s += font("00_font_02", "32-126 160-255 1024-1119");

@@ -244,7 +244,9 @@ void writePanelTextures(const std::string& f) {
     return Rgba{v, v, v, 255};
   });
   saveImage(f + "/00_gi_item.png", 16, 16, true, [](int, int) { return Rgba{255, 255, 255, 0}; });
-  saveImage(f + "/00_gi_part.png", 16, 16, true, [](int x, int y) { return radial(x, y, 16, {255, 240, 200, 0}, 1.0f); });
+  saveImage(f + "/00_gi_part.png", 16, 16, true, [](int x, int y) {
+    return radial(x, y, 16, {255, 240, 200, 0}, 1.0f);
+  });
   // The items' pictures, one colour each.
   for (int id = 101; id <= 165; ++id) {
     const Rgba c{static_cast<uint8_t>(60 + (id * 37) % 190), static_cast<uint8_t>(60 + (id * 71) % 190),

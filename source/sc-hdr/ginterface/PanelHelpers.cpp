@@ -9,7 +9,8 @@ const char* TO_CSTR2(const String& s) { return s.empty() ? nullptr : s.c_str(); 
 
 void PanelHelpers::ovInit(___OVERLAY& ov, const String& sOv, const String& sPan1, const String& sPan2,
                           const String& mat) {
-  KRO_TRACE(" void ovInit(___OVERLAY &ov, const String &sOv, const String &sPan1, const String &sPan2, const String &mat)");
+  KRO_TRACE(
+      " void ovInit(___OVERLAY &ov, const String &sOv, const String &sPan1, const String &sPan2, const String &mat)");
   ov.overlayName = sOv;
   ov.panel1 = sPan1;
   ov.panel2 = sPan2;
@@ -24,8 +25,8 @@ void PanelHelpers::ovCreate(___OVERLAY& ov, int zorder, const String& mat, float
   if (!mat.empty()) ov.material = mat;
   const float pos[2] = {x, y};
   const float size[2] = {sx, sy};
-  OverlayServices::overlayCreatePanel(TO_CSTR2(ov.overlayName), static_cast<std::uint16_t>(zorder),
-                                      TO_CSTR2(ov.panel1), TO_CSTR2(ov.panel2), TO_CSTR2(ov.material), pos, size);
+  OverlayServices::overlayCreatePanel(TO_CSTR2(ov.overlayName), static_cast<std::uint16_t>(zorder), TO_CSTR2(ov.panel1),
+                                      TO_CSTR2(ov.panel2), TO_CSTR2(ov.material), pos, size);
   ov.created = 1;
 }
 
@@ -56,8 +57,7 @@ void PanelHelpers::ovSetMaterial(___OVERLAY& ov, const String& mat) {
 void PanelHelpers::ovSetPosition(___OVERLAY& ov, vec3& pos) {
   KRO_TRACE(" void ovSetPosition(___OVERLAY &ov, vec3& pos)");
   ov.position = pos;
-  OverlayServices::overlaySetPosition(TO_CSTR2(ov.overlayName), TO_CSTR2(ov.panel1), TO_CSTR2(ov.panel2), pos.x,
-                                      pos.y);
+  OverlayServices::overlaySetPosition(TO_CSTR2(ov.overlayName), TO_CSTR2(ov.panel1), TO_CSTR2(ov.panel2), pos.x, pos.y);
 }
 
 void PanelHelpers::ovSetPositionNt(___OVERLAY& ov, vec3& pos, float x, float y) {
@@ -73,8 +73,7 @@ void PanelHelpers::ovSetPositionNt(___OVERLAY& ov, vec3& pos, float x, float y) 
 void PanelHelpers::ovSetSize(___OVERLAY& ov, vec3& size) {
   KRO_TRACE(" void ovSetSize(___OVERLAY &ov, vec3& size)");
   ov.size = size;
-  OverlayServices::overlaySetSize(TO_CSTR2(ov.overlayName), TO_CSTR2(ov.panel1), TO_CSTR2(ov.panel2), size.x,
-                                  size.y);
+  OverlayServices::overlaySetSize(TO_CSTR2(ov.overlayName), TO_CSTR2(ov.panel1), TO_CSTR2(ov.panel2), size.x, size.y);
 }
 
 void PanelHelpers::ovShowHide(___OVERLAY& ov, int show) {

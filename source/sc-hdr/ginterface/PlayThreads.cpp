@@ -117,8 +117,8 @@ void PlayThreads::taskInit(__TASK& t, int task_type, int dialog_id) {
   }
 }
 
-__TASK* PlayThreads::__TASKAddObjEx(int task_type, int param, const String& base_name, int num, int* rooms,
-                                    int* cams, int show_on__TASK_start, int num_texture_parts) {
+__TASK* PlayThreads::__TASKAddObjEx(int task_type, int param, const String& base_name, int num, int* rooms, int* cams,
+                                    int show_on__TASK_start, int num_texture_parts) {
   KRO_TRACE(
       " __TASK* __TASKAddObjEx(int task_type, int param, const String &base_name, int num, int *rooms, int *cams, int "
       "show_on__TASK_start, int num_texture_parts)");
