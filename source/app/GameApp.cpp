@@ -11,6 +11,7 @@
 #include "objects/GameObject.h"
 #include "platform/Platform.h"
 #include "platform/PluginsConfig.h"
+#include "services/ObjectServices.h"
 #include "services/ScreenServices.h"
 #include "sound/SfxCore.h"
 
@@ -162,6 +163,8 @@ void CGameApp::applyFlags(const CommandLineFlags& f) {
   setupDialog = f.setup;
   screenshots = f.screens;
   recordPlayMode = f.recordPlay;
+  // A recording and its replay draw the scripts' random numbers from one fixed sequence.
+  if (recordPlayMode != -1) ObjectServices::seedRandomValue(ObjectServices::kFixedRandomSeed);
   soundOn = f.soundOn;
   cheats = f.cheats;
   noTextures = f.noTextures;

@@ -1,9 +1,12 @@
 // The compiled script "00_ginterface.sc".
 #pragma once
 
+#include "sc-hdr/ginterface/PanelHelpers.h"
+#include "sc-hdr/ginterface/PlayThreads.h"
 #include "scripts/CodeScript.h"
 
-class Script_00_ginterface : public virtual CodeScript {
+// The location's play threads and the panel helpers are its own members.
+class Script_00_ginterface : public virtual CodeScript, public PlayThreads, public PanelHelpers {
  public:
   KRO_SCRIPT_HANDLERS;
 

@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <random>
 #include <vector>
 
 namespace {
@@ -134,7 +135,26 @@ int ObjectServices::strCharAt(const String& text, int index) {
   return static_cast<signed char>(text[static_cast<std::size_t>(index)]);
 }
 
-int ObjectServices::randomValue() { return static_cast<int>(Ogre::Math::RangeRandom(0.0f, 1000000.0f)); }
+namespace {
+// The scripts' own random sequence, in use once it has been seeded; made on first use, as
+// a program may seed it before main.
+bool g_scriptRandomSeeded = false;
+std::mt19937& scriptRandom() {
+  static std::mt19937 generator;
+  return generator;
+}
+}  // namespace
+
+void ObjectServices::seedRandomValue(std::uint32_t seed) {
+  scriptRandom().seed(seed);
+  g_scriptRandomSeeded = true;
+}
+
+int ObjectServices::randomValue() {
+  if (!g_scriptRandomSeeded) return static_cast<int>(Ogre::Math::RangeRandom(0.0f, 1000000.0f));
+  const double unit = static_cast<double>(scriptRandom()()) / static_cast<double>(std::mt19937::max());
+  return static_cast<int>(unit * 1000000.0);
+}
 
 // Visibility and render queue.
 

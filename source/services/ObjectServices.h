@@ -16,6 +16,7 @@
 #include "services/ScriptTypes.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 class CGameObject;
@@ -30,7 +31,13 @@ struct ObjectServices {
   static void strAddInt(String& text, int value, int width);  // appends value, '0'-padded to width
   static void strSubstr(const String& source, int start, int count, String& out);
   static int strCharAt(const String& text, int index);  // signed byte; 0 outside the text
-  static int randomValue();  // 0..1000000
+  // 0..1000000: the engine's random numbers, or, once seedRandomValue was called, a
+  // sequence of the scripts' own that the seed fixes (recording, replay and the test bed
+  // seed it with kFixedRandomSeed, so a replay deals what its recording dealt; the
+  // particles keep the engine's numbers).
+  static int randomValue();
+  static void seedRandomValue(std::uint32_t seed);
+  static constexpr std::uint32_t kFixedRandomSeed = 20240611u;
 
   // Visibility and render queue. "Node and children" means the movables attached to the
   // node, then those of each direct child node (not further down).

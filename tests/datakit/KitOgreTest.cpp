@@ -428,7 +428,8 @@ TEST_F(KitOgre, ParticleTemplatesRun) {
   for (const auto& t : Ogre::ParticleSystemManager::getSingleton().getTemplateIterator())
     templates.push_back(t.first);
   std::sort(templates.begin(), templates.end());
-  EXPECT_EQ(templates, (std::vector<std::string>{"00_cursor_fx", "00_fire", "00_smoke", "00_sparkles"}));
+  EXPECT_EQ(templates, (std::vector<std::string>{"00_cursor_fx", "00_fire", "00_gi_burst", "00_gi_help_magic", "00_gi_pick",
+                                                 "00_smoke", "00_sparkles"}));
   std::vector<Ogre::ParticleSystem*> systems;
   for (const std::string& t : templates) {
     Ogre::ParticleSystem* ps = scene->createParticleSystem("kit_" + t, t);

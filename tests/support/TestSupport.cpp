@@ -31,6 +31,7 @@
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 extern char** environ;
 
@@ -164,10 +165,15 @@ std::map<std::string, std::string> gameEnv(const std::string& dir) {
 
 Process* startGame(const std::string& dir, const std::vector<std::string>& args,
                    std::map<std::string, std::string> env) {
+  return startGameBinary(KRO_GAME_BINARY, dir, args, std::move(env));
+}
+
+Process* startGameBinary(const std::string& program, const std::string& dir, const std::vector<std::string>& args,
+                         std::map<std::string, std::string> env) {
   auto all = gameEnv(dir);
   for (const auto& kv : env) all[kv.first] = kv.second;
   makeDirs(dir + "/userdata");
-  return new Process(KRO_GAME_BINARY, args, dir, all);
+  return new Process(program, args, dir, all);
 }
 
 namespace {
@@ -331,10 +337,12 @@ std::string runGameUntilLogged(const std::string& dir, const std::vector<std::st
   });
 }
 
-void copyDemoFolder(const std::string& dir) {
+void copyDemoFolder(const std::string& dir) { copyKitFolder("demo", dir); }
+
+void copyKitFolder(const std::string& folder, const std::string& dir) {
   namespace fs = std::filesystem;
-  const std::string demo = std::string(KRO_BINARY_DIR) + "/demo";
-  for (const auto& e : fs::directory_iterator(demo)) {
+  const std::string from = std::string(KRO_BINARY_DIR) + "/" + folder;
+  for (const auto& e : fs::directory_iterator(from)) {
     const std::string name = e.path().filename().string();
     if (e.is_regular_file() && name.find(".log") == std::string::npos && name != "world.dump")
       copyFile(e.path().string(), dir + "/" + name);

@@ -73,10 +73,15 @@ std::map<std::string, std::string> gameEnv(const std::string& dir);
 // Copies the generated demo folder (its files, without logs or dumps) into `dir`, with its
 // resource locations pointing at this build's data kit.
 void copyDemoFolder(const std::string& dir);
+// The same for another generated game folder of the build tree ("demo", "ginterface").
+void copyKitFolder(const std::string& folder, const std::string& dir);
 
 // The game binary started in `dir` with the switches.
 Process* startGame(const std::string& dir, const std::vector<std::string>& args,
                    std::map<std::string, std::string> env = {});
+// The same with another build of the game (such as the test bed's).
+Process* startGameBinary(const std::string& program, const std::string& dir, const std::vector<std::string>& args,
+                         std::map<std::string, std::string> env = {});
 
 // Starts Ogre inside the test (g_app.root from `pluginsCfg`, its first render system) and
 // opens g_app.window, `width` × `height` at the screen's top left corner, known to Ogre's

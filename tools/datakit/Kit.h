@@ -11,6 +11,7 @@ namespace kit {
 struct Paths {
   std::string data;     // the kit (build/data)
   std::string demo;     // the demo folder (build/demo)
+  std::string ginterface;  // the game interface's fixture folder (build/ginterface)
   std::string media;    // hand-written text scripts (tools/datakit/media)
   std::string plugins;  // Ogre's plug-in folder
   std::string font;     // the TrueType font the font definition uses
@@ -27,6 +28,12 @@ void writeTextures(const std::string& folder);
 void writeCursor(const std::string& path, int kind);
 void writeSplashBmp(const std::string& path);
 void writeSounds(const std::string& folder);
+// The game interface's panel: materials, templates, fonts, effects and pictures, into the
+// kit folder `data` (GameInterface.cpp); its textures (Media.cpp); and its fixture
+// location scene.
+void writeGameInterface(const std::string& data);
+void writePanelTextures(const std::string& folder);
+void writeGameInterfaceScene(const std::string& path);
 // The demo's sky picture and its circling wisp (Showcase.cpp), into the kit folder `data`.
 void writeShowcase(const std::string& data);
 

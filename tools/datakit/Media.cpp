@@ -237,6 +237,24 @@ void writeTextures(const std::string& f) {
   saveTga(f + "/00_menu_loading_window_01.tga", 64, 48, still(64, 48, {30, 110, 60, 255}));
 }
 
+void writePanelTextures(const std::string& f) {
+  saveImage(f + "/00_gi_button.png", 32, 32, true, [](int x, int y) { return panel(x, y, 32, 32); });
+  saveImage(f + "/00_gi_sweep.png", 32, 8, false, [](int x, int) {
+    uint8_t v = clamp255(255.0f * std::sin(Ogre::Math::PI * x / 31.0f));
+    return Rgba{v, v, v, 255};
+  });
+  saveImage(f + "/00_gi_item.png", 16, 16, true, [](int, int) { return Rgba{255, 255, 255, 0}; });
+  saveImage(f + "/00_gi_part.png", 16, 16, true, [](int x, int y) {
+    return radial(x, y, 16, {255, 240, 200, 0}, 1.0f);
+  });
+  // The items' pictures, one colour each.
+  for (int id = 101; id <= 165; ++id) {
+    const Rgba c{static_cast<uint8_t>(60 + (id * 37) % 190), static_cast<uint8_t>(60 + (id * 71) % 190),
+                 static_cast<uint8_t>(60 + (id * 113) % 190), 255};
+    saveTga(f + "/00_inv_" + std::to_string(id) + "_01.tga", 16, 16, still(16, 16, c));
+  }
+}
+
 // A Windows cursor file: the icon layout with resource type 2, one 32 x 32 image of 32 bits per pixel
 // (BGRA, bottom-up) followed by its 1-bit AND mask. Kind 1 is an arrow with its hot spot at the tip,
 // kind 2 a ring with its hot spot in the centre.

@@ -1,6 +1,6 @@
 // kro_datakit: writes the project's own data kit and the demo folder.
 //
-//   kro_datakit --data DIR --demo DIR --media DIR --plugins DIR --font FILE
+//   kro_datakit --data DIR --demo DIR --ginterface DIR --media DIR --plugins DIR --font FILE
 //
 // Binary resources (meshes, skeletons, pictures, cursors, sounds) are made here in code; the
 // text scripts (materials, overlays, particles, the font definition, scenes) are copied from
@@ -80,6 +80,7 @@ void writeKit(const Paths& p) {
   writeTextures(p.data + "/textures");
   writeSounds(p.data + "/sounds");
   writeShowcase(p.data);
+  writeGameInterface(p.data);
   for (const char* f : kFolders) copyMedia(p.media + "/kit/" + f, p.data + "/" + f);
   copyFile(p.font, p.data + "/texts/" + fs::path(p.font).filename().string());
   writeCursor(p.data + "/00_cursor_01.cur", 1);
@@ -91,16 +92,29 @@ void writeKit(const Paths& p) {
 }
 
 // The demo runs in its own folder and takes the kit's resources from ../data, next to it.
-void writeDemo(const Paths& p) {
-  fs::remove_all(p.demo);
-  makeDir(p.demo);
-  copyMedia(p.media + "/demo", p.demo);
+// A game folder made afresh: the cursors, the dialog picture and the configuration, with
+// the kit's resources taken from the kit folder beside it.
+void writeGameFolder(const Paths& p, const std::string& folder) {
+  fs::remove_all(folder);
+  makeDir(folder);
   for (const char* f : {"00_cursor_01.cur", "00_cursor_02.cur", "splash.bmp"})
-    copyFile(p.data + "/" + f, p.demo + "/" + f);
-  std::string rel = fs::relative(p.data, p.demo).string() + "/";
-  writeText(p.demo + "/plugins.cfg", pluginsCfg(p));
-  writeText(p.demo + "/resources.cfg", resourcesCfg(rel, true));
-  writeText(p.demo + "/loc.cfg", kLocCfg);
+    copyFile(p.data + "/" + f, folder + "/" + f);
+  std::string rel = fs::relative(p.data, folder).string() + "/";
+  writeText(folder + "/plugins.cfg", pluginsCfg(p));
+  writeText(folder + "/resources.cfg", resourcesCfg(rel, true));
+  writeText(folder + "/loc.cfg", kLocCfg);
+}
+
+void writeDemo(const Paths& p) {
+  writeGameFolder(p, p.demo);
+  copyMedia(p.media + "/demo", p.demo);
+}
+
+// The game interface's fixture folder: the location start scene; the tests write its
+// start.scene.
+void writeGameInterfaceFolder(const Paths& p) {
+  writeGameFolder(p, p.ginterface);
+  writeGameInterfaceScene(p.ginterface + "/01_location_start.scene");
 }
 
 }  // namespace
@@ -110,6 +124,7 @@ int main(int argc, char** argv) {
   kit::Paths paths;
   std::map<std::string, std::string*> args = {{"--data", &paths.data},
                                               {"--demo", &paths.demo},
+                                              {"--ginterface", &paths.ginterface},
                                               {"--media", &paths.media},
                                               {"--plugins", &paths.plugins},
                                               {"--font", &paths.font}};
@@ -135,6 +150,7 @@ int main(int argc, char** argv) {
     root->loadPlugin(paths.plugins + "/Codec_FreeImage");
     kit::writeKit(paths);
     kit::writeDemo(paths);
+    kit::writeGameInterfaceFolder(paths);
     delete buffers;
     delete root;
     delete logs;

@@ -1,0 +1,176 @@
+#include "GameRunner.h"
+
+#include "LogLines.h"
+#include "TestSupport.h"
+#include "app/GameApp.h"
+#include "objects/GameObject.h"
+#include "objects/MessageQueue.h"
+
+#include <OgreLog.h>
+#include <OgreLogManager.h>
+#include <OgreMaterialManager.h>
+#include <OgreOverlay.h>
+#include <OgreOverlayElement.h>
+#include <OgreOverlayManager.h>
+#include <OgrePass.h>
+#include <OgreRoot.h>
+#include <OgreTechnique.h>
+#include <OgreTextureUnitState.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace tb {
+
+namespace {
+
+bool reportsAProblem(const std::string& line) {
+  for (const char* bad : {"WARNING", "ERROR", "dsi::ERROR", "failed to load", "OGRE EXCEPTION", "Couldn't load file",
+                          "doesn't exist", "Can't find", "legacy", "not found"})
+    if (line.find(bad) != std::string::npos) return true;
+  return false;
+}
+
+kt::LogLines* g_log = nullptr;
+
+// Ends the engine before static destruction, as the game does at exit.
+class RunnerEnvironment : public ::testing::Environment {
+ public:
+  void TearDown() override {
+    if (!g_app.root) return;
+    g_app.shutdown();
+    g_app.exitProgram();
+  }
+};
+[[maybe_unused]] ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new RunnerEnvironment);
+
+std::string xmlEscape(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    if (c == '&')
+      out += "&amp;";
+    else if (c == '<')
+      out += "&lt;";
+    else if (c == '"')
+      out += "&quot;";
+    else
+      out += c;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string startScene(const std::map<std::string, std::string>& setup, const std::string& extraNodes) {
+  std::string s = kt::readFile(std::string(KRO_BINARY_DIR) + "/ginterface/01_location_start.scene");
+  std::string first = "    <node name=\"test_setup\" script=\"test_setup.sc\">\n      <params>\n";
+  for (const auto& p : setup)
+    first += "        <param name=\"" + xmlEscape(p.first) + "\" value=\"" + xmlEscape(p.second) + "\"/>\n";
+  first += "      </params>\n    </node>\n    <node name=\"test_probe\" script=\"test_probe.sc\"/>\n";
+  const size_t open = s.find("<nodes>");
+  const size_t close = s.rfind("</nodes>");
+  if (open == std::string::npos || close == std::string::npos)
+    throw std::runtime_error("the fixture scene has no nodes");
+  s.insert(close, extraNodes);
+  s.insert(s.find('\n', open) + 1, first);
+  return s;
+}
+
+void prepareFolder(const std::string& dir, const std::map<std::string, std::string>& setup,
+                   const std::string& extraNodes) {
+  kt::copyKitFolder("ginterface", dir);
+  kt::makeDirs(dir + "/userdata");
+  kt::writeFile(dir + "/start.scene", startScene(setup, extraNodes));
+}
+
+void GameRunner::start(const std::string& dir, const std::map<std::string, std::string>& setup,
+                       const std::string& extraNodes) {
+  if (g_app.root) throw std::logic_error("the game runs already in this process");
+  prepareFolder(dir, setup, extraNodes);
+  if (setenv("XDG_DATA_HOME", (dir + "/userdata").c_str(), 1) != 0 || chdir(dir.c_str()) != 0)
+    throw std::runtime_error("cannot enter " + dir);
+  // The game's log, watched from its first line.
+  if (!Ogre::LogManager::getSingletonPtr()) new Ogre::LogManager();
+  Ogre::Log* log = Ogre::LogManager::getSingleton().createLog("game.log", true, false, true);
+  g_log = new kt::LogLines();
+  g_log->listen(log);
+  g_app.options.loadConfig("loc.cfg");
+  g_app.applyFlags(parseCommandLine(""));
+  if (!g_app.setup()) throw std::runtime_error("the game did not start");
+}
+
+void GameRunner::frame(float seconds) {
+  if (!g_app.root->renderOneFrame(seconds)) throw std::runtime_error("the game ended its render loop");
+}
+
+void GameRunner::frames(int n, float seconds) {
+  for (int i = 0; i < n; ++i) frame(seconds);
+}
+
+bool GameRunner::framesUntil(const std::function<bool()>& pred, int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (pred()) return true;
+    frame();
+  }
+  return pred();
+}
+
+void GameRunner::notify(const std::string& target, int value, const std::string& sender) {
+  postNotify(findObjectByName(target), sender.empty() ? nullptr : findObjectByName(sender), value);
+}
+
+CGameObject* GameRunner::object(const std::string& name) { return findObjectByName(name); }
+
+int GameRunner::var(const std::string& name) { return g_app.options.getVarI(name); }
+
+std::string GameRunner::varText(const std::string& name) {
+  std::string v;
+  g_app.options.getVar(name, v);
+  return v;
+}
+
+std::string GameRunner::option(const std::string& name) {
+  return g_app.options.has(name) ? g_app.options[name].text : std::string();
+}
+
+Ogre::OverlayElement* GameRunner::element(const std::string& name) {
+  Ogre::OverlayManager& om = Ogre::OverlayManager::getSingleton();
+  return om.hasOverlayElement(name) ? om.getOverlayElement(name) : nullptr;
+}
+
+bool GameRunner::overlayShown(const std::string& name) {
+  Ogre::Overlay* o = Ogre::OverlayManager::getSingleton().getByName(name);
+  return o && o->isVisible();
+}
+
+float GameRunner::passAlpha(const std::string& material, int pass) {
+  Ogre::MaterialPtr m = Ogre::MaterialManager::getSingleton().getByName(material);
+  if (!m || m->getNumTechniques() == 0) return -1;
+  Ogre::Technique* t = m->getTechnique(0);
+  if (pass < 0 || pass >= t->getNumPasses()) return -1;
+  Ogre::Pass* p = t->getPass(static_cast<unsigned short>(pass));
+  if (p->getNumTextureUnitStates() == 0) return -1;
+  const Ogre::LayerBlendModeEx& op = p->getTextureUnitState(0)->getAlphaBlendMode();
+  return op.operation == Ogre::LBX_MODULATE && op.source2 == Ogre::LBS_MANUAL ? op.alphaArg2 : 1.0f;
+}
+
+std::string problemsIn(const std::string& log) {
+  std::string found;
+  for (const std::string& line : kt::splitLines(log))
+    if (reportsAProblem(line)) found += line + "\n";
+  return found;
+}
+
+std::string GameRunner::log() { return g_log ? g_log->text() : std::string(); }
+
+std::string GameRunner::problems() {
+  if (!g_log) return std::string();
+  std::string found;
+  for (const kt::LogLines::Line& line : g_log->entries())
+    if (line.level == Ogre::LML_CRITICAL || reportsAProblem(line.text)) found += line.text + "\n";
+  return found;
+}
+
+}  // namespace tb

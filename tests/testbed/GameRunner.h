@@ -1,0 +1,65 @@
+// The game inside a test process, on a copy of the game interface's fixture folder:
+// started as the entry point starts it, then driven frame by frame with fixed frame
+// times. Notifies go into the real message queue; variables, options, overlays and
+// material passes are read back from the engine.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace Ogre {
+class OverlayElement;
+}
+class CGameObject;
+
+namespace tb {
+
+// The frame time of the runner's frames (50 frames a second).
+constexpr float kFrameSeconds = 0.02f;
+
+// The start scene of a test: the fixture location with test_setup (these parameters)
+// and test_probe as its first objects, and `extraNodes` (node elements) as its last.
+std::string startScene(const std::map<std::string, std::string>& setup, const std::string& extraNodes = "");
+
+// A copy of the fixture folder in `dir` (its resource locations pointing at this build's
+// kit) with that start scene.
+void prepareFolder(const std::string& dir, const std::map<std::string, std::string>& setup,
+                   const std::string& extraNodes = "");
+
+// The lines of a game log that report a problem (warnings, errors, exceptions, missing
+// resources or objects).
+std::string problemsIn(const std::string& log);
+
+class GameRunner {
+ public:
+  // Prepares `dir`, makes it the working folder and starts the engine in it; the start
+  // scene is loaded when this returns. Once per process; the engine ends at exit.
+  static void start(const std::string& dir, const std::map<std::string, std::string>& setup,
+                    const std::string& extraNodes = "");
+
+  static void frame(float seconds = kFrameSeconds);
+  static void frames(int n, float seconds = kFrameSeconds);
+  // Frames until `pred` holds; false when it still fails after `maxFrames`.
+  static bool framesUntil(const std::function<bool()>& pred, int maxFrames);
+
+  // Posts a notify of `value` to the object `target` from `sender` (none when empty).
+  static void notify(const std::string& target, int value, const std::string& sender = "");
+
+  static CGameObject* object(const std::string& name);
+  static int var(const std::string& name);
+  static std::string varText(const std::string& name);
+  static std::string option(const std::string& name);
+  static Ogre::OverlayElement* element(const std::string& name);  // null when there is none
+  static bool overlayShown(const std::string& name);
+  // The alpha that the alpha operation of unit 0 of that pass multiplies by; -1 when the
+  // material, the pass or the unit is missing, 1 when no alpha was set on it.
+  static float passAlpha(const std::string& material, int pass);
+
+  // What the game logged since the start, and the lines of it that report a problem
+  // (warnings, errors, exceptions, missing resources).
+  static std::string log();
+  static std::string problems();
+};
+
+}  // namespace tb

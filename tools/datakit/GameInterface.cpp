@@ -1,0 +1,276 @@
+// The game interface's fixture: every material, template, font, texture and string that
+// the panel of "00_game_interface" names when it is created, and a location start scene
+// that holds the interface, the camera, the pointer's and the pick effects' particle
+// systems, the hint's effects, the hero and the objects the interface talks to. The
+// names are the ones the interface uses; the looks are simple and free.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Kit.h"
+
+namespace kit {
+namespace {
+
+std::string twoDigits(int n) {
+  char b[8];
+  std::snprintf(b, sizeof b, "%02d", n);
+  return b;
+}
+
+// One pass drawn over the panel: unlit, blended by alpha, no depth.
+std::string panelPass(const std::string& texture, const std::string& blend = "alpha_blend",
+                      const std::string& extraUnit = "") {
+  return "        pass\n        {\n"
+         "            lighting off\n"
+         "            scene_blend " +
+         blend +
+         "\n"
+         "            depth_check off\n"
+         "            depth_write off\n"
+         "            texture_unit\n            {\n"
+         "                texture " +
+         texture +
+         "\n"
+         "                tex_address_mode clamp\n"
+         "            }\n" +
+         extraUnit + "        }\n";
+}
+
+std::string material(const std::string& name, const std::string& passes) {
+  return "material " + name + "\n{\n    technique\n    {\n" + passes + "    }\n}\n\n";
+}
+
+// The 53 button materials of the panel's menus.
+std::vector<std::string> menuItemNames() {
+  std::vector<std::string> v = {"menu",    "menu_fx",       "hint",           "hint_fx", "inv_main_bk",
+                                "empty",   "inv_help_line", "inv_help_light", "back",    "back_fx",
+                                "back_bk", "hintmg",        "hintmg_fx"};
+  for (int i = 1; i <= 10; ++i) {
+    v.push_back("inv_" + twoDigits(i));
+    v.push_back("inv_fx_" + twoDigits(i));
+    v.push_back("inv_light_" + twoDigits(i));
+    v.push_back("num_" + twoDigits(i - 1));
+  }
+  return v;
+}
+
+std::string materials() {
+  std::string s = "// The game interface's panel: buttons, inventory pictures, the hint's effects.\n\n";
+  for (const std::string& m : menuItemNames()) {
+    std::string passes = panelPass("00_gi_button.png");
+    // The back button's second pass carries the sweep that scrolls over it (unit 1).
+    if (m == "back")
+      passes += panelPass("00_gi_button.png", "add",
+                          "            texture_unit\n            {\n"
+                          "                texture 00_gi_sweep.png\n"
+                          "                tex_address_mode wrap\n"
+                          "                colour_op add\n"
+                          "            }\n");
+    s += material("00_ginterface/menuitems/" + m, passes);
+  }
+  s += material("00_ginterface/item", panelPass("00_gi_item.png"));
+  s += material("00_ginterface/item/help", panelPass("00_inv_101_01.tga"));
+  // An item's picture: its base pass, then one pass per part that fades in when found.
+  for (int id = 101; id <= 165; ++id) {
+    std::string passes = panelPass("00_inv_" + std::to_string(id) + "_01.tga");
+    for (int p = 1; p < 6; ++p) passes += panelPass("00_gi_part.png");
+    s += material("00_ginterface/item/" + std::to_string(id), passes);
+  }
+  s += material("pe/help_magic",
+                "        pass\n        {\n"
+                "            lighting off\n"
+                "            scene_blend add\n"
+                "            depth_write off\n"
+                "            texture_unit\n            {\n"
+                "                texture 00_glow.png\n"
+                "            }\n"
+                "        }\n");
+  s += material("interf/border_hint", panelPass("00_panel.png"));
+  s += material("interf/border_center_hint", panelPass("00_panel.png"));
+  return s;
+}
+
+const char* kOverlays =
+    "// Templates of the game interface's text and border elements.\n"
+    "overlay_element Comment TextArea\n"
+    "{\n"
+    "    font_name 00_font_01\n"
+    "    char_height 0.03\n"
+    "    alignment center\n"
+    "    colour 1 1 1\n"
+    "}\n"
+    "\n"
+    "overlay_element CounterComment TextArea\n"
+    "{\n"
+    "    font_name 00_font_counter_00\n"
+    "    char_height 0.03\n"
+    "    alignment center\n"
+    "    colour 1 1 0.8\n"
+    "}\n"
+    "\n"
+    "overlay_element HintComment TextArea\n"
+    "{\n"
+    "    font_name 00_font_02\n"
+    "    char_height 0.028\n"
+    "    alignment left\n"
+    "    colour 1 1 1\n"
+    "}\n"
+    "\n"
+    "overlay_element BasicBorderPanel2 BorderPanel\n"
+    "{\n"
+    "    width 0.3\n"
+    "    height 0.1\n"
+    "    material interf/border_center_hint\n"
+    "    border_material interf/border_hint\n"
+    "    border_size 0.01 0.01 0.013 0.013\n"
+    "}\n";
+
+std::string fonts() {
+  auto font = [](const std::string& name, const std::string& codePoints) {
+    return "font " + name +
+           "\n{\n    type truetype\n    source DejaVuSans.ttf\n    size 16\n"
+           "    resolution 96\n    code_points " +
+           codePoints + "\n}\n\n";
+  };
+  std::string s = "// The hint's tooltip font and the ten counters' own fonts (each fades on its own).\n";
+  s += font("00_font_02", "32-126 160-255 1024-1119");
+  for (int i = 0; i < 10; ++i) s += font("00_font_counter_" + twoDigits(i), "32-126");
+  return s;
+}
+
+const char* kParticles =
+    "// The game interface's effects: the hint's spiral, the pick flight and its bursts.\n"
+    "particle_system 00_gi_help_magic\n"
+    "{\n"
+    "    material pe/help_magic\n"
+    "    particle_width 10\n"
+    "    particle_height 10\n"
+    "    quota 60\n"
+    "    emitter Point\n"
+    "    {\n"
+    "        angle 180\n"
+    "        emission_rate 40\n"
+    "        time_to_live 0.8\n"
+    "        velocity_min 5\n"
+    "        velocity_max 15\n"
+    "    }\n"
+    "}\n"
+    "\n"
+    "particle_system 00_gi_pick\n"
+    "{\n"
+    "    material 00_glow\n"
+    "    particle_width 8\n"
+    "    particle_height 8\n"
+    "    quota 50\n"
+    "    emitter Point\n"
+    "    {\n"
+    "        angle 180\n"
+    "        emission_rate 50\n"
+    "        time_to_live 0.4\n"
+    "        velocity_min 1\n"
+    "        velocity_max 4\n"
+    "    }\n"
+    "}\n"
+    "\n"
+    "particle_system 00_gi_burst\n"
+    "{\n"
+    "    material 00_glow\n"
+    "    particle_width 6\n"
+    "    particle_height 6\n"
+    "    quota 80\n"
+    "    emitter Point\n"
+    "    {\n"
+    "        angle 180\n"
+    "        emission_rate 120\n"
+    "        time_to_live 0.5\n"
+    "        velocity_min 10\n"
+    "        velocity_max 30\n"
+    "    }\n"
+    "}\n";
+
+std::string stringEntry(int id, const std::string& text) {
+  char b[8];
+  std::snprintf(b, sizeof b, "%05d", id);
+  return "    <str id=\"" + std::string(b) + "\"><en data=\"" + text + "\"/></str>\n";
+}
+
+std::string node(const std::string& name, const std::string& body, const std::string& attrs = "") {
+  return "    <node name=\"" + name + "\"" + attrs + ">\n" + body + "    </node>\n";
+}
+
+std::string particleNode(const std::string& name, const std::string& templ) {
+  return node(name, "      <particleSystem name=\"" + name + "\" templateName=\"" + templ + "\" template=\"" + templ +
+                        "\"/>\n");
+}
+
+// A responder: an object the interface sends notifies to, answered in tests by the
+// test bed's echo script (its parameters: the delay in milliseconds, and an optional
+// map "value=answer,value=answer").
+std::string responder(const std::string& name) {
+  return node(name,
+              "      <params>\n"
+              "        <param name=\"echo_delay\" value=\"0\"/>\n"
+              "      </params>\n",
+              " script=\"test_echo.sc\"");
+}
+
+std::string locationScene() {
+  std::string s =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<!-- The game interface's fixture location: the interface, its camera and effects, the hero and the\n"
+      "     objects the interface talks to. -->\n"
+      "<scene formatVersion=\"0.2.0\">\n"
+      "  <strings_table lang=\"en\">\n";
+  // Counter numbers, the panel captions and the objectives.
+  for (int i = 0; i <= 20; ++i) s += stringEntry(i, std::to_string(i));
+  s += stringEntry(42, "Find the hidden objects");
+  s += stringEntry(73, "Objective");
+  s += stringEntry(78, "Back");
+  s += stringEntry(79, "Skip");
+  s += stringEntry(657, "Objective: ");
+  for (int i = 7001; i <= 7057; ++i) s += stringEntry(i, "step " + std::to_string(i - 7000));
+  s += "  </strings_table>\n  <nodes>\n";
+  s += node("Camera",
+            "      <position x=\"0\" y=\"-700\" z=\"220\"/>\n"
+            "      <rotation qx=\"0.62932\" qy=\"0\" qz=\"0\" qw=\"0.777146\"/>\n"
+            "      <camera name=\"Camera\" fov=\"45\" aspectRatio=\"1.333333\" projectionType=\"perspective\">\n"
+            "        <clipping near=\"5\" far=\"10000\"/>\n"
+            "      </camera>\n");
+  s += node("00_game_interface", "", " script=\"00_ginterface.sc\"");
+  s += node("00_cursor",
+            "      <particleSystem name=\"cur_new_loc\" templateName=\"00_cursor_fx\" template=\"00_cursor_fx\"/>\n");
+  for (int i = 1; i <= 2; ++i) {
+    s += particleNode("00_pick_" + twoDigits(i), "00_gi_pick");
+    s += particleNode("00_downexplode_" + twoDigits(i), "00_gi_burst");
+    s += particleNode("00_upexplode_" + twoDigits(i), "00_gi_burst");
+  }
+  s += particleNode("00_help_particle", "00_gi_help_magic");
+  s += node("00_help_bbord",
+            "      <billboardSet name=\"00_help_bbord\" type=\"point\" origin=\"center\" width=\"60\" height=\"60\" "
+            "material=\"00_glow\">\n"
+            "        <billboard name=\"00_help_bbord_01\">\n"
+            "          <position x=\"0\" y=\"0\" z=\"0\"/>\n"
+            "        </billboard>\n"
+            "      </billboardSet>\n");
+  s += node("01_guy", "      <entity name=\"01_guy\" meshFile=\"01_guy.mesh\"/>\n", " type=\"T_HERO_OBJ\"");
+  for (const char* r : {"01_cam_move", "02_dialogs", "00_loader", "interface", "00_hint", "00_movies", "00_tutorial",
+                        "01_items", "journal"})
+    s += responder(r);
+  s += "  </nodes>\n</scene>\n";
+  return s;
+}
+
+}  // namespace
+
+void writeGameInterface(const std::string& data) {
+  writeText(data + "/materials/00_ginterface.material", materials());
+  writeText(data + "/overlays/00_ginterface.overlay", kOverlays);
+  writeText(data + "/texts/00_ginterface.fontdef", fonts());
+  writeText(data + "/particles/00_ginterface.particle", kParticles);
+  writePanelTextures(data + "/textures");
+}
+
+void writeGameInterfaceScene(const std::string& path) { writeText(path, locationScene()); }
+
+}  // namespace kit
