@@ -39,6 +39,7 @@ TEST(TestBedGame, AnEchoAnswersTheProbeAndTheProbeSeesTheSetUp) {
   kt::closeWindow(win);
   EXPECT_TRUE(game->wait(60s)) << "the game did not end when its window was closed";
   EXPECT_EQ(game->exitCode(), 0);
+  EXPECT_EQ(kt::readFile(dir.file("probe.txt")).rfind("probe end\n", 0), 0u) << "the probe writes at its end";
   const std::string log = kt::readFile(dir.file("game.log"));
   EXPECT_TRUE(has(log, "test_setup: variable testbed_mark = 4242")) << log;
   EXPECT_TRUE(has(log, "test_setup: sends 4001 to 02_dialogs from test_probe")) << log;
