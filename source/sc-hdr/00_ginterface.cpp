@@ -85,13 +85,14 @@ void Script_00_ginterface::ON_CREATE() {
 
 void Script_00_ginterface::ON_DESTROY() {
   KRO_TRACE(" void ON_DESTROY()");
-  // Without the camera or the pointer node the move back fails; the panel's elements
-  // are released all the same, or the next location could not build its own.
-  try {
-    detachNodeFrom("Camera", "00_cursor");
-  } catch (const std::exception& e) {
-    printLog("\nWARNING: game interface: the pointer node stays where it is (%s)", e.what());
-  }
+  // The camera's node may be gone already when the location is taken down; the
+  // panel's elements are released all the same, or the next location could not build
+  // its own.
+  Ogre::SceneManager* sm = g_app.sceneMgr;
+  if (sm && sm->hasSceneNode("Camera") && sm->hasSceneNode("00_cursor")) {
+    if (sm->getSceneNode("00_cursor")->getParent() == sm->getSceneNode("Camera")) detachNodeFrom("Camera", "00_cursor");
+  } else
+    printLog("\n game interface: no camera or pointer node to move back");
   invDestroy();
   helpDestroy();
 }
