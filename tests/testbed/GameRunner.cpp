@@ -5,6 +5,7 @@
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
+#include "sc-hdr/00_ginterface.h"
 
 #include <OgreLog.h>
 #include <OgreLogManager.h>
@@ -122,6 +123,18 @@ void GameRunner::notify(const std::string& target, int value, const std::string&
 }
 
 CGameObject* GameRunner::object(const std::string& name) { return findObjectByName(name); }
+
+int GameRunner::handle(const std::string& name) {
+  CGameObject* o = findObjectByName(name);
+  return o ? o->handle : 0;
+}
+
+Script_00_ginterface& GameRunner::gameInterface() {
+  CGameObject* o = findObjectByName("00_game_interface");
+  auto* s = o ? dynamic_cast<Script_00_ginterface*>(o->script) : nullptr;
+  if (!s) throw std::runtime_error("no game interface script in the location");
+  return *s;
+}
 
 int GameRunner::var(const std::string& name) { return g_app.options.getVarI(name); }
 

@@ -41,16 +41,8 @@ class GinterfaceProtocol : public ::testing::Test {
     tb::GameRunner::start(s_dir->path(), {{"opt.game_state", "100"}, {"var.cur_loc", "1"}}, extraNodes());
     tb::GameRunner::frames(5);
   }
-  static Script_00_ginterface& gi() {
-    CGameObject* o = tb::GameRunner::object("00_game_interface");
-    auto* s = o ? dynamic_cast<Script_00_ginterface*>(o->script) : nullptr;
-    if (!s) throw std::runtime_error("no game interface script in the fixture");
-    return *s;
-  }
-  static OBJECT_HANDLE handle(const std::string& name) {
-    CGameObject* o = tb::GameRunner::object(name);
-    return o ? o->handle : 0;
-  }
+  static Script_00_ginterface& gi() { return tb::GameRunner::gameInterface(); }
+  static OBJECT_HANDLE handle(const std::string& name) { return tb::GameRunner::handle(name); }
   // What the game logged after `mark` (a length of the log).
   static std::string since(size_t mark) { return tb::GameRunner::log().substr(mark); }
   static bool loggedSince(size_t mark, const std::string& text) {
