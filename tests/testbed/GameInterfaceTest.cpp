@@ -27,16 +27,12 @@
 
 namespace {
 
+using tb::occurrences;
+
 std::string two(int n) {
   char b[8];
   std::snprintf(b, sizeof b, "%02d", n);
   return b;
-}
-
-int occurrences(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
 }
 
 // A room with a numbered family of active zones and their visible models.

@@ -169,6 +169,12 @@ float GameRunner::passAlpha(const std::string& material, int pass) {
   return op.operation == Ogre::LBX_MODULATE && op.source2 == Ogre::LBS_MANUAL ? op.alphaArg2 : 1.0f;
 }
 
+int occurrences(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
 std::string problemsIn(const std::string& log) {
   std::string found;
   for (const std::string& line : kt::splitLines(log))

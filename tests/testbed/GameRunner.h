@@ -32,6 +32,9 @@ void prepareFolder(const std::string& dir, const std::map<std::string, std::stri
 // resources or objects).
 std::string problemsIn(const std::string& log);
 
+// How often `part` stands in `text`.
+int occurrences(const std::string& text, const std::string& part);
+
 class GameRunner {
  public:
   // Prepares `dir`, makes it the working folder and starts the engine in it; the start

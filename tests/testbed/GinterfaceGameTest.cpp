@@ -12,11 +12,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-int occurrences(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
+using tb::occurrences;
 
 TEST(GinterfaceGame, F3HeldUnderCheatsSkipsTheChapterOnce) {
   for (const bool cheats : {true, false}) {

@@ -15,11 +15,7 @@
 
 namespace {
 
-int occurrences(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
+using tb::occurrences;
 
 std::string echo(const std::string& name, int delay) {
   return "<node name=\"" + name + "\" script=\"test_echo.sc\"><params><param name=\"echo_delay\" value=\"" +
@@ -279,6 +275,8 @@ TEST(RoomTables, PuzzleRoomsBackButtonsAndSkippableDialogs) {
       {1, 16, 1, 0, 1}, {1, 20, 1, 0, 0}, {2, 15, 1, 0, 0}, {3, 8, 1, 0, 0},  {4, 11, 1, 0, 0}, {5, 15, 1, 0, 0},
       {4, 25, 4, 0, 1}, {4, 25, 5, 0, 0}, {4, 8, 9, 0, 1},  {6, 17, 1, 0, 0}, {0, 0, 0, 0, 0},  {2, 10, 1, 0, 1},
   };
+  // The puzzle test logs on every call, also where there is no puzzle.
+  const size_t mark = tb::GameRunner::log().size();
   for (const Room& r : rooms) {
     g_app.options.setVarI("cur_loc", r.loc);
     g_app.options.setVarI("cur_room", r.room);
@@ -286,6 +284,9 @@ TEST(RoomTables, PuzzleRoomsBackButtonsAndSkippableDialogs) {
     EXPECT_EQ(s.IsMiniGame(), r.miniGame) << r.loc << "/" << r.room;
     EXPECT_EQ(s.IsNeedBackButton(), r.back) << r.loc << "/" << r.room << " camera " << r.cam;
   }
+  const std::string logged = tb::GameRunner::log().substr(mark);
+  EXPECT_EQ(occurrences(logged, "\n IS MINI GAME loc = "), 24) << logged;
+  EXPECT_EQ(occurrences(logged, "\n IS MINI GAME loc = 4, room = 25"), 4);
   const std::pair<int, int> dialogs[] = {{1003, 0}, {1004, 1}, {5011, 0}, {5012, 1}, {5013, 1},
                                          {5014, 1}, {1051, 1}, {4024, 1}, {6001, 0}, {0, 0}};
   for (const auto& d : dialogs) EXPECT_EQ(s.IsNeedSkipDialogButton(d.first), d.second) << d.first;
