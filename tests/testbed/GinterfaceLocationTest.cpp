@@ -9,6 +9,8 @@
 #include "objects/MessageQueue.h"
 #include "sc-hdr/00_ginterface.h"
 
+#include <OgreOverlay.h>
+#include <OgreOverlayManager.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -62,6 +64,12 @@ TEST_F(GinterfaceLocation, ANewLocationBuildsItsInterfaceAfreshAndRestoresTheSav
   g_app.options.setVarI("item_03_ready_to_use", 1);
   g_app.options.setVarI("item_03_need_counter", 1);
 
+  // Two of the panel's overlays as a played location finds them, hidden, and one that is
+  // not the panel's.
+  Ogre::OverlayManager& om = Ogre::OverlayManager::getSingleton();
+  for (const char* name : {"__GameInterfaceNum", "__GameInterface/Lights", "__GameInterfaceOther"})
+    om.create(name)->hide();
+
   const size_t mark = tb::GameRunner::log().size();
   const size_t problems = tb::GameRunner::problems().size();
   requestSceneDelete();
@@ -76,6 +84,9 @@ TEST_F(GinterfaceLocation, ANewLocationBuildsItsInterfaceAfreshAndRestoresTheSav
   Script_00_ginterface* s = gi();
   EXPECT_EQ(s->started, 0);
   EXPECT_NE(s->tickTimer, 0);
+  EXPECT_TRUE(tb::GameRunner::overlayShown("__GameInterfaceNum"));
+  EXPECT_TRUE(tb::GameRunner::overlayShown("__GameInterface/Lights"));
+  EXPECT_FALSE(tb::GameRunner::overlayShown("__GameInterfaceOther"));
   EXPECT_EQ(tb::GameRunner::problems().substr(problems), "");
 
   tb::GameRunner::notify("00_game_interface", 555, "00_loader");
