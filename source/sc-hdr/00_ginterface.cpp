@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -33,9 +34,15 @@ struct ChapterSkip {
 };
 
 const ChapterSkip kChapterSkips[] = {
-    {-0x7FFFFFFF, 9, 0, 10, false, 1003}, {10, 19, 0, 20, false, 1001}, {20, 25, 1, 25, false, 1002},
-    {20, 39, 0, 40, false, 1004},         {40, 41, 0, 42, false, 1001}, {42, 45, 1, 45, false, 1004},
-    {42, 59, 0, 60, false, 1005},         {60, 79, 0, 80, true, 1002},  {80, 81, 0, 82, false, 1004},
+    {std::numeric_limits<int>::min(), 9, 0, 10, false, 1003},
+    {10, 19, 0, 20, false, 1001},
+    {20, 25, 1, 25, false, 1002},
+    {20, 39, 0, 40, false, 1004},
+    {40, 41, 0, 42, false, 1001},
+    {42, 45, 1, 45, false, 1004},
+    {42, 59, 0, 60, false, 1005},
+    {60, 79, 0, 80, true, 1002},
+    {80, 81, 0, 82, false, 1004},
 };
 
 constexpr int kF3 = 0x3D;
