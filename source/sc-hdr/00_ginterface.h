@@ -14,4 +14,104 @@ class Script_00_ginterface : public virtual CodeScript, public PlayThreads, publ
 
   Script_00_ginterface();
   ~Script_00_ginterface() override;
+
+  void ON_CREATE() override;
+  void ON_DESTROY() override;
+  void ON_TIME(int param) override;
+  void ON_NOTIFY(int param, OBJECT_HANDLE who) override;
+
+  // --- Lifecycle, answers and restore ---
+  void initGamePlay();
+  void gameOnNotify(int param, OBJECT_HANDLE who);
+  void gameStart();
+  void loadItem(int i);
+  // Sends msg to o and blocks game input until o answers a value in [msg, msg + an).
+  void deactivateWhile(OBJECT_HANDLE o, int msg, int an = 1);
+  void readAnswer(int param, int answer);
+  void SaveParams();
+  // The F3 key state of the chapter skip for one tick.
+  void cheatChapterSkip();
+
+  // --- Room classification ---
+  int IsMiniGame();
+  int IsNeedBackButton();
+  int IsNeedSkipDialogButton(int dlg_id);
+  void SkipMiniGame();
+
+  // --- Shared helpers ---
+  int getObjParamI(OBJECT_HANDLE obj, const String& prm);
+  void setObjParamI(OBJECT_HANDLE obj, const String& prm, int val);
+  int getParamI(String& name, int i, const String& prm);
+  void setParamI(String& name, int i, const String& prm, int val);
+  static void vec3_lerp(vec3& res, vec3& v1, vec3& v2, float a);
+  static void vec3_interpolate_cube(vec3& cur, vec3& begin, vec3& end, float param);
+
+  // --- Work of the inventory, pointer, menus, hint and scenarios; empty until those
+  // are built ---
+  void mouseInit();
+  void pickerInit();
+  int mouseGetLastId();
+  void pickerUpdate(float seconds);
+  void processCursorParticles();
+  void menusInit();
+  void menuShow(int menu);
+  void menuHide(int menu);
+  void menusProcess();
+  void menuBackButtonClick();
+  void helpInit();
+  void helpDestroy();
+  void helpLineProgress();
+  void helpProcess();
+  void helpOnBlackScreen();
+  void helpOnBlackScreen2();
+  void invCreate();
+  void invDestroy();
+  void invLightsUpdateAlpha();
+  void invUpdateMenuTargets();
+  void invMenuPosProgress();
+  void invLightsProgress();
+  void invProcess();
+  void invUpdatePanelCaption();
+  void invUpdateTopItemsAlign();
+  void invMenuPosToTarget();
+  void invRemoveTask(int id);
+  void invAddTask(int id, int num, int ready, int needCounter, int fly);
+  void invMakeItemUsable(int id);
+  void invMakePassUsable(int id);
+  void countersProcess(float seconds);
+  void threadCheckForNextStep(_PLAY_THREAD& t, int param, OBJECT_HANDLE who, int lastId);
+  void threadStart(_PLAY_THREAD& t);
+  void setThreadActiveForHelp(int thread, int active);
+  void initLoc1();
+  void initLoc2();
+  void initLoc3();
+  void initLoc4();
+  void initLoc5();
+
+  // --- Members ---
+  int started = 0;
+  int interfaceHidden = 0;
+  int panelActive = 1;
+  OBJECT_HANDLE awaitedObject = -1;
+  int awaitedValue = 0;
+  int answerCount = 0;
+  OBJECT_HANDLE closeUpObject = 0;
+  OBJECT_HANDLE prevCloseUpObject = 0;
+  float captionTimer = 1.0f;
+  float newLocGlow = 0;
+  bool cheats = false;
+  int f3State = 0;
+  // The pointer.
+  vec3 mousePos{0, 0, 0};
+  int mouseButtonBefore = 0;
+  int mouseButtonNow = 0;
+  float pressGrace = 0;
+  int pointerItem = 0;  // the item on the pointer, 0 for none
+  int lastItem = 0;
+  // The hint: its state (0 idle), its charge (0 to 1) and the object it never chooses.
+  int helpState = 0;
+  float helpCharge = 0;
+  OBJECT_HANDLE helpNeverObject = 0;
+  // The timer that drives ON_TIME, 0 when there is none.
+  int tickTimer = 0;
 };

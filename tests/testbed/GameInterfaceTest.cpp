@@ -27,16 +27,12 @@
 
 namespace {
 
+using tb::occurrences;
+
 std::string two(int n) {
   char b[8];
   std::snprintf(b, sizeof b, "%02d", n);
   return b;
-}
-
-int occurrences(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
 }
 
 // A room with a numbered family of active zones and their visible models.
@@ -54,14 +50,8 @@ class GameInterface : public ::testing::Test {
     tb::GameRunner::frames(5);
   }
 
-  // The interface script of the fixture's "00_game_interface", its threads emptied as the
-  // interface empties them before a scenario runs.
-  static Script_00_ginterface& gi() {
-    CGameObject* o = tb::GameRunner::object("00_game_interface");
-    auto* s = o ? dynamic_cast<Script_00_ginterface*>(o->script) : nullptr;
-    if (!s) throw std::runtime_error("no game interface script in the fixture");
-    return *s;
-  }
+  // The interface script of the fixture's "00_game_interface".
+  static Script_00_ginterface& gi() { return tb::GameRunner::gameInterface(); }
   // A fresh thread table, as a new game interface has it.
   static Script_00_ginterface& freshThreads() {
     Script_00_ginterface& s = gi();
@@ -69,10 +59,7 @@ class GameInterface : public ::testing::Test {
     s.threads.clear();
     return s;
   }
-  static OBJECT_HANDLE handle(const std::string& name) {
-    CGameObject* o = tb::GameRunner::object(name);
-    return o ? o->handle : 0;
-  }
+  static OBJECT_HANDLE handle(const std::string& name) { return tb::GameRunner::handle(name); }
 
   static kt::TempDir* s_dir;
 };

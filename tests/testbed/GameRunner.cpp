@@ -5,6 +5,7 @@
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
+#include "sc-hdr/00_ginterface.h"
 
 #include <OgreLog.h>
 #include <OgreLogManager.h>
@@ -123,6 +124,18 @@ void GameRunner::notify(const std::string& target, int value, const std::string&
 
 CGameObject* GameRunner::object(const std::string& name) { return findObjectByName(name); }
 
+int GameRunner::handle(const std::string& name) {
+  CGameObject* o = findObjectByName(name);
+  return o ? o->handle : 0;
+}
+
+Script_00_ginterface& GameRunner::gameInterface() {
+  CGameObject* o = findObjectByName("00_game_interface");
+  auto* s = o ? dynamic_cast<Script_00_ginterface*>(o->script) : nullptr;
+  if (!s) throw std::runtime_error("no game interface script in the location");
+  return *s;
+}
+
 int GameRunner::var(const std::string& name) { return g_app.options.getVarI(name); }
 
 std::string GameRunner::varText(const std::string& name) {
@@ -154,6 +167,12 @@ float GameRunner::passAlpha(const std::string& material, int pass) {
   if (p->getNumTextureUnitStates() == 0) return -1;
   const Ogre::LayerBlendModeEx& op = p->getTextureUnitState(0)->getAlphaBlendMode();
   return op.operation == Ogre::LBX_MODULATE && op.source2 == Ogre::LBS_MANUAL ? op.alphaArg2 : 1.0f;
+}
+
+int occurrences(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
 }
 
 std::string problemsIn(const std::string& log) {

@@ -12,6 +12,7 @@ namespace Ogre {
 class OverlayElement;
 }
 class CGameObject;
+class Script_00_ginterface;
 
 namespace tb {
 
@@ -31,6 +32,9 @@ void prepareFolder(const std::string& dir, const std::map<std::string, std::stri
 // resources or objects).
 std::string problemsIn(const std::string& log);
 
+// How often `part` stands in `text`.
+int occurrences(const std::string& text, const std::string& part);
+
 class GameRunner {
  public:
   // Prepares `dir`, makes it the working folder and starts the engine in it; the start
@@ -47,6 +51,10 @@ class GameRunner {
   static void notify(const std::string& target, int value, const std::string& sender = "");
 
   static CGameObject* object(const std::string& name);
+  // The handle of the object of that name, 0 when there is none.
+  static int handle(const std::string& name);
+  // The script of the location's "00_game_interface"; throws when there is none.
+  static Script_00_ginterface& gameInterface();
   static int var(const std::string& name);
   static std::string varText(const std::string& name);
   static std::string option(const std::string& name);
