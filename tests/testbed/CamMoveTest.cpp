@@ -98,9 +98,9 @@ TEST_F(CamMove, ARoomChangeFadesToBlackAndAnswersThere) {
   EXPECT_EQ(tb::GameRunner::var("prev_room"), 1);
   EXPECT_EQ(tb::GameRunner::var("cur_cam"), 1);
   EXPECT_EQ(mask(), 1u) << "the old room stays until black";
-  EXPECT_EQ(g_app.queryMask, 0);
+  // Black after about 0.83 s; the loader hears 666 and the zone its answer a frame later each.
   const int ms = msUntil([] { return heard("zone_a", 80201, "01_cam_move") == 1; });
-  EXPECT_NEAR(ms, 833, 40);
+  EXPECT_NEAR(ms, 873, 30);
   EXPECT_EQ(heard("00_hint", 100, ""), 1);
   EXPECT_EQ(mask(), 2u) << "only room 2 is drawn at black";
   EXPECT_FLOAT_EQ(loader().alpha, 1.f);
@@ -113,6 +113,8 @@ TEST_F(CamMove, ARoomChangeFadesToBlackAndAnswersThere) {
 TEST_F(CamMove, ShortRoomChangeAnswersWithoutTheBaseAndBackSwaps) {
   tb::GameRunner::notify("01_cam_move", 8502, "zone_a");
   EXPECT_EQ(tb::GameRunner::var("cur_room"), 5);
+  tb::GameRunner::frame();
+  EXPECT_EQ(g_app.queryMask, 0) << "no picking during the fade";
   msUntil([] { return heard("zone_a", 502, "01_cam_move") == 1; });
   tb::GameRunner::framesUntil([] { return loader().fadeState == 0; }, 200);
   tb::GameRunner::notify("01_cam_move", 5101, "");
@@ -124,9 +126,9 @@ TEST_F(CamMove, ShortRoomChangeAnswersWithoutTheBaseAndBackSwaps) {
   EXPECT_EQ(tb::GameRunner::var("cur_cam"), 5);
   EXPECT_EQ(tb::GameRunner::var("cur_room"), 1);
   EXPECT_EQ(mask(), 1u);
-  // A room beyond the mask's 32 bits changes no bit.
+  // A room beyond the mask's 32 bits sets no bit; room 1, left, is hidden.
   tb::GameRunner::notify("01_cam_move", 50000 + 40 * 100 + 1, "");
-  EXPECT_EQ(mask(), 1u);
+  EXPECT_EQ(mask(), 0u);
   EXPECT_NE(tb::GameRunner::log().find("room 40 has no visibility bit"), std::string::npos);
   tb::GameRunner::notify("01_cam_move", 5101, "");
   EXPECT_EQ(tb::GameRunner::var("cur_room"), 1);
@@ -206,10 +208,14 @@ TEST_F(CamMove, QuickFadesAnswerTheirRequesters) {
   EXPECT_EQ(heard("zone_b", 888, ""), 1);
   EXPECT_EQ(heard("zone_a", 888, ""), 0);
   idle();
+  // What the cases above ask for on purpose: rooms without cameras, a busy manager.
   std::string problems = tb::GameRunner::problems();
-  const std::string busy = "Kro-> \nERROR: Camera is busy (param 10102)!\n";
-  if (problems.find(busy) != std::string::npos) problems.erase(problems.find(busy), busy.size());
-  EXPECT_EQ(problems, "");
+  for (const char* expected : {"WARNING: Can't find object [01_05_Camera02] by name!",
+                               "WARNING: Can't find object [01_40_Camera01] by name!",
+                               "ERROR: Camera is busy (param 10102)!"})
+    for (size_t at = problems.find(expected); at != std::string::npos; at = problems.find(expected))
+      problems.erase(at, std::string(expected).size());
+  EXPECT_EQ(problems.find_first_not_of("Kro-> \n"), std::string::npos) << problems;
 }
 
 }  // namespace

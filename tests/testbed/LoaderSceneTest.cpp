@@ -59,9 +59,12 @@ void clickWindow() {
   ASSERT_TRUE(held) << "the game saw no press";
 }
 
-// Waits for the loaded scene's loader: it is another object than `old`.
-bool newLoader(const Script_00_loader* old) {
-  return tb::GameRunner::framesUntil([old] { return loader() && loader() != old; }, 400);
+// Waits until one more loader has been created than `before`, and has run its creation.
+int loadersMade() { return kt::countOf(tb::GameRunner::log(), "CodeScript 00_loader.sc"); }
+bool newLoader(int before) {
+  if (!tb::GameRunner::framesUntil([before] { return loadersMade() > before; }, 400)) return false;
+  tb::GameRunner::frames(2);
+  return loader() != nullptr;
 }
 
 TEST(LoaderScene, LoadsWaitForTheClickAndEndWith550Then555) {
@@ -91,7 +94,7 @@ TEST(LoaderScene, LoadsWaitForTheClickAndEndWith550Then555) {
   // 1002 while playing: the hint hides, the scene darkens, the window with picture 01
   // shows, and location 2 loads behind it.
   mark = tb::GameRunner::log().size();
-  const Script_00_loader* first = loader();
+  const int first = loadersMade();
   tb::GameRunner::notify("00_loader", 1002, "");
   tb::GameRunner::frame();
   EXPECT_EQ(g_app.queryMask, 0);
@@ -113,7 +116,7 @@ TEST(LoaderScene, LoadsWaitForTheClickAndEndWith550Then555) {
 
   // 1002 from the menu state: game_state becomes -11 and the new scene fades in at once.
   g_app.options["game_state"].text = "0";
-  const Script_00_loader* second = loader();
+  const int second = loadersMade();
   mark = tb::GameRunner::log().size();
   tb::GameRunner::notify("00_loader", 1002, "");
   ASSERT_TRUE(newLoader(second));

@@ -195,10 +195,16 @@ void writeCamMoveScenes(const std::string& folder) {
   }
   s += "  </nodes>\n</scene>\n";
   writeText(folder + "/01_rooms.scene", s);
+  // Stand-ins record what they hear and answer only long after a test has ended.
+  auto standIn = [](const std::string& name) {
+    return "    <node name=\"" + name +
+           "\" script=\"test_echo.sc\">\n      <params>\n        <param name=\"echo_delay\" value=\"100000000\"/>\n"
+           "      </params>\n    </node>\n";
+  };
   writeText(folder + "/02_location_start.scene",
-            sceneOpen("Location 2: the loader and the interface's stand-in.") + kLoaderStrings +
-                "  <nodes>\n    <node name=\"00_loader\" script=\"00_loader.sc\"/>\n"
-                "    <node name=\"00_game_interface\" script=\"test_echo.sc\">\n      <params>\n        <param name=\"echo_delay\" value=\"100000000\"/>\n      </params>\n    </node>\n  </nodes>\n</scene>\n");
+            sceneOpen("Location 2: the loader and the stand-ins of the interface and the hint.") + kLoaderStrings +
+                "  <nodes>\n    <node name=\"00_loader\" script=\"00_loader.sc\"/>\n" +
+                standIn("00_game_interface") + standIn("00_hint") + "  </nodes>\n</scene>\n");
   writeText(folder + "/00_interface_start.scene",
             sceneOpen("The menu scene: bare.") + "  <nodes>\n  </nodes>\n</scene>\n");
 }
