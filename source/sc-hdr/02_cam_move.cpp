@@ -294,23 +294,19 @@ void Script_02_cam_move::dialogSet(int p, OBJECT_HANDLE) {
   UpdateFOV();
 }
 
-void Script_02_cam_move::roomChangeShort(int p, OBJECT_HANDLE src) {
-  const int q = p - 8000;
+void Script_02_cam_move::changeRoom(int q, OBJECT_HANDLE src, int reply) {
   setCurRoom(q / 100);
   setCurCam(q % 100);
   setMouseCursor(1);
   sendNotifyByName("00_loader", kFadeStep, owner);
-  saveReply(src, q);
+  saveReply(src, reply);
 }
+
+void Script_02_cam_move::roomChangeShort(int p, OBJECT_HANDLE src) { changeRoom(p - 8000, src, p - 8000); }
 
 void Script_02_cam_move::roomChange(int p, OBJECT_HANDLE src) {
   sendNotifyByName("00_hint", 100, 0);
-  const int q = p - 80000;
-  setCurRoom(q / 100);
-  setCurCam(q % 100);
-  setMouseCursor(1);
-  sendNotifyByName("00_loader", kFadeStep, owner);
-  saveReply(src, p);
+  changeRoom(p - 80000, src, p);
 }
 
 void Script_02_cam_move::nothing(int, OBJECT_HANDLE) {}

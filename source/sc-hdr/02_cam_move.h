@@ -75,6 +75,8 @@ class Script_02_cam_move : public virtual CodeScript {
   void dialogSet(int p, OBJECT_HANDLE src);
   void nothing(int p, OBJECT_HANDLE src);
 
+  // Room and camera q / 100 and q mod 100, then the loader's fade; `reply` at black.
+  void changeRoom(int q, OBJECT_HANDLE src, int reply);
   void saveReply(OBJECT_HANDLE src, int value);
   void answer();
   // A locking move has ended: the flag cleared, the requester answered, the pointer on.

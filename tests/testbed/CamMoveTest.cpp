@@ -19,23 +19,19 @@ namespace {
 
 // The manager on the rig, the real loader, and stand-ins that record what they hear and
 // answer only after the test has ended.
-std::string standIn(const std::string& name) {
-  return "<node name=\"" + name +
-         "\" script=\"test_echo.sc\"><params><param name=\"echo_delay\" value=\"100000000\"/></params></node>\n";
-}
-const std::string kNodes = "<node name=\"01_cam_move\" script=\"02_cam_move.sc\">"
-                           "<entity name=\"01_cam_move\" meshFile=\"00_cam_rig.mesh\"/></node>\n"
-                           "<node name=\"00_loader\" script=\"00_loader.sc\"/>\n" +
-                           standIn("00_game_interface") + standIn("00_hint") + standIn("zone_a") + standIn("zone_b");
+const std::string kNodes =
+    "<node name=\"01_cam_move\" script=\"02_cam_move.sc\">"
+    "<entity name=\"01_cam_move\" meshFile=\"00_cam_rig.mesh\"/></node>\n"
+    "<node name=\"00_loader\" script=\"00_loader.sc\"/>\n" +
+    tb::standIn("00_game_interface") + tb::standIn("00_hint") + tb::standIn("zone_a") + tb::standIn("zone_b");
 
 class CamMove : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
     s_dir = new kt::TempDir("cammove");
-    tb::GameRunner::start(s_dir->path(),
-                          {{"opt.game_state", "0"}, {"var.cur_loc", "1"}, {"var.game_progress", "5"}}, kNodes,
-                          {"01_rooms.scene"});
+    tb::GameRunner::start(s_dir->path(), {{"opt.game_state", "0"}, {"var.cur_loc", "1"}, {"var.game_progress", "5"}},
+                          kNodes, {"01_rooms.scene"});
     // The objects are created in the first frames; then the start scene fades in by itself.
     tb::GameRunner::frames(3);
     tb::GameRunner::framesUntil([] { return loader().fadeState == 0 && !loader().fadeTimer; }, 200);
@@ -52,13 +48,11 @@ class CamMove : public ::testing::Test {
     return *s;
   }
   static unsigned mask() { return g_app.viewport->getVisibilityMask(); }
-  static unsigned flagsOf(const std::string& entity) {
-    return g_app.sceneMgr->getEntity(entity)->getVisibilityFlags();
-  }
+  static unsigned flagsOf(const std::string& entity) { return g_app.sceneMgr->getEntity(entity)->getVisibilityFlags(); }
   // How often `who` has heard `value` from `from` so far.
   static int heard(const std::string& who, int value, const std::string& from) {
-    return kt::countOf(tb::GameRunner::log(),
-                       "test_echo " + who + ": notify " + std::to_string(value) + " from " + (from.empty() ? "none" : from));
+    return kt::countOf(tb::GameRunner::log(), "test_echo " + who + ": notify " + std::to_string(value) + " from " +
+                                                  (from.empty() ? "none" : from));
   }
   // Runs frames until the condition holds; the game-clock milliseconds that took.
   static int msUntil(const std::function<bool()>& pred, int maxFrames = 1000) {
@@ -171,9 +165,19 @@ TEST_F(CamMove, ACameraPathLocksUntilItsEnd) {
   EXPECT_EQ(tb::GameRunner::var("is_camera_moving"), 0);
 }
 
+TEST_F(CamMove, Path10614PlaysAtATenthOfItsSpeed) {
+  // Its skeleton's path lasts half a second.
+  tb::GameRunner::notify("01_cam_move", 10614, "zone_a");
+  const int ms = msUntil([] { return heard("zone_a", 10614, "01_cam_move") == 1; }, 400);
+  EXPECT_NEAR(ms, 5000, 60);
+  EXPECT_EQ(tb::GameRunner::var("is_camera_moving"), 0);
+}
+
 // The loader's quick fades, each from an idle loader.
 TEST_F(CamMove, QuickFadesAnswerTheirRequesters) {
-  auto idle = [] { ASSERT_TRUE(tb::GameRunner::framesUntil([] { return loader().fadeState == 0 && !loader().fadeTimer; }, 300)); };
+  auto idle = [] {
+    ASSERT_TRUE(tb::GameRunner::framesUntil([] { return loader().fadeState == 0 && !loader().fadeTimer; }, 300));
+  };
   idle();
   // 101 answers twice at black and stays black until 102.
   tb::GameRunner::notify("00_loader", 101, "zone_a");
@@ -210,9 +214,9 @@ TEST_F(CamMove, QuickFadesAnswerTheirRequesters) {
   idle();
   // What the cases above ask for on purpose: rooms without cameras, a busy manager.
   std::string problems = tb::GameRunner::problems();
-  for (const char* expected : {"WARNING: Can't find object [01_05_Camera02] by name!",
-                               "WARNING: Can't find object [01_40_Camera01] by name!",
-                               "ERROR: Camera is busy (param 10102)!"})
+  for (const char* expected :
+       {"WARNING: Can't find object [01_05_Camera02] by name!", "WARNING: Can't find object [01_40_Camera01] by name!",
+        "ERROR: Camera is busy (param 10102)!"})
     for (size_t at = problems.find(expected); at != std::string::npos; at = problems.find(expected))
       problems.erase(at, std::string(expected).size());
   EXPECT_EQ(problems.find_first_not_of("Kro-> \n"), std::string::npos) << problems;

@@ -97,6 +97,11 @@ std::string startScene(const std::map<std::string, std::string>& setup, const st
   return s;
 }
 
+std::string standIn(const std::string& name) {
+  return "<node name=\"" + xmlEscape(name) +
+         "\" script=\"test_echo.sc\"><params><param name=\"echo_delay\" value=\"100000000\"/></params></node>\n";
+}
+
 void prepareFolder(const std::string& dir, const std::map<std::string, std::string>& setup,
                    const std::string& extraNodes, const std::vector<std::string>& includes) {
   kt::copyKitFolder("ginterface", dir);

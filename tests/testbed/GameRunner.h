@@ -26,6 +26,9 @@ constexpr float kFrameSeconds = 0.02f;
 std::string startScene(const std::map<std::string, std::string>& setup, const std::string& extraNodes = "",
                        const std::vector<std::string>& includes = {});
 
+// A node whose test_echo records every notify it hears and answers none within a test.
+std::string standIn(const std::string& name);
+
 // A copy of the fixture folder in `dir` (its resource locations pointing at this build's
 // kit) with that start scene.
 void prepareFolder(const std::string& dir, const std::map<std::string, std::string>& setup,

@@ -8,20 +8,15 @@
 #include "objects/GameObject.h"
 #include "sc-hdr/00_loader.h"
 
+#include <OgreMaterialManager.h>
 #include <OgreOverlayElement.h>
 #include <OgrePass.h>
 #include <OgreRenderWindow.h>
 #include <OgreTechnique.h>
 #include <OgreTextureUnitState.h>
-#include <OgreMaterialManager.h>
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string standIn(const std::string& name) {
-  return "<node name=\"" + name +
-         "\" script=\"test_echo.sc\"><params><param name=\"echo_delay\" value=\"100000000\"/></params></node>\n";
-}
 
 Script_00_loader* loader() {
   CGameObject* o = tb::GameRunner::object("00_loader");
@@ -70,8 +65,8 @@ bool newLoader(int before) {
 TEST(LoaderScene, LoadsWaitForTheClickAndEndWith550Then555) {
   kt::TempDir dir("loader_scene");
   tb::GameRunner::start(dir.path(), {{"opt.game_state", "100"}, {"var.cur_loc", "1"}},
-                        "<node name=\"00_loader\" script=\"00_loader.sc\"/>\n" + standIn("00_game_interface") +
-                            standIn("00_hint"),
+                        "<node name=\"00_loader\" script=\"00_loader.sc\"/>\n" + tb::standIn("00_game_interface") +
+                            tb::standIn("00_hint"),
                         {"01_rooms.scene"});
   // A location being played starts behind its loading window, offering to continue.
   tb::GameRunner::frames(3);

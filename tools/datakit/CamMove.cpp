@@ -11,12 +11,6 @@
 namespace kit {
 namespace {
 
-std::string two(int n) {
-  char b[8];
-  std::snprintf(b, sizeof b, "%02d", n);
-  return b;
-}
-
 const char* kLoaderOverlays =
     "// The loader's black panel and its loading window with the continue button.\n"
     "overlay LoaderOverlay\n"
@@ -99,10 +93,8 @@ struct RoomBox {
   const char* file;
   const char* colour;
 };
-const RoomBox kRooms[] = {{"01_01", "0.9 0.2 0.2"},
-                          {"01_01_dyn", "0.9 0.6 0.2"},
-                          {"01_02", "0.2 0.9 0.2"},
-                          {"01_25", "0.2 0.2 0.9"}};
+const RoomBox kRooms[] = {
+    {"01_01", "0.9 0.2 0.2"}, {"01_01_dyn", "0.9 0.6 0.2"}, {"01_02", "0.2 0.9 0.2"}, {"01_25", "0.2 0.2 0.9"}};
 
 // A small uncompressed 32-bit TGA of one colour.
 void writeTga(const std::string& path, int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
@@ -161,8 +153,8 @@ void writeCamMove(const std::string& data) {
   writeText(data + "/materials/00_loader.material", m);
   writeTga(data + "/textures/00_loader_black.tga", 4, 4, 0, 0, 0);
   for (int i = 0; i <= 4; ++i)
-    writeTga(data + "/textures/00_menu_loading_window_" + two(i) + ".tga", 8, 8, static_cast<std::uint8_t>(40 * i),
-             80, 120);
+    writeTga(data + "/textures/00_menu_loading_window_0" + std::to_string(i) + ".tga", 8, 8,
+             static_cast<std::uint8_t>(40 * i), 80, 120);
 }
 
 void writeCamMoveScenes(const std::string& folder) {
@@ -203,8 +195,8 @@ void writeCamMoveScenes(const std::string& folder) {
   };
   writeText(folder + "/02_location_start.scene",
             sceneOpen("Location 2: the loader and the stand-ins of the interface and the hint.") + kLoaderStrings +
-                "  <nodes>\n    <node name=\"00_loader\" script=\"00_loader.sc\"/>\n" +
-                standIn("00_game_interface") + standIn("00_hint") + "  </nodes>\n</scene>\n");
+                "  <nodes>\n    <node name=\"00_loader\" script=\"00_loader.sc\"/>\n" + standIn("00_game_interface") +
+                standIn("00_hint") + "  </nodes>\n</scene>\n");
   writeText(folder + "/00_interface_start.scene",
             sceneOpen("The menu scene: bare.") + "  <nodes>\n  </nodes>\n</scene>\n");
 }
