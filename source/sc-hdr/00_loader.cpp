@@ -330,7 +330,9 @@ void Script_00_loader::draw() {
     materialSetAlpha(kBlack, s);
     return;
   }
-  const bool window = alpha >= 0.5f;
+  // Both halves of the curve meet in black at 0.5, where the window stays hidden: the
+  // menu and minigame loads stop there and must not leave it on screen.
+  const bool window = alpha > 0.5f;
   overlayShow(kWindow, nullptr, nullptr, window ? 1 : 0);
   overlayShow(kWindow2, nullptr, nullptr, window ? 1 : 0);
   materialSetAlpha(kBlack, window ? 2.f - 2.f * s : 2.f * s);

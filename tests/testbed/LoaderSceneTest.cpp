@@ -14,6 +14,7 @@
 #include <OgreRenderWindow.h>
 #include <OgreTechnique.h>
 #include <OgreTextureUnitState.h>
+#include <OgreViewport.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -120,6 +121,18 @@ TEST(LoaderScene, LoadsWaitForTheClickAndEndWith550Then555) {
   ASSERT_TRUE(tb::GameRunner::framesUntil([] { return loader()->fadeState == 0; }, 300));
   tb::GameRunner::frames(2);
   EXPECT_EQ(interfaceHeard(mark), (std::vector<int>{550, 555}));
+
+  // 1100 back to the menu: picture 00, black at half the curve without the loading
+  // window, then the bare menu scene with nothing drawn of the location.
+  tb::GameRunner::notify("00_loader", 1100, "");
+  tb::GameRunner::frame();
+  EXPECT_EQ(pictureOfLoadingWindow(), "00_menu_loading_window_00.tga");
+  EXPECT_EQ(tb::GameRunner::option("game_state"), "0");
+  ASSERT_TRUE(tb::GameRunner::framesUntil([] { return tb::GameRunner::object("00_loader") == nullptr; }, 200));
+  EXPECT_EQ(g_app.viewport->getVisibilityMask(), 0u);
+  EXPECT_EQ(tb::GameRunner::var("prev_loc"), 2);
+  EXPECT_EQ(tb::GameRunner::var("cur_loc"), 2);
+  EXPECT_FALSE(tb::GameRunner::overlayShown("loadingWindow"));
   EXPECT_EQ(tb::GameRunner::problems(), "");
 }
 
