@@ -256,6 +256,7 @@ TEST_F(KitOgre, SkeletonsHaveTheirBonesAndAnimations) {
       {"00_cam_rig.skeleton", "00_anim_cam_bone", 2, {}},
       {"00_anim_cam_01_01.skeleton", "00_anim_cam_bone", 2, {"a"}},
       {"00_anim_cam_01_02.skeleton", "00_anim_cam_bone", 2, {"a"}},
+      {"00_anim_cam_06_14.skeleton", "00_anim_cam_bone", 2, {"a"}},
       {"01_01_anim_cam_go.skeleton", "00_anim_cam_bone", 2, {"go"}},
       {"00_demo_wisp.skeleton", "00_demo_wisp_bone", 1, {"circle"}},
   };

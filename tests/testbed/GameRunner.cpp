@@ -64,7 +64,8 @@ std::string xmlEscape(const std::string& s) {
 
 }  // namespace
 
-std::string startScene(const std::map<std::string, std::string>& setup, const std::string& extraNodes) {
+std::string startScene(const std::map<std::string, std::string>& setup, const std::string& extraNodes,
+                       const std::vector<std::string>& includes) {
   std::string s = kt::readFile(std::string(KRO_BINARY_DIR) + "/ginterface/01_location_start.scene");
   std::string first = "    <node name=\"test_setup\" script=\"test_setup.sc\">\n      <params>\n";
   for (const auto& p : setup)
@@ -74,22 +75,45 @@ std::string startScene(const std::map<std::string, std::string>& setup, const st
   const size_t close = s.rfind("</nodes>");
   if (open == std::string::npos || close == std::string::npos)
     throw std::runtime_error("the fixture scene has no nodes");
-  s.insert(close, extraNodes);
+  // A node of `extraNodes` named like a node of the fixture takes that node's place.
+  std::string extra = extraNodes;
+  for (size_t at = extra.find("<node name=\""); at != std::string::npos; at = extra.find("<node name=\"", at + 1)) {
+    const size_t nameEnd = extra.find('"', at + 12);
+    if (nameEnd == std::string::npos) break;
+    const std::string head = "    <node name=\"" + extra.substr(at + 12, nameEnd - at - 12) + "\"";
+    const size_t old = s.find(head);
+    if (old == std::string::npos || old >= close) continue;
+    const size_t end = s.find("\n    </node>\n", old);
+    if (end == std::string::npos) continue;
+    s.erase(old, end + 13 - old);
+  }
+  const size_t closeNow = s.rfind("</nodes>");
+  s.insert(closeNow, extra);
   s.insert(s.find('\n', open) + 1, first);
+  if (!includes.empty()) {
+    std::string list = "  <includes>\n";
+    for (const std::string& name : includes) list += "    <include name=\"" + xmlEscape(name) + "\"/>\n";
+    s.insert(s.find("  <nodes>"), list + "  </includes>\n");
+  }
   return s;
 }
 
+std::string standIn(const std::string& name) {
+  return "<node name=\"" + xmlEscape(name) +
+         "\" script=\"test_echo.sc\"><params><param name=\"echo_delay\" value=\"100000000\"/></params></node>\n";
+}
+
 void prepareFolder(const std::string& dir, const std::map<std::string, std::string>& setup,
-                   const std::string& extraNodes) {
+                   const std::string& extraNodes, const std::vector<std::string>& includes) {
   kt::copyKitFolder("ginterface", dir);
   kt::makeDirs(dir + "/userdata");
-  kt::writeFile(dir + "/start.scene", startScene(setup, extraNodes));
+  kt::writeFile(dir + "/start.scene", startScene(setup, extraNodes, includes));
 }
 
 void GameRunner::start(const std::string& dir, const std::map<std::string, std::string>& setup,
-                       const std::string& extraNodes) {
+                       const std::string& extraNodes, const std::vector<std::string>& includes) {
   if (g_app.root) throw std::logic_error("the game runs already in this process");
-  prepareFolder(dir, setup, extraNodes);
+  prepareFolder(dir, setup, extraNodes, includes);
   if (setenv("XDG_DATA_HOME", (dir + "/userdata").c_str(), 1) != 0 || chdir(dir.c_str()) != 0)
     throw std::runtime_error("cannot enter " + dir);
   // The game's log, watched from its first line.

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace Ogre {
 class OverlayElement;
@@ -20,13 +21,19 @@ namespace tb {
 constexpr float kFrameSeconds = 0.02f;
 
 // The start scene of a test: the fixture location with test_setup (these parameters)
-// and test_probe as its first objects, and `extraNodes` (node elements) as its last.
-std::string startScene(const std::map<std::string, std::string>& setup, const std::string& extraNodes = "");
+// and test_probe as its first objects, and `extraNodes` (node elements) as its last; a
+// node of `extraNodes` named like a fixture node replaces it. `includes`: scene files
+// the start scene includes.
+std::string startScene(const std::map<std::string, std::string>& setup, const std::string& extraNodes = "",
+                       const std::vector<std::string>& includes = {});
+
+// A node whose test_echo records every notify it hears and answers none within a test.
+std::string standIn(const std::string& name);
 
 // A copy of the fixture folder in `dir` (its resource locations pointing at this build's
 // kit) with that start scene.
 void prepareFolder(const std::string& dir, const std::map<std::string, std::string>& setup,
-                   const std::string& extraNodes = "");
+                   const std::string& extraNodes = "", const std::vector<std::string>& includes = {});
 
 // The lines of a game log that report a problem (warnings, errors, exceptions, missing
 // resources or objects).
@@ -40,7 +47,7 @@ class GameRunner {
   // Prepares `dir`, makes it the working folder and starts the engine in it; the start
   // scene is loaded when this returns. Once per process; the engine ends at exit.
   static void start(const std::string& dir, const std::map<std::string, std::string>& setup,
-                    const std::string& extraNodes = "");
+                    const std::string& extraNodes = "", const std::vector<std::string>& includes = {});
 
   static void frame(float seconds = kFrameSeconds);
   static void frames(int n, float seconds = kFrameSeconds);

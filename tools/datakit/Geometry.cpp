@@ -327,6 +327,9 @@ void writeSkeletons(const std::string& folder) {
                {camPath("a", 4.0f, {Vector3(0, 0, 0), Vector3(200, -100, 0), Vector3(400, -100, 50)}, 30)}, false);
   saveSkeleton(folder, "00_anim_cam_01_02.skeleton", camBones(),
                {camPath("a", 2.0f, {Vector3(0, 0, 0), Vector3(-300, 0, 100)}, -45)}, false);
+  // A short path that the camera manager plays at a tenth of the speed.
+  saveSkeleton(folder, "00_anim_cam_06_14.skeleton", camBones(),
+               {camPath("a", 0.5f, {Vector3(0, 0, 0), Vector3(100, 0, 0)}, 10)}, false);
   saveSkeleton(folder, "01_01_anim_cam_go.skeleton", camBones(),
                {camPath("go", 3.0f, {Vector3(0, 0, 0), Vector3(0, 300, 0), Vector3(0, 600, 150)}, 90)}, false);
 }

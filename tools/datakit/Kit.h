@@ -34,6 +34,11 @@ void writeSounds(const std::string& folder);
 void writeGameInterface(const std::string& data);
 void writePanelTextures(const std::string& folder);
 void writeGameInterfaceScene(const std::string& path);
+// The loader's overlays, materials and pictures, into the kit folder `data`; the camera
+// manager's room scenes and cameras and the second location, into the fixture folder
+// (CamMove.cpp).
+void writeCamMove(const std::string& data);
+void writeCamMoveScenes(const std::string& folder);
 // The demo's sky picture and its circling wisp (Showcase.cpp), into the kit folder `data`.
 void writeShowcase(const std::string& data);
 

@@ -81,6 +81,7 @@ void writeKit(const Paths& p) {
   writeSounds(p.data + "/sounds");
   writeShowcase(p.data);
   writeGameInterface(p.data);
+  writeCamMove(p.data);
   for (const char* f : kFolders) copyMedia(p.media + "/kit/" + f, p.data + "/" + f);
   copyFile(p.font, p.data + "/texts/" + fs::path(p.font).filename().string());
   writeCursor(p.data + "/00_cursor_01.cur", 1);
@@ -115,6 +116,7 @@ void writeDemo(const Paths& p) {
 void writeGameInterfaceFolder(const Paths& p) {
   writeGameFolder(p, p.ginterface);
   writeGameInterfaceScene(p.ginterface + "/01_location_start.scene");
+  writeCamMoveScenes(p.ginterface);
 }
 
 }  // namespace
