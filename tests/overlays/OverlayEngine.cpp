@@ -87,16 +87,10 @@ class OverlayEnvironment : public ::testing::Environment {
   }
 
   void TearDown() override {
-    if (g_app.window) OgreBites::WindowEventUtilities::_removeRenderWindow(g_app.window);
     if (g_app.sceneMgr && g_app.overlaySystem) g_app.sceneMgr->removeRenderQueueListener(g_app.overlaySystem);
     delete g_app.overlaySystem;
     g_app.overlaySystem = nullptr;
-    delete g_app.root;
-    g_app.root = nullptr;
-    g_app.window = nullptr;
-    g_app.viewport = nullptr;
-    g_app.camera = nullptr;
-    g_app.sceneMgr = nullptr;
+    kt::closeEngineWindow();
     delete g_dir;
     g_dir = nullptr;
   }

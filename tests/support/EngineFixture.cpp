@@ -51,13 +51,7 @@ class EngineEnvironment : public ::testing::Environment {
   void TearDown() override {
     delete g_app.input;
     g_app.input = nullptr;
-    if (g_app.window) OgreBites::WindowEventUtilities::_removeRenderWindow(g_app.window);
-    delete g_app.root;
-    g_app.root = nullptr;
-    g_app.window = nullptr;
-    g_app.viewport = nullptr;
-    g_app.camera = nullptr;
-    g_app.sceneMgr = nullptr;
+    kt::closeEngineWindow();
     g_app.pickQuery = nullptr;
     g_app.hovered = nullptr;
     g_app.messages.clear();

@@ -279,6 +279,16 @@ void openEngineWindow(const std::string& pluginsCfg, const std::string& title, i
   OgreBites::WindowEventUtilities::_addRenderWindow(g_app.window);
 }
 
+void closeEngineWindow() {
+  if (g_app.window) OgreBites::WindowEventUtilities::_removeRenderWindow(g_app.window);
+  delete g_app.root;
+  g_app.root = nullptr;
+  g_app.window = nullptr;
+  g_app.viewport = nullptr;
+  g_app.camera = nullptr;
+  g_app.sceneMgr = nullptr;
+}
+
 void printGameOutput(const std::string& dir) {
   std::cerr << "--- stderr ---\n" << readFile(dir + "/stderr.txt") << "\n--- game.log ---\n"
             << readFile(dir + "/game.log") << "\n";

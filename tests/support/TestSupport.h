@@ -87,6 +87,9 @@ Process* startGameBinary(const std::string& program, const std::string& dir, con
 // opens g_app.window, `width` × `height` at the screen's top left corner, known to Ogre's
 // window event pump.
 void openEngineWindow(const std::string& pluginsCfg, const std::string& title, int width, int height);
+// Ends what openEngineWindow began: the window leaves the event pump, the root goes, and
+// g_app's window, viewport, camera and scene manager are cleared.
+void closeEngineWindow();
 
 // Writes the game's "stderr.txt" and "game.log" in `dir` to the test's error output (for a
 // test that failed).
