@@ -460,37 +460,3 @@ int Script_00_ginterface::mouseGetLastId() {
 }
 void Script_00_ginterface::pickerUpdate(float) {}
 void Script_00_ginterface::processCursorParticles() {}
-void Script_00_ginterface::menusInit() {}
-void Script_00_ginterface::menuShow(int) {}
-void Script_00_ginterface::menuHide(int) {}
-void Script_00_ginterface::menusProcess() {}
-void Script_00_ginterface::menuBackButtonClick() {}
-void Script_00_ginterface::helpInit() {}
-void Script_00_ginterface::helpDestroy() {}
-void Script_00_ginterface::helpLineProgress() {}
-void Script_00_ginterface::helpProcess() {}
-void Script_00_ginterface::helpOnBlackScreen() {}
-void Script_00_ginterface::helpOnBlackScreen2() {}
-void Script_00_ginterface::invCreate() {}
-void Script_00_ginterface::invDestroy() {}
-void Script_00_ginterface::invLightsUpdateAlpha() {}
-void Script_00_ginterface::invUpdateMenuTargets() {}
-void Script_00_ginterface::invMenuPosProgress() {}
-void Script_00_ginterface::invLightsProgress() {}
-void Script_00_ginterface::invProcess() {}
-void Script_00_ginterface::invUpdatePanelCaption() {}
-void Script_00_ginterface::invUpdateTopItemsAlign() {}
-void Script_00_ginterface::invMenuPosToTarget() {}
-void Script_00_ginterface::invRemoveTask(int) {}
-void Script_00_ginterface::invAddTask(int, int, int, int, int) {}
-void Script_00_ginterface::invMakeItemUsable(int) {}
-void Script_00_ginterface::invMakePassUsable(int) {}
-void Script_00_ginterface::countersProcess(float) {}
-void Script_00_ginterface::threadCheckForNextStep(_PLAY_THREAD&, int, OBJECT_HANDLE, int) {}
-void Script_00_ginterface::threadStart(_PLAY_THREAD&) {}
-void Script_00_ginterface::setThreadActiveForHelp(int, int) {}
-void Script_00_ginterface::initLoc1() {}
-void Script_00_ginterface::initLoc2() {}
-void Script_00_ginterface::initLoc3() {}
-void Script_00_ginterface::initLoc4() {}
-void Script_00_ginterface::initLoc5() {}

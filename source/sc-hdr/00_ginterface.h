@@ -46,24 +46,30 @@ class Script_00_ginterface : public virtual CodeScript, public PlayThreads, publ
   static void vec3_lerp(vec3& res, vec3& v1, vec3& v2, float a);
   static void vec3_interpolate_cube(vec3& cur, vec3& begin, vec3& end, float param);
 
-  // --- Work of the inventory, pointer, menus, hint and scenarios; empty until those
-  // are built ---
+  // --- The pointer (this file) ---
   void mouseInit();
   void pickerInit();
   int mouseGetLastId();
   void pickerUpdate(float seconds);
   void processCursorParticles();
+
+  // --- Panel menus and counters (ginterface/Menus.cpp) ---
   void menusInit();
   void menuShow(int menu);
   void menuHide(int menu);
   void menusProcess();
   void menuBackButtonClick();
+  void countersProcess(float seconds);
+
+  // --- The hint (ginterface/Hint.cpp) ---
   void helpInit();
   void helpDestroy();
   void helpLineProgress();
   void helpProcess();
   void helpOnBlackScreen();
   void helpOnBlackScreen2();
+
+  // --- The inventory (ginterface/Inventory.cpp) ---
   void invCreate();
   void invDestroy();
   void invLightsUpdateAlpha();
@@ -78,10 +84,13 @@ class Script_00_ginterface : public virtual CodeScript, public PlayThreads, publ
   void invAddTask(int id, int num, int ready, int needCounter, int fly);
   void invMakeItemUsable(int id);
   void invMakePassUsable(int id);
-  void countersProcess(float seconds);
+
+  // --- Task execution and thread progress (ginterface/Tasks.cpp) ---
   void threadCheckForNextStep(_PLAY_THREAD& t, int param, OBJECT_HANDLE who, int lastId);
   void threadStart(_PLAY_THREAD& t);
   void setThreadActiveForHelp(int thread, int active);
+
+  // --- Scenarios (ginterface/Scenarios.cpp, rows in tables/) ---
   void initLoc1();
   void initLoc2();
   void initLoc3();
