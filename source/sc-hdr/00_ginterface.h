@@ -60,6 +60,12 @@ class Script_00_ginterface : public virtual CodeScript, public PlayThreads, publ
   void menusProcess();
   void menuBackButtonClick();
   void countersProcess(float seconds);
+  void counterSetCount(int i, int c);
+  void counterVisible(int i, int v);
+  void counterHide(int i);
+  void counterUpdate(__TASK& t);
+  void counterUpdateByIndex(int index);
+  void openJournal(int msg);
 
   // --- The hint (ginterface/Hint.cpp) ---
   void helpInit();
@@ -84,6 +90,12 @@ class Script_00_ginterface : public virtual CodeScript, public PlayThreads, publ
   void invAddTask(int id, int num, int ready, int needCounter, int fly);
   void invMakeItemUsable(int id);
   void invMakePassUsable(int id);
+  void invDisable(int disable);
+  void invAddTaskPart(int item_id, int part);
+  void invHideTaskPart(int item_id, int part);
+  void invFlyTo(int item_id, vec3& pos);
+  // The pick flight toward a slot (item drag and pick effects).
+  void pickerStart(float x1, float y1, float x2, float y2, int item_index);
 
   // --- Task execution and thread progress (ginterface/Tasks.cpp) ---
   void threadCheckForNextStep(_PLAY_THREAD& t, int param, OBJECT_HANDLE who, int lastId);

@@ -15,3 +15,8 @@ void Script_00_ginterface::invRemoveTask(int) {}
 void Script_00_ginterface::invAddTask(int, int, int, int, int) {}
 void Script_00_ginterface::invMakeItemUsable(int) {}
 void Script_00_ginterface::invMakePassUsable(int) {}
+void Script_00_ginterface::invDisable(int) {}
+void Script_00_ginterface::invAddTaskPart(int, int) {}
+void Script_00_ginterface::invHideTaskPart(int, int) {}
+void Script_00_ginterface::invFlyTo(int, vec3&) {}
+void Script_00_ginterface::pickerStart(float, float, float, float, int) {}
