@@ -1,4 +1,7 @@
-// The compiled script "00_movies.sc".
+// The compiled script "00_movies.sc": the location's sound effects and the ten shared
+// ones, cached as samples and played by number; the rooms' looping sounds with their
+// fades, chosen by room and story step after every request; then a new choice of the
+// ambience.
 #pragma once
 
 #include "scripts/CodeScript.h"
@@ -9,6 +12,41 @@ class Script_00_movies : public virtual CodeScript {
 
   static constexpr const char* kTraceHeader = "source/sc-hdr/00_movies.h";
 
+  // One cached sound.
+  struct MovieSound {
+    int key = -1;    // the sound number
+    int sound = -1;  // id in the sound core, -1 when loading failed
+    float volume = 0.f;
+    float target = 1.f;
+    float speed = 0.f;  // volume units per second
+    int state = 0;      // 0 stopped, 1 fading towards target, 2 playing, 3 fading out
+  };
+  static constexpr int kCacheSize = 300;
+
   Script_00_movies();
   ~Script_00_movies() override;
+
+  void ON_CREATE() override;
+  void ON_DESTROY() override;
+  void ON_TIME(int param) override;
+  void ON_NOTIFY(int param, OBJECT_HANDLE obj) override;
+
+  MovieSound sounds[kCacheSize];
+  int soundCount = 0;
+  int location = 0;
+  int fadeTimer = -1;
+
+  void initVoiceCache();
+  void addVoiceToCache(int param);
+  int getId(int param) const;
+  void playSound(int param);
+  void playSoundSlow(int param, float spd, float volume_rez);
+  void stopSound(int param);
+  void stopSoundSlow(int param, float spd);
+  void setMusicVolume(float volume);
+  void checkRooms();
+  void freeCache();
+
+ private:
+  void fadeStep(float dt);
 };

@@ -1,4 +1,7 @@
-// The compiled script "_00_movies.sc".
+// The compiled script "_00_movies.sc": the older sound player. Its cache is indexed by
+// the sound number's last three digits; room sounds fade in as their room is entered
+// and out as it is left, and a sound with an object tells that object when it has run
+// its length.
 #pragma once
 
 #include "scripts/CodeScript.h"
@@ -9,6 +12,50 @@ class Script__00_movies : public virtual CodeScript {
 
   static constexpr const char* kTraceHeader = "source/sc-hdr/_00_movies.h";
 
+  struct Entry {
+    int sound = -1;
+    int length = 0;  // milliseconds
+    int room = -1;   // the room whose sound it is; -1 none
+    int var = -1;    // a condition (-1: none); nothing evaluates it
+    int value = 0;   // also the value the end notify carries
+    int play = 0;
+    float volume = 0.f;
+    float speed = 1.f;
+    int state = 0;  // 0 stopped, 1 fading in, 2 playing, 3 fading out
+    OBJECT_HANDLE obj = 0;  // told when the sound has run its length; 0 none
+  };
+  static constexpr int kEntries = 300;
+  // The room number the room operations take for the current room.
+  static constexpr int kCurrentRoom = 9;
+
   Script__00_movies();
   ~Script__00_movies() override;
+
+  void ON_CREATE() override;
+  void ON_DESTROY() override;
+  void ON_TIME(int param) override;
+  void ON_NOTIFY(int param, OBJECT_HANDLE obj) override;
+
+  Entry cache[kEntries];
+  int curRoom = 0;
+  int lastPlayed = -1;
+  int location = 0;
+  int fadeTimer = -1;
+  int endTimer = -1;
+
+  void initVoiceCache();
+  void addVoiceToCache(int sfx_id);
+  void addVoiceToCacheRoom(int sfx_id, int room, float s = 1.f);
+  void addVoiceToCacheRoomIf(int sfx_id, int room, int var, int value, int play, float s = 1.f);
+  void addVoiceToCacheObject(int sfx_id, OBJECT_HANDLE obj, int value, float s = 1.f);
+  void enterRoomSound(int room);
+  void leaveRoomSound(int room);
+  void playRoomSound(int room);
+  void freeCache();
+
+ private:
+  // The entry of a sound number, or null (logged) when its index lies past the cache.
+  Entry* entryOf(int sfx_id);
+  void roomSounds(int room, bool restart);
+  void playLooped(Entry& e);
 };

@@ -142,6 +142,8 @@ std::string cameraNode(const std::string& name, float x) {
 
 }  // namespace
 
+std::string roomCameraNode(const std::string& name, float x) { return cameraNode(name, x); }
+
 void writeCamMove(const std::string& data) {
   writeText(data + "/overlays/00_loader.overlay", kLoaderOverlays);
   std::string m = "// The loader's black panel, loading picture, light and button; the rooms' boxes.\n\n";

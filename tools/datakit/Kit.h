@@ -28,6 +28,8 @@ void writeTextures(const std::string& folder);
 void writeCursor(const std::string& path, int kind);
 void writeSplashBmp(const std::string& path);
 void writeSounds(const std::string& folder);
+// A mono 22050 Hz Ogg Vorbis file of a sine tone.
+void writeToneOgg(const std::string& path, double seconds, double hz, float amplitude);
 // The game interface's panel: materials, templates, fonts, effects and pictures, into the
 // kit folder `data` (GameInterface.cpp); its textures (Media.cpp); and its fixture
 // location scene.
@@ -39,10 +41,17 @@ void writeGameInterfaceScene(const std::string& path);
 // (CamMove.cpp).
 void writeCamMove(const std::string& data);
 void writeCamMoveScenes(const std::string& folder);
+// A scene node with a room's camera, as the camera manager looks it up.
+std::string roomCameraNode(const std::string& name, float x);
 // The demo's sky picture and its circling wisp (Showcase.cpp), into the kit folder `data`.
 void writeShowcase(const std::string& data);
 // Location 1's pickable objects and their zones as boxes, into the fixture folder
 // (Loc1Scenario.cpp).
 void writeLoc1ScenarioScene(const std::string& folder);
+
+// The location sound players' and the ambience's tones, into the kit's sound folder, and
+// their locations' camera scenes, into the fixture folder (LocationSounds.cpp).
+void writeLocationSounds(const std::string& folder);
+void writeLocationSoundScenes(const std::string& folder);
 
 }  // namespace kit

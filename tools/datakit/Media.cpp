@@ -377,3 +377,11 @@ void writeSounds(const std::string& f) {
 }
 
 }  // namespace kit
+
+namespace kit {
+
+void writeToneOgg(const std::string& path, double seconds, double hz, float amplitude) {
+  saveOgg(path, 1, 22050, seconds, [=](int, double t) { return float(amplitude * sine(hz, t)); });
+}
+
+}  // namespace kit

@@ -79,6 +79,7 @@ void writeKit(const Paths& p) {
   writeMeshes(p.data + "/meshes");
   writeTextures(p.data + "/textures");
   writeSounds(p.data + "/sounds");
+  writeLocationSounds(p.data + "/sounds");
   writeShowcase(p.data);
   writeGameInterface(p.data);
   writeCamMove(p.data);
@@ -118,6 +119,7 @@ void writeGameInterfaceFolder(const Paths& p) {
   writeGameInterfaceScene(p.ginterface + "/01_location_start.scene");
   writeCamMoveScenes(p.ginterface);
   writeLoc1ScenarioScene(p.ginterface);
+  writeLocationSoundScenes(p.ginterface);
 }
 
 }  // namespace

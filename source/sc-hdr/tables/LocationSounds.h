@@ -1,0 +1,82 @@
+// The location sound players' and the ambience's tables: which room loops run where,
+// which sounds the older player caches with which room, condition or object, and which
+// environment track a place gets.
+#pragma once
+
+#include <cstddef>
+
+// A rule of the room loops: in a row's location, the first row of a sound whose
+// conditions hold decides what happens to that sound; a sound without a matching row is
+// left alone. Rows run in table order, so a location's sounds are handled in that order.
+struct RoomLoopRule {
+  enum Action { Start, Stop, Keep };
+  enum VarTest { NoVar, VarEquals, VarDiffers };
+
+  int location;
+  int sound;
+  int rooms[6];  // 0-terminated; none: any room
+  int progressMin;
+  int progressMax;
+  VarTest varTest;
+  const char* var;
+  int varValue;
+  int afterStarted;  // the row holds only when this sound was started in the same pass; 0 none
+  Action action;
+  float target;  // the volume a start fades to
+};
+
+// What the room-loop rules read.
+struct RoomLoopPlace {
+  int location;
+  int room;
+  int progress;
+  int (*var)(const char* name);
+};
+
+extern const RoomLoopRule kRoomLoopRules[];
+extern const std::size_t kRoomLoopRuleCount;
+
+// Whether the rule's conditions hold at the place; `started` lists the sounds started in
+// the same pass so far (0-terminated).
+bool roomLoopRuleHolds(const RoomLoopRule& rule, const RoomLoopPlace& place, const int* started);
+
+// The first (location, number) sounds of "00_movies": the location's own effects from 1
+// up to this count when their files exist.
+int locationEffectCount(int location);
+
+// The older player's cache entries of a location (location 0: every location), as its
+// builders take them.
+struct OldCacheRow {
+  enum Builder { Plain, Room, RoomIf, Object };
+
+  int location;
+  int first;
+  int last;  // the row builds first to last
+  Builder builder;
+  int room;
+  int var;
+  int value;
+  int play;
+  float speed;
+  const char* object;  // Object rows: the scene object to notify at the sound's end
+};
+
+extern const OldCacheRow kOldCacheRows[];
+extern const std::size_t kOldCacheRowCount;
+
+// A row of the ambience choice: the first row that holds gives the id; 0 keeps the track.
+struct AmbienceRow {
+  int progressMin;
+  int progressMax;
+  int location;  // 0 any; negative: any but that location
+  int rooms[7];  // 0-terminated; none: any room
+  const char* var;  // the row holds only while this variable is `varValue`; null none
+  int varValue;
+  int id;
+};
+
+extern const AmbienceRow kAmbienceRows[];
+extern const std::size_t kAmbienceRowCount;
+
+// The ambient id of the place: the first row that holds, 0 when it keeps the track.
+int ambienceFor(int progress, int location, int room, int (*var)(const char* name));
