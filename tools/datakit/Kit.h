@@ -41,5 +41,9 @@ void writeCamMove(const std::string& data);
 void writeCamMoveScenes(const std::string& folder);
 // The demo's sky picture and its circling wisp (Showcase.cpp), into the kit folder `data`.
 void writeShowcase(const std::string& data);
+// The menu engine's test menu and the tutorial pop-up: overlays and materials into the kit
+// folder `data`; the tutorial's texts and arrow targets as a scene (Tutorial.cpp).
+void writeTutorial(const std::string& data);
+void writeTutorialScene(const std::string& path);
 
 }  // namespace kit
