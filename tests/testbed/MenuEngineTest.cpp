@@ -22,7 +22,7 @@ namespace {
 // A menu owner with the front end's settings: menu 0 is the test menu (two borders; two
 // texts, a check box and a volume slider in the first, a text in the second sliding in
 // from 0.65 to the right), menu 1 a dialog of one text. Notifies 100 + m show menu m,
-// 200 + m hide it, 300 + v sets the volume v; presses, volumes and the test sound are
+// 200 + m hide it, 1000 + v sets the first slider's volume to v; presses, volumes and the test sound are
 // logged.
 class Script_test_menu : public virtual CodeScript, public MenuEngine {
  public:
@@ -55,7 +55,7 @@ class Script_test_menu : public virtual CodeScript, public MenuEngine {
   void ON_NOTIFY(int p, OBJECT_HANDLE) override {
     if (p >= 100 && p < 200) menuShow(p - 100);
     if (p >= 200 && p < 300) menuHide(p - 200);
-    if (p >= 300 && p < 400) volumeSetVolume(0, p - 300);
+    if (p >= 1000 && p <= 1100) volumeSetVolume(0, p - 1000);
   }
   void itemProcessPress(int mid, int id) override { printLog("\ntest_menu: press %d %d", mid, id); }
   void volumeSavePos(int v, int vol) override { printLog("\ntest_menu: volume %d %d", v, vol); }
@@ -75,7 +75,7 @@ class MenuEngineTest : public ::testing::Test {
   static void SetUpTestSuite() {
     if (s_dir) return;
     s_dir = new kt::TempDir("menueng");
-    tb::GameRunner::start(s_dir->path(), {{"opt.game_state", "0"}}, kNodes);
+    tb::GameRunner::start(s_dir->path(), {{"opt.game_state", "0"}}, kNodes, {"00_tutorial_fixture.scene"});
     tb::GameRunner::frames(3);
   }
   void SetUp() override {
@@ -114,12 +114,6 @@ class MenuEngineTest : public ::testing::Test {
     centreOf(id, x, y);
     ASSERT_TRUE(tb::GameRunner::pointerTo(x, y));
   }
-  static int msUntil(const std::function<bool()>& pred) {
-    const int start = g_app.gameClock;
-    EXPECT_TRUE(tb::GameRunner::framesUntil(pred, 500));
-    return g_app.gameClock - start;
-  }
-
   static kt::TempDir* s_dir;
 };
 kt::TempDir* MenuEngineTest::s_dir = nullptr;
@@ -147,29 +141,37 @@ TEST_F(MenuEngineTest, BuildingPlacesAndCaptionsTheItems) {
 
 TEST_F(MenuEngineTest, FadesTakeOneSecondInAndHalfASecondOutAndTellTheBackground) {
   const int told = kt::countOf(tb::GameRunner::log(), "test_echo 00_interf_bk: notify 11 from none");
+  const int start = g_app.gameClock;
   tb::GameRunner::notify("test_menu", 100);
+  tb::GameRunner::frames(2);
   EXPECT_EQ(kt::countOf(tb::GameRunner::log(), "test_echo 00_interf_bk: notify 11 from none"), told + 1);
   EXPECT_TRUE(tb::GameRunner::element("TestItemA")->isVisible());
   EXPECT_TRUE(tb::GameRunner::element("TestCheckBall")->isVisible());
-  EXPECT_NEAR(msUntil([] { return owner().menus[0].state == MENU_SHOWN; }), 1000, 25);
+  ASSERT_TRUE(tb::GameRunner::framesUntil([] { return owner().menus[0].state == MENU_SHOWN; }, 100));
+  EXPECT_NEAR(g_app.gameClock - start, 1000, 45);
+  const int hide = g_app.gameClock;
   tb::GameRunner::notify("test_menu", 200);
+  tb::GameRunner::frame();
   EXPECT_TRUE(tb::GameRunner::element("TestItemA")->isVisible()) << "shown while it fades";
-  EXPECT_NEAR(msUntil([] { return owner().menus[0].state == MENU_HIDDEN; }), 500, 30);
+  ASSERT_TRUE(tb::GameRunner::framesUntil([] { return owner().menus[0].state == MENU_HIDDEN; }, 100));
+  EXPECT_NEAR(g_app.gameClock - hide, 500, 45);
   EXPECT_FALSE(tb::GameRunner::element("TestBorderA")->isVisible());
   EXPECT_FALSE(tb::GameRunner::element("TestItemA")->isVisible());
   EXPECT_FALSE(tb::GameRunner::element("TestCheckBall")->isVisible());
   EXPECT_TRUE(tb::GameRunner::overlayShown("testMenuOverlay")) << "the overlay itself stays";
   // Menu 3 tells the background 10.
   tb::GameRunner::notify("test_menu", 103);
+  tb::GameRunner::frames(2);
   EXPECT_EQ(kt::countOf(tb::GameRunner::log(), "test_echo 00_interf_bk: notify 10 from none"), 1);
   tb::GameRunner::notify("test_menu", 203);
 }
 
 TEST_F(MenuEngineTest, ABorderWithAnOffsetOvershootsItsPlaceAndComesBack) {
+  EXPECT_FLOAT_EQ(owner().menus[0].borders[1].x0, 0.0625f + 0.65f) << "it starts 0.65 to the right";
   tb::GameRunner::notify("test_menu", 100);
-  tb::GameRunner::frame();
+  tb::GameRunner::frames(2);
   Ogre::OverlayElement* b = tb::GameRunner::element("TestBorderB");
-  EXPECT_GT(b->getLeft(), 0.0625f + 0.6f) << "it starts 0.65 to the right";
+  EXPECT_GT(b->getLeft(), 0.0625f + 0.5f);
   float least = 1;
   while (owner().menus[0].state != MENU_SHOWN) {
     tb::GameRunner::frame();
@@ -299,7 +301,8 @@ TEST_F(MenuEngineTest, VolumesPlaceTheKnobOverTheMiddleHalfOfTheBar) {
   };
   for (const Case c : {Case{100, 0.125f + 0.75f * 0.25f - 0.03125f}, Case{0, 0.125f + 0.25f * 0.25f - 0.03125f},
                        Case{50, 0.125f + 0.5f * 0.25f - 0.03125f}}) {
-    tb::GameRunner::notify("test_menu", 300 + c.vol);
+    tb::GameRunner::notify("test_menu", 1000 + c.vol);
+    tb::GameRunner::frame();
     EXPECT_FLOAT_EQ(knob.x, c.x) << c.vol;
     EXPECT_FLOAT_EQ(owner().volumes[0].level, c.vol * 0.01f);
     showMenu(0);
@@ -310,7 +313,8 @@ TEST_F(MenuEngineTest, VolumesPlaceTheKnobOverTheMiddleHalfOfTheBar) {
 }
 
 TEST_F(MenuEngineTest, ADraggedKnobStopsAtTheEndAndLetsGoWhenThePointerLeavesIt) {
-  tb::GameRunner::notify("test_menu", 350);
+  tb::GameRunner::notify("test_menu", 1050);
+  tb::GameRunner::frame();
   showMenu(0);
   const ITEM& knob = owner().menus[0].items[owner().knob];
   const float hi = 0.125f + 0.75f * 0.25f - 0.03125f;

@@ -45,8 +45,9 @@ class Tutorial : public ::testing::Test {
     ASSERT_TRUE(tb::GameRunner::leftButton(false));
     for (const char* v : kOnceVars) OptionServices::setVarI(v, 1);
     OptionServices::setVarI("tutorial_on", 1);
-    tb::GameRunner::notify("00_tutorial", 100);
+    send(100);
     ASSERT_TRUE(tb::GameRunner::framesUntil([] { return tutorial().menus[0].state == MENU_HIDDEN; }, 100));
+    tb::GameRunner::frame();  // the answer of the step just closed
     OptionServices::setVarI("item103", 0);
     tutorial().pending = 0;
   }
@@ -55,6 +56,12 @@ class Tutorial : public ::testing::Test {
     auto* s = o ? dynamic_cast<Script_00_tutorial*>(o->script) : nullptr;
     if (!s) throw std::runtime_error("no tutorial");
     return *s;
+  }
+  // A notify to the tutorial, delivered in the next frame.
+  static void send(int value, const std::string& sender = "") {
+    tb::GameRunner::notify("00_tutorial", value, sender);
+    // One frame to deliver it, one to deliver what the tutorial answers.
+    tb::GameRunner::frames(2);
   }
   static void where(int room, int progress) {
     OptionServices::setVarI("cur_room", room);
@@ -127,7 +134,7 @@ TEST_F(Tutorial, ContextRequestsShowTheStepOfTheRoomAndProgressOnce) {
     OptionServices::setVarI("item103", c.item103);
     OptionServices::setVarI("tutorial_on", c.tutorialOn);
     const int answers = heard("00_game_interface", 152);
-    tb::GameRunner::notify("00_tutorial", 152, c.sender);
+    send(152, c.sender);
     EXPECT_NE(tb::GameRunner::log().find("\nSHOWTUT " + std::to_string(c.room) + " " + std::to_string(c.progress)),
               std::string::npos);
     EXPECT_EQ(heard("00_game_interface", 152), answers + (c.answered ? 1 : 0));
@@ -150,9 +157,9 @@ TEST_F(Tutorial, ContextRequestsShowTheStepOfTheRoomAndProgressOnce) {
               c.step == 0 || c.step == 3);
     waitShown();
     // A second request in the same place shows nothing more.
-    tb::GameRunner::notify("00_tutorial", 100);
+    send(100);
     ASSERT_TRUE(tb::GameRunner::framesUntil([] { return tutorial().menus[0].state == MENU_HIDDEN; }, 100));
-    tb::GameRunner::notify("00_tutorial", 152, c.sender);
+    send(152, c.sender);
     EXPECT_EQ(tutorial().menus[0].state, MENU_HIDDEN);
   }
 }
@@ -171,7 +178,7 @@ TEST_F(Tutorial, ThePanelSitsAboveItsObjectAndBelowItWhenMirroredUpward) {
     SCOPED_TRACE(c.object);
     SetUp();
     where(c.room, 0);
-    tb::GameRunner::notify("00_tutorial", c.step + 1, "step_sender");
+    send(c.step + 1, "step_sender");
     waitShown();
     // The text's lines set the panel's height and the check box's place below the text.
     const int lines = 1 + kt::countOf(tb::GameRunner::element("MainText")->getCaption().asUTF8(), "\n");
@@ -195,26 +202,27 @@ TEST_F(Tutorial, ThePanelSitsAboveItsObjectAndBelowItWhenMirroredUpward) {
 
 TEST_F(Tutorial, ADirectStepIsAnsweredWithItsNumberAfterTheFadeOut) {
   const int answers = kt::countOf(tb::GameRunner::log(), "test_echo step_sender: notify");
+  const int fives = heard("step_sender", 5);
   where(3, 0);
-  tb::GameRunner::notify("00_tutorial", 5, "step_sender");
+  send(5, "step_sender");
   EXPECT_EQ(tutorial().shownStep, 4);
   EXPECT_EQ(tb::GameRunner::element("MainText")->getCaption().asUTF8().substr(0, 14), "Take the plate");
   waitShown();
   // OK, clicked: the pop-up fades out in about 0.7 s and only then is the sender answered.
   clickText(tutorial().okId);
   EXPECT_EQ(tutorial().menus[0].state, MENU_FADING_OUT);
-  EXPECT_EQ(heard("step_sender", 5), 0);
+  EXPECT_EQ(heard("step_sender", 5), fives);
   const int start = g_app.gameClock;
-  ASSERT_TRUE(tb::GameRunner::framesUntil([] { return heard("step_sender", 5) == 1; }, 100));
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return heard("step_sender", 5) == fives + 1; }, 100));
   EXPECT_NEAR(g_app.gameClock - start, 714, 60);
   EXPECT_EQ(tutorial().shownStep, -1);
   EXPECT_FALSE(tb::GameRunner::element("MainBorder")->isVisible());
   // One answer only; a later context step does not answer the old sender again.
   OptionServices::setVarI("tutorial_3", 0);
   where(3, 3);
-  tb::GameRunner::notify("00_tutorial", 152, "01_cam_move");
+  send(152, "01_cam_move");
   waitShown();
-  tb::GameRunner::notify("00_tutorial", 100);
+  send(100);
   tb::GameRunner::framesUntil([] { return tutorial().menus[0].state == MENU_HIDDEN; }, 100);
   EXPECT_EQ(kt::countOf(tb::GameRunner::log(), "test_echo step_sender: notify"), answers + 1);
 }
@@ -224,7 +232,7 @@ TEST_F(Tutorial, HidingWhileHiddenDoesNothing) {
   where(3, 3);
   OptionServices::setVarI("tutorial_8", 0);
   const std::string before = tb::GameRunner::log();
-  tb::GameRunner::notify("00_tutorial", 100);
+  send(100);
   tb::GameRunner::frames(60);
   EXPECT_EQ(tutorial().pending, 0);
   EXPECT_EQ(tb::GameRunner::var("tutorial_8"), 0);
@@ -235,12 +243,12 @@ TEST_F(Tutorial, TheTakeZoneSetsStep4AndTheCountdownShowsStep8FifteenSecondsLate
   where(3, 3);
   OptionServices::setVarI("tutorial_4", 0);
   OptionServices::setVarI("tutorial_8", 0);
-  tb::GameRunner::notify("00_tutorial", 151, "01_03_az_plate");
+  send(151, "01_03_az_plate");
   EXPECT_EQ(tb::GameRunner::var("tutorial_4"), 1);
   EXPECT_EQ(tutorial().menus[0].state, MENU_HIDDEN);
   // The next request that matches no row starts the countdown.
   const int answers = heard("00_game_interface", 152);
-  tb::GameRunner::notify("00_tutorial", 152, "00_game_interface");
+  send(152, "00_game_interface");
   EXPECT_EQ(heard("00_game_interface", 152), answers + 1);
   EXPECT_EQ(tutorial().pending, 1);
   EXPECT_EQ(tb::GameRunner::var("tutorial_8"), 1);
@@ -251,14 +259,14 @@ TEST_F(Tutorial, TheTakeZoneSetsStep4AndTheCountdownShowsStep8FifteenSecondsLate
   // 151 from another object hides the pop-up and leaves the variable alone.
   waitShown();
   OptionServices::setVarI("tutorial_4", 0);
-  tb::GameRunner::notify("00_tutorial", 151, "step_sender");
+  send(151, "step_sender");
   EXPECT_EQ(tutorial().menus[0].state, MENU_FADING_OUT);
   EXPECT_EQ(tb::GameRunner::var("tutorial_4"), 0);
 }
 
 TEST_F(Tutorial, UntickingTheBoxSwitchesTheTutorialOffAtOnce) {
   where(2, 0);
-  tb::GameRunner::notify("00_tutorial", 2, "step_sender");
+  send(2, "step_sender");
   waitShown();
   const ITEM& box = tutorial().menus[0].items[tutorial().checkId];
   ASSERT_EQ(box.checkState, 1);
@@ -267,7 +275,7 @@ TEST_F(Tutorial, UntickingTheBoxSwitchesTheTutorialOffAtOnce) {
   EXPECT_EQ(tb::GameRunner::var("tutorial_on"), 0);
   EXPECT_EQ(tutorial().menus[0].state, MENU_SHOWN) << "the box does not close the pop-up";
   // Off: a named step is not shown and is answered at once.
-  tb::GameRunner::notify("00_tutorial", 7, "step_sender");
+  send(7, "step_sender");
   EXPECT_EQ(heard("step_sender", 7), 1);
   EXPECT_EQ(tutorial().shownStep, 1);
   // Ticked again, it is on again.

@@ -84,7 +84,7 @@ struct Target {
 };
 const Target kTargets[] = {{"01_01_az_to02", -200, 100},         {"01_02_az_admin", -100, 0},
                            {"01_02_az_to03", 0, 150},            {"01_03_az_ticketroom_07", 100, 50},
-                           {"01_05_az_ticketroom_02", 200, 120}, {"01_03_az_plate", 150, -50},
+                           {"01_05_az_ticketroom_02", 200, 120}, {"01_03_az_plate", -50, -50},
                            {"01_05_az_papers", -150, -30}};
 
 }  // namespace
