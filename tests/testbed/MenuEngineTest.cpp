@@ -13,6 +13,7 @@
 
 #include <OgreOverlayElement.h>
 #include <OgreRenderWindow.h>
+#include <OgreTextAreaOverlayElement.h>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -84,8 +85,8 @@ class MenuEngineTest : public ::testing::Test {
     ASSERT_TRUE(tb::GameRunner::pointerToPixel(2, 2));
     tb::GameRunner::notify("test_menu", 200);
     tb::GameRunner::notify("test_menu", 201);
-    ASSERT_TRUE(tb::GameRunner::framesUntil([] { return owner().menus[0].state == 0 && owner().menus[1].state == 0; },
-                                            100));
+    ASSERT_TRUE(
+        tb::GameRunner::framesUntil([] { return owner().menus[0].state == 0 && owner().menus[1].state == 0; }, 100));
   }
   static Script_test_menu& owner() {
     CGameObject* o = tb::GameRunner::object("test_menu");
@@ -149,10 +150,14 @@ TEST_F(MenuEngineTest, FadesTakeOneSecondInAndHalfASecondOutAndTellTheBackground
   EXPECT_TRUE(tb::GameRunner::element("TestCheckBall")->isVisible());
   ASSERT_TRUE(tb::GameRunner::framesUntil([] { return owner().menus[0].state == MENU_SHOWN; }, 100));
   EXPECT_NEAR(g_app.gameClock - start, 1000, 45);
+  // The texts fade with their menu, in the enabled colours.
+  auto* text = static_cast<Ogre::TextAreaOverlayElement*>(tb::GameRunner::element("TestItemA"));
+  EXPECT_EQ(text->getColourTop(), Ogre::ColourValue(1.0f, 0.33f, 0.13f, 1));
   const int hide = g_app.gameClock;
   tb::GameRunner::notify("test_menu", 200);
   tb::GameRunner::frame();
   EXPECT_TRUE(tb::GameRunner::element("TestItemA")->isVisible()) << "shown while it fades";
+  EXPECT_LT(text->getColourTop().a, 1.f);
   ASSERT_TRUE(tb::GameRunner::framesUntil([] { return owner().menus[0].state == MENU_HIDDEN; }, 100));
   EXPECT_NEAR(g_app.gameClock - hide, 500, 45);
   EXPECT_FALSE(tb::GameRunner::element("TestBorderA")->isVisible());

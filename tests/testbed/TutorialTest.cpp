@@ -12,14 +12,15 @@
 #include "services/OptionServices.h"
 
 #include <OgreOverlayElement.h>
+#include <OgreTextAreaOverlayElement.h>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 namespace {
 
-const std::string kNodes = tb::standIn("00_game_interface") + tb::standIn("01_cam_move") +
-                           tb::standIn("step_sender") + "<node name=\"00_tutorial\" script=\"00_tutorial.sc\"/>\n";
+const std::string kNodes = tb::standIn("00_game_interface") + tb::standIn("01_cam_move") + tb::standIn("step_sender") +
+                           "<node name=\"00_tutorial\" script=\"00_tutorial.sc\"/>\n";
 
 const char* const kOnceVars[] = {"tutorial_0", "tutorial_1", "tutorial_2", "tutorial_3",
                                  "tutorial_4", "tutorial_6", "tutorial_8"};
@@ -97,6 +98,11 @@ TEST_F(Tutorial, ARestoredProfileInRoom3AtProgress3ShowsStep4InTheFirstFrame) {
   EXPECT_EQ(tb::GameRunner::var("tutorial_4"), 1);
   EXPECT_EQ(tutorial().plateObj, tb::GameRunner::handle("01_03_az_plate"));
   EXPECT_EQ(tutorial().gameInterfaceObj, tb::GameRunner::handle("00_game_interface"));
+  // The step's text is a static text in the pop-up's own colours.
+  auto* text = static_cast<Ogre::TextAreaOverlayElement*>(tb::GameRunner::element("MainText"));
+  const Ogre::ColourValue top = text->getColourTop(), bottom = text->getColourBottom();
+  EXPECT_EQ(Ogre::Vector3(top.r, top.g, top.b), Ogre::Vector3(1, 1, 0.5f));
+  EXPECT_EQ(Ogre::Vector3(bottom.r, bottom.g, bottom.b), Ogre::Vector3(1, 1, 1));
   EXPECT_EQ(tb::GameRunner::problems(), "");
 }
 
@@ -107,13 +113,13 @@ TEST_F(Tutorial, ContextRequestsShowTheStepOfTheRoomAndProgressOnce) {
     const char* onceVar;  // cleared before the request; null: none
     int item103;
     int tutorialOn;
-    int step;             // -1: nothing shown
-    const char* arrow;    // the arrow's material when shown
-    bool answered;        // 152 back to the game interface
+    int step;           // -1: nothing shown
+    const char* arrow;  // the arrow's material when shown
+    bool answered;      // 152 back to the game interface
   };
   const Case cases[] = {
       {1, 0, "00_game_interface", "tutorial_0", 0, 1, 0, "TutorialArrow", true},
-      {1, 0, "00_game_interface", nullptr, 0, 1, -1, nullptr, true},  // shown before
+      {1, 0, "00_game_interface", nullptr, 0, 1, -1, nullptr, true},       // shown before
       {1, 0, "00_game_interface", "tutorial_0", 0, 0, -1, nullptr, true},  // tutorial off
       {2, 1, "01_cam_move", "tutorial_1", 0, 1, 1, "TutorialArrowMirrorV", false},
       {2, 2, "00_game_interface", "tutorial_2", 0, 1, 2, "TutorialArrowMirrorV", true},
@@ -126,8 +132,7 @@ TEST_F(Tutorial, ContextRequestsShowTheStepOfTheRoomAndProgressOnce) {
       {4, 3, "step_sender", "tutorial_3", 0, 1, -1, nullptr, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.sender) + " room " + std::to_string(c.room) + " progress " +
-                 std::to_string(c.progress));
+    SCOPED_TRACE(std::string(c.sender) + " room " + std::to_string(c.room) + " progress " + std::to_string(c.progress));
     SetUp();
     where(c.room, c.progress);
     if (c.onceVar) OptionServices::setVarI(c.onceVar, 0);
@@ -270,6 +275,15 @@ TEST_F(Tutorial, UntickingTheBoxSwitchesTheTutorialOffAtOnce) {
   waitShown();
   const ITEM& box = tutorial().menus[0].items[tutorial().checkId];
   ASSERT_EQ(box.checkState, 1);
+  // Over the box's text the light surrounds the indicator left of it, with the box's margins.
+  const float left = panel().x + box.x - box.sx / 2, top = panel().y + box.y;
+  ASSERT_TRUE(tb::GameRunner::pointerTo(panel().x + box.x, top + box.sy / 2));
+  Ogre::OverlayElement* light = tb::GameRunner::element("MenuLight2");
+  EXPECT_TRUE(light->isVisible());
+  EXPECT_NEAR(light->getLeft(), left - 0.015625f, 1e-5f);
+  EXPECT_NEAR(light->getTop(), top + box.sy / 2 - 0.0416667f / 2 - 0.0208333f, 1e-5f);
+  EXPECT_NEAR(light->getWidth(), 0.0625f, 1e-5f);
+  EXPECT_NEAR(light->getHeight(), 0.0833334f, 1e-5f);
   clickText(tutorial().checkId);
   EXPECT_EQ(box.checkState, 0);
   EXPECT_EQ(tb::GameRunner::var("tutorial_on"), 0);

@@ -14,8 +14,8 @@ namespace {
 std::string panel(const std::string& name, float left, float top, float w, float h, const std::string& material,
                   const std::string& children = "") {
   return "overlay_element " + name + " Panel\n{\n    metrics_mode relative\n    left " + std::to_string(left) +
-         "\n    top " + std::to_string(top) + "\n    width " + std::to_string(w) + "\n    height " +
-         std::to_string(h) + "\n    material " + material + "\n" + children + "}\n";
+         "\n    top " + std::to_string(top) + "\n    width " + std::to_string(w) + "\n    height " + std::to_string(h) +
+         "\n    material " + material + "\n" + children + "}\n";
 }
 
 std::string text(const std::string& name, float w, float h) {
@@ -39,24 +39,24 @@ std::string material(const std::string& name, int passes) {
 
 std::string overlays() {
   std::string s = "// The test menu, its dialog, the menu light; the tutorial pop-up and its light.\n\n";
-  s += overlay("testMenuOverlay", 400,
-               panel("TestBorderA", 0.25f, 0.25f, 0.5f, 0.5f, "tm/border",
-                     text("TestItemA", 0.25f, 0.0625f) + text("TestItemB", 0.25f, 0.0625f) +
-                         text("TestCheck", 0.25f, 0.0625f) +
-                         panel("TestCheckBall", 0, 0, 0.03125f, 0.0416667f, "tm/check2pass") +
-                         panel("TestBar", 0, 0, 0.25f, 0.0625f, "tm/bar") +
-                         panel("TestKnob", 0, 0, 0.0625f, 0.0625f, "tm/knob")) +
-                   panel("TestBorderB", 0.0625f, 0.125f, 0.125f, 0.125f, "tm/border",
-                         text("TestSlide", 0.125f, 0.0625f)));
-  s += overlay("testDialogOverlay", 410,
-               panel("TestDialog", 0.0625f, 0.75f, 0.25f, 0.125f, "tm/border", text("TestDialogItem", 0.125f, 0.0625f)));
+  s += overlay(
+      "testMenuOverlay", 400,
+      panel("TestBorderA", 0.25f, 0.25f, 0.5f, 0.5f, "tm/border",
+            text("TestItemA", 0.25f, 0.0625f) + text("TestItemB", 0.25f, 0.0625f) + text("TestCheck", 0.25f, 0.0625f) +
+                panel("TestCheckBall", 0, 0, 0.03125f, 0.0416667f, "tm/check2pass") +
+                panel("TestBar", 0, 0, 0.25f, 0.0625f, "tm/bar") +
+                panel("TestKnob", 0, 0, 0.0625f, 0.0625f, "tm/knob")) +
+          panel("TestBorderB", 0.0625f, 0.125f, 0.125f, 0.125f, "tm/border", text("TestSlide", 0.125f, 0.0625f)));
+  s +=
+      overlay("testDialogOverlay", 410,
+              panel("TestDialog", 0.0625f, 0.75f, 0.25f, 0.125f, "tm/border", text("TestDialogItem", 0.125f, 0.0625f)));
   s += overlay("interfaceOverlayLight", 450, panel("MenuLight", 0, 0, 0.1f, 0.1f, "menu/light"));
-  s += overlay("tutorialOverlay", 500,
-               panel("MainBorder", 0, 0, 0.43f, 0.3f, "tut/border",
-                     text("MainText", 0.43f, 0.2f) + text("TutorialCheckBox1", 0.25f, 0.0416667f) +
-                         panel("TutorialCheckBox1Ball", 0, 0, 0.03125f, 0.0416667f, "TutorialCheckBox2pass") +
-                         panel("TutorialArrow", 0, 0, 0.125f, 0.1667f, "TutorialArrow") +
-                         text("MainOk", 0.0625f, 0.0416667f)));
+  s += overlay(
+      "tutorialOverlay", 500,
+      panel("MainBorder", 0, 0, 0.43f, 0.3f, "tut/border",
+            text("MainText", 0.43f, 0.2f) + text("TutorialCheckBox1", 0.25f, 0.0416667f) +
+                panel("TutorialCheckBox1Ball", 0, 0, 0.03125f, 0.0416667f, "TutorialCheckBox2pass") +
+                panel("TutorialArrow", 0, 0, 0.125f, 0.1667f, "TutorialArrow") + text("MainOk", 0.0625f, 0.0416667f)));
   s += overlay("interfaceOverlayLight2", 510, panel("MenuLight2", 0, 0, 0.1f, 0.1f, "menu/light2"));
   return s;
 }
@@ -82,10 +82,10 @@ struct Target {
   const char* name;
   int x, z;
 };
-const Target kTargets[] = {{"01_01_az_to02", -200, 100},         {"01_02_az_admin", -100, 0},
-                           {"01_02_az_to03", 0, 150},            {"01_03_az_ticketroom_07", 100, 50},
-                           {"01_05_az_ticketroom_02", 200, 120}, {"01_03_az_plate", -50, -50},
-                           {"01_05_az_papers", -150, -30}};
+const Target kTargets[] = {
+    {"01_01_az_to02", -200, 100},        {"01_02_az_admin", -100, 0},          {"01_02_az_to03", 0, 150},
+    {"01_03_az_ticketroom_07", 100, 50}, {"01_05_az_ticketroom_02", 200, 120}, {"01_03_az_plate", -50, -50},
+    {"01_05_az_papers", -150, -30}};
 
 }  // namespace
 

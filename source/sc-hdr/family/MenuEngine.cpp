@@ -13,27 +13,40 @@ float clamp01(float v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
 
 }  // namespace
 
-const MenuStyle MenuEngine::kFrontEnd = {
-    11,    3, 18, 2, &MenuEngine::cubeFunc, 1.0f, 2.0f, "00_interf_bk", false, false, {0, 0, 0}, {0, 0, 0}, true,
-    false, "MenuLight", "interfaceOverlayLight", "menu/light"};
+const MenuStyle MenuEngine::kFrontEnd = [] {
+  MenuStyle s;
+  s.menuCount = 11;
+  s.borderCount = 3;
+  s.itemCount = 18;
+  s.sliderCount = 2;
+  s.ease = &MenuEngine::cubeFunc;
+  s.fadeIn = 1.0f;
+  s.fadeOut = 2.0f;
+  s.showNotifyTarget = "00_interf_bk";
+  s.lightShowsOverlay = true;
+  s.lightName = "MenuLight";
+  s.lightOverlay = "interfaceOverlayLight";
+  s.lightMaterial = "menu/light";
+  return s;
+}();
 
-const MenuStyle MenuEngine::kTutorial = {1,
-                                         4,
-                                         16,
-                                         0,
-                                         &MenuEngine::cosFunc,
-                                         1.2f,
-                                         1.4f,
-                                         nullptr,
-                                         true,
-                                         true,
-                                         {1, 1, 0.5f},
-                                         {1, 1, 1},
-                                         false,
-                                         true,
-                                         "MenuLight2",
-                                         "interfaceOverlayLight2",
-                                         "menu/light2"};
+const MenuStyle MenuEngine::kTutorial = [] {
+  MenuStyle s;
+  s.menuCount = 1;
+  s.borderCount = 4;
+  s.itemCount = 16;
+  s.ease = &MenuEngine::cosFunc;
+  s.fadeIn = 1.2f;
+  s.fadeOut = 1.4f;
+  s.hideOnlyWhileVisible = true;
+  s.staticOwnColours = true;
+  s.staticTop[2] = 0.5f;
+  s.pressInAnyState = true;
+  s.lightName = "MenuLight2";
+  s.lightOverlay = "interfaceOverlayLight2";
+  s.lightMaterial = "menu/light2";
+  return s;
+}();
 
 float MenuEngine::cubeFunc(float t) { return 2.9444f * t * t * t - 6.8167f * t * t + 4.8722f * t; }
 
@@ -160,8 +173,7 @@ int MenuEngine::menuAddTextArea(int border, int mid, const String& name, int cap
   return id;
 }
 
-int MenuEngine::menuAddTextArea(int border, int mid, const String& name, int caption, int disabled, float x,
-                                float y) {
+int MenuEngine::menuAddTextArea(int border, int mid, const String& name, int caption, int disabled, float x, float y) {
   const int id = menuAddTextArea(border, mid, name, caption, disabled);
   if (id < 0) return -1;
   ITEM* it = item(mid, id);
@@ -304,20 +316,24 @@ void MenuEngine::borderMoveTo(BORDER* b, float x, float y) {
 // ---------------------------------------------------------------------------------
 // Showing and hiding
 
+void MenuEngine::showElements(const MENU_DATA& m, int show) {
+  for (int b = 0; b < m.borderCount; ++b) overlayShow(cs(m.borders[b].overl), cs(m.borders[b].name), nullptr, show);
+  for (int i = 0; i < m.itemCount; ++i) {
+    const ITEM& it = m.items[i];
+    const char* ov = overlayOf(it);
+    const char* b = cs(borderOf(it).name);
+    overlayShow(ov, b, cs(it.name), show);
+    if (it.checkState != -1 && !it.namefx.empty()) overlayShow(ov, b, cs(it.namefx), show);
+  }
+}
+
 void MenuEngine::menuShow(int mid) {
   MENU_DATA* m = menu(mid);
   if (!m) return;
   if (style.showNotifyTarget) sendNotifyByName(style.showNotifyTarget, mid == 3 ? 10 : 11, 0);
   m->state = MENU_FADING_IN;
   if (m->borderCount > 0) overlayShow(cs(m->borders[0].overl), nullptr, nullptr, 1);
-  for (int b = 0; b < m->borderCount; ++b) overlayShow(cs(m->borders[b].overl), cs(m->borders[b].name), nullptr, 1);
-  for (int i = 0; i < m->itemCount; ++i) {
-    const ITEM& it = m->items[i];
-    const char* ov = overlayOf(it);
-    const char* b = cs(borderOf(it).name);
-    overlayShow(ov, b, cs(it.name), 1);
-    if (it.checkState != -1 && !it.namefx.empty()) overlayShow(ov, b, cs(it.namefx), 1);
-  }
+  showElements(*m, 1);
 }
 
 void MenuEngine::menuHide(int mid) {
@@ -331,14 +347,7 @@ void MenuEngine::menuHide(int mid) {
 void MenuEngine::menuOnHide(int mid) {
   MENU_DATA* m = menu(mid);
   if (!m) return;
-  for (int b = 0; b < m->borderCount; ++b) overlayShow(cs(m->borders[b].overl), cs(m->borders[b].name), nullptr, 0);
-  for (int i = 0; i < m->itemCount; ++i) {
-    const ITEM& it = m->items[i];
-    const char* ov = overlayOf(it);
-    const char* b = cs(borderOf(it).name);
-    overlayShow(ov, b, cs(it.name), 0);
-    if (it.checkState != -1 && !it.namefx.empty()) overlayShow(ov, b, cs(it.namefx), 0);
-  }
+  showElements(*m, 0);
   menuOnHideDone(mid);
 }
 
@@ -435,8 +444,7 @@ void MenuEngine::itemProcess(ITEM* it) {
       stopSnd(0);
     }
   }
-  if (it->checkState != -1)
-    it->checkAlpha = clamp01(it->checkAlpha + (it->checkState ? 3 : -3) * frameDt);
+  if (it->checkState != -1) it->checkAlpha = clamp01(it->checkAlpha + (it->checkState ? 3 : -3) * frameDt);
 }
 
 // ---------------------------------------------------------------------------------

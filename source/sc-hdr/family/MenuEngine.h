@@ -95,21 +95,21 @@ struct MENU_DATA {
 
 // What one owner's menus do differently.
 struct MenuStyle {
-  int menuCount;
-  int borderCount;  // borders a menu holds
-  int itemCount;    // items a menu holds
-  int sliderCount;
-  float (*ease)(float t);  // the borders' slide from alpha
-  float fadeIn, fadeOut;   // alpha per second
-  const char* showNotifyTarget;  // told 10 (menu 3) or 11 by menuShow; null: nobody
-  bool hideOnlyWhileVisible;     // menuHide acts only while fading in or shown
-  bool staticOwnColours;         // static texts take staticTop/staticBottom as disabled colours
-  float staticTop[3], staticBottom[3];
-  bool lightShowsOverlay;  // the light's fade-in shows its overlay too
-  bool pressInAnyState;    // the press handler runs whatever the menu's state
-  const char* lightName;
-  const char* lightOverlay;
-  const char* lightMaterial;
+  int menuCount = 1;
+  int borderCount = kMenuMaxBorders;  // borders a menu holds
+  int itemCount = kMenuMaxItems;      // items a menu holds
+  int sliderCount = 0;
+  float (*ease)(float t) = nullptr;        // the borders' slide from alpha
+  float fadeIn = 1, fadeOut = 2;           // alpha per second
+  const char* showNotifyTarget = nullptr;  // told 10 (menu 3) or 11 by menuShow; null: nobody
+  bool hideOnlyWhileVisible = false;       // menuHide acts only while fading in or shown
+  bool staticOwnColours = false;           // static texts take staticTop/staticBottom as disabled colours
+  float staticTop[3] = {1, 1, 1}, staticBottom[3] = {1, 1, 1};
+  bool lightShowsOverlay = false;  // the light's fade-in shows its overlay too
+  bool pressInAnyState = false;    // the press handler runs whatever the menu's state
+  const char* lightName = nullptr;
+  const char* lightOverlay = nullptr;
+  const char* lightMaterial = nullptr;
 };
 
 class MenuEngine : public virtual CodeScript {
@@ -195,6 +195,8 @@ class MenuEngine : public virtual CodeScript {
   ITEM* newItem(int border, int mid, const String& name);
   int textItem(int border, int mid, const String& name, int caption, int disabled);
   void applyColours(ITEM* item, float alpha);
+  // Every border, item and check indicator element of the menu shown (1) or hidden (0).
+  void showElements(const MENU_DATA& m, int show);
   void volumeRange(const VOLUME_CTRL& v, float& lo, float& hi);
   const BORDER& borderOf(const ITEM& item);
   const char* overlayOf(const ITEM& item);
