@@ -3,6 +3,7 @@
 #include "LogLines.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
+#include "input/InputManager.h"
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
 #include "sc-hdr/00_ginterface.h"
@@ -14,6 +15,7 @@
 #include <OgreOverlayElement.h>
 #include <OgreOverlayManager.h>
 #include <OgrePass.h>
+#include <OgreRenderWindow.h>
 #include <OgreRoot.h>
 #include <OgreTechnique.h>
 #include <OgreTextureUnitState.h>
@@ -214,6 +216,30 @@ std::string GameRunner::problems() {
   for (const kt::LogLines::Line& line : g_log->entries())
     if (line.level == Ogre::LML_CRITICAL || reportsAProblem(line.text)) found += line.text + "\n";
   return found;
+}
+
+bool GameRunner::pointerToPixel(int x, int y) {
+  unsigned long window = 0;
+  g_app.window->getCustomAttribute("WINDOW", &window);
+  if (!kt::xdotool({"mousemove", "--window", std::to_string(window), std::to_string(x), std::to_string(y)}))
+    return false;
+  const float fx = static_cast<float>(x) / static_cast<float>(g_app.window->getWidth());
+  const float fy = static_cast<float>(y) / static_cast<float>(g_app.window->getHeight());
+  if (!framesUntil([&] { return g_app.input->cursorX == fx && g_app.input->cursorY == fy; }, 200)) return false;
+  frame();
+  return true;
+}
+
+bool GameRunner::pointerTo(float x, float y) {
+  return pointerToPixel(static_cast<int>(x * static_cast<float>(g_app.window->getWidth()) + 0.5f),
+                        static_cast<int>(y * static_cast<float>(g_app.window->getHeight()) + 0.5f));
+}
+
+bool GameRunner::leftButton(bool down) {
+  if (!kt::xdotool({down ? "mousedown" : "mouseup", "1"})) return false;
+  if (!framesUntil([&] { return (g_app.input->leftButton != 0) == down; }, 200)) return false;
+  frame();
+  return true;
 }
 
 }  // namespace tb

@@ -75,6 +75,13 @@ class GameRunner {
   // (warnings, errors, exceptions, missing resources).
   static std::string log();
   static std::string problems();
+
+  // The pointer and the left button through the X server (xdotool), as a player moves and
+  // presses them: each runs frames until the game's input has seen the change, and one
+  // more so that every script's tick has seen it; false when it never does. A position is a window pixel, or a window fraction (nearest pixel).
+  static bool pointerToPixel(int x, int y);
+  static bool pointerTo(float x, float y);
+  static bool leftButton(bool down);
 };
 
 }  // namespace tb

@@ -53,5 +53,9 @@ void writeLoc1ScenarioScene(const std::string& folder);
 // their locations' camera scenes, into the fixture folder (LocationSounds.cpp).
 void writeLocationSounds(const std::string& folder);
 void writeLocationSoundScenes(const std::string& folder);
+// The menu engine's test menu and the tutorial pop-up: overlays and materials into the kit
+// folder `data`; the tutorial's texts and arrow targets as a scene (Tutorial.cpp).
+void writeTutorial(const std::string& data);
+void writeTutorialScene(const std::string& path);
 
 }  // namespace kit

@@ -83,6 +83,7 @@ void writeKit(const Paths& p) {
   writeShowcase(p.data);
   writeGameInterface(p.data);
   writeCamMove(p.data);
+  writeTutorial(p.data);
   for (const char* f : kFolders) copyMedia(p.media + "/kit/" + f, p.data + "/" + f);
   copyFile(p.font, p.data + "/texts/" + fs::path(p.font).filename().string());
   writeCursor(p.data + "/00_cursor_01.cur", 1);
@@ -120,6 +121,7 @@ void writeGameInterfaceFolder(const Paths& p) {
   writeCamMoveScenes(p.ginterface);
   writeLoc1ScenarioScene(p.ginterface);
   writeLocationSoundScenes(p.ginterface);
+  writeTutorialScene(p.ginterface + "/00_tutorial_fixture.scene");
 }
 
 }  // namespace
