@@ -39,6 +39,9 @@ void writeGameInterfaceScene(const std::string& path);
 // (CamMove.cpp).
 void writeCamMove(const std::string& data);
 void writeCamMoveScenes(const std::string& folder);
+// The room entry's location 1 and 4 scenes, the director and the hint's texts, into the
+// fixture folder (RoomEntry.cpp).
+void writeRoomEntryScenes(const std::string& folder);
 // The demo's sky picture and its circling wisp (Showcase.cpp), into the kit folder `data`.
 void writeShowcase(const std::string& data);
 
