@@ -24,14 +24,14 @@ class Script_00_hint : public virtual CodeScript {
   void ON_TIME(int id) override;
   void ON_NOTIFY(int param, OBJECT_HANDLE who) override;
 
-  float alpha = 0.f;  // 0..1
+  float alpha = 0.f;   // 0..1
   int alphaTimer = 0;  // the running fade timer, 0 when none
   float charHeight = 0.03125f;
   int textId = 0;
   std::string overlayName;
   std::string borderName = "HintBorder";
   std::string textName = "HintText";
-  int showing = 0;  // 1 while the box is to be visible (fading in or shown)
+  int showing = 0;    // 1 while the box is to be visible (fading in or shown)
   int showTimer = 0;  // the pending one-shot of the last show request, 0 once it has fired
   // 1 from a show request until the next hide request: every tick shows and places the
   // box. Timer ids are slots the engine hands out again, so this is not read from them.

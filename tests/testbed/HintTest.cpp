@@ -60,8 +60,8 @@ class Hint : public ::testing::Test {
     const int px = static_cast<int>(std::lround(fx * w)), py = static_cast<int>(std::lround(fy * h));
     ASSERT_TRUE(kt::xdotool({"mousemove", "--window", std::to_string(id), std::to_string(px), std::to_string(py)}));
     const float x = static_cast<float>(px) / static_cast<float>(w), y = static_cast<float>(py) / static_cast<float>(h);
-    ASSERT_TRUE(tb::GameRunner::framesUntil(
-        [&] { return g_app.input->cursorX == x && g_app.input->cursorY == y; }, 200))
+    ASSERT_TRUE(
+        tb::GameRunner::framesUntil([&] { return g_app.input->cursorX == x && g_app.input->cursorY == y; }, 200))
         << "the game did not see the pointer move";
   }
   // Game-clock milliseconds until the condition holds.
@@ -115,8 +115,8 @@ TEST_F(Hint, TheBoxStandsBesideThePointerInsideTheScreen) {
     int lines;
   };
   const Case cases[] = {
-      {0.9f, 0.5f, kOneLine, 0.67f, -1, 1},  {0.01f, 0.5f, kOneLine, 0.03f, -1, 1},
-      {0.4f, 0.3f, kTwoLines, 0.4f, -1, 2},  {0.5f, 0.85f, kTwoLines, 0.5f, 0.729375f, 2},
+      {0.9f, 0.5f, kOneLine, 0.67f, -1, 1},        {0.01f, 0.5f, kOneLine, 0.03f, -1, 1},
+      {0.4f, 0.3f, kTwoLines, 0.4f, -1, 2},        {0.5f, 0.85f, kTwoLines, 0.5f, 0.729375f, 2},
       {0.5f, 0.95f, kOneLine, 0.5f, 0.860625f, 1},
   };
   for (const Case& c : cases) {

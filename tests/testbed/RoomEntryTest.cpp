@@ -9,6 +9,7 @@
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
 #include "sc-hdr/00_loader.h"
+#include "sc-hdr/tables/RoomEntry.h"
 #include "services/OptionServices.h"
 
 #include <OgreCamera.h>
@@ -28,9 +29,9 @@ const std::string kNodes =
     "<node name=\"01_cam_move\" script=\"02_cam_move.sc\">"
     "<entity name=\"01_cam_move\" meshFile=\"00_cam_rig.mesh\"/></node>\n"
     "<node name=\"00_loader\" script=\"00_loader.sc\"/>\n" +
-    tb::standIn("00_game_interface") + tb::standIn("00_hint") + tb::standIn("00_movies") +
-    tb::standIn("00_tutorial") + tb::standIn("01_02_az_admin") + tb::standIn("01_02_az_director") +
-    tb::standIn("01_12_az_admin") + tb::standIn("04_02_az_director") + tb::standIn("zone_a");
+    tb::standIn("00_game_interface") + tb::standIn("00_hint") + tb::standIn("00_movies") + tb::standIn("00_tutorial") +
+    tb::standIn("01_02_az_admin") + tb::standIn("01_02_az_director") + tb::standIn("01_12_az_admin") +
+    tb::standIn("04_02_az_director") + tb::standIn("zone_a");
 
 class RoomEntry : public ::testing::Test {
  protected:
@@ -76,7 +77,7 @@ class RoomEntry : public ::testing::Test {
     return g_app.sceneMgr->getEntity(name)->getVisible();
   }
   static float fovOf(const std::string& camera) {
-    return g_app.sceneMgr->getCamera(camera)->getFOVy().valueDegrees();
+    return g_app.sceneMgr->getCamera(camera + "_cam")->getFOVy().valueDegrees();
   }
   static int heard(const std::string& who, int value, const std::string& from = "") {
     return kt::countOf(tb::GameRunner::log(), "test_echo " + who + ": notify " + std::to_string(value) + " from " +
@@ -95,11 +96,11 @@ class RoomEntry : public ::testing::Test {
 kt::TempDir* RoomEntry::s_dir = nullptr;
 
 const std::vector<std::string> kLoc4Lights = {
-    "04_01_Direct01",     "04_01_Direct02",     "04_01_Spot01",     "04_01_Spot02",       "04_02_Direct01",
-    "04_02_Direct02",     "04_02_Spot01",       "04_02_Direct01_L", "04_02_Direct02_L",   "04_02_Spot01_L",
-    "04_02_Spot02_L",     "04_03_Spot01",       "04_03_Direct01",   "04_03_Direct02",     "04_03_Direct01_L",
-    "04_03_Direct02_L",   "04_03_Spot01_L",     "04_03_Spot02_L",   "04_25_Fin_Direct01", "04_25_Fin_Direct02",
-    "04_25_Fin_Spot01",   "04_25_Fin_Spot02"};
+    "04_01_Direct01",   "04_01_Direct02",  "04_01_Spot01",     "04_01_Spot02",       "04_02_Direct01",
+    "04_02_Direct02",   "04_02_Spot01",    "04_02_Direct01_L", "04_02_Direct02_L",   "04_02_Spot01_L",
+    "04_02_Spot02_L",   "04_03_Spot01",    "04_03_Direct01",   "04_03_Direct02",     "04_03_Direct01_L",
+    "04_03_Direct02_L", "04_03_Spot01_L",  "04_03_Spot02_L",   "04_25_Fin_Direct01", "04_25_Fin_Direct02",
+    "04_25_Fin_Spot01", "04_25_Fin_Spot02"};
 
 TEST_F(RoomEntry, TheHeroStandsWhereTheRoomLeftPutsIt) {
   struct Case {
@@ -107,8 +108,8 @@ TEST_F(RoomEntry, TheHeroStandsWhereTheRoomLeftPutsIt) {
     float x, y, z, rz;
   };
   const Case cases[] = {
-      {2, 24, -301.7f, -272.5f, 0, -153}, {2, 12, 235, -280, 0, 180}, {2, 1, -70, 290, 0, -90},
-      {12, 2, -324, 0, 0, 0},             {12, 24, -220, -190, 0, 90}, {1, 12, 53, -823, 0, 90},
+      {2, 24, -301.7f, -272.5f, 0, -153}, {2, 12, 235, -280, 0, 180}, {2, 1, -70, 290, 0, -90}, {12, 2, -324, 0, 0, 0},
+      {12, 24, -220, -190, 0, 90},        {1, 12, 53, -823, 0, 90},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("room " + std::to_string(c.room) + " from " + std::to_string(c.prev));
@@ -263,6 +264,39 @@ TEST_F(RoomEntry, ARoomChangeEntersTheRoomAtBlack) {
   EXPECT_NEAR(hero()->getPosition().y, -280, 1e-3);
   EXPECT_FLOAT_EQ(g_app.camera->getFOVy().valueDegrees(), fovOf("01_02_Camera01"));
   tb::GameRunner::framesUntil([] { return loader().fadeState == 0 && !loader().fadeTimer; }, 300);
+}
+
+// Nothing else went wrong: the one backdrop the fixture lacks is the only object missing.
+TEST_F(RoomEntry, OnlyTheMissingBackdropIsReported) {
+  std::string problems = tb::GameRunner::problems();
+  const std::string expected = "WARNING: Can't find object [01_24_svet2] by name!";
+  for (size_t at = problems.find(expected); at != std::string::npos; at = problems.find(expected))
+    problems.erase(at, expected.size());
+  EXPECT_EQ(problems.find_first_not_of("Kro-> \n"), std::string::npos) << problems;
+}
+
+// The hidden-room rows against the rooms where the hero walks.
+TEST(RoomEntryTables, TheHeroWalksInTheseRoomsOnly) {
+  const std::vector<std::vector<int>> walks = {{1, 2, 6, 9, 12, 13}, {1, 5, 6, 9}, {1, 2}, {1, 2, 3}, {1, 4, 8}};
+  for (int loc = 1; loc <= 5; ++loc)
+    for (int room = 1; room <= 31; ++room) {
+      const auto& w = walks[loc - 1];
+      EXPECT_EQ(heroVisibleIn(loc, room), std::find(w.begin(), w.end(), room) != w.end() ? 1 : 0)
+          << loc << ", " << room;
+    }
+  EXPECT_EQ(heroVisibleIn(6, 20), 1) << "every other location shows the hero";
+  // Every room with placements has one entry for the rooms it does not list.
+  for (int i = 0; i < kHeroEntryCount; ++i) {
+    int others = 0;
+    for (int j = 0; j < kHeroEntryCount; ++j)
+      if (kHeroEntries[j].loc == kHeroEntries[i].loc && kHeroEntries[j].room == kHeroEntries[i].room &&
+          kHeroEntries[j].prev[0] == 0)
+        ++others;
+    EXPECT_EQ(others, 1) << kHeroEntries[i].loc << ", " << kHeroEntries[i].room;
+  }
+  const HeroEntry none = heroEntryFor(1, 20, 2);
+  EXPECT_EQ(Ogre::Vector3(none.x, none.y, none.z), Ogre::Vector3::ZERO);
+  EXPECT_EQ(none.rz, 0.f);
 }
 
 }  // namespace

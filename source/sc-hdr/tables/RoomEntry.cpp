@@ -19,10 +19,7 @@ bool VarTest::holds(const std::function<int(const std::string&)>& read) const {
 }
 
 const HeroHiddenRooms kHeroHiddenRooms[5] = {
-    {1, {3, 4, 5, 7, 8, 10, 11, 14, 15}, 16},
-    {2, {2, 3, 4, 7, 8}, 10},
-    {3, {3, 4}, 5},
-    {4, {4, 5, 6, 7}, 8},
+    {1, {3, 4, 5, 7, 8, 10, 11, 14, 15}, 16}, {2, {2, 3, 4, 7, 8}, 10}, {3, {3, 4}, 5}, {4, {4, 5, 6, 7}, 8},
     {5, {2, 3, 5, 6, 7, 9, 10}, 11},
 };
 
@@ -150,29 +147,29 @@ const HiddenOnEntry kHiddenOnEntry[1] = {{1, "09_director"}};
 
 // In the order they are hidden; the indices are the sets' numbers in kRoomLights.
 const LightSet kLightSets[] = {
-    {1, {"01_01_Spot01", "01_01_Spot02", "01_01_Direct01"}},                              // 0
-    {1, {"01_02_Spot01", "01_02_Spot02", "01_02_Direct01"}},                              // 1
-    {1, {"01_06_Spot01", "01_06_Spot02", "01_06_Direct01"}},                              // 2
-    {1, {"01_09_Spot01", "01_09_Spot02", "01_09_Direct01"}},                              // 3
-    {1, {"01_12_Spot01", "01_12_Spot02", "01_12_Direct01"}},                              // 4
-    {1, {"01_13_Spot01", "01_13_Spot02", "01_13_Direct01", "01_13_Direct02"}},            // 5
-    {1, {"01_25_Omni01", "01_25_Spot01"}},                                                // 6
-    {2, {"02_01_Spot01", "02_01_Spot02", "02_01_Direct01"}},                              // 7
-    {2, {"02_05_Direct01", "02_05_Spot01", "02_05_Spot02"}},                              // 8
-    {2, {"02_06_Direct01", "02_06_Direct02", "02_06_Spot01", "02_06_Spot02"}},            // 9
-    {2, {"02_09_Direct01", "02_09_Direct02", "02_09_Spot01", "02_09_Spot02"}},            // 10
-    {3, {"03_01_Direct01", "03_01_Direct02", "03_01_Spot01", "03_01_Spot02"}},            // 11
-    {3, {"03_02_Spot01", "03_02_Spot02", "03_02_Spot03", "03_02_Direct02"}},              // 12
-    {3, {"03_08_Direct01", "03_08_Spot01", "03_08_Spot02", "03_08_Spot03"}},              // 13
-    {4, {"04_01_Direct01", "04_01_Direct02", "04_01_Spot01", "04_01_Spot02"}},            // 14
-    {4, {"04_02_Direct01", "04_02_Direct02", "04_02_Spot01"}},                            // 15
-    {4, {"04_02_Direct01_L", "04_02_Direct02_L", "04_02_Spot01_L", "04_02_Spot02_L"}},    // 16
-    {4, {"04_03_Spot01", "04_03_Direct01", "04_03_Direct02"}},                            // 17
-    {4, {"04_03_Direct01_L", "04_03_Direct02_L", "04_03_Spot01_L", "04_03_Spot02_L"}},    // 18
+    {1, {"01_01_Spot01", "01_01_Spot02", "01_01_Direct01"}},                                    // 0
+    {1, {"01_02_Spot01", "01_02_Spot02", "01_02_Direct01"}},                                    // 1
+    {1, {"01_06_Spot01", "01_06_Spot02", "01_06_Direct01"}},                                    // 2
+    {1, {"01_09_Spot01", "01_09_Spot02", "01_09_Direct01"}},                                    // 3
+    {1, {"01_12_Spot01", "01_12_Spot02", "01_12_Direct01"}},                                    // 4
+    {1, {"01_13_Spot01", "01_13_Spot02", "01_13_Direct01", "01_13_Direct02"}},                  // 5
+    {1, {"01_25_Omni01", "01_25_Spot01"}},                                                      // 6
+    {2, {"02_01_Spot01", "02_01_Spot02", "02_01_Direct01"}},                                    // 7
+    {2, {"02_05_Direct01", "02_05_Spot01", "02_05_Spot02"}},                                    // 8
+    {2, {"02_06_Direct01", "02_06_Direct02", "02_06_Spot01", "02_06_Spot02"}},                  // 9
+    {2, {"02_09_Direct01", "02_09_Direct02", "02_09_Spot01", "02_09_Spot02"}},                  // 10
+    {3, {"03_01_Direct01", "03_01_Direct02", "03_01_Spot01", "03_01_Spot02"}},                  // 11
+    {3, {"03_02_Spot01", "03_02_Spot02", "03_02_Spot03", "03_02_Direct02"}},                    // 12
+    {3, {"03_08_Direct01", "03_08_Spot01", "03_08_Spot02", "03_08_Spot03"}},                    // 13
+    {4, {"04_01_Direct01", "04_01_Direct02", "04_01_Spot01", "04_01_Spot02"}},                  // 14
+    {4, {"04_02_Direct01", "04_02_Direct02", "04_02_Spot01"}},                                  // 15
+    {4, {"04_02_Direct01_L", "04_02_Direct02_L", "04_02_Spot01_L", "04_02_Spot02_L"}},          // 16
+    {4, {"04_03_Spot01", "04_03_Direct01", "04_03_Direct02"}},                                  // 17
+    {4, {"04_03_Direct01_L", "04_03_Direct02_L", "04_03_Spot01_L", "04_03_Spot02_L"}},          // 18
     {4, {"04_25_Fin_Direct01", "04_25_Fin_Direct02", "04_25_Fin_Spot01", "04_25_Fin_Spot02"}},  // 19
-    {5, {"05_01_Direct01", "05_01_Direct02", "05_01_Spot01", "05_01_Spot02"}},            // 20
-    {5, {"05_04_Direct01", "05_04_Direct02", "05_04_Spot01", "05_04_Spot02"}},            // 21
-    {5, {"05_08_Direct01", "05_08_Direct02", "05_08_Spot01", "05_08_Spot02"}},            // 22
+    {5, {"05_01_Direct01", "05_01_Direct02", "05_01_Spot01", "05_01_Spot02"}},                  // 20
+    {5, {"05_04_Direct01", "05_04_Direct02", "05_04_Spot01", "05_04_Spot02"}},                  // 21
+    {5, {"05_08_Direct01", "05_08_Direct02", "05_08_Spot01", "05_08_Spot02"}},                  // 22
 };
 const int kLightSetCount = static_cast<int>(std::size(kLightSets));
 
@@ -227,7 +224,11 @@ const DialogBackdrops kDialogBackdrops[] = {
      {{1, "rectdlg2", "svet2"}, {2, "rectdlg1", "svet1"}, {0, "rectbkfoto", "foto_svet"}}},
     // 3: location 4, room 25.
     {{"bk1", "svet1", "bk1bl", "svet1bl", "bk1br", "svet1br", "bk2", "svet2", "bk3"},
-     {{1, "bk1bl", "svet1bl"}, {2, "bk1", "svet1"}, {4, "bk1", "svet1"}, {3, "bk1br", "svet1br"}, {5, "bk2", "svet2"},
+     {{1, "bk1bl", "svet1bl"},
+      {2, "bk1", "svet1"},
+      {4, "bk1", "svet1"},
+      {3, "bk1br", "svet1br"},
+      {5, "bk2", "svet2"},
       {6, "bk3", nullptr}}},
     // 4: location 4, room 27.
     {{"rectdlg1", "svet1", "rectdlg1b", "svet1b"}, {{1, "rectdlg1", "svet1"}, {2, "rectdlg1b", "svet1b"}}},
@@ -242,19 +243,20 @@ const DialogBackdrops kDialogBackdrops[] = {
       {6, "rectdlg3b", "svet3b"}}},
     // 6: location 4, room 30.
     {{"rectdlg1", "svet1", "rectdlg1b", "svet1b", "rectdlg2", "svet2", "rectdlg2b", "svet2b", "rectdlg3", "svet3"},
-     {{1, "rectdlg1b", "svet1b"},
-      {2, "rectdlg1", "svet1"},
-      {3, "rectdlg2b", "svet2b"},
-      {4, "rectdlg2", "svet2"},
-      {5, "rectdlg3", "svet3"},
-      }},
+     {
+         {1, "rectdlg1b", "svet1b"},
+         {2, "rectdlg1", "svet1"},
+         {3, "rectdlg2b", "svet2b"},
+         {4, "rectdlg2", "svet2"},
+         {5, "rectdlg3", "svet3"},
+     }},
     // 7: location 5, room 15, with its door phone.
     {{"rectdlg1", "svet1", "domofon"}, {{1, "rectdlg1", "svet1"}, {2, "domofon", nullptr}}},
 };
 
 const DialogRoom kDialogRooms[] = {
-    {1, 24, 0}, {1, 26, 0}, {2, 26, 0}, {2, 27, 0}, {4, 29, 0}, {5, 16, 0}, {5, 17, 0}, {1, 30, 1},
-    {1, 31, 2}, {4, 25, 3}, {4, 27, 4}, {4, 28, 5}, {4, 30, 6}, {5, 15, 7},
+    {1, 24, 0}, {1, 26, 0}, {2, 26, 0}, {2, 27, 0}, {4, 29, 0}, {5, 16, 0}, {5, 17, 0},
+    {1, 30, 1}, {1, 31, 2}, {4, 25, 3}, {4, 27, 4}, {4, 28, 5}, {4, 30, 6}, {5, 15, 7},
 };
 const int kDialogRoomCount = static_cast<int>(std::size(kDialogRooms));
 
