@@ -8,6 +8,7 @@
 #include "app/GameApp.h"
 #include "input/InputManager.h"
 #include "objects/GameObject.h"
+#include "objects/Message.h"
 #include "sc-hdr/00_hint.h"
 
 #include <OgreBorderPanelOverlayElement.h>
@@ -37,7 +38,9 @@ class Hint : public ::testing::Test {
                           {"re_hint_texts.scene"});
     tb::GameRunner::frames(3);
   }
-  void TearDown() override { hideAndWait(); }
+  void TearDown() override {
+    if (tb::GameRunner::object("00_hint")) hideAndWait();
+  }
 
   static Script_00_hint& hint() {
     CGameObject* o = tb::GameRunner::object("00_hint");
@@ -213,6 +216,19 @@ TEST_F(Hint, ATextTheTableLacksShowsTheMissingTextCaption) {
   EXPECT_FLOAT_EQ(border()->getHeight(), 3 * 0.03125f);
   showAndWait(kOneLine);
   EXPECT_EQ(std::string(text()->getCaption()), "To the hall");
+}
+
+// Last: the hint's object goes as a scene change takes it.
+TEST_F(Hint, AtItsEndTheBoxTakesItsElementsAndLeavesTheOverlay) {
+  showAndWait(kOneLine);
+  CMessage m;
+  m.target = tb::GameRunner::object("00_hint");
+  m.type = MSG_DESTROY;
+  g_app.messages.post(m);
+  ASSERT_TRUE(tb::GameRunner::framesUntil([] { return !tb::GameRunner::object("00_hint"); }, 10));
+  EXPECT_FALSE(tb::GameRunner::element("HintText"));
+  EXPECT_FALSE(tb::GameRunner::element("HintBorder"));
+  EXPECT_TRUE(Ogre::OverlayManager::getSingleton().getByName(kOverlay));
 }
 
 }  // namespace
