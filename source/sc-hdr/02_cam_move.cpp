@@ -2,8 +2,12 @@
 
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
+#include "objects/Hero.h"
 #include "objects/MessageQueue.h"
+#include "sc-hdr/tables/RoomEntry.h"
 
+#include <OgreCamera.h>
+#include <OgreSceneNode.h>
 #include <OgreViewport.h>
 
 #include <cstdio>
@@ -12,6 +16,8 @@
 namespace {
 
 constexpr int kFadeStep = 666;
+// What the location's sound player hears when a room has been entered.
+constexpr int kRoomEntered = 10001;
 constexpr int kRoomCount = 31;
 
 std::string format2(const char* f, int a, int b, int c = 0) {
@@ -108,11 +114,89 @@ void Script_02_cam_move::setSpeed(int speed) {
   setObjAnimSpeed(owner, speed);
 }
 
-int Script_02_cam_move::IsGuyMustBeVisible() { return 1; }
-void Script_02_cam_move::OnLoadRoom() {}
-void Script_02_cam_move::OnLoadDialogRoom() {}
-void Script_02_cam_move::UpdateLightsVisible() {}
-void Script_02_cam_move::UpdateFOV() {}
+int Script_02_cam_move::IsGuyMustBeVisible() { return heroVisibleIn(getCurLevel(), getCurRoom()); }
+
+void Script_02_cam_move::OnLoadRoom() {
+  KRO_TRACE(" Script_02_cam_move::OnLoadRoom");
+  UpdateFOV();
+  const int visible = IsGuyMustBeVisible();
+  setGuy(visible);
+  if (visible) placeHero();
+  sendNotifyByName("00_movies", kRoomEntered, 0);
+  const int loc = getCurLevel();
+  for (const HiddenOnEntry& h : kHiddenOnEntry)
+    if (h.loc == loc) setVisible(getObjectHandleByName(h.name), 0);
+  const auto read = [](const std::string& var) { return getVarI(var); };
+  for (int i = 0; i < kRoomNotifyCount; ++i) {
+    const RoomNotify& n = kRoomNotifies[i];
+    if (n.loc != loc || n.room != getCurRoom() || !n.when.holds(read)) continue;
+    sendNotifyByName(n.target, n.value, n.fromManager ? owner : 0);
+  }
+  UpdateLightsVisible();
+}
+
+void Script_02_cam_move::placeHero() {
+  KRO_TRACE(" Script_02_cam_move::placeHero");
+  Ogre::Vector3 position, rotation(0, 0, 0);
+  if (getOptionI("load_from_save")) {
+    // A restored game stands the hero where it was saved, whatever room was left.
+    position = Ogre::Vector3(static_cast<float>(getVarI("01_guy_pos_x")), static_cast<float>(getVarI("01_guy_pos_y")),
+                             static_cast<float>(getVarI("01_guy_pos_z")));
+    rotation.z = static_cast<float>(getVarI("01_guy_rot_z"));
+  } else {
+    const HeroEntry e = heroEntryFor(getCurLevel(), getCurRoom(), getPrevRoom());
+    position = Ogre::Vector3(e.x, e.y, e.z);
+    rotation.z = e.rz;
+  }
+  if (auto* hero = dynamic_cast<CHero*>(getObjectByHandle(0))) hero->place(position, rotation);
+}
+
+void Script_02_cam_move::UpdateLightsVisible() {
+  KRO_TRACE(" Script_02_cam_move::UpdateLightsVisible");
+  const int loc = getCurLevel();
+  for (int i = 0; i < kLightSetCount; ++i)
+    if (kLightSets[i].loc == loc) showLights(kLightSets[i], 0);
+  const int set = roomLightSet(loc, getCurRoom(), [](const std::string& var) { return getVarI(var); });
+  if (set >= 0) showLights(kLightSets[set], 1);
+}
+
+void Script_02_cam_move::showLights(const LightSet& set, int show) {
+  for (const char* name : set.names)
+    if (name) setVisible(getObjectHandleByName(name), show);
+}
+
+void Script_02_cam_move::OnLoadDialogRoom() {
+  KRO_TRACE(" Script_02_cam_move::OnLoadDialogRoom");
+  const DialogBackdrops* room = dialogBackdropsOf(getCurLevel(), getCurRoom());
+  if (!room) return;
+  const std::string prefix = format2("%02d_%02d_", getCurLevel(), getCurRoom());
+  const auto show = [&](const char* name, int visible) {
+    if (name) setVisible(getObjectHandleByName(prefix + name), visible);
+  };
+  for (const char* name : room->hidden) show(name, 0);
+  const int cam = getCurCam();
+  for (const DialogBackdrops::Shown& s : room->shown) {
+    if (!s.backdrop) break;
+    if (s.cam != cam && s.cam != 0) continue;
+    show(s.backdrop, 1);
+    show(s.light, 1);
+    break;
+  }
+}
+
+void Script_02_cam_move::UpdateFOV() {
+  KRO_TRACE(" Script_02_cam_move::UpdateFOV");
+  // A room without its camera keeps the view's field of view (handle 0 would be the hero).
+  const OBJECT_HANDLE h = getObjectHandleByName(cameraName(getCurLevel(), getCurRoom(), 1));
+  CGameObject* object = h ? getObjectByHandle(h) : nullptr;
+  if (!object || !object->node || !g_app.camera) return;
+  for (Ogre::MovableObject* m : object->node->getAttachedObjects()) {
+    if (auto* cam = dynamic_cast<Ogre::Camera*>(m)) {
+      g_app.camera->setFOVy(cam->getFOVy());
+      return;
+    }
+  }
+}
 
 void Script_02_cam_move::ON_CREATE() {
   KRO_TRACE(" Script_02_cam_move::ON_CREATE");

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+struct LightSet;
+
 class Script_02_cam_move : public virtual CodeScript {
  public:
   KRO_SCRIPT_HANDLERS;
@@ -45,7 +47,7 @@ class Script_02_cam_move : public virtual CodeScript {
   void cameraStaticAnim(int c);
   void setSpeed(int speed);
 
-  // The room entry work of the rooms' own tables; empty here.
+  // The room entry work, from the rooms' tables (tables/RoomEntry.h).
   int IsGuyMustBeVisible();
   void OnLoadRoom();
   void OnLoadDialogRoom();
@@ -84,5 +86,8 @@ class Script_02_cam_move : public virtual CodeScript {
   void hidePreviousRoom();
   void place();
   void setGuy(int show);
+  // The hero at the pose of the room entry, or at the saved one in a restored game.
+  void placeHero();
+  void showLights(const LightSet& set, int show);
   static const Row kRows[];
 };

@@ -142,7 +142,16 @@ std::string cameraNode(const std::string& name, float x) {
 
 }  // namespace
 
-std::string roomCameraNode(const std::string& name, float x) { return cameraNode(name, x); }
+std::string roomSceneOpen(const std::string& comment) { return sceneOpen(comment); }
+
+std::string roomCameraNode(const std::string& name, float x, float fov) {
+  std::string s = cameraNode(name, x);
+  const std::string plain = "fov=\"45\"";
+  char own[32];
+  std::snprintf(own, sizeof own, "fov=\"%g\"", fov);
+  s.replace(s.find(plain), plain.size(), own);
+  return s;
+}
 
 void writeCamMove(const std::string& data) {
   writeText(data + "/overlays/00_loader.overlay", kLoaderOverlays);
@@ -187,6 +196,7 @@ void writeCamMoveScenes(const std::string& folder) {
     s += cameraNode(c, x);
     x += 130;
   }
+  s += roomEntryNodesOfLocation1();
   s += "  </nodes>\n</scene>\n";
   writeText(folder + "/01_rooms.scene", s);
   // Stand-ins record what they hear and answer only long after a test has ended.

@@ -41,8 +41,16 @@ void writeGameInterfaceScene(const std::string& path);
 // (CamMove.cpp).
 void writeCamMove(const std::string& data);
 void writeCamMoveScenes(const std::string& folder);
-// A scene node with a room's camera, as the camera manager looks it up.
-std::string roomCameraNode(const std::string& name, float x);
+// The opening of a fixture scene file with its comment, and a room camera node (its
+// camera named "<name>_cam") with that field of view in degrees (CamMove.cpp).
+std::string roomSceneOpen(const std::string& comment);
+std::string roomCameraNode(const std::string& name, float x, float fov = 45);
+// The room entry's location 1 and 4 scenes, the director and the hint's texts, into the
+// fixture folder (RoomEntry.cpp).
+void writeRoomEntryScenes(const std::string& folder);
+// Node elements of what location 1's room entry looks for: the room lights, the director,
+// room 5's first camera and stand-ins of the room scripts (RoomEntry.cpp).
+std::string roomEntryNodesOfLocation1();
 // The demo's sky picture and its circling wisp (Showcase.cpp), into the kit folder `data`.
 void writeShowcase(const std::string& data);
 // Location 1's pickable objects and their zones as boxes, into the fixture folder

@@ -122,6 +122,7 @@ void writeGameInterfaceFolder(const Paths& p) {
   writeLoc1ScenarioScene(p.ginterface);
   writeLocationSoundScenes(p.ginterface);
   writeTutorialScene(p.ginterface + "/00_tutorial_fixture.scene");
+  writeRoomEntryScenes(p.ginterface);
 }
 
 }  // namespace
