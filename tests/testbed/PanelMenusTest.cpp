@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -199,7 +200,8 @@ TEST_F(PanelMenus, ButtonsStandWhereTheTableSaysAndLightsFollowTheirSlots) {
     auto* t = dynamic_cast<Ogre::TextAreaOverlayElement*>(element("Counter_" + nn));
     ASSERT_TRUE(t) << i;
     EXPECT_EQ(t->getFontName(), "00_font_counter_" + nn);
-    EXPECT_EQ(t->getMaterialName(), "Fonts/00_font_counter_" + nn);
+    ASSERT_TRUE(t->getMaterial());
+    EXPECT_EQ(t->getMaterial()->getName(), "Fonts/00_font_counter_" + nn);
     EXPECT_FALSE(t->isVisible()) << "hidden after set-up";
   }
 
@@ -239,21 +241,17 @@ TEST_F(PanelMenus, TheBackButtonSlidesInWithinHalfASecondAndPulses) {
   EXPECT_EQ(element("__MenuItemBt_00__GameInterface/Button")->getCaption().asUTF8(), "Back");
 
   // The highlight blinks bright, dark, bright, dark for 2.36 s, then stays dark.
-  float lowest = 1, highest = 0;
-  int pulse = 0;
-  bool darkBeforeBright = false;
-  while (s.backPulsePhase < s.backPulseEnd && pulse < 200) {
+  std::vector<float> alphas;
+  while (s.backPulsePhase < s.backPulseEnd && alphas.size() < 200) {
     tb::GameRunner::frame();
-    ++pulse;
-    const float a = highlightAlpha("back_fx");
-    lowest = std::min(lowest, a);
-    highest = std::max(highest, a);
-    if (pulse > 50 && pulse < 70 && a > 0.9f) darkBeforeBright = lowest < 0.05f;
+    alphas.push_back(highlightAlpha("back_fx"));
   }
-  EXPECT_NEAR(pulse * tb::kFrameSeconds, 2.36f, 0.05f);
-  EXPECT_LT(lowest, 0.05f);
-  EXPECT_GT(highest, 0.95f);
-  EXPECT_TRUE(darkBeforeBright) << "a dark spell comes before the second bright one";
+  EXPECT_NEAR(alphas.size() * tb::kFrameSeconds, 2.36f, 0.05f);
+  ASSERT_GT(alphas.size(), 100u);
+  EXPECT_GT(alphas[0], 0.98f);
+  EXPECT_LT(alphas[38], 0.02f) << "dark after 0.79 s";
+  EXPECT_GT(alphas[78], 0.98f) << "bright again after 1.57 s";
+  EXPECT_LT(alphas.back(), 0.02f);
   tb::GameRunner::frames(5);
   EXPECT_LT(highlightAlpha("back_fx"), 0.01f);
   EXPECT_TRUE(element("__MenuItemFx_00__GameInterfaceBackFx")->isVisible());
