@@ -343,6 +343,12 @@ TEST_F(PanelMenus, InAPuzzleRoomTheBackButtonWaitsForItsSweepThenAsksToSkip) {
   EXPECT_EQ(s.answerCount, 2);
   ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return s.panelActive == 1; }, 100));
   EXPECT_EQ(since(late).find("04_10_base: notify 299"), std::string::npos);
+  // The puzzle's help button asks for its rules tip.
+  EXPECT_EQ(s.menus[3].state, 2);
+  const size_t help = tb::GameRunner::log().size();
+  clickAt(40, 726);
+  ASSERT_TRUE(loggedSince(help, "test_echo interface: notify 16001 from 00_game_interface"));
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return s.panelActive == 1; }, 100));
 
   // Puzzle 11 is told first.
   enterRoom(4, 10);
