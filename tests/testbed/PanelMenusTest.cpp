@@ -29,15 +29,11 @@ namespace {
 
 using tb::occurrences;
 
-std::string echo(const std::string& name, int delay) {
-  return "<node name=\"" + name + "\" script=\"test_echo.sc\"><params><param name=\"echo_delay\" value=\"" +
-         std::to_string(delay) + "\"/></params></node>\n";
-}
-
 // The hint only records; the front end answers after a third of a second; the puzzle
 // bases and the dialog room's base answer at once.
 std::string extraNodes() {
-  return tb::standIn("00_hint") + echo("interface", 300) + echo("04_10_base", 0) + echo("04_25_base", 0);
+  return tb::standIn("00_hint") + tb::echoNode("interface", 300) + tb::echoNode("04_10_base", 0) +
+         tb::echoNode("04_25_base", 0);
 }
 
 class PanelMenus : public ::testing::Test {
@@ -88,10 +84,7 @@ class PanelMenus : public ::testing::Test {
     const float fx = static_cast<float>(wx) / g_app.window->getWidth();
     const float fy = static_cast<float>(wy) / g_app.window->getHeight();
     ASSERT_TRUE(tb::GameRunner::framesUntil(
-        [&] {
-          return std::fabs(gi().mousePos.x - fx) < 1e-3f && std::fabs(gi().mousePos.y - fy) < 1e-3f;
-        },
-        100))
+        [&] { return std::fabs(gi().mousePos.x - fx) < 1e-3f && std::fabs(gi().mousePos.y - fy) < 1e-3f; }, 100))
         << "the game did not see the pointer at " << x << ", " << y;
   }
   static void click() {
@@ -397,8 +390,8 @@ TEST_F(PanelMenus, TheBackButtonReturnsToTheRoomOfItsRow) {
       EXPECT_TRUE(loggedSince(mark, "test_echo 04_25_base: notify 149 from none"));
       continue;
     }
-    EXPECT_TRUE(loggedSince(mark, "test_echo 01_cam_move: notify " + std::to_string(80001 + 100 * r.toRoom) +
-                                      " from none"));
+    EXPECT_TRUE(
+        loggedSince(mark, "test_echo 01_cam_move: notify " + std::to_string(80001 + 100 * r.toRoom) + " from none"));
     EXPECT_EQ(occurrences(since(mark), "01_cam_move: notify"), 1);
   }
   // A room without a row goes nowhere.

@@ -104,9 +104,9 @@ void Script_00_ginterface::menuItemInit(__MENU_ITEM& it, int mid, int id) {
   }
   const String number = row->numbered ? twoDigits(id + row->numberOffset) : String();
   const String picMat = kMenuMaterials + String(row->pictureMaterial) + number;
-  const String hlMat =
-      row->highlightMaterial ? kMenuMaterials + String(row->highlightMaterial) + (row->numberHighlight ? number : "")
-                             : String();
+  const String hlMat = row->highlightMaterial
+                           ? kMenuMaterials + String(row->highlightMaterial) + (row->numberHighlight ? number : "")
+                           : String();
   const float x = row->x + row->xStep * static_cast<float>(id - row->first);
   it.disabled = row->disabled;
   it.highlightOn = row->highlightOn;
@@ -176,8 +176,8 @@ void Script_00_ginterface::menuItemUpdateShowPos(__MENU_ITEM& it) {
   }
   materialSetPassTextureScroll(kBackMaterial, 1, 1, -0.5f, 0);
   if (it.hasText)
-    overlaySetText(TO_CSTR2(it.text.overlayName), TO_CSTR2(it.text.panel1), TO_CSTR2(it.text.panel2),
-                   low ? 79 : 78, -1, -1, nullptr);
+    overlaySetText(TO_CSTR2(it.text.overlayName), TO_CSTR2(it.text.panel1), TO_CSTR2(it.text.panel2), low ? 79 : 78, -1,
+                   -1, nullptr);
 }
 
 // ---------------------------------------------------------------------------------
@@ -475,8 +475,7 @@ void Script_00_ginterface::counterSetCount(int i, int c) {
   _COUNTER& k = counters[i];
   String name = "item_";
   setParamI(name, i, "_num", c);
-  overlaySetText(k.overlayName.c_str(), textHolder(k.overlayName).c_str(), k.elementName.c_str(), c, -1, -1,
-                 nullptr);
+  overlaySetText(k.overlayName.c_str(), textHolder(k.overlayName).c_str(), k.elementName.c_str(), c, -1, -1, nullptr);
   __MENU_ITEM& button = menus[0].items[k.button];
   if (c > 9) {
     ovSetMaterial(button.picture, k.wideBackground);

@@ -16,7 +16,7 @@ struct MenuButtonRow {
   int numberOffset;
   bool numberHighlight;
   float x, y, sx, sy;
-  float xStep;  // added to x for each item after the first
+  float xStep;                         // added to x for each item after the first
   float overX, overY, overSX, overSY;  // all 0: never hovered
   bool overFromPicture;                // overX is an offset from the picture's x
   int zOrder;
