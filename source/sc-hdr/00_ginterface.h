@@ -1,6 +1,7 @@
 // The compiled script "00_ginterface.sc".
 #pragma once
 
+#include "sc-hdr/ginterface/Menus.h"
 #include "sc-hdr/ginterface/PanelHelpers.h"
 #include "sc-hdr/ginterface/PlayThreads.h"
 #include "scripts/CodeScript.h"
@@ -66,6 +67,32 @@ class Script_00_ginterface : public virtual CodeScript, public PlayThreads, publ
   void counterUpdate(__TASK& t);
   void counterUpdateByIndex(int index);
   void openJournal(int msg);
+  void menuInit(int mid);
+  void menuItemInit(__MENU_ITEM& it, int mid, int id);
+  void menuItemSetOver(__MENU_ITEM& it, float x, float y, float sx, float sy);
+  void menuOnHide(int mid);
+  void menuProcess(int mid);
+  void menuItemProcess(__MENU_ITEM& it, MENU* m);
+  void menuItemUpdateAlpha(__MENU_ITEM& it, float parent);
+  void menuItemUpdateHidePos(__MENU_ITEM& it);
+  void menuItemUpdateShowPos(__MENU_ITEM& it);
+  void itemGetDisableMove(__MENU_ITEM& it, vec3& dm);
+  static bool isInside(vec3& pos, vec3& size, vec3& p);
+  void menuItemOnPress(int mid, int id);
+  void menuDisableItem(int mid, int id, int dis);
+  void countersInit();
+  void counterSetPosition(int i, float x, float y, float x2, float y2);
+  void counterHideAll();
+  // The item id of inventory slot i as the inventory keeps it in "item_NN_id" (0: empty).
+  int menuSlotItem(int i);
+  // The menus, the one shown last, and the back button's pulse and sweep.
+  MENU menus[kMenuCount];
+  int lastShownMenu = 0;
+  float backPulsePhase = 0;
+  float backPulseEnd = 4.71225f;
+  float backSweepTime = 0;
+  float backSweepLength = 30.0f;
+  _COUNTER counters[kCounterCount];
 
   // --- The hint (ginterface/Hint.cpp) ---
   void helpInit();

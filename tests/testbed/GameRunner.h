@@ -29,6 +29,8 @@ std::string startScene(const std::map<std::string, std::string>& setup, const st
 
 // A node whose test_echo records every notify it hears and answers none within a test.
 std::string standIn(const std::string& name);
+// A node whose test_echo answers every notify after `delayMs` milliseconds of game clock.
+std::string echoNode(const std::string& name, int delayMs);
 
 // A copy of the fixture folder in `dir` (its resource locations pointing at this build's
 // kit) with that start scene.

@@ -69,8 +69,10 @@ TEST_F(GinterfaceLocation, ANewLocationBuildsItsInterfaceAfreshAndRestoresTheSav
   // Two of the panel's overlays as a played location finds them, hidden, and one that is
   // not the panel's.
   Ogre::OverlayManager& om = Ogre::OverlayManager::getSingleton();
-  for (const char* name : {"__GameInterfaceNum", "__GameInterface/Lights", "__GameInterfaceOther"})
-    om.create(name)->hide();
+  for (const char* name : {"__GameInterfaceNum", "__GameInterface/Lights", "__GameInterfaceOther"}) {
+    Ogre::Overlay* o = om.getByName(name);  // the panel's menus made the first two
+    (o ? o : om.create(name))->hide();
+  }
 
   const size_t mark = tb::GameRunner::log().size();
   const size_t problems = tb::GameRunner::problems().size();
