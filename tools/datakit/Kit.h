@@ -41,5 +41,8 @@ void writeCamMove(const std::string& data);
 void writeCamMoveScenes(const std::string& folder);
 // The demo's sky picture and its circling wisp (Showcase.cpp), into the kit folder `data`.
 void writeShowcase(const std::string& data);
+// Location 1's pickable objects and their zones as boxes, into the fixture folder
+// (Loc1Scenario.cpp).
+void writeLoc1ScenarioScene(const std::string& folder);
 
 }  // namespace kit
