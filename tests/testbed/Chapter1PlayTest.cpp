@@ -17,15 +17,10 @@
 
 namespace {
 
-std::string echo(const std::string& name) {
-  return "<node name=\"" + name +
-         "\" script=\"test_echo.sc\"><params><param name=\"echo_delay\" value=\"0\"/></params></node>\n";
-}
-
 std::string extraNodes() {
   std::string s;
   for (const char* name : {"01_25_base", "01_02_az_admin", "01_31_foto", "01_12_az_admin", "01_12_az_gm", "01_17_base"})
-    s += echo(name);
+    s += tb::echoNode(name, 0);
   for (const char* name : {"01_perscomments", "01_12_deldisks", "01_12_delcrystals"}) s += tb::standIn(name);
   return s;
 }

@@ -103,6 +103,11 @@ std::string standIn(const std::string& name) {
          "\" script=\"test_echo.sc\"><params><param name=\"echo_delay\" value=\"100000000\"/></params></node>\n";
 }
 
+std::string echoNode(const std::string& name, int delayMs) {
+  return "<node name=\"" + xmlEscape(name) + "\" script=\"test_echo.sc\"><params><param name=\"echo_delay\" value=\"" +
+         std::to_string(delayMs) + "\"/></params></node>\n";
+}
+
 void prepareFolder(const std::string& dir, const std::map<std::string, std::string>& setup,
                    const std::string& extraNodes, const std::vector<std::string>& includes) {
   kt::copyKitFolder("ginterface", dir);

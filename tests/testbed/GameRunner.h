@@ -30,6 +30,9 @@ std::string startScene(const std::map<std::string, std::string>& setup, const st
 // A node whose test_echo records every notify it hears and answers none within a test.
 std::string standIn(const std::string& name);
 
+// A node whose test_echo answers every notify it hears after `delayMs` of game clock.
+std::string echoNode(const std::string& name, int delayMs);
+
 // A copy of the fixture folder in `dir` (its resource locations pointing at this build's
 // kit) with that start scene.
 void prepareFolder(const std::string& dir, const std::map<std::string, std::string>& setup,

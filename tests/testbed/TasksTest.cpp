@@ -24,11 +24,6 @@ std::string box(const std::string& name) {
   return "<node name=\"" + name + "\"><entity name=\"" + name + "\" meshFile=\"00_box.mesh\"/></node>\n";
 }
 
-std::string echo(const std::string& name, int delay) {
-  return "<node name=\"" + name + "\" script=\"test_echo.sc\"><params><param name=\"echo_delay\" value=\"" +
-         std::to_string(delay) + "\"/></params></node>\n";
-}
-
 // Four numbered zones with their visible models, a door, a listener and a comment
 // object that answer nothing, a camera manager whose answers the tests post, and a
 // dialog player that answers a fifth of a second later.
@@ -40,7 +35,7 @@ std::string extraNodes() {
   }
   s += box("01_05_az_door") + box("01_05_door");
   s += tb::standIn("01_05_listener") + tb::standIn("01_perscomments") + tb::standIn("01_cam_move");
-  s += echo("02_dialogs", 200);
+  s += tb::echoNode("02_dialogs", 200);
   return s;
 }
 
