@@ -32,6 +32,9 @@ std::string standIn(const std::string& name);
 // A node whose test_echo answers every notify after `delayMs` milliseconds of game clock.
 std::string echoNode(const std::string& name, int delayMs);
 
+// A node whose test_echo answers every notify it hears after `delayMs` of game clock.
+std::string echoNode(const std::string& name, int delayMs);
+
 // A copy of the fixture folder in `dir` (its resource locations pointing at this build's
 // kit) with that start scene.
 void prepareFolder(const std::string& dir, const std::map<std::string, std::string>& setup,
