@@ -11,5 +11,11 @@ void Script_00_ginterface::initLoc3() {
   KRO_TRACE(" void initLoc3()");
   scenario::runScenario(*this, scenario::loc3());
 }
-void Script_00_ginterface::initLoc4() {}
-void Script_00_ginterface::initLoc5() {}
+void Script_00_ginterface::initLoc4() {
+  KRO_TRACE(" void initLoc4()");
+  scenario::runScenario(*this, scenario::loc4());
+}
+void Script_00_ginterface::initLoc5() {
+  KRO_TRACE(" void initLoc5()");
+  scenario::runScenario(*this, scenario::loc5());
+}
