@@ -41,5 +41,8 @@ void writeCamMove(const std::string& data);
 void writeCamMoveScenes(const std::string& folder);
 // The demo's sky picture and its circling wisp (Showcase.cpp), into the kit folder `data`.
 void writeShowcase(const std::string& data);
+// The objects of the scenarios of locations 2 to 5, a scene file each, into the fixture
+// folder (Loc2345Scenario.cpp).
+void writeLoc2345Scenes(const std::string& folder);
 
 }  // namespace kit
