@@ -41,6 +41,9 @@ void writeCamMove(const std::string& data);
 void writeCamMoveScenes(const std::string& folder);
 // The demo's sky picture and its circling wisp (Showcase.cpp), into the kit folder `data`.
 void writeShowcase(const std::string& data);
+// Location 1's pickable objects and their zones as boxes, into the fixture folder
+// (Loc1Scenario.cpp).
+void writeLoc1ScenarioScene(const std::string& folder);
 // The objects of the scenarios of locations 2 to 5, a scene file each, into the fixture
 // folder (Loc2345Scenario.cpp).
 void writeLoc2345Scenes(const std::string& folder);

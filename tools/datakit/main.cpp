@@ -117,6 +117,7 @@ void writeGameInterfaceFolder(const Paths& p) {
   writeGameFolder(p, p.ginterface);
   writeGameInterfaceScene(p.ginterface + "/01_location_start.scene");
   writeCamMoveScenes(p.ginterface);
+  writeLoc1ScenarioScene(p.ginterface);
   writeLoc2345Scenes(p.ginterface);
 }
 

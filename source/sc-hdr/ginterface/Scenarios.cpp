@@ -2,7 +2,10 @@
 #include "sc-hdr/00_ginterface.h"
 #include "sc-hdr/tables/Scenario.h"
 
-void Script_00_ginterface::initLoc1() {}
+void Script_00_ginterface::initLoc1() {
+  KRO_TRACE(" void initLoc1()");
+  scenario::runScenario(*this, scenario::loc1());
+}
 void Script_00_ginterface::initLoc2() {
   KRO_TRACE(" void initLoc2()");
   scenario::runScenario(*this, scenario::loc2());

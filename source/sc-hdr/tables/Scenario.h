@@ -74,7 +74,9 @@ inline TaskRow showTask(int item) { return {Adder::ShowTask, item, nullptr, {}};
 inline TaskRow removeInv(int item) { return {Adder::RemoveInv, item, nullptr, {}}; }
 inline TaskRow cutScene(const char* name, int value) { return {Adder::CutScene, value, name, {}}; }
 // Each object with camera 1 and show flag 0, in the order given.
-inline TaskRow pick(int item, std::vector<PickObject> objects) { return {Adder::Pick, item, nullptr, std::move(objects)}; }
+inline TaskRow pick(int item, std::vector<PickObject> objects) {
+  return {Adder::Pick, item, nullptr, std::move(objects)};
+}
 
 struct ThreadRow {
   const char* name;
@@ -113,10 +115,10 @@ constexpr int kAnyProgress = INT_MIN;
 struct Step {
   Action action;
   When when = When::NewGame;
-  int item = 0;                       // GiveItem
-  int atProgress = kAnyProgress;      // GiveItem: only at this "game_progress"
-  std::vector<ThreadRow> threads;     // Threads
-  ObjectList objects;                 // Hide and Show
+  int item = 0;                    // GiveItem
+  int atProgress = kAnyProgress;   // GiveItem: only at this "game_progress"
+  std::vector<ThreadRow> threads;  // Threads
+  ObjectList objects;              // Hide and Show
 };
 
 inline Step giveItem(int item, int atProgress = kAnyProgress) {
