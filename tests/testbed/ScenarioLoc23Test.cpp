@@ -8,6 +8,7 @@
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "sc-hdr/00_ginterface.h"
+#include "sc-hdr/tables/Scenario.h"
 
 #include <gtest/gtest.h>
 
@@ -346,6 +347,14 @@ TEST_F(ScenarioLoc23, RestoringChapter2HidesTheCraneYardOfRoom1) {
                                       "02_01_az_leg", "02_01_az_raven", "02_01_az_to02", "02_01_az_to03",
                                       "02_01_az_to04", "02_01_can", "02_01_leg", "02_01_raven", "02_01_rgear"}));
   tb::setSceneVisible(kLoc2, true);
+}
+
+// The inventory keeps no items yet, so the given item is read from the table: the first step
+// of chapter 2, on a new game only.
+TEST_F(ScenarioLoc23, OnlyChapter2OfLocation2GivesAnItemFirstAndOnlyOnANewGame) {
+  EXPECT_EQ(tb::itemsGiven(scenario::loc2()), (std::vector<std::string>{"159@80-82"}));
+  EXPECT_EQ(scenario::chooseChapter(scenario::loc2(), 80)->steps.front().action, scenario::Action::GiveItem);
+  EXPECT_TRUE(tb::itemsGiven(scenario::loc3()).empty());
 }
 
 TEST_F(ScenarioLoc23, TheHintNeverChoosesTheRoom1GearAfterEveryCreationInLocation2) {

@@ -8,6 +8,7 @@
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "sc-hdr/00_ginterface.h"
+#include "sc-hdr/tables/Scenario.h"
 
 #include <gtest/gtest.h>
 
@@ -434,6 +435,14 @@ TEST_F(ScenarioLoc45, ANewGameHidesAndShowsItsListsAndARestoreNothing) {
   }
   tb::setSceneVisible(kLoc4, true);
   tb::setSceneVisible(kLoc5, true);
+}
+
+// The inventory keeps no items yet, so the given item is read from the table: the first step
+// of chapter 2, on a new game only.
+TEST_F(ScenarioLoc45, OnlyChapter2OfLocation4GivesAnItemFirstAndOnlyOnANewGame) {
+  EXPECT_EQ(tb::itemsGiven(scenario::loc4()), (std::vector<std::string>{"141@45-52"}));
+  EXPECT_EQ(scenario::chooseChapter(scenario::loc4(), 45)->steps.front().action, scenario::Action::GiveItem);
+  EXPECT_TRUE(tb::itemsGiven(scenario::loc5()).empty());
 }
 
 TEST_F(ScenarioLoc45, TheToysCoinsAndEnginesKeepTheVisibilityTheScenarioGivesThem) {

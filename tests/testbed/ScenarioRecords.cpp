@@ -6,6 +6,7 @@
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
 #include "sc-hdr/00_ginterface.h"
+#include "sc-hdr/tables/Scenario.h"
 #include "services/ObjectServices.h"
 
 #include <cstdint>
@@ -92,6 +93,23 @@ std::string threadDifferences(Script_00_ginterface& gi, const std::vector<Thread
       if (got.tasks[k] != want[i].tasks[k])
         out += at + " task " + std::to_string(k) + ": " + got.tasks[k] + ", want " + want[i].tasks[k] + "\n";
   }
+  return out;
+}
+
+std::vector<std::string> itemsGiven(const scenario::Scenario& s) {
+  std::vector<std::string> out;
+  auto scan = [&](const std::vector<scenario::Step>& steps, const std::string& range) {
+    for (const scenario::Step& step : steps) {
+      if (step.action != scenario::Action::GiveItem) continue;
+      std::string text = std::to_string(step.item) + "@" + range;
+      if (step.atProgress != scenario::kAnyProgress) text += " at " + std::to_string(step.atProgress);
+      if (step.when == scenario::When::Always) text += " always";
+      out.push_back(text);
+    }
+  };
+  scan(s.before, "any");
+  for (const scenario::Chapter& c : s.chapters)
+    scan(c.steps, std::to_string(c.fromProgress) + "-" + std::to_string(c.toProgress));
   return out;
 }
 

@@ -6,6 +6,9 @@
 #include <vector>
 
 class Script_00_ginterface;
+namespace scenario {
+struct Scenario;
+}
 
 namespace tb {
 
@@ -31,6 +34,11 @@ std::string threadDifferences(Script_00_ginterface& gi, const std::vector<Thread
 // How many lookups of a name in `log` found no object. The adders of the tasks without an
 // object look up the empty name, which never counts here.
 int missingObjects(const std::string& log);
+
+// The items a scenario table gives, as "item@from-to" per giving step ("159@80-82"; "@any"
+// for a step before the chapter is chosen), each followed by " always" when it is given
+// also on a restore.
+std::vector<std::string> itemsGiven(const scenario::Scenario& s);
 
 // Runs the scenario of location `loc` again, as the creation of the game interface runs
 // it: "cur_loc" := loc, "game_progress" := progress, "load_from_save" := loadFromSave.
