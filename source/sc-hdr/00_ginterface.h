@@ -98,9 +98,35 @@ class Script_00_ginterface : public virtual CodeScript, public PlayThreads, publ
   void pickerStart(float x1, float y1, float x2, float y2, int item_index);
 
   // --- Task execution and thread progress (ginterface/Tasks.cpp) ---
-  void threadCheckForNextStep(_PLAY_THREAD& t, int param, OBJECT_HANDLE who, int lastId);
   void threadStart(_PLAY_THREAD& t);
-  void setThreadActiveForHelp(int thread, int active);
+  void threadCheckForNextStep(_PLAY_THREAD& t, int param, OBJECT_HANDLE who, int lastId);
+  // Ends the current task and starts the next; the tasks that complete at once run on in
+  // the same call.
+  void threadNext(_PLAY_THREAD& t, int lastId);
+  void incTask(_PLAY_THREAD& t);
+  void setThreadActiveForHelp(int thread, int state = 1);
+  void taskStart(__TASK& t);
+  // 1 when the notify completes the task.
+  int taskCheckForComplete(__TASK& t, int param, OBJECT_HANDLE who, int lastId);
+  void taskEnd(__TASK& t);
+  int taskCheckConditions(__TASK& t, int picked_id);
+  int conditionCheck(__MSN_CONDITION& c);
+  int taskIsAllPicked(__TASK& t);
+  void showTask(__TASK& t);
+  void loadTask(_PLAY_THREAD& t);
+  // The hint's tests: whether the thread's current task, or object n of a task, still
+  // wants the player's attention.
+  int threadNeedHelp(_PLAY_THREAD* th);
+  int taskNeedHelp(__TASK* ta, int n);
+  // The thread's current task; null before its start, after its end or for an index the
+  // store does not hold.
+  __TASK* currentTaskOf(_PLAY_THREAD& t);
+  // Whether who is the object of one of the task's objects (never for handle 0).
+  static bool isTaskObject(const __TASK& t, OBJECT_HANDLE who);
+  void taskClickSteps(__TASK& t, OBJECT_HANDLE who);
+  void taskPickSteps(__TASK& t, OBJECT_HANDLE who);
+  void taskUseSteps(__TASK& t, OBJECT_HANDLE who, int lastId);
+  void pickFlights(__TASK& t, OBJECT_HANDLE who);
 
   // --- Scenarios (ginterface/Scenarios.cpp, rows in tables/) ---
   void initLoc1();

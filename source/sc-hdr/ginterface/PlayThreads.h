@@ -106,6 +106,10 @@ struct _PLAY_THREAD {
   String name;
   int bonusTime = 0;
   int loop = 0;
+  // The chain of tasks that complete at once: how deep threadNext runs on this thread
+  // (a fake click re-enters it) and how many tasks the running chain has ended.
+  int chainDepth = 0;
+  int chainEnded = 0;
 };
 
 // The thread table and its adders; the game interface script derives from it, so the
