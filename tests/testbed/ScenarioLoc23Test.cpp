@@ -321,20 +321,13 @@ TEST_F(ScenarioLoc23, ANewGameHidesAndShowsItsListsAndARestoreOnlyChapter2sThirt
       {3, 60, 1, 0, 0},
   };
   for (const Visibility& c : cases) {
-    const char* file = c.loc == 2 ? kLoc2 : kLoc3;
+    const tb::VisibilityRun r = tb::runForVisibility(c.loc == 2 ? kLoc2 : kLoc3, c.loc, c.progress, c.load);
     const std::string at = "location " + std::to_string(c.loc) + ", progress " + std::to_string(c.progress) +
                            ", restoring " + std::to_string(c.load);
-    const size_t mark = tb::GameRunner::log().size();
-    tb::setSceneVisible(file, true);
-    tb::rebuildScenario(c.loc, c.progress, c.load);
-    EXPECT_EQ(tb::sceneObjects(file, false).size(), static_cast<size_t>(c.hidden)) << at;
-    tb::setSceneVisible(file, false);
-    tb::rebuildScenario(c.loc, c.progress, c.load);
-    EXPECT_EQ(tb::sceneObjects(file, true).size(), static_cast<size_t>(c.shown)) << at;
-    EXPECT_EQ(tb::missingObjects(since(mark)), 0) << at;
+    EXPECT_EQ(r.hidden, c.hidden) << at;
+    EXPECT_EQ(r.shown, c.shown) << at;
+    EXPECT_EQ(r.missing, 0) << at;
   }
-  tb::setSceneVisible(kLoc2, true);
-  tb::setSceneVisible(kLoc3, true);
 }
 
 TEST_F(ScenarioLoc23, RestoringChapter2HidesTheCraneYardOfRoom1) {

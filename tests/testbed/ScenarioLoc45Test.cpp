@@ -421,20 +421,13 @@ TEST_F(ScenarioLoc45, ANewGameHidesAndShowsItsListsAndARestoreNothing) {
       {4, 52, 1, 0, 0},  {4, 82, 1, 0, 0},   {5, 0, 0, 103, 0},        {5, 60, 0, 103 - 48, 48}, {5, 76, 1, 0, 0},
   };
   for (const auto& c : cases) {
-    const char* file = c.loc == 4 ? kLoc4 : kLoc5;
+    const tb::VisibilityRun r = tb::runForVisibility(c.loc == 4 ? kLoc4 : kLoc5, c.loc, c.progress, c.load);
     const std::string at = "location " + std::to_string(c.loc) + ", progress " + std::to_string(c.progress) +
                            ", restoring " + std::to_string(c.load);
-    const size_t mark = tb::GameRunner::log().size();
-    tb::setSceneVisible(file, true);
-    tb::rebuildScenario(c.loc, c.progress, c.load);
-    EXPECT_EQ(tb::sceneObjects(file, false).size(), static_cast<size_t>(c.hidden)) << at;
-    tb::setSceneVisible(file, false);
-    tb::rebuildScenario(c.loc, c.progress, c.load);
-    EXPECT_EQ(tb::sceneObjects(file, true).size(), static_cast<size_t>(c.shown)) << at;
-    EXPECT_EQ(tb::missingObjects(since(mark)), 0) << at;
+    EXPECT_EQ(r.hidden, c.hidden) << at;
+    EXPECT_EQ(r.shown, c.shown) << at;
+    EXPECT_EQ(r.missing, 0) << at;
   }
-  tb::setSceneVisible(kLoc4, true);
-  tb::setSceneVisible(kLoc5, true);
 }
 
 // The inventory keeps no items yet, so the given item is read from the table: the first step
