@@ -46,7 +46,12 @@ class GameInterface : public ::testing::Test {
   static void SetUpTestSuite() {
     if (s_dir) return;
     s_dir = new kt::TempDir("ginterface");
-    tb::GameRunner::start(s_dir->path(), {{"opt.game_state", "100"}, {"var.cur_loc", "1"}}, kRoomNodes);
+    // Outside every chapter of location 1 and as a restored game, the location's scenario
+    // adds, hides and shows nothing: the log holds the panel's own problems only.
+    tb::GameRunner::start(
+        s_dir->path(),
+        {{"opt.game_state", "100"}, {"var.cur_loc", "1"}, {"var.game_progress", "30"}, {"opt.load_from_save", "1"}},
+        kRoomNodes);
     tb::GameRunner::frames(5);
   }
 

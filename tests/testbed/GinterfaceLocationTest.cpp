@@ -27,7 +27,9 @@ class GinterfaceLocation : public ::testing::Test {
     s_dir = new kt::TempDir("giloc");
     // No "game_state" 100: the set-up object leaves the option alone, so that a test can
     // set it before the next location.
-    tb::GameRunner::start(s_dir->path(), {{"var.cur_loc", "1"}},
+    // "game_progress" 30 lies outside every chapter of location 1: its scenario builds no
+    // thread in the new location.
+    tb::GameRunner::start(s_dir->path(), {{"var.cur_loc", "1"}, {"var.game_progress", "30"}},
                           "<node name=\"01_05_az_closeup\" script=\"test_echo.sc\"/>\n");
     tb::GameRunner::frames(5);
   }

@@ -321,7 +321,7 @@ Chapter chapter3() {
                  showTask(136),
                  showTask(137),
                  showTask(138),
-                 showTask(139),
+                 showTask(139),  // no thread picks 139: it finds no pick task and shows nothing
                  showTask(140),
                  saveGame(),
                  notify("01_02_az_director", 153),
