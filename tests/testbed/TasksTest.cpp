@@ -113,6 +113,13 @@ class Tasks : public ::testing::Test {
 
   static _PLAY_THREAD& thread(int i) { return *gi().thread(i); }
 
+  // The first `count` threads started as a restored game starts them.
+  static void restore(int count) {
+    OptionServices::setOptionI("load_from_save", 1);
+    for (int i = 0; i < count; ++i) gi().threadStart(thread(i));
+    OptionServices::setOptionI("load_from_save", 0);
+  }
+
   static kt::TempDir* s_dir;
 };
 kt::TempDir* Tasks::s_dir = nullptr;
@@ -331,10 +338,7 @@ TEST_F(Tasks, ARestoredPickTaskNeedsOnlyTheObjectsNotSavedAsPicked) {
   g_app.options.setVarI("01_05_az_box_01@picked", 1);
   g_app.options.setVarI("01_05_az_box_03@picked", 1);
   g_app.options.setVarI("01_05_az_box_02@used", 1);
-  OptionServices::setOptionI("load_from_save", 1);
-  s.threadStart(thread(0));
-  s.threadStart(thread(1));
-  OptionServices::setOptionI("load_from_save", 0);
+  restore(2);
   EXPECT_EQ(thread(0).currentTask, 1);
   EXPECT_EQ(thread(0).activeForHelp, 1);
   EXPECT_EQ(thread(1).activeForHelp, 0);
@@ -360,10 +364,8 @@ TEST_F(Tasks, ASavedIndexOutsideTheThreadLeavesItWithoutATask) {
     s.threadAdd();
     addPick(143, 2);
     g_app.options.setVarI("thread_00_cur__TASK", saved);
-    OptionServices::setOptionI("load_from_save", 1);
     const size_t at = mark();
-    s.threadStart(thread(0));
-    OptionServices::setOptionI("load_from_save", 0);
+    restore(1);
     EXPECT_NE(since(at).find("WARNING: thread 0: the saved task " + std::to_string(saved) +
                              " is not one of its 1 tasks; the thread ends"),
               std::string::npos);
@@ -476,6 +478,26 @@ TEST_F(Tasks, EachTaskTypeStartsCompletesAndEnds) {
          EXPECT_EQ(s.thread(1)->currentTask, 1) << "the pick thread heard the click as the zone's own";
          EXPECT_EQ(var("item153"), 1);
        }},
+      {"show a task",
+       [](Script_00_ginterface& s) {
+         s.taskAddShowTask(156);
+         s.taskAddShowTask(139);  // an item only a use task asks for
+         s.threadAdd();
+         addPick(156, 2);
+         s.threadAdd();
+         s.__TASKAddObjEx(TT_USE, 139, "01_05_az_door", 1, nullptr, nullptr, 1, 0);
+         s.threadAdd();
+         addPick(157, 1);
+         for (int i = 1; i <= 3; ++i) s.threadStart(*s.thread(i));
+       },
+       {{5, "", 0, 2}},
+       [](Script_00_ginterface&) {
+         EXPECT_EQ(var("thread_01_active_for_help"), 1);
+         EXPECT_EQ(var("thread_02_active_for_help"), 1);
+         EXPECT_EQ(var("thread_03_active_for_help"), 0) << "a pick task of another item";
+         for (int slot = 0; slot < 10; ++slot)
+           EXPECT_NE(var("item_0" + std::to_string(slot) + "_id"), 139) << "no pick task puts 139 on the panel";
+       }},
       {"help for the named threads",
        [](Script_00_ginterface& s) {
          s.__TASKAddObjEx(TT_HELP_THREAD, 1, "", 0, nullptr, nullptr, 1, 0)->name = "05_doors";
@@ -563,9 +585,7 @@ TEST_F(Tasks, TexturePartsAboveTwoRestoreAndCountAsBefore) {
   s.lastTask()->textureParts = 3;
   g_app.options.setVarI("thread_00_cur__TASK", 0);
   g_app.options.setVarI("01_05_az_box_02@picked", 1);
-  OptionServices::setOptionI("load_from_save", 1);
-  s.threadStart(thread(0));
-  OptionServices::setOptionI("load_from_save", 0);
+  restore(1);
   EXPECT_EQ(thread(0).tasks[0].objects[1].done, 1);
   post(777, "01_05_az_box_01");
   post(777, "01_05_az_box_03");
