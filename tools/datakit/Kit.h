@@ -56,6 +56,9 @@ void writeShowcase(const std::string& data);
 // Location 1's pickable objects and their zones as boxes, into the fixture folder
 // (Loc1Scenario.cpp).
 void writeLoc1ScenarioScene(const std::string& folder);
+// The objects of the scenarios of locations 2 to 5, a scene file each, into the fixture
+// folder (Loc2345Scenario.cpp).
+void writeLoc2345Scenes(const std::string& folder);
 
 // The location sound players' and the ambience's tones, into the kit's sound folder, and
 // their locations' camera scenes, into the fixture folder (LocationSounds.cpp).

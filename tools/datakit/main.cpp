@@ -123,6 +123,7 @@ void writeGameInterfaceFolder(const Paths& p) {
   writeLocationSoundScenes(p.ginterface);
   writeTutorialScene(p.ginterface + "/00_tutorial_fixture.scene");
   writeRoomEntryScenes(p.ginterface);
+  writeLoc2345Scenes(p.ginterface);
 }
 
 }  // namespace
