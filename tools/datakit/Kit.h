@@ -42,4 +42,13 @@ void writeCamMoveScenes(const std::string& folder);
 // The demo's sky picture and its circling wisp (Showcase.cpp), into the kit folder `data`.
 void writeShowcase(const std::string& data);
 
+// A mono voice of `seconds` at 22050 Hz: silent before `silentUntil`, then a sine of `hz`
+// (Media.cpp). The dialog characters' skeleton files (Geometry.cpp).
+void writeVoice(const std::string& path, double seconds, double hz, double silentUntil);
+void writeDialogSkeletons(const std::string& folder);
+// The dialog player's overlays, voices and skeletons, into the kit folder `data`; its
+// characters and lines, into the fixture folder (Dialogs.cpp).
+void writeDialogs(const std::string& data);
+void writeDialogsScene(const std::string& folder);
+
 }  // namespace kit

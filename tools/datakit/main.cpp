@@ -82,6 +82,7 @@ void writeKit(const Paths& p) {
   writeShowcase(p.data);
   writeGameInterface(p.data);
   writeCamMove(p.data);
+  writeDialogs(p.data);
   for (const char* f : kFolders) copyMedia(p.media + "/kit/" + f, p.data + "/" + f);
   copyFile(p.font, p.data + "/texts/" + fs::path(p.font).filename().string());
   writeCursor(p.data + "/00_cursor_01.cur", 1);
@@ -117,6 +118,7 @@ void writeGameInterfaceFolder(const Paths& p) {
   writeGameFolder(p, p.ginterface);
   writeGameInterfaceScene(p.ginterface + "/01_location_start.scene");
   writeCamMoveScenes(p.ginterface);
+  writeDialogsScene(p.ginterface);
 }
 
 }  // namespace
