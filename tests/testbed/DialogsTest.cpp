@@ -22,10 +22,10 @@
 
 #include <map>
 #include <regex>
-#include <set>
-#include <sstream>
 
 namespace {
+
+using tb::heard;
 
 // The player, the real camera manager and loader, the stand-ins, a starter, and the rest of
 // the table's cast as plain objects (so that the table finds every name).
@@ -161,28 +161,17 @@ class Dialogs : public ::testing::Test {
     g_app.options.setVarI("00_skip_dlg_focused", 0);
   }
 
-  static Script_02_dialogs& player() { return script<Script_02_dialogs>("02_dialogs"); }
-  static Script_00_loader& loader() { return script<Script_00_loader>("00_loader"); }
-  template <class T>
-  static T& script(const std::string& name) {
-    CGameObject* o = tb::GameRunner::object(name);
-    auto* s = o ? dynamic_cast<T*>(o->script) : nullptr;
-    if (!s) throw std::runtime_error("no script on " + name);
-    return *s;
-  }
-  static int heard(const std::string& who, int value, const std::string& from = "") {
-    return kt::countOf(tb::GameRunner::log(), "test_echo " + who + ": notify " + std::to_string(value) + " from " +
-                                                  (from.empty() ? "none" : from));
-  }
+  static Script_02_dialogs& player() { return tb::scriptOf<Script_02_dialogs>("02_dialogs"); }
+  static Script_00_loader& loader() { return tb::scriptOf<Script_00_loader>("00_loader"); }
   static int heardAny(const std::string& who) { return kt::countOf(tb::GameRunner::log(), "test_echo " + who + ": "); }
   static std::string caption() {
     Ogre::OverlayElement* e = tb::GameRunner::element("Line");
     return e ? e->getCaption().asUTF8() : std::string("(none)");
   }
-  static int msUntil(const std::function<bool()>& pred, int maxFrames = 1000) {
-    const int start = g_app.gameClock;
-    EXPECT_TRUE(tb::GameRunner::framesUntil(pred, maxFrames));
-    return g_app.gameClock - start;
+  static int msUntil(const std::function<bool()>& pred) {
+    const int ms = tb::msUntil(pred);
+    EXPECT_GE(ms, 0) << "it never happened";
+    return ms;
   }
   // Starts the dialog from the starter; the player has taken it when this returns.
   static void start(int id) {
