@@ -11,10 +11,6 @@ class Script_02_dialogs : public DialogEngine, public virtual Script_00_msg {
   KRO_SCRIPT_HANDLERS;
 
   static constexpr const char* kTraceHeader = "source/sc-hdr/02_dialogs.h";
-  // Notifies that act on the running dialog.
-  static constexpr int kNextStep = 51;
-  static constexpr int kSkipToEnd = 149;
-
   Script_02_dialogs();
   ~Script_02_dialogs() override;
 

@@ -189,8 +189,9 @@ int DialogEngine::dlg_firstStep() {
   if (auto* hero = dynamic_cast<CHero*>(findObjectByName("01_guy"))) hero->stop();
   if (buildSteps() == 0) {
     printLog("\n\nUnknown dialog id!");
-    // The starter waits for its id: it gets it back at once. 51 and 149 start nothing.
-    if (requester != 0 && dialogId != 0 && dialogId != 149) notifyObj = requester;
+    // The starter waits for its id: it gets it back at once. The notifies that act on a
+    // running dialog are no dialog ids and get no answer.
+    if (requester != 0 && dialogId != 0 && dialogId != kNextStep && dialogId != kSkipToEnd) notifyObj = requester;
     return 0;
   }
   if (requester != 0) notifyObj = requester;

@@ -75,6 +75,9 @@ class DialogEngine : public virtual CodeScript {
   static constexpr int kNoVoiceMs = 5000;
   // 50000 + room * 100 + camera to "01_cam_move" sets that camera at once.
   static constexpr int kSetCamera = 50000;
+  // Notifies that act on the running dialog: one step on, or on to its last step.
+  static constexpr int kNextStep = 51;
+  static constexpr int kSkipToEnd = 149;
 
   explicit DialogEngine(const DialogDescription& description);
   ~DialogEngine() override;
