@@ -259,6 +259,8 @@ TEST_F(KitOgre, SkeletonsHaveTheirBonesAndAnimations) {
       {"00_anim_cam_06_14.skeleton", "00_anim_cam_bone", 2, {"a"}},
       {"01_01_anim_cam_go.skeleton", "00_anim_cam_bone", 2, {"go"}},
       {"00_demo_wisp.skeleton", "00_demo_wisp_bone", 1, {"circle"}},
+      {"00_dlg_body.skeleton", "00_chest_base", 3, {"dlg", "dlgw", "static"}},
+      {"00_dlg_lip.skeleton", "00_chest_base", 3, {"rotc"}},
   };
   EXPECT_EQ(names("*.skeleton").size(), std::size(cases));
   for (const Case& c : cases) {

@@ -247,4 +247,19 @@ bool GameRunner::leftButton(bool down) {
   return true;
 }
 
+int heard(const std::string& who, int value, const std::string& from) {
+  return occurrences(GameRunner::log(), "test_echo " + who + ": notify " + std::to_string(value) + " from " +
+                                            (from.empty() ? "none" : from));
+}
+
+int msUntil(const std::function<bool()>& pred, int maxFrames) {
+  const int start = g_app.gameClock;
+  return GameRunner::framesUntil(pred, maxFrames) ? g_app.gameClock - start : -1;
+}
+
+CVirtualScript* scriptOfObject(const std::string& name) {
+  CGameObject* o = findObjectByName(name);
+  return o ? o->script : nullptr;
+}
+
 }  // namespace tb

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace Ogre {
 class OverlayElement;
 }
 class CGameObject;
+class CVirtualScript;
 class Script_00_ginterface;
 
 namespace tb {
@@ -88,5 +90,23 @@ class GameRunner {
   static bool pointerTo(float x, float y);
   static bool leftButton(bool down);
 };
+
+// How often the stand-in `who` has heard `value` from the object `from` (none when empty).
+int heard(const std::string& who, int value, const std::string& from = "");
+
+// Frames until `pred` holds: the game-clock milliseconds that took, or -1 when it still
+// fails after `maxFrames`.
+int msUntil(const std::function<bool()>& pred, int maxFrames = 1000);
+
+// The script of the object of that name, or null.
+CVirtualScript* scriptOfObject(const std::string& name);
+
+// The script of class T on the object of that name; throws when there is none.
+template <class T>
+T& scriptOf(const std::string& name) {
+  auto* s = dynamic_cast<T*>(scriptOfObject(name));
+  if (!s) throw std::runtime_error("no such script on " + name);
+  return *s;
+}
 
 }  // namespace tb

@@ -334,6 +334,18 @@ void writeSkeletons(const std::string& folder) {
                {camPath("go", 3.0f, {Vector3(0, 0, 0), Vector3(0, 300, 0), Vector3(0, 600, 150)}, 90)}, false);
 }
 
+// The dialog fixture's characters wear the prop's mesh: body animations on the lid, a
+// mouth ("rot" bone) animation on the lock.
+void writeDialogSkeletons(const std::string& folder) {
+  saveSkeleton(folder, "00_dlg_body.skeleton", chestBones(),
+               {{"dlg", 1.0f, {swing(kChestLid, 1.0f, 30, Vector3::UNIT_Y)}},
+                {"dlgw", 1.0f, {swing(kChestLid, 1.0f, 20, Vector3::UNIT_X)}},
+                {"static", 2.0f, {swing(kChestLid, 2.0f, 2, Vector3::UNIT_Y)}}},
+               false);
+  saveSkeleton(folder, "00_dlg_lip.skeleton", chestBones(),
+               {{"rotc", 0.5f, {swing(kChestLock, 0.5f, 25, Vector3::UNIT_Y)}}}, false);
+}
+
 void writeMeshes(const std::string& folder) {
   {  // 00_box: a 100-unit cube centred on its origin.
     Part p{"00_wood"};

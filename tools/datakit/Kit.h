@@ -69,4 +69,13 @@ void writeLocationSoundScenes(const std::string& folder);
 void writeTutorial(const std::string& data);
 void writeTutorialScene(const std::string& path);
 
+// A mono voice of `seconds` at 22050 Hz: silent before `silentUntil`, then a sine of `hz`
+// (Media.cpp). The dialog characters' skeleton files (Geometry.cpp).
+void writeVoice(const std::string& path, double seconds, double hz, double silentUntil);
+void writeDialogSkeletons(const std::string& folder);
+// The dialog player's overlays, voices and skeletons, into the kit folder `data`; its
+// characters and lines, into the fixture folder (Dialogs.cpp).
+void writeDialogs(const std::string& data);
+void writeDialogsScene(const std::string& folder);
+
 }  // namespace kit

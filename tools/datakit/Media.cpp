@@ -340,6 +340,11 @@ void writeSplashBmp(const std::string& path) {
   writeBytes(path, b.data(), b.size());
 }
 
+void writeVoice(const std::string& path, double seconds, double hz, double silentUntil) {
+  saveOgg(path, 1, 22050, seconds,
+          [=](int, double t) { return t < silentUntil ? 0.0f : float(0.9 * sine(hz, t)); });
+}
+
 void writeSounds(const std::string& f) {
   // A short mono click.
   saveOgg(f + "/00_click.ogg", 1, 22050, 0.2, [](int, double t) { return float(0.6 * sine(880, t) * (1 - t / 0.2)); });

@@ -84,6 +84,7 @@ void writeKit(const Paths& p) {
   writeGameInterface(p.data);
   writeCamMove(p.data);
   writeTutorial(p.data);
+  writeDialogs(p.data);
   for (const char* f : kFolders) copyMedia(p.media + "/kit/" + f, p.data + "/" + f);
   copyFile(p.font, p.data + "/texts/" + fs::path(p.font).filename().string());
   writeCursor(p.data + "/00_cursor_01.cur", 1);
@@ -124,6 +125,7 @@ void writeGameInterfaceFolder(const Paths& p) {
   writeTutorialScene(p.ginterface + "/00_tutorial_fixture.scene");
   writeRoomEntryScenes(p.ginterface);
   writeLoc2345Scenes(p.ginterface);
+  writeDialogsScene(p.ginterface);
 }
 
 }  // namespace
