@@ -86,7 +86,7 @@ class Script_00_ginterface : public virtual CodeScript, public PlayThreads, publ
   // The item id of inventory slot i as the inventory keeps it in "item_NN_id" (0: empty).
   int menuSlotItem(int i);
   // The menus, the one shown last, and the back button's pulse and sweep.
-  MENU menus[kMenuCount];
+  MENU menus[kPanelMenuCount];
   int lastShownMenu = 0;
   float backPulsePhase = 0;
   float backPulseEnd = 4.71225f;

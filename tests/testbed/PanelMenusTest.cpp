@@ -41,11 +41,21 @@ class PanelMenus : public ::testing::Test {
   static void SetUpTestSuite() {
     if (s_dir) return;
     s_dir = new kt::TempDir("panelmenus");
-    tb::GameRunner::start(s_dir->path(), {{"opt.game_state", "100"}, {"var.cur_loc", "1"}, {"var.cur_room", "1"}},
+    // Outside every chapter of location 1 and as a restored game, the location's scenario
+    // adds, hides and shows nothing: the panel stays as the menus leave it.
+    tb::GameRunner::start(s_dir->path(),
+                          {{"opt.game_state", "100"},
+                           {"var.cur_loc", "1"},
+                           {"var.cur_room", "1"},
+                           {"var.game_progress", "30"},
+                           {"opt.load_from_save", "1"}},
                           extraNodes());
     tb::GameRunner::frames(5);
     tb::GameRunner::notify("00_game_interface", 555, "00_loader");
     tb::GameRunner::frames(5);
+    // The restore finds no saved close-up and says so: that warning is the start's, not
+    // the panel's.
+    s_startProblems = tb::GameRunner::problems().size();
   }
   void SetUp() override {
     Script_00_ginterface& s = gi();
@@ -108,8 +118,10 @@ class PanelMenus : public ::testing::Test {
   }
 
   static kt::TempDir* s_dir;
+  static size_t s_startProblems;
 };
 kt::TempDir* PanelMenus::s_dir = nullptr;
+size_t PanelMenus::s_startProblems = 0;
 
 TEST_F(PanelMenus, ButtonsStandWhereTheTableSaysAndLightsFollowTheirSlots) {
   Script_00_ginterface& s = gi();
@@ -207,7 +219,7 @@ TEST_F(PanelMenus, ButtonsStandWhereTheTableSaysAndLightsFollowTheirSlots) {
   EXPECT_EQ(light->getMaterialName(), "00_ginterface/menuitems/inv_light_06");
   EXPECT_NEAR(light->getLeft(), 0.3f, 1e-5);
   EXPECT_NEAR(light->getTop(), 0.4f, 1e-5);
-  EXPECT_EQ(tb::GameRunner::problems(), "");
+  EXPECT_EQ(tb::GameRunner::problems().substr(s_startProblems), "");
 }
 
 TEST_F(PanelMenus, TheBackButtonSlidesInWithinHalfASecondAndPulses) {

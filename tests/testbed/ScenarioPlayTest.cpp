@@ -63,11 +63,9 @@ TEST_F(ScenarioPlay, Location3sPanelThreadsHideAndShowThePanel) {
   ASSERT_TRUE(tb::GameRunner::framesUntil([] { return gi().interfaceHidden == 0; }, 50));
 }
 
-// Disabled while task execution stops a looping thread after one lap when only its first
-// task waited: the 777 that ends "inv_off"'s notify task and its panel task that completes
-// at once count as a whole lap of tasks completed at once, so the thread ends at index 2
-// instead of going back to its task 0, and the second round hides nothing.
-TEST_F(ScenarioPlay, DISABLED_Location3sPanelThreadsHideAndShowThePanelAgainAndAgain) {
+// Each round's notify task waited for its 777, so the panel task that completes at once
+// after it is no lap of at-once tasks: both threads go back to their task 0 every time.
+TEST_F(ScenarioPlay, Location3sPanelThreadsHideAndShowThePanelAgainAndAgain) {
   startLocation(3, 30);
   for (int round = 0; round < 2; ++round) {
     tb::GameRunner::notify("00_game_interface", 777, "03_inv_off");

@@ -63,7 +63,7 @@ bool inRoom4_25() { return OptionServices::getVarI("cur_loc") == 4 && OptionServ
 
 void Script_00_ginterface::menusInit() {
   KRO_TRACE(" void menusInit()");
-  for (int m = 0; m < kMenuCount; ++m) menuInit(m);
+  for (int m = 0; m < kPanelMenuCount; ++m) menuInit(m);
   for (const char* ov : {"__GameInterfaceFx", "__GameInterfaceBackFx", "__GameInterfaceRotFx",
                          "__GameInterfaceMGHelpFx", "__GameInterfaceDlgFx"})
     overlayShow(ov, nullptr, nullptr, 1);
@@ -72,7 +72,7 @@ void Script_00_ginterface::menusInit() {
 void Script_00_ginterface::menuInit(int mid) {
   KRO_TRACE(" void menuInit(int mid)");
   MENU& m = menus[mid];
-  m.state = MENU_HIDDEN;
+  m.state = PANEL_MENU_HIDDEN;
   m.alpha = 0;
   m.id = mid;
   m.itemCount = kMenuItemCounts[mid];
@@ -185,11 +185,11 @@ void Script_00_ginterface::menuItemUpdateShowPos(__MENU_ITEM& it) {
 
 void Script_00_ginterface::menuShow(int mid) {
   KRO_TRACE(" void menuShow(int menu)");
-  if (mid < 0 || mid >= kMenuCount) return;
+  if (mid < 0 || mid >= kPanelMenuCount) return;
   if ((mid == 0 || mid == 5) && interfaceHidden != 0) return;
   MENU& m = menus[mid];
   lastShownMenu = mid;
-  m.state = MENU_SHOWING;
+  m.state = PANEL_MENU_SHOWING;
   if (mid != 1) m.alpha = 1;
   for (int i = 0; i < m.itemCount; ++i) menuItemUpdateShowPos(m.items[i]);
   if (mid == 0 && m.itemCount > 1) ovShowHide(m.items[1].highlight, 1);
@@ -204,9 +204,9 @@ void Script_00_ginterface::menuShow(int mid) {
 void Script_00_ginterface::menuHide(int mid) {
   KRO_TRACE(" void menuHide(int menu)");
   const int which = mid == -1 ? lastShownMenu : mid;
-  if (which < 0 || which >= kMenuCount) return;
+  if (which < 0 || which >= kPanelMenuCount) return;
   MENU& m = menus[which];
-  m.state = MENU_HIDING;
+  m.state = PANEL_MENU_HIDING;
   if (mid != 1) m.alpha = 0;
   for (int i = 0; i < m.itemCount; ++i) ovShowHide(m.items[i].highlight, 0);
   if (mid == 4) setVarI("00_skip_dlg_focused", 0);
@@ -218,24 +218,24 @@ void Script_00_ginterface::menuOnHide(int) {}
 // The tick
 
 void Script_00_ginterface::menusProcess() {
-  for (int m = 0; m < kMenuCount; ++m) menuProcess(m);
+  for (int m = 0; m < kPanelMenuCount; ++m) menuProcess(m);
 }
 
 void Script_00_ginterface::menuProcess(int mid) {
   MENU& m = menus[mid];
-  if (m.state == MENU_HIDDEN) return;
+  if (m.state == PANEL_MENU_HIDDEN) return;
   const float dt = frameSeconds;
-  if (m.state == MENU_SHOWING) {
+  if (m.state == PANEL_MENU_SHOWING) {
     m.alpha += 2 * dt;
     if (m.alpha > 1) {
       m.alpha = 1;
-      m.state = MENU_SHOWN;
+      m.state = PANEL_MENU_SHOWN;
     }
-  } else if (m.state == MENU_HIDING) {
+  } else if (m.state == PANEL_MENU_HIDING) {
     m.alpha -= 2 * dt;
     if (m.alpha < 0) {
       m.alpha = 0;
-      m.state = MENU_HIDDEN;
+      m.state = PANEL_MENU_HIDDEN;
       menuOnHide(mid);
     }
   }
@@ -281,7 +281,7 @@ void Script_00_ginterface::menuItemProcess(__MENU_ITEM& it, MENU* m) {
         }
         if (tip >= 0) sendNotifyByName("00_hint", tip, 0);
       }
-      if (m->state == MENU_SHOWN) {
+      if (m->state == PANEL_MENU_SHOWN) {
         ovShowHide(it.highlight, 1);
         ovSetPosition(it.highlight, it.picture.position);
         it.hoverState = HOVER_FADING_IN;
@@ -349,7 +349,7 @@ void Script_00_ginterface::menuItemUpdateAlpha(__MENU_ITEM& it, float parent) {
       setAlpha = false;
     } else if (backPulsePhase < backPulseEnd) {
       it.hoverFade = 0;
-      if (menus[1].state == MENU_SHOWN) {
+      if (menus[1].state == PANEL_MENU_SHOWN) {
         backPulsePhase += 2 * dt;
         a = (std::cos(2 * backPulsePhase) + 1) / 2;
       }
@@ -420,7 +420,7 @@ void Script_00_ginterface::openJournal(int msg) {
 }
 
 void Script_00_ginterface::menuDisableItem(int mid, int id, int dis) {
-  if (mid < 0 || mid >= kMenuCount || id < 0 || id >= menus[mid].itemCount) return;
+  if (mid < 0 || mid >= kPanelMenuCount || id < 0 || id >= menus[mid].itemCount) return;
   menus[mid].items[id].disabled = dis;
 }
 
@@ -523,7 +523,7 @@ void Script_00_ginterface::counterHideAll() {
 }
 
 void Script_00_ginterface::countersProcess(float seconds) {
-  const bool panelDown = menus[0].state == MENU_HIDDEN || menus[0].state == MENU_HIDING;
+  const bool panelDown = menus[0].state == PANEL_MENU_HIDDEN || menus[0].state == PANEL_MENU_HIDING;
   for (int i = 0; i < kCounterCount; ++i) {
     _COUNTER& k = counters[i];
     if (k.state == COUNTER_FADING_IN) {

@@ -4,12 +4,12 @@
 
 #include "sc-hdr/ginterface/PanelHelpers.h"
 
-constexpr int kMenuCount = 6;
-constexpr int kMenuMaxItems = 32;
+constexpr int kPanelMenuCount = 6;
+constexpr int kPanelMenuMaxItems = 32;
 constexpr int kCounterCount = 10;
 
 // Menu and button states.
-enum { MENU_HIDDEN = 0, MENU_SHOWING = 1, MENU_SHOWN = 2, MENU_HIDING = 3 };
+enum { PANEL_MENU_HIDDEN = 0, PANEL_MENU_SHOWING = 1, PANEL_MENU_SHOWN = 2, PANEL_MENU_HIDING = 3 };
 enum { HOVER_IDLE = 0, HOVER_FADING_IN = 1, HOVER_ON = 2, HOVER_FADING_OUT = 3 };
 
 struct __MENU_ITEM {
@@ -31,10 +31,10 @@ struct __MENU_ITEM {
 };
 
 struct MENU {
-  int state = MENU_HIDDEN;
+  int state = PANEL_MENU_HIDDEN;
   float alpha = 0;  // 0 at the hide positions, 1 at rest
   int itemCount = 0;
-  __MENU_ITEM items[kMenuMaxItems];
+  __MENU_ITEM items[kPanelMenuMaxItems];
   int id = 0;
 };
 

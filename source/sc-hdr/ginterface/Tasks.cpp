@@ -84,11 +84,16 @@ void Script_00_ginterface::threadCheckForNextStep(_PLAY_THREAD& t, int param, OB
 // same chain.
 void Script_00_ginterface::threadNext(_PLAY_THREAD& t, int lastId) {
   KRO_TRACE(" void threadNext(_PLAY_THREAD &t, int lastId)");
-  if (t.chainDepth == 0) t.chainEnded = 0;
+  // The task that brings an outer call here waited for its answer: only the tasks that
+  // complete at once inside the chain count toward a lap.
+  const bool nested = t.chainDepth > 0;
+  if (!nested) t.chainEnded = 0;
   ++t.chainDepth;
+  bool first = true;
   while (__TASK* k = currentTaskOf(t)) {
     taskEnd(*k);
-    ++t.chainEnded;
+    if (nested || !first) ++t.chainEnded;
+    first = false;
     incTask(t);
     if (t.loop != 0 && t.chainEnded >= t.taskCount && currentTaskOf(t)) {
       printLog("\n\n* * * Thread %d: its tasks all completed at once for a whole lap; the thread stops", t.id);
