@@ -47,12 +47,6 @@ const ChapterSkip kChapterSkips[] = {
 
 constexpr int kF3 = 0x3D;
 
-std::string twoDigits(int i) {
-  char b[16];
-  std::snprintf(b, sizeof b, "%02d", i);
-  return b;
-}
-
 std::string nodeNameOf(OBJECT_HANDLE h) {
   String name;
   ObjectServices::getObjName(h, name);

@@ -17,15 +17,10 @@ namespace {
 
 using tb::occurrences;
 
-std::string echo(const std::string& name, int delay) {
-  return "<node name=\"" + name + "\" script=\"test_echo.sc\"><params><param name=\"echo_delay\" value=\"" +
-         std::to_string(delay) + "\"/></params></node>\n";
-}
-
 // A close-up zone that answers after a fifth of a second, and the puzzle bases.
 std::string extraNodes() {
-  std::string s = echo("01_05_az_closeup", 200) + echo("01_05_az_closeup2", 0);
-  for (const MiniGameRoom& r : kMiniGameRooms) s += echo(r.base, 0);
+  std::string s = tb::echoNode("01_05_az_closeup", 200) + tb::echoNode("01_05_az_closeup2", 0);
+  for (const MiniGameRoom& r : kMiniGameRooms) s += tb::echoNode(r.base, 0);
   return s;
 }
 

@@ -21,12 +21,6 @@ constexpr float kGridX = 1024.0f;
 constexpr float kGridY = 768.0f;
 constexpr float kDisableMove = 0.1666667f;
 
-std::string twoDigits(int i) {
-  char b[16];
-  std::snprintf(b, sizeof b, "%02d", i);
-  return b;
-}
-
 bool elementExists(const String& name) {
   Ogre::OverlayManager* om = Ogre::OverlayManager::getSingletonPtr();
   return om && om->hasOverlayElement(name);

@@ -4,6 +4,7 @@
 #include "scripts/CodeScript.h"
 
 #include <cmath>
+#include <cstdio>
 
 const char* TO_CSTR2(const String& s) { return s.empty() ? nullptr : s.c_str(); }
 
@@ -126,3 +127,9 @@ float PanelHelpers::cubeFunc(float x) { return 2.9444f * x * x * x - 6.8167f * x
 float PanelHelpers::cubeFunc2(float x) { return (2.0f - x) * x; }
 
 float PanelHelpers::quadFunc(float x) { return (4.0f - 4.0f * x) * x; }
+
+String twoDigits(int i) {
+  char b[16];
+  std::snprintf(b, sizeof b, "%02d", i);
+  return b;
+}

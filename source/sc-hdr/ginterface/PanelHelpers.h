@@ -74,3 +74,6 @@ class PanelHelpers {
   static float cubeFunc2(float x);  // ease-out
   static float quadFunc(float x);   // 0 at both ends, 1 at the middle
 };
+
+// A number as two digits at least ("07", "12"), for the panel's numbered names.
+String twoDigits(int i);
