@@ -9,6 +9,7 @@
 #include "input/InputManager.h"
 #include "objects/GameObject.h"
 #include "sc-hdr/00_ginterface.h"
+#include "services/ObjectServices.h"
 
 #include <OgreOverlayElement.h>
 #include <gtest/gtest.h>
@@ -17,7 +18,17 @@
 
 namespace {
 
-std::string extraNodes() { return tb::standIn("00_hint") + tb::standIn("00_movies") + tb::echoNode("interface", 300); }
+std::string box(const std::string& name) {
+  return "<node name=\"" + name + "\"><entity name=\"" + name + "\" meshFile=\"00_box.mesh\"/></node>\n";
+}
+
+// The hint and the sound player record; a door and four boxes are the zones.
+std::string extraNodes() {
+  std::string s = tb::standIn("00_hint") + tb::standIn("00_movies") + tb::echoNode("interface", 300);
+  s += box("01_05_az_door") + box("01_05_door");
+  for (int i = 1; i <= 4; ++i) s += box("01_05_az_box_0" + std::to_string(i));
+  return s;
+}
 
 class Inventory : public ::testing::Test {
  protected:
@@ -46,7 +57,27 @@ class Inventory : public ::testing::Test {
       if (it.occupied != 0) s.invRemoveTask(it.itemId);
     ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return s.invGetItemsCount() == 0; }, 100));
     ASSERT_EQ(s.pointerItem, 0);
+    s.threadCount = 0;
+    s.threads.clear();
     setRoom(1, 1);
+  }
+  // The zone reports a click to the game interface, as zone scripts do.
+  static void zoneClicked(const std::string& zone) {
+    tb::GameRunner::notify("00_game_interface", 777, zone);
+    tb::GameRunner::frame();
+  }
+  // A real click on the slot's item, then another over the scene once the first click's
+  // grace is over: the item was carried and is let go by the second.
+  static void carryAndLetGo(int slot) {
+    pointAtItem(slot);
+    ASSERT_TRUE(tb::GameRunner::leftButton(true));
+    ASSERT_TRUE(tb::GameRunner::leftButton(false));
+    ASSERT_EQ(gi().dragState, DRAG_CARRIED);
+    ASSERT_TRUE(tb::GameRunner::pointerTo(0.5f, 0.4f));
+    tb::GameRunner::frames(12);
+    ASSERT_TRUE(tb::GameRunner::leftButton(true));
+    ASSERT_TRUE(tb::GameRunner::leftButton(false));
+    ASSERT_EQ(gi().pointerItem, 0);
   }
 
   static Script_00_ginterface& gi() { return tb::GameRunner::gameInterface(); }
@@ -352,6 +383,70 @@ TEST_F(Inventory, AnItemWithoutAPictureIsHeldAndAllSixPassesAreTheLimit) {
   EXPECT_EQ(s.readyItem2(119), 1);
   EXPECT_EQ(s.readyItem(150), 1);
   EXPECT_EQ(s.readyItem2(150), 0);
+}
+
+TEST_F(Inventory, AUseTaskCompletesWithItsItemFromTheSlotAndNotWithAnother) {
+  Script_00_ginterface& s = gi();
+  ObjectServices::setVisible(tb::GameRunner::handle("01_05_az_door"), 1);
+  g_app.options.setVarI("01_05_az_door@used", 0);
+  s.threadAdd();
+  s.__TASKAddObjEx(TT_USE, 120, "01_05_az_door", 1, nullptr, nullptr, 1, 0);
+  s.threadStart(*s.thread(0));
+  const int right = s.invAddTask(120, 1, 1);
+  const int wrong = s.invAddTask(121, 1, 1);
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return arrived(right) && arrived(wrong); }, 200));
+  tb::GameRunner::frames(5);
+
+  carryAndLetGo(wrong);
+  zoneClicked("01_05_az_door");
+  EXPECT_EQ(s.thread(0)->currentTask, 0) << "another item changes nothing";
+  EXPECT_EQ(tb::GameRunner::var("01_05_az_door@used"), 0);
+  EXPECT_EQ(ObjectServices::isObjVisible(tb::GameRunner::handle("01_05_az_door")), 1);
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return s.items[wrong].flightKind == ITEM_FLIGHT_NONE; }, 60));
+  tb::GameRunner::frames(10);
+
+  carryAndLetGo(right);
+  zoneClicked("01_05_az_door");
+  EXPECT_EQ(s.thread(0)->currentTask, 1) << "the use completes";
+  EXPECT_EQ(tb::GameRunner::var("01_05_az_door@used"), 1);
+  EXPECT_EQ(ObjectServices::isObjVisible(tb::GameRunner::handle("01_05_az_door")), 0);
+  EXPECT_EQ(tb::GameRunner::var(slotVar(right, "_id")), 0) << "the used item leaves the panel";
+  EXPECT_EQ(s.items[right].flightKind, ITEM_FLIGHT_SILENT);
+  EXPECT_EQ(s.lastItem, 0);
+  EXPECT_TRUE(tb::GameRunner::framesUntil([&] { return s.items[right].occupied == 0; }, 60));
+  EXPECT_EQ(s.items[wrong].occupied, 1);
+}
+
+TEST_F(Inventory, EachFindFliesToTheSlotAndTheCounterCatchesUpAtTheNextLanding) {
+  Script_00_ginterface& s = gi();
+  s.threadAdd();
+  s.taskInit(*s.nextFreeTask(), TT_PICK, 122);
+  ++s.lastThread()->taskCount;
+  for (int i = 1; i <= 4; ++i) {
+    const std::string zone = "01_05_az_box_0" + std::to_string(i);
+    ObjectServices::setVisible(tb::GameRunner::handle(zone), 1);
+    g_app.options.setVarI(zone + "@picked", 0);
+    s.taskAddPikedObj(zone.c_str(), 5, 1, 1);
+  }
+  s.threadStart(*s.thread(0));
+  int slot = -1;
+  for (int i = 0; i < 10; ++i)
+    if (s.items[i].occupied != 0 && s.items[i].itemId == 122) slot = i;
+  ASSERT_GE(slot, 0);
+  EXPECT_EQ(s.counters[slot].count, 4);
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return arrived(slot); }, 200));
+
+  const int heardBefore = tb::heard("00_movies", 6002, "00_game_interface");
+  zoneClicked("01_05_az_box_01");
+  zoneClicked("01_05_az_box_02");
+  EXPECT_EQ(s.pickers[0].flying + s.pickers[1].flying, 2);
+  zoneClicked("01_05_az_box_03");  // both pickers fly: no flight for it
+  EXPECT_EQ(tb::heard("00_movies", 6002, "00_game_interface") - heardBefore, 2);
+  EXPECT_EQ(s.counters[slot].count, 4) << "the counter waits for a landing";
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return s.pickers[0].flying + s.pickers[1].flying < 2; }, 100));
+  EXPECT_EQ(s.counters[slot].count, 1) << "the first landing counts every find so far";
+  EXPECT_EQ(tb::GameRunner::var(slotVar(slot, "_num")), 1);
+  EXPECT_EQ(s.thread(0)->currentTask, 0);
 }
 
 }  // namespace

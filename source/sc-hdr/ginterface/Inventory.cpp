@@ -5,6 +5,7 @@
 
 #include "app/GameApp.h"
 #include "app/Log.h"
+#include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
 #include "sc-hdr/tables/PanelCaptions.h"
 
@@ -764,11 +765,12 @@ void Script_00_ginterface::pickStopUpExpl(int i) {
 }
 
 void Script_00_ginterface::processCursorParticles() {
-  OBJECT_HANDLE cursor = getObjectHandleByName("00_cursor");
-  if (cursor == 0) return;
+  // A location without the pointer's particles was told so once, by the set-up.
+  CGameObject* cursor = findObjectByName("00_cursor");
+  if (!cursor) return;
   vec3 world;
   screenToWorld(mousePos.x, mousePos.y, 300, world);
-  setObjPosition(cursor, world);
+  setObjPosition(cursor->handle, world);
 }
 
 // ---------------------------------------------------------------------------------
