@@ -434,23 +434,3 @@ void Script_00_ginterface::vec3_interpolate_cube(vec3& cur, vec3& begin, vec3& e
   if (x > 1) x = 2 - x;
   vec3_lerp(cur, begin, end, x);
 }
-
-// ---------------------------------------------------------------------------------
-// The pointer, inventory, menus, hint and scenarios
-
-void Script_00_ginterface::mouseInit() {
-  pointerItem = 0;
-  lastItem = 0;
-  pressGrace = 0;
-}
-void Script_00_ginterface::pickerInit() {
-  setVarI("drag_item", 0);
-  setVarI("current_item", 0);
-}
-int Script_00_ginterface::mouseGetLastId() {
-  const int last = lastItem;
-  lastItem = pointerItem;
-  return last;
-}
-void Script_00_ginterface::pickerUpdate(float) {}
-void Script_00_ginterface::processCursorParticles() {}

@@ -1,6 +1,7 @@
 // The compiled script "00_ginterface.sc".
 #pragma once
 
+#include "sc-hdr/ginterface/Inventory.h"
 #include "sc-hdr/ginterface/Menus.h"
 #include "sc-hdr/ginterface/PanelHelpers.h"
 #include "sc-hdr/ginterface/PlayThreads.h"
@@ -47,11 +48,19 @@ class Script_00_ginterface : public virtual CodeScript, public PlayThreads, publ
   static void vec3_lerp(vec3& res, vec3& v1, vec3& v2, float a);
   static void vec3_interpolate_cube(vec3& cur, vec3& begin, vec3& end, float param);
 
-  // --- The pointer (this file) ---
+  // --- The pointer and the pick effects (ginterface/Inventory.cpp) ---
   void mouseInit();
-  void pickerInit();
+  void mouseAttach(int id);
+  void mouseDetach();
   int mouseGetLastId();
+  void pickerInit();
+  void pickInit(int i);
   void pickerUpdate(float seconds);
+  void pickUpdate(int i, float inc);
+  void pickStartDownExpl(int i);
+  void pickStartUpExpl(int i);
+  void pickStopDownExpl(int i);
+  void pickStopUpExpl(int i);
   void processCursorParticles();
 
   // --- Panel menus and counters (ginterface/Menus.cpp) ---
@@ -83,7 +92,7 @@ class Script_00_ginterface : public virtual CodeScript, public PlayThreads, publ
   void countersInit();
   void counterSetPosition(int i, float x, float y, float x2, float y2);
   void counterHideAll();
-  // The item id of inventory slot i as the inventory keeps it in "item_NN_id" (0: empty).
+  // The item id of inventory slot i (0: empty).
   int menuSlotItem(int i);
   // The menus, the one shown last, and the back button's pulse and sweep.
   MENU menus[kPanelMenuCount];
@@ -103,26 +112,60 @@ class Script_00_ginterface : public virtual CodeScript, public PlayThreads, publ
   void helpOnBlackScreen2();
 
   // --- The inventory (ginterface/Inventory.cpp) ---
+  void invInit();
   void invCreate();
   void invDestroy();
-  void invLightsUpdateAlpha();
-  void invUpdateMenuTargets();
-  void invMenuPosProgress();
-  void invLightsProgress();
-  void invProcess();
-  void invUpdatePanelCaption();
-  void invUpdateTopItemsAlign();
-  void invMenuPosToTarget();
-  void invRemoveTask(int id);
-  void invAddTask(int id, int num, int ready, int needCounter, int fly);
-  void invMakeItemUsable(int id);
-  void invMakePassUsable(int id);
   void invDisable(int disable);
+  // The slot that receives the item, or -1 when it is held already or all slots are full.
+  int invAddTask(int item_id, int pick_num = 1, int ready = 0, int need_counter = 0, int bonus_time = 0);
+  void invRemoveTask(int item_id);
+  void invMakeItemUsable(int item_id, int usable = 1);
+  void invMakePassUsable(int item_id);
   void invAddTaskPart(int item_id, int part);
   void invHideTaskPart(int item_id, int part);
   void invFlyTo(int item_id, vec3& pos);
-  // The pick flight toward a slot (item drag and pick effects).
+  int invGetItemsCount();
+  int invGetItemsReadyCount();
+  int readyItem(int id);
+  int readyItem2(int id);
+  void invUpdateMenuTargets();
+  void invMenuPosProgress();
+  void invMenuPosToTarget();
+  void invLightsProgress();
+  void invLightsUpdateAlpha();
+  void invProcess();
+  void invUpdatePanelCaption();
+  void invSetPanelCaption(int text);
+  void invUpdateTopItemsAlign();
+  void invPosToStart(int nIndex, int bReady);
+  // One slot.
+  void itemInit(_ITEM& it, const String& sPan1, const String& sPan2);
+  void itemCreate(_ITEM& it, const String& mat, float x, float y, float sx, float sy);
+  void itemDestroy(_ITEM& it);
+  void itemAdd(_ITEM& it, int item_id, int num, int ready, int need_counter);
+  void itemAddPass(_ITEM& it, int p);
+  void itemHidePass(_ITEM& it, int p);
+  void itemRemove(_ITEM& it);
+  void itemFlyTo(_ITEM& it, vec3& pos, int from = 1);
+  void itemAttachToMenu(_ITEM& it);
+  void itemAttachToMouse(_ITEM& it);
+  void itemDetachFromMouse(_ITEM& it);
+  void itemDetachFromMouse2();
+  void itemPassProcess(_ITEM& it);
+  void itemProcess(int nItem);
+  // The pick flight toward a slot.
   void pickerStart(float x1, float y1, float x2, float y2, int item_index);
+  // The item previews (the table starts empty).
+  void rttTextureProcess();
+  void rttRender(int n);
+  void setRttOrientation(OBJECT_HANDLE object3d, const float ori[4], float a);
+
+  int invDisabled = 0;
+  _ITEM items[kInvSlotCount];
+  int topAlign = 1;
+  int previewCount = 0;
+  int panelCaption = -1;
+  _PICKER pickers[2];
 
   // --- Task execution and thread progress (ginterface/Tasks.cpp) ---
   void threadStart(_PLAY_THREAD& t);
@@ -182,6 +225,9 @@ class Script_00_ginterface : public virtual CodeScript, public PlayThreads, publ
   float pressGrace = 0;
   int pointerItem = 0;  // the item on the pointer, 0 for none
   int lastItem = 0;
+  int dragState = DRAG_NONE;
+  float pressX = 0, pressY = 0;
+  float releaseX = 0, releaseY = 0;
   // The hint: its state (0 idle), its charge (0 to 1) and the object it never chooses.
   int helpState = 0;
   float helpCharge = 0;

@@ -99,8 +99,16 @@ TEST_F(GinterfaceLocation, ANewLocationBuildsItsInterfaceAfreshAndRestoresTheSav
   EXPECT_NE(since(mark).find("GAME START!"), std::string::npos);
   EXPECT_EQ(s->closeUpObject, tb::GameRunner::object("01_05_az_closeup")->handle);
   EXPECT_EQ(tb::GameRunner::option("load_from_save"), "0");
-  for (const char* v :
-       {"item_00_id", "item_00_num", "item_03_id", "item_03_num", "item_03_ready_to_use", "item_03_need_counter"})
+  // The saved item comes back in the lowest slot, ready, its variables written anew.
+  EXPECT_EQ(tb::GameRunner::var("item_00_id"), 117);
+  EXPECT_EQ(tb::GameRunner::var("item_00_num"), 2);
+  EXPECT_EQ(tb::GameRunner::var("item_00_ready_to_use"), 1);
+  EXPECT_EQ(tb::GameRunner::var("item_00_need_counter"), 0);
+  EXPECT_EQ(s->items[0].occupied, 1);
+  EXPECT_EQ(s->items[0].ready, 1);
+  EXPECT_EQ(s->items[0].passCount, 2) << "its full picture fades in over its base";
+  EXPECT_EQ(s->invGetItemsCount(), 1);
+  for (const char* v : {"item_03_id", "item_03_num", "item_03_ready_to_use", "item_03_need_counter"})
     EXPECT_EQ(tb::GameRunner::var(v), 0) << v;
   EXPECT_EQ(g_app.input->pointerActive, 1);
 }

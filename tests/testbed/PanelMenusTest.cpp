@@ -135,10 +135,12 @@ TEST_F(PanelMenus, ButtonsStandWhereTheTableSaysAndLightsFollowTheirSlots) {
       {"__MenuItemFx_00__GameInterfaceFx", 896, 640, 128, 128, "menu_fx"},
       {"__MenuItem_01__GameInterfacePanel", 0, 640, 128, 128, "hint"},
       {"__MenuItem_02__GameInterfacePanel", 0, 640, 1024, 128, "inv_main_bk"},
-      {"__MenuItem_03__GameInterface", -144, 640, 60, 60, "inv_01"},
-      {"__MenuItemFx_12__GameInterface", 1008, 640, 60, 60, "inv_fx_10"},
-      {"__MenuItem_13__GameInterfaceNum", -102, 640, 64, 32, "num_00"},
-      {"__MenuItem_22__GameInterfaceNum", 1050, 640, 64, 32, "num_09"},
+      // The inventory draws its empty slots below the screen at full picture size, and
+      // their counter backgrounds where they were built, 64 x 24.
+      {"__MenuItem_03__GameInterface", -144, 768, 128, 128, "inv_01"},
+      {"__MenuItemFx_12__GameInterface", 1008, 768, 128, 128, "inv_fx_10"},
+      {"__MenuItem_13__GameInterfaceNum", -102, 640, 64, 24, "num_00"},
+      {"__MenuItem_22__GameInterfaceNum", 1050, 640, 64, 24, "num_09"},
       {"__MenuItem_23__GameInterfaceFx", 15, 669, 51, 19, "inv_help_line"},
       {"__MenuItem_24__GameInterfaceFx", -23, 658, 128, 128, "inv_help_light"},
       // Hidden menus stand at their hide positions, 1.2 down.
@@ -210,10 +212,14 @@ TEST_F(PanelMenus, ButtonsStandWhereTheTableSaysAndLightsFollowTheirSlots) {
     EXPECT_FALSE(t->isVisible()) << "hidden after set-up";
   }
 
-  // Light 5 stands where slot button 8 is placed.
+  // Light 5 stands where slot button 8 is placed (its slot held there).
   vec3 slot{0.3f, 0.4f, 0};
-  s.ovSetPosition(s.menus[0].items[8].picture, slot);
+  s.items[5].occupied = 1;
+  s.items[5].entryDelay = 1000;
+  s.menus[0].items[8].picture.position = s.menus[0].items[8].picture.hitPosition = slot;
   tb::GameRunner::frames(2);
+  s.items[5].occupied = 0;
+  s.items[5].entryDelay = 0;
   Ogre::OverlayElement* light = element("__MenuItem_05__GameInterface/Lights");
   ASSERT_TRUE(light);
   EXPECT_EQ(light->getMaterialName(), "00_ginterface/menuitems/inv_light_06");
@@ -293,10 +299,14 @@ TEST_F(PanelMenus, TheHintButtonTipsOnlyWhenChargedAndSlotsOnlyInTheirInnerSquar
   pointAt(512, 200);
   EXPECT_TRUE(loggedSince(left, "test_echo 00_hint: notify 100 from none")) << "the tooltip goes when leaving";
 
-  // Slot 0's button, enabled and placed as the inventory places it; the slot is empty.
+  // Slot 0's button, enabled and held where it stands; the slot holds item 117 (an empty
+  // slot waits below the screen).
   s.menuDisableItem(0, 3, 0);
   vec3 at{400.0f / 1024, 300.0f / 768, 0};
-  s.ovSetPosition(s.menus[0].items[3].picture, at);
+  s.items[0].occupied = 1;
+  s.items[0].itemId = 117;
+  s.items[0].entryDelay = 1000;
+  s.menus[0].items[3].picture.position = s.menus[0].items[3].picture.hitPosition = at;
   struct Spot {
     float x, y;
     bool tip;
@@ -307,17 +317,13 @@ TEST_F(PanelMenus, TheHintButtonTipsOnlyWhenChargedAndSlotsOnlyInTheirInnerSquar
     const size_t spot = tb::GameRunner::log().size();
     pointAt(p.x, p.y);
     tb::GameRunner::frames(5);
-    EXPECT_EQ(since(spot).find("test_echo 00_hint: notify 2003 from none") != std::string::npos, p.tip);
+    EXPECT_EQ(since(spot).find("test_echo 00_hint: notify 2117 from none") != std::string::npos, p.tip);
     pointAt(600, 200);
     tb::GameRunner::frames(5);
   }
-  // An occupied slot names its item.
-  g_app.options.setVarI("item_00_id", 117);
-  const size_t item = tb::GameRunner::log().size();
-  pointAt(460, 350);
-  EXPECT_TRUE(loggedSince(item, "test_echo 00_hint: notify 2117 from none"));
-  pointAt(600, 200);
-  g_app.options.setVarI("item_00_id", 0);
+  s.items[0].occupied = 0;
+  s.items[0].itemId = 0;
+  s.items[0].entryDelay = 0;
   s.menuDisableItem(0, 3, 1);
 }
 
@@ -448,7 +454,8 @@ TEST_F(PanelMenus, ACounterShowsItsCountAndRecountsFromItsPickTask) {
   Script_00_ginterface& s = gi();
   enterRoom(1, 1);
   // Slot 3 holds item 117, whose pick task has twelve objects to find.
-  g_app.options.setVarI("item_03_id", 117);
+  s.items[3].occupied = 1;
+  s.items[3].itemId = 117;
   s.threadCount = 0;
   s.threads.clear();
   s.threadAdd();
@@ -516,7 +523,8 @@ TEST_F(PanelMenus, ACounterShowsItsCountAndRecountsFromItsPickTask) {
   EXPECT_FALSE(text->isVisible());
   EXPECT_EQ(s.counters[3].count, 0);
   EXPECT_EQ(s.menus[0].items[16].hoverState, 3);
-  g_app.options.setVarI("item_03_id", 0);
+  s.items[3].occupied = 0;
+  s.items[3].itemId = 0;
   s.threadCount = 0;
   s.threads.clear();
 }

@@ -127,8 +127,6 @@ TEST_F(Tasks, APickTaskCompletesOnTheLastFindAndEachFindHidesZoneAndVisual) {
   addPick(131, 3);
   s.lastTask()->startWithoutImage = 1;
   g_app.options.setVarI("item131", 0);
-  g_app.options.setVarI("item_03_id", 131);  // the slot the item went to
-  g_app.options.setVarI("item_03_ready_to_use", 0);
   const size_t at = mark();
   s.threadStart(thread(0));
   EXPECT_NE(since(at).find("\n\n* * * Task (type: 2) @0 (thread 0) started!"), std::string::npos);
@@ -145,13 +143,18 @@ TEST_F(Tasks, APickTaskCompletesOnTheLastFindAndEachFindHidesZoneAndVisual) {
   EXPECT_EQ(visible("01_05_az_box_01"), 1);
   EXPECT_EQ(var("01_05_az_box_02@picked"), 1);
   EXPECT_EQ(var("thread_00_active_for_help"), 1) << "the first find puts the item on the panel";
+  int slot = -1;
+  for (int i = 0; i < 10; ++i)
+    if (s.items[i].occupied != 0 && s.items[i].itemId == 131) slot = i;
+  ASSERT_GE(slot, 0);
+  const std::string ready = "item_0" + std::to_string(slot) + "_ready_to_use";
 
   // A second 777 from a found zone adds nothing and completes nothing.
   post(777, "01_05_az_box_02");
   post(777, "01_05_az_box_02");
   EXPECT_EQ(s.taskIsAllPicked(thread(0).tasks[0]), 0);
   EXPECT_EQ(thread(0).currentTask, 0);
-  EXPECT_EQ(var("item_03_ready_to_use"), 0);
+  EXPECT_EQ(var(ready), 0);
 
   post(777, "01_05_az_box_01");
   EXPECT_EQ(thread(0).currentTask, 0);
@@ -160,7 +163,7 @@ TEST_F(Tasks, APickTaskCompletesOnTheLastFindAndEachFindHidesZoneAndVisual) {
   EXPECT_EQ(var("thread_00_cur__TASK"), 1);
   EXPECT_EQ(thread(0).tasks[0].state, kTaskEnded);
   EXPECT_EQ(var("item131"), 1);
-  EXPECT_EQ(var("item_03_ready_to_use"), 1);
+  EXPECT_EQ(var(ready), 1);
   EXPECT_EQ(occurrences(since(at), "Task (type: 2) @0 (thread 0) complete!"), 1);
   for (int i = 1; i <= 3; ++i) EXPECT_EQ(var("01_05_az_box_0" + std::to_string(i) + "@picked"), 1);
 
@@ -168,7 +171,7 @@ TEST_F(Tasks, APickTaskCompletesOnTheLastFindAndEachFindHidesZoneAndVisual) {
   post(777, "01_05_az_box_04");
   EXPECT_EQ(var("01_05_az_box_04@picked"), 0);
   EXPECT_EQ(thread(0).currentTask, 1);
-  g_app.options.setVarI("item_03_id", 0);
+  s.invRemoveTask(131);
 }
 
 TEST_F(Tasks, AZoneWhoseConditionFailsIsNotPicked) {

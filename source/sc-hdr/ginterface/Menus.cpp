@@ -213,6 +213,7 @@ void Script_00_ginterface::menuOnHide(int) {}
 
 void Script_00_ginterface::menusProcess() {
   for (int m = 0; m < kPanelMenuCount; ++m) menuProcess(m);
+  for (_ITEM& it : items) itemAttachToMenu(it);
 }
 
 void Script_00_ginterface::menuProcess(int mid) {
@@ -260,8 +261,12 @@ void Script_00_ginterface::menuItemProcess(__MENU_ITEM& it, MENU* m) {
   if (over) {
     if (isSkipDialogButton(it)) setVarI("00_skip_dlg_focused", 1);
     if (mouseButtonBefore != 0 && mouseButtonNow == 0) {
-      // A carried item is the inventory's to let go; the button acts for an empty pointer.
-      if (pointerItem == 0) menuItemOnPress(it.menuId, it.id);
+      // With an item on the pointer the button acts only for a click where the item was
+      // taken; any other release lets the item go once the press grace has run out.
+      if (pointerItem == 0 || (mousePos.x == pressX && mousePos.y == pressY))
+        menuItemOnPress(it.menuId, it.id);
+      else if (pressGrace <= 0)
+        itemDetachFromMouse2();
     }
     if (it.hoverState != HOVER_ON && it.highlightOn) {
       if ((it.hoverState == HOVER_IDLE || it.hoverState == HOVER_FADING_OUT) && helpState == 0 &&
@@ -310,7 +315,8 @@ void Script_00_ginterface::menuItemProcess(__MENU_ITEM& it, MENU* m) {
       it.dim += dt;
       if (it.dim >= 1) {
         it.dim = 1;
-        // The emptied slot would be freed here; the inventory keeps no slot records yet.
+        // The emptied slot is free once its button has dimmed.
+        if (isSlotButton(it)) items[it.id - 3].occupied = 0;
       }
     }
   } else if (it.dim > 0) {
@@ -419,8 +425,8 @@ void Script_00_ginterface::menuDisableItem(int mid, int id, int dis) {
 }
 
 int Script_00_ginterface::menuSlotItem(int i) {
-  String name = "item_";
-  return getParamI(name, i, "_id");
+  if (i < 0 || i >= kInvSlotCount || items[i].occupied == 0) return 0;
+  return items[i].itemId;
 }
 
 // ---------------------------------------------------------------------------------

@@ -218,6 +218,7 @@ void Script_00_ginterface::taskStart(__TASK& t) {
       invRemoveTask(t.param2);
       pointerItem = 0;
       lastItem = 0;
+      dragState = DRAG_NONE;
       break;
     case TT_LOAD_ROOM:
       deactivateWhile(getObjectHandleByName("01_cam_move"), t.param2 < 100 ? t.param2 * 100 + 80001 : t.param2, 1);
@@ -264,7 +265,9 @@ int Script_00_ginterface::taskCheckForComplete(__TASK& t, int param, OBJECT_HAND
     case TT_USE:
       if (param != kZoneNotify || who == 0) return 0;
       taskUseSteps(t, who, lastId);
-      return taskIsAllPicked(t);
+      if (taskIsAllPicked(t) == 0) return 0;
+      itemDetachFromMouse2();
+      return 1;
     case TT_DIALOG:
     case TT_DIALOG_CUSTOM:
       return param != 0 && param == t.param && who != 0 && who == getObjectHandleByName("02_dialogs") ? 1 : 0;
@@ -392,13 +395,20 @@ void Script_00_ginterface::taskPickSteps(__TASK& t, OBJECT_HANDLE who) {
     }
     if (o.done != 0) ++found;
   }
-  // The slots that hold the item, as the inventory saves them.
+  // The slots that hold the item; once it is complete the top row waits a second before
+  // it closes up.
+  bool completed = false;
   if (found == t.objectCount)
     for (int s = 0; s < kSlotCount; ++s)
-      if (getVarI(slotVar(s, "_id")) == t.param) {
+      if (items[s].occupied != 0 && items[s].itemId == t.param) {
         setVarI(slotVar(s, "_ready_to_use"), 1);
         counterHide(s);
+        completed = true;
       }
+  if (completed)
+    for (int s = 0; s < kSlotCount; ++s)
+      if (items[s].flightKind == ITEM_FLIGHT_NONE && menus[0].items[3 + s].picture.position.y < 0.05f)
+        items[s].entryDelay = 1.0f;
   if (taskIsAllPicked(t) == 0) return;
   if (t.textureParts == 2) {
     invHideTaskPart(t.param, 0);
@@ -414,17 +424,13 @@ void Script_00_ginterface::taskPickSteps(__TASK& t, OBJECT_HANDLE who) {
 // picture that holds the item.
 void Script_00_ginterface::pickFlights(__TASK& t, OBJECT_HANDLE who) {
   for (int s = 0; s < kSlotCount; ++s) {
-    if (getVarI(slotVar(s, "_id")) != t.param) continue;
-    char panel[32];
-    std::snprintf(panel, sizeof panel, "__InvPanel_%02d", s);
-    float left = 0, top = 0, width = 0, height = 0;
-    overlayGetPosition("__GameInterfaceFx", "__InvPanel", panel, left, top);
-    overlayGetSize("__GameInterfaceFx", "__InvPanel", panel, width, height);
+    if (items[s].occupied == 0 || items[s].itemId != t.param) continue;
+    const ___OVERLAY& pic = items[s].picture;
     for (int j = 0; j < t.objectCount; ++j) {
       if (t.objects[j].object != who) continue;
       float x = 0, y = 0;
       getObjScreenPos(who, x, y);
-      pickerStart(x, y, left + width / 2, top + height / 2, s);
+      pickerStart(x, y, pic.position.x + pic.size.x / 2, pic.position.y + pic.size.y / 2, s);
     }
   }
 }
