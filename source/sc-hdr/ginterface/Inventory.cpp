@@ -35,18 +35,6 @@ constexpr float kCounterH = 0.03125f;
 // Items whose pictures rise from below the panel even while they are being collected.
 const int kRisingItems[] = {102, 121, 122, 123, 124, 125, 130, 131, 141};
 
-std::string twoDigits(int i) {
-  char b[16];
-  std::snprintf(b, sizeof b, "%02d", i);
-  return b;
-}
-
-std::string slotVar(int slot, const char* suffix) {
-  char b[64];
-  std::snprintf(b, sizeof b, "item_%02d%s", slot, suffix);
-  return b;
-}
-
 std::string itemMaterial(int id) {
   char b[64];
   std::snprintf(b, sizeof b, "00_ginterface/item/%03d", id);

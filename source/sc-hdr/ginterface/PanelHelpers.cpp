@@ -133,3 +133,9 @@ String twoDigits(int i) {
   std::snprintf(b, sizeof b, "%02d", i);
   return b;
 }
+
+String slotVar(int slot, const char* suffix) {
+  char b[64];
+  std::snprintf(b, sizeof b, "item_%02d%s", slot, suffix);
+  return b;
+}

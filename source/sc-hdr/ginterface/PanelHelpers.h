@@ -77,3 +77,5 @@ class PanelHelpers {
 
 // A number as two digits at least ("07", "12"), for the panel's numbered names.
 String twoDigits(int i);
+// The name of a slot's game variable: "item_" + two-digit slot + suffix ("_id", "_num" ...).
+String slotVar(int slot, const char* suffix);

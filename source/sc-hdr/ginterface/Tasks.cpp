@@ -21,12 +21,6 @@ std::string threadVar(int id, const char* suffix) {
   return b;
 }
 
-std::string slotVar(int slot, const char* suffix) {
-  char b[64];
-  std::snprintf(b, sizeof b, "item_%02d%s", slot, suffix);
-  return b;
-}
-
 void logCompleted(const _PLAY_THREAD& t, const __TASK& k) {
   printLog("\n\n* * * * * *Task (type: %d) @%d (thread %d) complete!", k.taskType, t.currentTask, t.id);
 }
