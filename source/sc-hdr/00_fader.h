@@ -1,4 +1,6 @@
-// The compiled script "00_fader.sc".
+// The compiled script "00_fader.sc": a soft cut for the camera manager's instant jumps
+// (5000 + room x 100 + camera). It photographs the view, lays the photograph over the
+// screen, lets the manager jump behind it and dissolves it over the new view.
 #pragma once
 
 #include "scripts/CodeScript.h"
@@ -9,6 +11,24 @@ class Script_00_fader : public virtual CodeScript {
 
   static constexpr const char* kTraceHeader = "source/sc-hdr/00_fader.h";
 
+  // Told to the requester right after the jump.
+  static constexpr int kJumped = 100;
+
   Script_00_fader();
   ~Script_00_fader() override;
+
+  void ON_CREATE() override;
+  void ON_TIME(int id) override;
+  void ON_NOTIFY(int param, OBJECT_HANDLE who) override;
+
+  OBJECT_HANDLE camMove = 0;
+  float fadeAlpha = 1.f;
+  float tickSeconds = 0.f;
+  int camValue = 0;
+  OBJECT_HANDLE replyTo = 0;
+  int fadeStage = 0;  // 0 covering, 1 dissolving, 2 finished
+  int fadeTimer = 0;
+
+  void start();
+  void stop();
 };

@@ -8,9 +8,17 @@
 #include <OgreEntity.h>
 #include <OgreSceneNode.h>
 
+#include <map>
+
 namespace {
 
 COptions& store() { return g_app.options; }
+
+// By number, so any number a scene's parameters give is a value of its own.
+std::map<int, int>& scriptValues() {
+  static std::map<int, int> values;
+  return values;
+}
 
 // Objects that scenes load and unload with the story; only they carry visibility records.
 bool isDynamicScene(const std::string& sceneFile) {
@@ -58,6 +66,13 @@ int OptionServices::getVar(const std::string& key, std::string& out) { return st
 int OptionServices::getVarI(const std::string& key) { return store().getVarI(key); }
 void OptionServices::setVar(const std::string& key, const std::string& value) { store().setVar(key, value); }
 void OptionServices::setVarI(const std::string& key, int value) { store().setVarI(key, value); }
+
+int OptionServices::getScriptValue(int id) {
+  const auto it = scriptValues().find(id);
+  return it == scriptValues().end() ? 0 : it->second;
+}
+void OptionServices::setScriptValue(int id, int value) { scriptValues()[id] = value; }
+void OptionServices::incScriptValue(int id) { ++scriptValues()[id]; }
 
 void OptionServices::saveVisibility(Ogre::SceneNode* node) {
   walkDynamic(node, [](const std::string& name, CGameObject* o) {

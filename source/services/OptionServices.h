@@ -1,5 +1,5 @@
 // Script services over the option store: options and game variables as integers or
-// texts, the visibility records of a scene's dynamic objects, and the user profiles.
+// texts, the script values, the visibility records of a scene's dynamic objects, and the user profiles.
 #pragma once
 
 #include <string>
@@ -19,6 +19,11 @@ struct OptionServices {
   static void setVar(const std::string& key, const std::string& value);
   static void setVarI(const std::string& key, int value);
   static void saveVisibility(Ogre::SceneNode* node);
+  // Script values: integers by number that live while the program runs and are never
+  // saved; a number never set reads 0.
+  static int getScriptValue(int id);
+  static void setScriptValue(int id, int value);
+  static void incScriptValue(int id);
   static void loadVisibility(Ogre::SceneNode* node);
 
   static int isUserCorrupted(const std::string& fileName);

@@ -194,4 +194,22 @@ TEST_F(VisibilityTest, MissingRecordKeepsCurrentVisibility) {
   EXPECT_FALSE(a->entity->getVisible());
 }
 
+TEST_F(OptionServicesTest, ScriptValuesByAnyNumberAreNeitherVariablesNorSaved) {
+  // Numbers far apart and negative ones are values of their own; unset ones read 0.
+  for (int id : {0, 7, 4000, -3, 1 << 30}) EXPECT_EQ(S::getScriptValue(id), 0) << id;
+  S::setScriptValue(7, 2);
+  S::incScriptValue(7);
+  S::incScriptValue(1 << 30);
+  S::setScriptValue(-3, -9);
+  EXPECT_EQ(S::getScriptValue(7), 3);
+  EXPECT_EQ(S::getScriptValue(1 << 30), 1);
+  EXPECT_EQ(S::getScriptValue(-3), -9);
+  EXPECT_EQ(S::getScriptValue(8), 0);
+  // The option store, which the saved game is written from, knows none of them.
+  EXPECT_EQ(S::getVarI("7"), 0);
+  std::string text;
+  EXPECT_FALSE(g_app.options.getVar("7", text));
+  EXPECT_FALSE(g_app.options.has("7"));
+}
+
 }  // namespace

@@ -78,4 +78,9 @@ void writeDialogSkeletons(const std::string& folder);
 void writeDialogs(const std::string& data);
 void writeDialogsScene(const std::string& folder);
 
+// The snapshot fader's overlay and material, into the kit folder `data`; the close-up
+// zones' room objects and cameras, into the fixture folder (CloseUps.cpp).
+void writeCloseUps(const std::string& data);
+void writeCloseUpsScene(const std::string& folder);
+
 }  // namespace kit

@@ -1,0 +1,361 @@
+// The close-up zones and the snapshot fader on the fixture location, with the real camera
+// manager and loader, in the test process at 50 frames a second of game clock: the fader's
+// cover, jump and dissolve; the plane zone's camera condition, lock, entry by message,
+// objects shown only inside and its two ways out; the open zone's picks and release
+// watch; the minigame zone's whole road through the fader. Clicks through the X server
+// (xdotool). Real Ogre with the GL render system in a real X window.
+#include "GameRunner.h"
+#include "TestSupport.h"
+#include "app/GameApp.h"
+#include "input/InputManager.h"
+#include "input/Picking.h"
+#include "objects/GameObject.h"
+#include "sc-hdr/00_fader.h"
+#include "sc-hdr/00_loader.h"
+#include "sc-hdr/00_near_open_zone.h"
+#include "sc-hdr/00_near_plane_mini.h"
+#include "sc-hdr/00_near_plane_zone.h"
+#include "services/ObjectServices.h"
+#include "services/OptionServices.h"
+#include "services/ScreenServices.h"
+
+#include <OgreEntity.h>
+#include <OgreSceneManager.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using tb::heard;
+using Runner = tb::GameRunner;
+
+const std::string kNodes =
+    "<node name=\"01_cam_move\" script=\"02_cam_move.sc\">"
+    "<entity name=\"01_cam_move\" meshFile=\"00_cam_rig.mesh\"/></node>\n"
+    "<node name=\"00_loader\" script=\"00_loader.sc\"/>\n"
+    "<node name=\"00_fader\" script=\"00_fader.sc\"/>\n" +
+    tb::standIn("00_game_interface") + tb::standIn("00_hint") + tb::standIn("00_movies") + tb::standIn("02_dialogs") +
+    tb::standIn("cu_puzzle") + tb::standIn("cu_anim") + tb::standIn("cu_anim2") + tb::standIn("cu_req");
+
+class CloseUps : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (s_dir) return;
+    s_dir = new kt::TempDir("closeups");
+    Runner::start(s_dir->path(), {{"opt.game_state", "0"}, {"var.cur_loc", "1"}, {"var.game_progress", "5"}}, kNodes,
+                  {"01_rooms.scene", "cu_closeups.scene"});
+    Runner::frames(3);
+    Runner::framesUntil([] { return loader().fadeState == 0 && !loader().fadeTimer; }, 200);
+    // The game interface turns the pointer on once a location has started; here nobody does.
+    ScreenServices::setMouseCursor(0);
+    Runner::frames(2);
+  }
+  void SetUp() override {
+    // Every test starts on room 1's first camera with the pointer free.
+    ASSERT_EQ(Runner::var("cur_room"), 1);
+    ASSERT_EQ(Runner::var("cur_cam"), 1);
+    ASSERT_EQ(Runner::var("is_camera_moving"), 0);
+  }
+
+  static Script_00_loader& loader() { return tb::scriptOf<Script_00_loader>("00_loader"); }
+  static Script_00_fader& fader() { return tb::scriptOf<Script_00_fader>("00_fader"); }
+  static Script_00_near_plane_zone& plane() { return tb::scriptOf<Script_00_near_plane_zone>("cu_plane_zone"); }
+  static Script_00_near_open_zone& open() { return tb::scriptOf<Script_00_near_open_zone>("cu_open_zone"); }
+  static Script_00_near_plane_mini& mini() { return tb::scriptOf<Script_00_near_plane_mini>("cu_mini_zone"); }
+  static bool visible(const std::string& entity) { return g_app.sceneMgr->getEntity(entity)->getVisible(); }
+  static void setVisible(const std::string& name, bool show) {
+    ObjectServices::setVisible(Runner::handle(name), show ? 1 : 0);
+  }
+
+  // The real pointer onto the object and the left button pressed and released there.
+  static void click(const std::string& name) {
+    float x = 0, y = 0;
+    ASSERT_TRUE(objectScreenPos(Runner::object(name), x, y)) << name;
+    ASSERT_TRUE(x > 0.05f && x < 0.95f && y > 0.05f && y < 0.95f) << name << " off the screen at " << x << "," << y;
+    ASSERT_TRUE(Runner::pointerTo(x, y));
+    ASSERT_TRUE(Runner::framesUntil([&] { return g_app.hovered == Runner::object(name); }, 50))
+        << "the pointer is not on " << name;
+    ASSERT_TRUE(Runner::leftButton(true));
+    ASSERT_TRUE(Runner::leftButton(false));
+  }
+  // The pointer onto an empty part of the view, away from every zone.
+  static void pointerAway() {
+    ASSERT_TRUE(Runner::pointerTo(0.9f, 0.1f));
+    Runner::frames(2);
+  }
+  // Until the camera manager and the loader are at rest again.
+  static void settle() {
+    ASSERT_TRUE(Runner::framesUntil(
+        [] { return Runner::var("is_camera_moving") == 0 && loader().fadeState == 0 && !loader().fadeTimer; }, 600));
+    Runner::frames(3);
+  }
+
+  static kt::TempDir* s_dir;
+};
+kt::TempDir* CloseUps::s_dir = nullptr;
+
+TEST_F(CloseUps, TheFaderCoversJumpsBehindThePhotographAndDissolves) {
+  const int start = g_app.gameClock;
+  Runner::notify("00_fader", 5203, "cu_req");
+  ASSERT_TRUE(Runner::framesUntil([] { return Runner::overlayShown("FaderOverlay"); }, 5));
+  // The view keeps its room and camera while the photograph covers it.
+  ASSERT_TRUE(Runner::framesUntil([] { return Runner::var("cur_room") == 2; }, 100));
+  const int jump = g_app.gameClock - start;
+  EXPECT_NEAR(jump, 500, 60);
+  EXPECT_EQ(Runner::var("cur_cam"), 3);
+  EXPECT_EQ(Runner::var("prev_room"), 1);
+  Runner::frame();
+  EXPECT_EQ(heard("cu_req", 100, "00_fader"), 1);
+  EXPECT_EQ(heard("cu_req", 5203, "00_fader"), 0);
+  EXPECT_GT(Runner::passAlpha("interf/faderRtt", 0), 0.9f);
+  ASSERT_TRUE(Runner::framesUntil([] { return heard("cu_req", 5203, "00_fader") == 1; }, 100));
+  EXPECT_NEAR(g_app.gameClock - start, 1500, 100);
+  EXPECT_FALSE(Runner::overlayShown("FaderOverlay"));
+  EXPECT_EQ(fader().fadeStage, 2);
+  EXPECT_EQ(Runner::object("00_fader")->timers.count(), 0);
+
+  // 5000 goes back: the manager swaps current and previous room and camera.
+  Runner::notify("00_fader", 5000, "cu_req");
+  ASSERT_TRUE(Runner::framesUntil([] { return heard("cu_req", 5000, "00_fader") == 1; }, 150));
+  EXPECT_EQ(Runner::var("cur_room"), 1);
+  EXPECT_EQ(Runner::var("cur_cam"), 1);
+
+  // Values outside the range do nothing.
+  for (int v : {4999, 6000, 100}) {
+    Runner::notify("00_fader", v, "cu_req");
+    Runner::frames(3);
+    EXPECT_FALSE(Runner::overlayShown("FaderOverlay")) << v;
+    EXPECT_EQ(Runner::object("00_fader")->timers.count(), 0) << v;
+  }
+  EXPECT_EQ(Runner::var("cur_room"), 1);
+}
+
+TEST_F(CloseUps, ARequestDuringACrossFadeStartsOverWithOneTimer) {
+  Runner::notify("00_fader", 5102, "cu_req");
+  Runner::frames(10);
+  Runner::notify("00_fader", 5101, "cu_req");
+  Runner::frames(2);
+  EXPECT_EQ(Runner::object("00_fader")->timers.count(), 1);
+  ASSERT_TRUE(Runner::framesUntil([] { return heard("cu_req", 5101, "00_fader") == 1; }, 150));
+  Runner::frames(5);
+  EXPECT_EQ(Runner::object("00_fader")->timers.count(), 0);
+  EXPECT_FALSE(Runner::overlayShown("FaderOverlay"));
+  EXPECT_EQ(heard("cu_req", 5102, "00_fader"), 0) << "only the newest request is answered";
+  EXPECT_EQ(Runner::var("cur_cam"), 1);
+}
+
+TEST_F(CloseUps, PlaneZoneIgnoresPointerAndClickOnAnotherCamera) {
+  pointerAway();
+  const int hints = heard("00_hint", 501, "cu_plane_zone");
+  OptionServices::setVarI("cur_cam", 2);
+  click("cu_plane_zone");
+  Runner::frames(3);
+  EXPECT_EQ(plane().zoneState, 0);
+  EXPECT_EQ(heard("00_hint", 501, "cu_plane_zone"), hints);
+  EXPECT_EQ(heard("00_game_interface", 300, "cu_plane_zone"), 0);
+  OptionServices::setVarI("cur_cam", 1);
+  pointerAway();
+}
+
+TEST_F(CloseUps, LockedPlaneZoneLogsAndDoesNothing) {
+  OptionServices::setVarI("cu_locked", 1);
+  const int locked = tb::occurrences(Runner::log(), "\nLOCKED!");
+  Runner::notify("cu_plane_zone", 555, "cu_req");
+  Runner::frames(3);
+  EXPECT_EQ(tb::occurrences(Runner::log(), "\nLOCKED!"), locked + 1);
+  EXPECT_EQ(plane().zoneState, 0);
+  EXPECT_TRUE(visible("cu_plane_zone"));
+  EXPECT_EQ(heard("00_game_interface", 300, "cu_plane_zone"), 0);
+  EXPECT_EQ(Runner::var("is_camera_moving"), 0);
+  OptionServices::setVarI("cu_locked", 0);
+}
+
+TEST_F(CloseUps, PlaneZoneClickedShowsItsObjectsInsideAndFliesOutUnderTheFade) {
+  setVisible("cu_inside_a", false);
+  setVisible("cu_inside_b", false);
+  setVisible("cu_inside_never", false);
+  OptionServices::setVarI("cu_inside_b@picked", 1);
+  pointerAway();
+  click("cu_plane_zone");
+  EXPECT_EQ(heard("00_hint", 501, "cu_plane_zone"), 1) << "the hint on focus";
+  Runner::frames(2);
+  EXPECT_EQ(plane().zoneState, 1);
+  EXPECT_EQ(heard("00_game_interface", 300, "cu_plane_zone"), 1);
+  EXPECT_FALSE(visible("cu_plane_zone"));
+  EXPECT_EQ(heard("cu_anim", 11, "cu_plane_zone"), 1);
+  EXPECT_EQ(heard("cu_anim2", 21, "cu_plane_zone"), 1);
+  EXPECT_EQ(heard("00_movies", 31, ""), 2);
+  EXPECT_FALSE(visible("cu_inside_a")) << "shown only once inside";
+  ASSERT_TRUE(Runner::framesUntil([] { return plane().zoneState == 2; }, 300));
+  EXPECT_EQ(Runner::var("cur_cam"), 3);
+  EXPECT_TRUE(visible("cu_inside_a"));
+  EXPECT_FALSE(visible("cu_inside_b")) << "picked already";
+  EXPECT_FALSE(visible("cu_inside_never")) << "after a gap in the numbers";
+  Runner::frame();
+  EXPECT_EQ(heard("00_game_interface", 2, "cu_plane_zone"), 1);
+  settle();
+
+  Runner::notify("cu_plane_zone", 1, "00_game_interface");
+  Runner::frames(2);
+  EXPECT_EQ(plane().zoneState, 3);
+  EXPECT_FALSE(visible("cu_inside_a"));
+  EXPECT_EQ(heard("00_movies", 32, ""), 1);
+  EXPECT_EQ(heard("cu_anim", 12, "cu_plane_zone"), 1);
+  EXPECT_EQ(heard("cu_anim2", 22, "cu_plane_zone"), 1);
+  EXPECT_GT(loader().fadeState, 0) << "the way out runs under the loader's fade";
+  ASSERT_TRUE(Runner::framesUntil([] { return plane().zoneState == 0; }, 300));
+  EXPECT_EQ(Runner::var("cur_cam"), 1);
+  EXPECT_TRUE(visible("cu_plane_zone"));
+  Runner::frame();
+  EXPECT_EQ(heard("00_game_interface", 1, "cu_plane_zone"), 1);
+  settle();
+  EXPECT_EQ(Runner::var("is_camera_moving"), 0);
+  EXPECT_FALSE(visible("cu_inside_a"));
+  OptionServices::setVarI("cu_inside_b@picked", 0);
+}
+
+TEST_F(CloseUps, PlaneZoneEnteredByItsMessageAnswersTheSenderAndLeavesInPlace) {
+  Runner::notify("cu_plane_zone", 4321, "cu_req");
+  ASSERT_TRUE(Runner::framesUntil([] { return plane().zoneState == 2; }, 300));
+  Runner::frame();
+  EXPECT_EQ(heard("cu_req", 4321, ""), 1);
+  settle();
+  EXPECT_EQ(Runner::var("is_camera_moving"), 0);
+  const int closes2 = heard("cu_anim2", 22, "cu_plane_zone");
+  Runner::notify("cu_plane_zone", 2, "00_game_interface");
+  Runner::frames(2);
+  EXPECT_EQ(plane().zoneState, 0);
+  EXPECT_EQ(Runner::var("cur_cam"), 3) << "the view stays";
+  EXPECT_EQ(Runner::var("is_camera_moving"), 0);
+  EXPECT_TRUE(visible("cu_plane_zone"));
+  EXPECT_EQ(heard("cu_anim2", 22, "cu_plane_zone"), closes2) << "the second script is not told";
+  EXPECT_EQ(heard("cu_req", 4321, ""), 1) << "answered once";
+  // Back to the first camera for the tests after this one.
+  Runner::notify("01_cam_move", 5101, "");
+  Runner::frames(3);
+}
+
+TEST_F(CloseUps, MissionReportPrefersUpdateOverStartOverFinish) {
+  struct Row {
+    int update, start, finish, report;
+  };
+  const Row rows[] = {{5, 6, 7, 7005}, {0, 6, 7, 8006}, {0, 0, 7, 9007}, {0, 0, 0, 0}, {5, 0, 7, 7005}};
+  for (const Row& r : rows) {
+    Script_00_near_open_zone::Pick p;
+    p.updateMissionId = r.update;
+    p.startMissionId = r.start;
+    p.finishMissionId = r.finish;
+    EXPECT_EQ(Script_00_near_open_zone::missionReport(p), r.report) << r.update << " " << r.start << " " << r.finish;
+  }
+}
+
+TEST_F(CloseUps, OpenZoneWithBothConditionsFalseWatchesTheReleaseAndFliesOut) {
+  // The first pick waits for script value 42 to be 1, the second for 44 to be 0.
+  OptionServices::setScriptValue(44, 5);
+  pointerAway();
+  click("cu_open_zone");
+  Runner::frames(2);
+  EXPECT_EQ(open().zoneState, 1);
+  EXPECT_EQ(heard("00_game_interface", 101, ""), 1);
+  ASSERT_TRUE(Runner::framesUntil([] { return open().zoneState == 2; }, 400));
+  EXPECT_EQ(Runner::var("cur_cam"), 2);
+  EXPECT_GT(open().releaseTimer, 0) << "the release watch starts at once";
+  EXPECT_TRUE(visible("cu_picked"));
+  EXPECT_TRUE(visible("cu_picked_02"));
+  EXPECT_EQ(OptionServices::getScriptValue(41), 0);
+  EXPECT_EQ(OptionServices::getScriptValue(43), 0);
+  Runner::frames(2);
+  for (int v : {7012, 8012, 9013, 7021, 8022, 9023}) EXPECT_EQ(heard("00_game_interface", v, ""), 0) << v;
+  EXPECT_EQ(Runner::var("is_camera_moving"), 0);
+
+  ASSERT_TRUE(Runner::leftButton(true));
+  EXPECT_EQ(open().zoneState, 2) << "pressing alone does not leave";
+  ASSERT_TRUE(Runner::leftButton(false));
+  Runner::frame();
+  EXPECT_EQ(open().zoneState, 3);
+  ASSERT_TRUE(Runner::framesUntil([] { return open().zoneState == 0; }, 400));
+  EXPECT_EQ(Runner::var("cur_cam"), 1);
+  Runner::frame();
+  EXPECT_EQ(heard("00_game_interface", 100, ""), 1);
+  settle();
+}
+
+TEST_F(CloseUps, OpenZoneTakesTheSecondPickAndWaitsForItsDialog) {
+  OptionServices::setScriptValue(44, 0);
+  const int reports = heard("00_game_interface", 7021, "");
+  pointerAway();
+  click("cu_open_zone");
+  ASSERT_TRUE(Runner::framesUntil([] { return open().zoneState == 2; }, 400));
+  EXPECT_TRUE(visible("cu_picked"));
+  EXPECT_FALSE(visible("cu_picked_02"));
+  EXPECT_EQ(OptionServices::getScriptValue(43), 1);
+  EXPECT_EQ(OptionServices::getScriptValue(41), 0);
+  Runner::frame();
+  EXPECT_EQ(heard("00_game_interface", 7021, ""), reports + 1);
+  EXPECT_EQ(heard("02_dialogs", 7, "cu_open_zone"), 1);
+  EXPECT_EQ(open().releaseTimer, 0) << "the watch waits for the dialog's end";
+  settle();
+  ASSERT_TRUE(Runner::leftButton(true));
+  ASSERT_TRUE(Runner::leftButton(false));
+  EXPECT_EQ(open().zoneState, 2);
+
+  Runner::notify("cu_open_zone", 7, "02_dialogs");
+  ASSERT_TRUE(Runner::framesUntil([] { return open().releaseTimer > 0; }, 10));
+  ASSERT_TRUE(Runner::leftButton(true));
+  ASSERT_TRUE(Runner::leftButton(false));
+  ASSERT_TRUE(Runner::framesUntil([] { return open().zoneState == 0; }, 400));
+  EXPECT_EQ(Runner::var("cur_cam"), 1);
+  settle();
+  setVisible("cu_picked_02", true);
+}
+
+TEST_F(CloseUps, MinigameZoneRunsTheWholeRoadThroughTheFader) {
+  pointerAway();
+  click("cu_mini_zone");
+  Runner::frame();
+  EXPECT_EQ(mini().zoneState, 1);
+  EXPECT_NE(Runner::log().find("\nfly_in\n"), std::string::npos);
+  EXPECT_EQ(heard("00_game_interface", 300, "cu_mini_zone"), 1);
+  ASSERT_TRUE(Runner::framesUntil([] { return heard("cu_puzzle", 1, "cu_mini_zone") == 1; }, 100));
+  EXPECT_EQ(Runner::var("cur_room"), 2);
+  EXPECT_EQ(Runner::var("cur_cam"), 3);
+  EXPECT_EQ(mini().zoneState, 1) << "inside only once the dissolve ends";
+  ASSERT_TRUE(Runner::framesUntil([] { return mini().zoneState == 2; }, 100));
+  Runner::frame();
+  EXPECT_EQ(heard("00_game_interface", 2, "cu_mini_zone"), 1);
+  EXPECT_EQ(g_app.queryMask, 2);
+
+  // A solved message from another object, or a second one, changes nothing more.
+  Runner::notify("cu_mini_zone", 555, "cu_req");
+  Runner::frames(2);
+  EXPECT_EQ(mini().minigameDone, 0);
+  EXPECT_EQ(heard("00_game_interface", 999, ""), 0);
+  Runner::notify("cu_mini_zone", 555, "cu_puzzle");
+  Runner::frames(2);
+  EXPECT_EQ(mini().minigameDone, 1);
+  EXPECT_EQ(heard("00_game_interface", 999, ""), 1);
+
+  Runner::notify("cu_mini_zone", 1, "00_game_interface");
+  Runner::frame();
+  EXPECT_EQ(mini().zoneState, 3);
+  ASSERT_TRUE(Runner::framesUntil([] { return heard("cu_puzzle", 2, "cu_mini_zone") == 1; }, 100));
+  EXPECT_EQ(Runner::var("cur_room"), 1);
+  EXPECT_EQ(Runner::var("cur_cam"), 1);
+  EXPECT_FALSE(visible("cu_mini_zone"));
+  Runner::frame();
+  EXPECT_EQ(heard("00_game_interface", 111, "cu_mini_zone"), 1);
+  ASSERT_TRUE(Runner::framesUntil([] { return mini().zoneState == 0; }, 100));
+  Runner::frame();
+  EXPECT_EQ(heard("00_game_interface", 1, "cu_mini_zone"), 1);
+  EXPECT_EQ(g_app.queryMask, 1);
+
+  // Outside the minigame a solved message changes nothing; 111 shows the zone again.
+  Runner::notify("cu_mini_zone", 555, "cu_puzzle");
+  Runner::frames(2);
+  EXPECT_EQ(heard("00_game_interface", 999, ""), 1);
+  Runner::notify("cu_mini_zone", 111, "00_game_interface");
+  Runner::frames(2);
+  EXPECT_TRUE(visible("cu_mini_zone"));
+  EXPECT_EQ(tb::problemsIn(Runner::log()), "");
+}
+
+}  // namespace
