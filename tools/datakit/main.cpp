@@ -85,6 +85,8 @@ void writeKit(const Paths& p) {
   writeCamMove(p.data);
   writeTutorial(p.data);
   writeDialogs(p.data);
+  writeStatusLine(p.data);
+  writeDialogsOrvelin(p.data);
   for (const char* f : kFolders) copyMedia(p.media + "/kit/" + f, p.data + "/" + f);
   copyFile(p.font, p.data + "/texts/" + fs::path(p.font).filename().string());
   writeCursor(p.data + "/00_cursor_01.cur", 1);
@@ -126,6 +128,8 @@ void writeGameInterfaceFolder(const Paths& p) {
   writeRoomEntryScenes(p.ginterface);
   writeLoc2345Scenes(p.ginterface);
   writeDialogsScene(p.ginterface);
+  writeStatusLineScene(p.ginterface);
+  writeDialogsOrvelinScene(p.ginterface);
 }
 
 }  // namespace
