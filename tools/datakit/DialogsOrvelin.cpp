@@ -88,8 +88,6 @@ void writeDialogsOrvelinScene(const std::string& folder) {
   s += str(120, "A note on the desk.");
   s += str(10102, "The door is locked.");
   s += str(10110, "Somebody was here before me, and not long ago: the cup on the table is still warm.");
-  s += str(50000, "Workers only.");
-  s += str(60050, "Unused.");
   for (int id = 10901; id <= 10909; ++id) s += str(id, ("Line " + std::to_string(id) + " on the phone.").c_str());
   s += "  </strings_table>\n  <nodes>\n";
   s += cast("01_hero", -120);
