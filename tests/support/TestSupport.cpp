@@ -267,6 +267,15 @@ std::vector<std::string> splitLines(const std::string& text) {
   return out;
 }
 
+std::vector<std::string> splitOn(const std::string& text, const std::string& separator) {
+  std::vector<std::string> parts;
+  size_t at = 0;
+  for (size_t next; (next = text.find(separator, at)) != std::string::npos; at = next + separator.size())
+    parts.push_back(text.substr(at, next - at));
+  parts.push_back(text.substr(at));
+  return parts;
+}
+
 void openEngineWindow(const std::string& pluginsCfg, const std::string& title, int width, int height) {
   g_app.root = new Ogre::Root(pluginsCfg, "", "");
   g_app.root->setRenderSystem(g_app.root->getAvailableRenderers().front());

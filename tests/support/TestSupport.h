@@ -129,6 +129,8 @@ int countOf(const std::string& text, const std::string& what);
 
 // The lines of a text, without their ends.
 std::vector<std::string> splitLines(const std::string& text);
+// The parts of a text between the separators (an empty text gives one empty part).
+std::vector<std::string> splitOn(const std::string& text, const std::string& separator);
 
 // Polls `pred` until it is true or the time is up.
 template <class Pred>

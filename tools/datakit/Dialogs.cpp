@@ -41,8 +41,9 @@ const std::pair<int, const char*> kSilentLines[] = {{10101, "Nothing here."},
 
 // One overlay set: the dialog band, and the text panel with its line.
 std::string overlaySet(const std::string& dialog, const std::string& text, const std::string& panel,
-                       const std::string& lineName, int zorder, float top) {
-  char b[2048];
+                       const std::string& lineName, int zorder, float top, const std::string& dialogExtra = "",
+                       const std::string& panelExtra = "") {
+  char b[4096];
   std::snprintf(b, sizeof b,
                 "overlay %s\n"
                 "{\n"
@@ -53,6 +54,7 @@ std::string overlaySet(const std::string& dialog, const std::string& text, const
                 "        left 0\n        top %g\n        width 1\n        height 0.2\n"
                 "        material dlg/band\n"
                 "    }\n"
+                "%s"
                 "}\n\n"
                 "overlay %s\n"
                 "{\n"
@@ -68,10 +70,11 @@ std::string overlaySet(const std::string& dialog, const std::string& text, const
                 "            font_name 00_font_01\n            char_height 0.025\n            alignment center\n"
                 "            colour 1 1 1\n"
                 "        }\n"
+                "%s"
                 "    }\n"
                 "}\n\n",
-                dialog.c_str(), zorder, dialog.c_str(), top, text.c_str(), zorder + 5, panel.c_str(), top,
-                lineName.c_str());
+                dialog.c_str(), zorder, dialog.c_str(), top, dialogExtra.c_str(), text.c_str(), zorder + 5,
+                panel.c_str(), top, lineName.c_str(), panelExtra.c_str());
   return b;
 }
 
@@ -153,7 +156,8 @@ std::string character(const std::string& name, float x) {
 
 void writeDialogs(const std::string& data) {
   std::string o = "// The dialog player's overlay sets: the normal one, the minigame's and the final one.\n\n";
-  o += overlaySet("DialogOverlay", "TextLinesOverlay", "TextPanel", "Line", 400, 0.8f);
+  o += overlaySet("DialogOverlay", "TextLinesOverlay", "TextPanel", "Line", 400, 0.8f, continueButtonElements(),
+                  continueButtonFxElement());
   o += overlaySet("DialogOverlayMG", "TextLinesOverlayMG", "TextPanelMG", "LineMG", 420, 0.75f);
   o += overlaySet("DialogOverlayFin", "TextLinesOverlayFin", "TextPanelFin", "LineFin", 440, 0.7f);
   writeText(data + "/overlays/02_dialogs.overlay", o);

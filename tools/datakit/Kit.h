@@ -77,6 +77,17 @@ void writeDialogSkeletons(const std::string& folder);
 // characters and lines, into the fixture folder (Dialogs.cpp).
 void writeDialogs(const std::string& data);
 void writeDialogsScene(const std::string& folder);
+// The status line's overlay and font, into the kit folder `data`; its strings, into the
+// fixture folder (StatusLine.cpp).
+void writeStatusLine(const std::string& data);
+void writeStatusLineScene(const std::string& folder);
+// The continue-button dialog player: the button's elements for the dialog band and the text
+// panel of the dialog overlays, its material and voice into the kit folder `data`, its
+// caption, lines and cast into the fixture folder (DialogsOrvelin.cpp).
+std::string continueButtonElements();
+std::string continueButtonFxElement();
+void writeDialogsOrvelin(const std::string& data);
+void writeDialogsOrvelinScene(const std::string& folder);
 
 // The snapshot fader's overlay and material, into the kit folder `data`; the close-up
 // zones' room objects and cameras, into the fixture folder (CloseUps.cpp).

@@ -86,6 +86,8 @@ void writeKit(const Paths& p) {
   writeTutorial(p.data);
   writeDialogs(p.data);
   writeCloseUps(p.data);
+  writeStatusLine(p.data);
+  writeDialogsOrvelin(p.data);
   for (const char* f : kFolders) copyMedia(p.media + "/kit/" + f, p.data + "/" + f);
   copyFile(p.font, p.data + "/texts/" + fs::path(p.font).filename().string());
   writeCursor(p.data + "/00_cursor_01.cur", 1);
@@ -128,6 +130,8 @@ void writeGameInterfaceFolder(const Paths& p) {
   writeLoc2345Scenes(p.ginterface);
   writeDialogsScene(p.ginterface);
   writeCloseUpsScene(p.ginterface);
+  writeStatusLineScene(p.ginterface);
+  writeDialogsOrvelinScene(p.ginterface);
 }
 
 }  // namespace

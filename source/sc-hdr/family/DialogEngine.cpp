@@ -110,6 +110,21 @@ void DialogEngine::dlg_AddAnim(const char* pers, const char* skeleton, const cha
 
 void DialogEngine::dlg_AfterCam(int cam) { afterCam = cam; }
 
+void DialogEngine::dlg_AddObjNotify(const char* obj, int msg) {
+  if (DialogAction* a = addAction(obj, OBJ_NOTIFY)) a->msg = msg;
+}
+
+void DialogEngine::dlg_AddObjVisible(const char* pers, int vis) { addAction(pers, vis ? OBJ_SHOW : OBJ_HIDE); }
+
+void DialogEngine::dlg_AddPersPosRot(const char* pers, float X, float Y, float Z, float rZ) {
+  if (DialogAction* a = addAction(pers, POS_ROT)) {
+    a->X = X;
+    a->Y = Y;
+    a->Z = Z;
+    a->rZ = rZ;
+  }
+}
+
 // ---------------------------------------------------------------- voice cache
 
 bool DialogEngine::parseId(int _sfx_id, int& lev, int& room, int& id) {
@@ -195,17 +210,10 @@ int DialogEngine::dlg_firstStep() {
     return 0;
   }
   if (requester != 0) notifyObj = requester;
-  if (severalLines()) {
-    sendNotifyByName("00_sfx_env", 60, 0);
-    sendNotifyByName("00_game_interface", 101, 0);
-  } else {
-    sendNotifyByName("00_game_interface", 201, 0);
-  }
+  announceStart();
   setMouseCursor(1);
-  overlayShow(overlaySet(dialogId).dialog, nullptr, nullptr, 1);
-  CGameObject* self = getObjectByHandle(owner);
-  const int timer = self ? createTimer(self, 1, -1, self) : 0;
-  pollTimer = timer ? timer : -1;
+  overlayShow(overlaysOf(dialogId).dialog, nullptr, nullptr, 1);
+  startPoll();
   prevMouse = leftButtonDown();
   sendNotifyByName("01_guyposdlg", dialogId, owner);
   return 1;
@@ -234,13 +242,15 @@ void DialogEngine::dlg_playNext() {
     if (s.text_id != -1) {
       if (s.voice != -1) sfxCore.playSound(s.voice, kVoiceCategory, 0, owner);
       // A voice of unknown length waits like a missing one rather than skip its line.
-      const int ms = s.voiceLength > 0 ? s.voiceLength : kNoVoiceMs;
-      const int timer = self ? createTimer(self, ms, 1, self) : 0;
-      stepTimer = timer ? timer : -1;
+      if (s.voiceLength > 0 || !m_description.silentWaitsForInput) {
+        const int ms = s.voiceLength > 0 ? s.voiceLength : kNoVoiceMs;
+        const int timer = self ? createTimer(self, ms, 1, self) : 0;
+        stepTimer = timer ? timer : -1;
+      }
     }
     if (s.room_cam != 0) {
       printLog("\n!!!!!!Set cam to %d", s.room_cam);
-      sendNotifyByName("01_cam_move", kSetCamera + s.room_cam, 0);
+      sendNotifyByName("01_cam_move", m_description.cameraBase + s.room_cam, 0);
       cameraMoved = 1;
     }
     for (int i = 0; i < s.actionCount; ++i) runAction(s, curStep, s.actions[i]);
@@ -253,7 +263,7 @@ void DialogEngine::dlg_playNext() {
 }
 
 void DialogEngine::showText(const DialogStep& step) {
-  const OverlaySet& set = overlaySet(dialogId);
+  const OverlaySet& set = overlaysOf(dialogId);
   overlayShow(set.text, nullptr, nullptr, 1);
   const int lines = overlaySetTextWrapped(set.text, set.panel, set.line, step.text_id, set.wrap);
   overlaySetPosition(set.text, set.panel, set.line, set.x, (set.yBase - lines * 0.025f) / 2 + set.yShift);
@@ -334,9 +344,43 @@ void DialogEngine::dlg_lastStep() {
   KRO_TRACE(" DialogEngine::dlg_lastStep");
   printLog("\nLAST STEP\n");
   setMouseCursor(0);
-  const OverlaySet& set = overlaySet(dialogId);
+  const OverlaySet& set = overlaysOf(dialogId);
   overlayShow(set.dialog, nullptr, nullptr, 0);
   overlayShow(set.text, nullptr, nullptr, 0);
+  stopPlaying();
+  if (cameraMoved && afterCam != 0) sendNotifyByName("01_cam_move", m_description.cameraBase + afterCam, 0);
+  cameraMoved = 0;
+  if (notifyObj != 0) sendNotify(notifyObj, owner, dialogId);
+  announceEnd();
+  sendNotifyByName("00_movies", 9, 0);
+  dlg_Init();
+}
+
+void DialogEngine::announceStart() {
+  if (severalLines()) {
+    sendNotifyByName("00_sfx_env", 60, 0);
+    sendNotifyByName("00_game_interface", 101, 0);
+  } else {
+    sendNotifyByName("00_game_interface", 201, 0);
+  }
+}
+
+void DialogEngine::announceEnd() {
+  if (severalLines()) {
+    sendNotifyByName("00_sfx_env", 100, 0);
+    sendNotifyByName("00_game_interface", 100, 0);
+  } else {
+    sendNotifyByName("00_game_interface", 200, 0);
+  }
+}
+
+void DialogEngine::startPoll() {
+  CGameObject* self = getObjectByHandle(owner);
+  const int timer = self ? createTimer(self, 1, -1, self) : 0;
+  pollTimer = timer ? timer : -1;
+}
+
+void DialogEngine::stopPlaying() {
   if (CGameObject* self = getObjectByHandle(owner)) {
     if (pollTimer != -1) killTimer(self, pollTimer);
     if (stepTimer != -1) killTimer(self, stepTimer);
@@ -347,19 +391,10 @@ void DialogEngine::dlg_lastStep() {
     if (sfxCore.enabled) sfxCore.stopSound(steps[i].voice);
     steps[i].voice = -1;
   }
-  if (cameraMoved && afterCam != 0) sendNotifyByName("01_cam_move", kSetCamera + afterCam, 0);
-  cameraMoved = 0;
-  if (notifyObj != 0) sendNotify(notifyObj, owner, dialogId);
-  if (severalLines()) {
-    sendNotifyByName("00_sfx_env", 100, 0);
-    sendNotifyByName("00_game_interface", 100, 0);
-  } else {
-    sendNotifyByName("00_game_interface", 200, 0);
-  }
-  sendNotifyByName("00_movies", 9, 0);
-  dlg_Init();
 }
 
 int DialogEngine::leftButtonDown() { return g_app.input ? g_app.input->leftButton : 0; }
+
+int DialogEngine::rightButtonDown() { return g_app.input ? g_app.input->rightButton : 0; }
 
 int DialogEngine::escapeDown() { return g_app.input ? g_app.input->keys[kEscape] : 0; }

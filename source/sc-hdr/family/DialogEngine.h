@@ -51,6 +51,11 @@ struct DialogDescription {
   // The voices loaded at creation for the location "cur_loc" (with those every location has).
   std::vector<VoiceRange> (*voices)(int loc);
   int memFlag;  // how the sound core loads the voices: 0 streamed, 1 in memory
+  // A step's camera goes to "01_cam_move" as this + room * 100 + camera.
+  int cameraBase = 50000;
+  // A line without a voice of known length waits for a click, a key or a notify instead
+  // of the engine's fixed time.
+  bool silentWaitsForInput = false;
 };
 
 class DialogEngine : public virtual CodeScript {
@@ -107,14 +112,18 @@ class DialogEngine : public virtual CodeScript {
   void dlg_AddPersBase2(const char* pers, const char* anim, const char* anim2, int state);
   void dlg_AddAnim(const char* pers, const char* skeleton, const char* anim);
   void dlg_AfterCam(int cam);
+  void dlg_AddObjNotify(const char* obj, int msg);
+  // vis 0 hides the object, 1 shows it.
+  void dlg_AddObjVisible(const char* pers, int vis);
+  void dlg_AddPersPosRot(const char* pers, float X, float Y, float Z, float rZ);
 
   void dlg_SetId(int id) { dialogId = id; }
   void dlg_SetNotifyObj(OBJECT_HANDLE notify_obj) { notifyObj = notify_obj; }
   void dlg_Init();
   // Builds the steps of dialogId through the table: 0 when it built none.
-  int dlg_firstStep();
+  virtual int dlg_firstStep();
   void dlg_playNext();
-  void dlg_lastStep();
+  virtual void dlg_lastStep();
   // Runs the table for dialogId into fresh steps; the number of steps built.
   int buildSteps();
 
@@ -138,6 +147,8 @@ class DialogEngine : public virtual CodeScript {
     float yShift;
   };
   static const OverlaySet& overlaySet(int id);
+  // The set a player uses for a dialog: the table above unless the player has one set.
+  virtual const OverlaySet& overlaysOf(int id) const { return overlaySet(id); }
 
  protected:
   // The action with its object looked up by name, appended to the last step; null when
@@ -145,9 +156,18 @@ class DialogEngine : public virtual CodeScript {
   DialogAction* addAction(const char* pers, int state);
   void runAction(const DialogStep& step, int index, const DialogAction& a);
   void showText(const DialogStep& step);
+  // The notifies at a dialog's start and end: of several lines (or with a camera) to the
+  // ambience and the game interface, of one plain line to the game interface.
+  void announceStart();
+  void announceEnd();
+  // Starts the 1-ms poll of the input.
+  void startPoll();
+  // Kills the poll and the step timer and stops every step's voice.
+  void stopPlaying();
   bool severalLines() const { return stepCount != 1 || hasCamera; }
   // The input manager's state now: the left button, the Escape key.
   static int leftButtonDown();
+  static int rightButtonDown();
   static int escapeDown();
 
  private:

@@ -1,0 +1,99 @@
+// The continue-button dialog player's fixture: the button's elements in the dialog band and
+// its highlight in the text panel, the highlight's own material, one voice of location 1,
+// and a scene with the button's caption, a few lines and two animatable stand-ins of the
+// scenes' cast.
+#include <cstdio>
+#include <string>
+
+#include "Kit.h"
+
+namespace kit {
+
+std::string continueButtonElements() {
+  return "    overlay_element DialogBackCont Panel\n"
+         "    {\n"
+         "        metrics_mode relative\n"
+         "        left 0.03\n        top 0.8333333\n        width 0.94\n        height 0.16\n"
+         "        overlay_element DialogSkipText TextArea\n"
+         "        {\n"
+         "            metrics_mode relative\n"
+         "            left 0.86\n            top 0.06\n            width 0.078125\n            height 0.04\n"
+         "            font_name 00_font_01\n            char_height 0.025\n            alignment center\n"
+         "            colour 1 1 1\n"
+         "        }\n"
+         "        overlay_element DialogSkipText2 TextArea\n"
+         "        {\n"
+         "            metrics_mode relative\n"
+         "            left 0.861\n            top 0.061\n            width 0.078125\n            height 0.04\n"
+         "            font_name 00_font_01\n            char_height 0.025\n            alignment center\n"
+         "            colour 0 0 0\n"
+         "        }\n"
+         "        overlay_element DialogSkipButton Panel\n"
+         "        {\n"
+         "            metrics_mode relative\n"
+         "            left 0.8209375\n            top 0.06\n            width 0.078125\n            height 0.041666668\n"
+         "            material dlg/band\n"
+         "        }\n"
+         "    }\n";
+}
+
+std::string continueButtonFxElement() {
+  return "        overlay_element DialogSkipButtonFx Panel\n"
+         "        {\n"
+         "            metrics_mode relative\n"
+         "            left 0.8209375\n            top 0.06\n            width 0.078125\n            height 0.041666668\n"
+         "            material DialogSkipButtonFx\n"
+         "        }\n";
+}
+
+void writeDialogsOrvelin(const std::string& data) {
+  writeText(data + "/materials/02_dialogs_orvelin.material",
+            "// The continue button's highlight: its brightness is a colour of its own.\n"
+            "material DialogSkipButtonFx\n"
+            "{\n    technique\n    {\n        pass\n        {\n"
+            "            scene_blend add\n            lighting off\n            depth_check off\n"
+            "            texture_unit\n            {\n                texture 00_white.png\n            }\n"
+            "        }\n    }\n}\n");
+  writeVoice(data + "/sounds/10901.ogg", 0.6, 440, 0.0);
+}
+
+void writeDialogsOrvelinScene(const std::string& folder) {
+  auto str = [](int id, const char* text) {
+    // The string table's keys have five digits.
+    char key[16];
+    std::snprintf(key, sizeof key, "%05d", id);
+    return std::string("    <str id=\"") + key + "\"><en data=\"" + text + "\"/></str>\n";
+  };
+  auto cast = [](const char* name, float x) {
+    return std::string("    <node name=\"") + name +
+           "\" type=\"T_ANIM_OBJ\">\n"
+           "      <position x=\"" +
+           std::to_string(x) +
+           "\" y=\"200\" z=\"0\"/>\n"
+           "      <entity name=\"" +
+           name +
+           "\" meshFile=\"00_chest.mesh\"/>\n"
+           "      <animations>\n"
+           "        <animation skeleton=\"00_dlg_body.skeleton\" anim_name=\"static\" layer=\"0\"/>\n"
+           "        <animation skeleton=\"00_dlg_lip.skeleton\" anim_name=\"rotc\" layer=\"1\"/>\n"
+           "      </animations>\n"
+           "    </node>\n";
+  };
+  std::string s =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<!-- The continue-button dialog player's caption, lines and cast. -->\n"
+      "<scene formatVersion=\"0.2.0\">\n"
+      "  <strings_table lang=\"en\">\n";
+  s += str(113, "Continue");
+  s += str(120, "A note on the desk.");
+  s += str(10102, "The door is locked.");
+  s += str(10110, "Somebody was here before me, and not long ago: the cup on the table is still warm.");
+  for (int id = 10901; id <= 10909; ++id) s += str(id, ("Line " + std::to_string(id) + " on the phone.").c_str());
+  s += "  </strings_table>\n  <nodes>\n";
+  s += cast("01_hero", -120);
+  s += cast("03_professor", 120);
+  s += "  </nodes>\n</scene>\n";
+  writeText(folder + "/02_dialogs_orvelin.scene", s);
+}
+
+}  // namespace kit
