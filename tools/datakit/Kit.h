@@ -78,4 +78,9 @@ void writeDialogSkeletons(const std::string& folder);
 void writeDialogs(const std::string& data);
 void writeDialogsScene(const std::string& folder);
 
+// The front end's menus, background and slider sample, into the kit folder `data`; its
+// texts and key texts as a scene (FrontEnd.cpp).
+void writeFrontEnd(const std::string& data);
+void writeFrontEndScene(const std::string& path);
+
 }  // namespace kit

@@ -85,6 +85,7 @@ void writeKit(const Paths& p) {
   writeCamMove(p.data);
   writeTutorial(p.data);
   writeDialogs(p.data);
+  writeFrontEnd(p.data);
   for (const char* f : kFolders) copyMedia(p.media + "/kit/" + f, p.data + "/" + f);
   copyFile(p.font, p.data + "/texts/" + fs::path(p.font).filename().string());
   writeCursor(p.data + "/00_cursor_01.cur", 1);
@@ -126,6 +127,7 @@ void writeGameInterfaceFolder(const Paths& p) {
   writeRoomEntryScenes(p.ginterface);
   writeLoc2345Scenes(p.ginterface);
   writeDialogsScene(p.ginterface);
+  writeFrontEndScene(p.ginterface + "/00_frontend_fixture.scene");
 }
 
 }  // namespace
