@@ -244,7 +244,7 @@ TEST_F(FrontEnd, UsersAreCreatedRenamedAndDeleted) {
   EXPECT_FALSE(kt::fileExists(g_app.options.getFullName("save_00.sav", false)));
   EXPECT_EQ(iface().curSave, 1);
   EXPECT_EQ(iniCurSave(), "1");
-  EXPECT_EQ(tb::varText("name"), "bob");
+  EXPECT_EQ(tb::GameRunner::varText("name"), "bob");
   EXPECT_EQ(itemNamed(Iface::kUsers, "UserBack")->disabled, 0);
   click(Iface::kUsers, "UserBack");
   ASSERT_TRUE(shown(Iface::kMain));
@@ -276,8 +276,8 @@ TEST_F(FrontEnd, NewGameAsksFirstOverASavedGameAndContinueLoadsIt) {
   ASSERT_TRUE(shown(Iface::kMain));
   click(Iface::kMain, "ContinueGameText");
   tb::GameRunner::frames(2);
-  EXPECT_EQ(tb::option("game_state"), "100");
-  EXPECT_EQ(tb::option("load_from_save"), "1");
+  EXPECT_EQ(tb::GameRunner::option("game_state"), "100");
+  EXPECT_EQ(tb::GameRunner::option("load_from_save"), "1");
   EXPECT_EQ(tb::heard("00_loader", 1003), 1);
 }
 
@@ -328,7 +328,7 @@ TEST_F(FrontEnd, TheInGameMenuTipsAndQuestions) {
   click(Iface::kGame, "GameMainMenu");
   tb::GameRunner::frames(2);
   EXPECT_EQ(tb::heard("00_loader", 1100), 1);
-  EXPECT_EQ(tb::option("game_state"), "0");
+  EXPECT_EQ(tb::GameRunner::option("game_state"), "0");
   std::string progress;
   g_app.options.readSaveValue("save_01.sav", "game_progress", progress);
   EXPECT_EQ(progress, "13");
@@ -388,7 +388,9 @@ TEST(FrontEndStart, StartPathsByUserFolder) {
       const std::string line = "/" + std::string(border) + " shown=" + (expected ? "1" : "0");
       EXPECT_NE(p.find(line), std::string::npos) << border << "\n" << p;
     }
-    if (c.pointer >= 0) EXPECT_NE(p.find("pointer " + std::to_string(c.pointer) + "\n"), std::string::npos);
+    if (c.pointer >= 0) {
+      EXPECT_NE(p.find("pointer " + std::to_string(c.pointer) + "\n"), std::string::npos);
+    }
     if (c.damaged >= 0) {
       const std::string name = Iface::saveName(c.damaged);
       EXPECT_TRUE(kt::fileExists(store.getFullName(name + ".damaged", false)));
