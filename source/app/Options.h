@@ -73,6 +73,10 @@ class COptions {
   // not added and a missing or damaged file is left alone. Always 0.
   int writeSaveValue(const std::string& fileName, const std::string& key, const std::string& value);
   void deleteUserFile(const std::string& fileName);
+  // Renames a user file out of the way, to the first free name of fileName + ".damaged",
+  // + ".damaged.2", ... in the user folder; true and `movedTo` := the new name (relative
+  // to the user folder) when the rename succeeded.
+  bool moveAsideUserFile(const std::string& fileName, std::string& movedTo);
 
   OptionMap options;
   VarMap vars;

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdint>
 #include <vector>
 
@@ -191,4 +192,18 @@ int COptions::writeSaveValue(const std::string& fileName, const std::string& key
 void COptions::deleteUserFile(const std::string& fileName) {
   const std::string path = getFullName(fileName, false);
   ::unlink(path.c_str());
+}
+
+bool COptions::moveAsideUserFile(const std::string& fileName, std::string& movedTo) {
+  const std::string path = getFullName(fileName, false);
+  for (int n = 1; n < 1000; ++n) {
+    const std::string name = fileName + ".damaged" + (n == 1 ? std::string() : "." + std::to_string(n));
+    const std::string target = getFullName(name, false);
+    struct stat st;
+    if (::lstat(target.c_str(), &st) == 0) continue;
+    if (::rename(path.c_str(), target.c_str()) != 0) return false;
+    movedTo = name;
+    return true;
+  }
+  return false;
 }

@@ -1,4 +1,6 @@
-// The compiled script "00_interf_bk.sc".
+// The compiled script "00_interf_bk.sc": the menu background's stand-by. It keeps a tick
+// timer and two fade values that nothing reads; the notifies of the menus reach it and
+// change nothing.
 #pragma once
 
 #include "scripts/CodeScript.h"
@@ -11,4 +13,10 @@ class Script_00_interf_bk : public virtual CodeScript {
 
   Script_00_interf_bk();
   ~Script_00_interf_bk() override;
+
+  void ON_CREATE() override;
+
+  int timerId = 0;
+  float speed = 0;
+  float level = 0;
 };

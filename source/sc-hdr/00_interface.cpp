@@ -1,5 +1,710 @@
 #include "sc-hdr/00_interface.h"
 
-Script_00_interface::Script_00_interface() = default;
+#include "app/GameApp.h"
+#include "input/InputManager.h"
+#include "objects/GameObject.h"
+#include "objects/MessageQueue.h"
+#include "objects/Timer.h"
+#include "sc-hdr/tables/FrontEnd.h"
+#include "sound/SfxCore.h"
+
+#include <OgreSceneManager.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// OIS key codes the front end reads.
+constexpr int kKeyEsc = 1, kKeyBackspace = 14, kKeyEnter = 28, kKeySpace = 57;
+constexpr int kKeyLeftShift = 42, kKeyRightShift = 54;
+constexpr int kCheatKeys[] = {31, 22, 25, 18, 19};
+
+constexpr const char* kNameOverlay = "interfaceOverlayName";
+constexpr const char* kNameBorder = "NameMenuBorder";
+constexpr const char* kUsersOverlay1 = "interfaceOverlayUsers1";
+constexpr const char* kUsersOverlay2 = "interfaceOverlayUsers";
+constexpr const char* kUsersBorder1 = "UsersMenuBorder1";
+constexpr const char* kUsersBorder2 = "UsersMenuBorder2";
+
+constexpr int kTipFirst = 10000, kTipLast = 20000;
+
+// The name entry's two layouts: panel size, then the centres of the name, OK and Cancel.
+struct NameLayout {
+  float w, h, nameX, nameY, okX, okY, cancelX, cancelY;
+};
+constexpr NameLayout kNameLayouts[2] = {{0.5f, 0.35f, 0.25f, 0.17f, 0.15f, 0.25f, 0.35f, 0.25f},
+                                        {0.5f, 0.45f, 0.25f, 0.27f, 0.15f, 0.35f, 0.35f, 0.35f}};
+
+// The question's text of each dialog kind.
+constexpr int kDialogTexts[5] = {43, 72, 73, 5006, 223};
+
+ITEM* named(MenuEngine& e, int mid, const char* name) {
+  MENU_DATA* m = e.menu(mid);
+  if (!m) return nullptr;
+  for (int i = 0; i < m->itemCount; ++i)
+    if (m->items[i].name == name) return &m->items[i];
+  return nullptr;
+}
+
+}  // namespace
+
+Script_00_interface::Script_00_interface() : MenuEngine(MenuEngine::kFrontEnd) {}
 
 Script_00_interface::~Script_00_interface() = default;
+
+String Script_00_interface::saveName(int slot) {
+  char b[32];
+  std::snprintf(b, sizeof b, "save_%02d.sav", slot);
+  return b;
+}
+
+void Script_00_interface::ON_CREATE() {
+  KRO_TRACE(" void ON_CREATE()");
+  sfxCore.addEnvSound(2, 1, 0);
+  sounds[0] = sfxCore.loadSound("04_38", 1);
+  setOptionI("show_hint_in_minigames", 0);
+  materialSetAlpha("Fonts/00_font_01", 1);
+  editName = "";
+  initBorder();
+  menusInit();
+  if (CGameObject* self = getObjectByHandle(owner)) timerId = createTimer(self, 1, -1, self);
+}
+
+void Script_00_interface::ON_DESTROY() {
+  KRO_TRACE(" void ON_DESTROY()");
+  if (sounds[0] > 0) sfxCore.freeSound(sounds[0]);
+  sounds[0] = -1;
+}
+
+void Script_00_interface::initBorder() {
+  bkState = 0;
+  bkAlpha = 0;
+  materialSetAlpha("interfaceBk/background", 0);
+}
+
+void Script_00_interface::bkProcess() {
+  if (bkState == 1) {
+    bkAlpha += frameDt;
+    if (bkAlpha > 1) {
+      bkAlpha = 1;
+      bkState = 2;
+    }
+  } else if (bkState == 3) {
+    bkAlpha -= 2 * frameDt;
+    if (bkAlpha < 0) {
+      bkAlpha = 0;
+      bkState = 0;
+      overlayShow("interfaceBk", "BkContainer", nullptr, 0);
+      overlayShow("interfaceFinalBk", "BkFinal", nullptr, 0);
+    }
+  }
+  materialSetAlpha("interfaceBk/background", bkAlpha);
+  materialSetAlpha("interfaceBk/final", bkFinal ? bkAlpha : 0);
+}
+
+void Script_00_interface::show(int mid) {
+  menuShow(mid);
+  const MENU_DATA* m = menu(mid);
+  for (int b = 0; m && b < m->borderCount; ++b) overlayShow(m->borders[b].overl.c_str(), nullptr, nullptr, 1);
+}
+
+void Script_00_interface::menusInit() {
+  KRO_TRACE(" void menusInit()");
+  printLog("\n MENU_INIT");
+  lightInit();
+  for (int mid = 0; mid < style.menuCount; ++mid) menuInit(mid);
+  for (int mid : kFrontEndBuildOrder) {
+    for (const FrontEndBorderRow& b : kFrontEndBorders)
+      if (b.mid == mid) menuAddBorder(mid, b.overlay, b.name, b.x, b.y, b.dx, b.dy);
+    for (const FrontEndItemRow& r : kFrontEndItems) {
+      if (r.mid != mid) continue;
+      if (r.kind == FrontEndItemKind::Static)
+        menuAddStaticText(r.border, mid, r.name, r.caption, 1, r.x, r.y);
+      else
+        menuAddTextArea(r.border, mid, r.name, r.caption, r.disabled, r.x, r.y);
+    }
+  }
+  lightHide();
+
+  loadOptionI("CurSave", curSave);
+  if (curSave < -1 || curSave >= kSlots) {
+    printLog("\nWARNING: CurSave %d is no user slot; no user is current", curSave);
+    curSave = -1;
+  }
+  const int damaged = findCorrupedUsers();
+  loadUsers();
+  menusOnHide();
+  const int gs = getOptionI("game_state");
+  printLog("\n game_state = %d", gs);
+
+  if (curSave != -1 && damaged >= 0) {
+    if (userExists[curSave]) {
+      // Another slot's file was damaged: the current user goes on in the main menu.
+      setUser(curSave + 1);
+      refresh();
+      show(kMain);
+    } else {
+      // The current user's own file was damaged: the user is made again in its slot.
+      newSlot = curSave;
+      editName = "";
+      overlaySetCaption(kNameOverlay, kNameBorder, "NameName", "");
+      setNameMenuCaption(1);
+      show(kName);
+    }
+  } else {
+    if (gs == 0 || gs == 50) refresh();
+    if (gs == 0) {
+      if (curSave != -1) {
+        show(kMain);
+        setUser(curSave + 1);
+      } else {
+        // No current user: a new one goes into the lowest free slot, never over a profile.
+        int free = -1;
+        for (int i = kSlots - 1; i >= 0; --i)
+          if (!userExists[i]) free = i;
+        if (free < 0) {
+          show(kUsers);
+        } else {
+          newSlot = free;
+          curSave = free;
+          editName = "";
+          overlaySetCaption(kNameOverlay, kNameBorder, "NameName", "");
+          setNameMenuCaption(0);
+          show(kName);
+        }
+      }
+    } else if (gs >= 1 && gs <= 15) {
+      setMouseCursor(0);
+    } else if (gs == 100) {
+      setMouseCursor(-1);
+      String name;
+      getVar("name", name);
+      printLog("\nName (%s)\n", name.c_str());
+    }
+  }
+  if (gs != 100) sendNotifyByName("00_title", 100, 0);
+}
+
+void Script_00_interface::menusOnHide() {
+  for (int mid = 1; mid < style.menuCount; ++mid) {
+    const MENU_DATA* m = menu(mid);
+    for (int b = 0; b < m->borderCount; ++b) overlayShow(m->borders[b].overl.c_str(), nullptr, nullptr, 0);
+  }
+}
+
+void Script_00_interface::ON_TIME() {
+  KRO_TRACE(" void ON_TIME()");
+  readInput();
+  if (buttonDown && !buttonWasDown && menu(kTip)->state == MENU_SHOWN) {
+    menuHide(kTip);
+    sendNotify(tipSender, owner, tipId);
+  }
+  if (!cheatDone) {
+    bool all = true;
+    for (int k : kCheatKeys) all = all && keyHeld(k);
+    if (all) {
+      cheatDone = 1;
+      printLog("\nYOU ARE CHEATER!!!");
+    }
+  }
+  if (keyHeld(kKeyEsc) && menu(kGame)->state == MENU_SHOWN) {
+    if (ITEM* it = named(*this, kGame, "GameReturn")) itemProcessPress(kGame, it->id);
+  }
+  menusProcess();
+  bkProcess();
+  lightProcess();
+  volumeProcess();
+  if (menu(kName)->state == MENU_SHOWN) nameTyping();
+}
+
+void Script_00_interface::ON_NOTIFY(int param, OBJECT_HANDLE who) {
+  KRO_TRACE(" void ON_NOTIFY(int param, OBJECT_HANDLE obj)");
+  switch (param) {
+    case 80:
+      dialogKind = -1;
+      menuHide(kDialog);
+      return;
+    case 90:
+      startDialog(1);
+      return;
+    case 92:
+      startDialog(2);
+      return;
+    case 94:
+      startDialog(3);
+      return;
+    case 99:
+      show(kGame);
+      menuHide(kTip);
+      return;
+    case 100:
+      save();
+      return;
+    case 101:
+      save();
+      sendNotifyByName("00_loader", 1100, 0);
+      setOptionI("game_state", 0);
+      return;
+    case 102:
+      sendNotifyByName("00_loader", 1100, 0);
+      return;
+    case 5000:
+    case 20001:
+      menuHide(kTip);
+      return;
+    default:
+      if (param >= kTipFirst && param <= kTipLast) showTip(param, who);
+  }
+}
+
+bool Script_00_interface::can_continue() { return getVarI("cur_loc") != 0 && getVarI("game_progress") != 87; }
+
+void Script_00_interface::startNewGame(int helpNum) {
+  KRO_TRACE(" void startNewGame(int help_num)");
+  g_app.options.vars.clear();
+  setVar("name", editName);
+  setVarI("cur_loc", 1);
+  setVarI("flashback", 1);
+  setVarI("help_alpha", 1000);
+  setVarI("help_num", helpNum);
+  setOptionI("load_from_save", 0);
+  setOptionI("game_state", 100);
+  sendNotifyByName("00_loader", 1000 + getVarI("cur_loc"), 0);
+}
+
+void Script_00_interface::startDialog(int kind) {
+  KRO_TRACE(" void startDialog(int d)");
+  dialogKind = kind;
+  show(kDialog);
+  MENU_DATA* m = menu(kDialog);
+  if (m->borderCount == 0) return;
+  BORDER& b = m->borders[0];
+  const int text = kind >= 0 && kind < 5 ? kDialogTexts[kind] : kDialogTexts[0];
+  const int n = overlaySetTextWrapped(b.overl.c_str(), b.name.c_str(), "DeleteCaption", text, 40);
+  const float w = 0.7f;
+  const float y = static_cast<float>(n) * 0.05f + 0.08f;
+  itemPlace(named(*this, kDialog, "DeleteYes"), w / 2 - 0.1f, y);
+  itemPlace(named(*this, kDialog, "DeleteNo"), w / 2 + 0.1f, y);
+  b.w = w;
+  b.h = y + 0.172f;
+  overlaySetSize(b.overl.c_str(), b.name.c_str(), nullptr, b.w, b.h);
+}
+
+void Script_00_interface::endDialog(int rez) {
+  KRO_TRACE(" void endDialog(int rez)");
+  if (dialogKind == 0 && rez == 1) deleteUser(selectedUser);
+  if (dialogKind == 4) show(rez == 1 ? kDifficulty : kMain);
+  dialogResult = rez;
+  menuHide(kDialog);
+}
+
+void Script_00_interface::showTip(int tip, OBJECT_HANDLE sender) {
+  KRO_TRACE(" void showTip(int tip, OBJECT_HANDLE sender)");
+  tipSender = sender;
+  tipId = tip;
+  MENU_DATA* m = menu(kTip);
+  if (m->borderCount > 0) {
+    BORDER& b = m->borders[0];
+    const int n = overlaySetTextWrapped(b.overl.c_str(), b.name.c_str(), "TipCaption", tip - kTipFirst, 32);
+    const float h = static_cast<float>(n + 4) * 0.04f;
+    b.w = 0.7f;
+    b.h = h;
+    overlaySetSize(b.overl.c_str(), b.name.c_str(), nullptr, b.w, b.h);
+    borderMoveTo(&b, 0.15f, 0.425f - h / 2);
+  }
+  show(kTip);
+}
+
+void Script_00_interface::menuOnHideDone(int mid) {
+  if (mid == kTip) {
+    sendNotify(tipSender, owner, tipId + kTipFirst);
+  } else if (mid == kDialog) {
+    if (dialogKind >= 1 && dialogKind <= 3)
+      sendNotifyByName("00_game_interface", 88 + 2 * dialogKind + dialogResult, owner);
+  }
+}
+
+void Script_00_interface::itemProcessPress(int mid, int id) {
+  KRO_TRACE(" void itemProcessPress(int mid, int id)");
+  const MENU_DATA* m = menu(mid);
+  const ITEM* it = item(mid, id);
+  if (!m || !it || m->state != MENU_SHOWN) return;
+  if (mid == kUsers && menu(kDialog)->state != MENU_HIDDEN) return;
+  const String& n = it->name;
+  switch (mid) {
+    case kMain:
+      if (n == "NewGameText") {
+        menuHide(kMain);
+        if (can_continue())
+          startDialog(4);
+        else
+          show(kDifficulty);
+      } else if (n == "ContinueGameText") {
+        setOptionI("game_state", 100);
+        setOptionI("load_from_save", 1);
+        sendNotifyByName("00_loader", 1000 + getVarI("cur_loc"), 0);
+      } else if (n == "OptionsText") {
+        returnMenu = kMain;
+        menuHide(kMain);
+        show(kOptions);
+      } else if (n == "QuitText") {
+        menuHide(kMain);
+        show(kQuit);
+      } else if (n == "UserChangeText") {
+        setUser(curSave + 1);
+        menuHide(kMain);
+        show(kUsers);
+      }
+      return;
+    case kQuit:
+      if (n == "QuitYes") {
+        g_app.quit = true;
+      } else if (n == "QuitNo") {
+        menuHide(kQuit);
+        show(returnMenu);
+      }
+      return;
+    case kUsers: {
+      const bool exists = selectedUser >= 0 && selectedUser < kSlots && userExists[selectedUser];
+      if (id >= 1 && id <= kSlots) {
+        if (userExists[id - 1]) selectUser(id);
+      } else if (n == "UserSelect") {
+        if (exists) user_select_fun(selectedUser);
+      } else if (n == "UserDelete") {
+        if (exists) startDialog(0);
+      } else if (n == "UserRename") {
+        if (exists) {
+          itemSetDisable(named(*this, kName, "NameCancel"), 0);
+          renameSlot = selectedUser;
+          newSlot = -1;
+          editName = userNames[selectedUser];
+          overlaySetCaption(kNameOverlay, kNameBorder, "NameName", editName.c_str());
+          menuHide(kUsers);
+          setNameMenuCaption(0);
+          show(kName);
+        }
+      } else if (n == "UserCreate") {
+        int slot = -1;
+        for (int i = kSlots - 1; i >= 0; --i)
+          if (!userExists[i]) slot = i;
+        if (slot >= 0) {
+          editName = "";
+          overlaySetCaption(kNameOverlay, kNameBorder, "NameName", "");
+          newSlot = slot;
+          itemSetDisable(named(*this, kName, "NameCancel"), 0);
+          menuHide(kUsers);
+          setNameMenuCaption(0);
+          show(kName);
+        }
+      } else if (n == "UserBack") {
+        menuHide(kUsers);
+        show(kMain);
+      }
+      return;
+    }
+    case kName: {
+      const String tmp = checkSpace(editName);
+      if (n == "NameOk" && !isEmpty(tmp)) {
+        if (newSlot != -1 && !matchNames(tmp, newSlot)) {
+          editName = tmp;
+          enter();
+        } else if (newSlot == -1 && !matchNames(tmp, renameSlot)) {
+          editName = tmp;
+          rename();
+        }
+      } else if (n == "NameCancel") {
+        restoreEditName();
+        menuHide(kName);
+        show(kUsers);
+      }
+      return;
+    }
+    case kGame:
+      if (n == "GameOptions") {
+        returnMenu = kGame;
+        menuHide(kGame);
+        show(kOptions);
+      } else if (n == "GameMainMenu") {
+        save();
+        sendNotifyByName("00_loader", 1100, 0);
+        sendNotifyByName("00_minigame_starter", 2000, 0);
+        menuHide(kGame);
+        setOptionI("game_state", 0);
+      } else if (n == "GameReturn") {
+        menuHide(kGame);
+        hideBorder();
+        sendNotifyByName("00_game_interface", 99, owner);
+        printLog("BACK");
+      }
+      return;
+    case kDialog:
+      if (n == "DeleteYes")
+        endDialog(1);
+      else if (n == "DeleteNo")
+        endDialog(0);
+      return;
+    case kCredits:
+      if (n == "BackText") {
+        menuHide(kCredits);
+        show(kMain);
+      }
+      return;
+    case kDifficulty:
+      if (n == "DifficultyNormal") {
+        startNewGame(3);
+        setVarI("tutorial_on", 1);
+      } else if (n == "DifficultyHard") {
+        startNewGame(1);
+        setVarI("tutorial_on", 0);
+      } else if (n == "DifficultyBack") {
+        menuHide(kDifficulty);
+        show(kMain);
+      }
+      return;
+    default:
+      return;
+  }
+}
+
+// ---------------------------------------------------------------------------------
+// Profiles
+
+int Script_00_interface::findCorrupedUsers() {
+  KRO_TRACE(" int findCorrupedUsers()");
+  int last = -1;
+  for (int i = 0; i < kSlots; ++i) {
+    const String file = saveName(i);
+    const int status = isUserCorrupted(file);
+    if (status == -1) {
+      printLog("\n\nERROR: Corrupted save file %s found!", file.c_str());
+      last = i;
+      // The damaged file is kept beside the saves, out of the game's way.
+      String moved;
+      if (moveAsideUserFile(file, moved))
+        printLog("\nThe damaged save file %s is kept as %s", file.c_str(), moved.c_str());
+      else
+        printLog("\nERROR: The damaged save file %s cannot be moved aside", file.c_str());
+    }
+    printLog("\nChecking save file %s found! Status: %d", file.c_str(), status);
+  }
+  return last;
+}
+
+void Script_00_interface::loadUsers() {
+  KRO_TRACE(" void loadUsers()");
+  MENU_DATA* m = menu(kUsers);
+  m->itemCount = 0;
+  m->borderCount = 0;
+  const int b1 = menuAddBorder(kUsers, kUsersOverlay1, kUsersBorder1, 0.1f, 0.3f, 0, -0.87f);
+  for (const FrontEndItemRow& r : kFrontEndItems)
+    if (r.mid == kUsers && r.border == 0) menuAddStaticText(b1, kUsers, r.name, r.caption, 1, r.x, r.y);
+  for (int i = 0; i < kSlots; ++i) {
+    char el[8];
+    std::snprintf(el, sizeof el, "User%02d", i);
+    const float y = 0.15f + 0.05f * static_cast<float>(i);
+    String name;
+    if (getUserName(saveName(i), name)) {
+      userNames[i] = name;
+      menuAddTextArea(b1, kUsers, el, name, 0, 0, y);
+      userExists[i] = 1;
+    } else {
+      userExists[i] = 0;
+      menuAddTextArea(b1, kUsers, el, 37, 1, 0, y);
+    }
+  }
+  menuAddSelectLine(b1, kUsers, "SelectLine", "userSelectLine");
+  const int b2 = menuAddBorder(kUsers, kUsersOverlay2, kUsersBorder2, 0.5f, 0.3f, 0, 0.75f);
+  for (const FrontEndItemRow& r : kFrontEndItems)
+    if (r.mid == kUsers && r.border == 1) {
+      const bool back = std::strcmp(r.name, "UserBack") == 0;
+      const int off = back && (curSave == -1 || !userExists[curSave]) ? 1 : 0;
+      menuAddTextArea(b2, kUsers, r.name, r.caption, off, r.x, r.y);
+    }
+}
+
+int Script_00_interface::load(int id) {
+  if (id < 0 || id >= kSlots) return 0;
+  return g_app.options.loadSaveFile(saveName(id), g_app.options.vars) > 0 ? 1 : 0;
+}
+
+void Script_00_interface::save() {
+  KRO_TRACE(" void save()");
+  if (g_app.sceneMgr) saveVisibility(g_app.sceneMgr->getRootSceneNode());
+  if (curSave < 0 || curSave >= kSlots) {
+    printLog("\nWARNING: no current user; the game is not saved");
+    return;
+  }
+  g_app.options.writeSaveFile(saveName(curSave), g_app.options.vars);
+}
+
+void Script_00_interface::refresh() {
+  KRO_TRACE(" void refresh()");
+  if (curSave == -1 || !load(curSave)) curSave = -1;
+  editName.clear();
+  getVar("name", editName);
+  setHello();
+  itemSetDisable(named(*this, kMain, "ContinueGameText"), can_continue() ? 0 : 1);
+}
+
+void Script_00_interface::restoreEditName() {
+  editName.clear();
+  if (curSave != -1) getVar("name", editName);
+}
+
+void Script_00_interface::setHello() {
+  overlaySetText("interfaceOverlay", "MainMenuBorder2", "HelloText", 66, -1, -1, editName.c_str());
+}
+
+void Script_00_interface::selectUser(int id) {
+  if (id < 1 || id > kSlots) return;
+  selectedUser = id - 1;
+  MENU_DATA* m = menu(kUsers);
+  ITEM* line = item(kUsers, id);
+  ITEM* bar = named(*this, kUsers, "SelectLine");
+  if (!m || !line || !bar) return;
+  bar->tx = line->x - line->sx / 2;
+  bar->ty = line->y;
+}
+
+void Script_00_interface::setUser(int id) {
+  selectUser(id);
+  if (ITEM* bar = named(*this, kUsers, "SelectLine")) {
+    bar->x = bar->tx;
+    bar->y = bar->ty;
+  }
+}
+
+void Script_00_interface::user_select_fun(int slot) {
+  KRO_TRACE(" void user_select_fun(int s)");
+  curSave = slot;
+  saveOptionI("CurSave", curSave);
+  menuHide(kUsers);
+  refresh();
+  show(kMain);
+  itemSetDisable(named(*this, kUsers, "UserBack"), 0);
+}
+
+void Script_00_interface::deleteUser(int id, int noRefresh) {
+  KRO_TRACE(" void deleteUser(int id, int no_refresh)");
+  if (id < 0 || id >= kSlots) return;
+  deleteUserFile(saveName(id));
+  for (int i = 0; i < 50; ++i) {
+    char shot[64];
+    std::snprintf(shot, sizeof shot, "screen_shot_%02d_user_%02d.jpg", i, id);
+    deleteUserFile(shot);
+  }
+  if (noRefresh) return;
+  if (id == curSave) {
+    curSave = -1;
+    for (int i = kSlots - 1; i >= 0; --i)
+      if (i != id && userExists[i]) {
+        curSave = i;
+        selectUser(i + 1);
+      }
+    refresh();
+    saveOptionI("CurSave", curSave);
+  }
+  loadUsers();
+  itemSetDisable(named(*this, kUsers, "UserBack"), curSave == -1 ? 1 : 0);
+}
+
+void Script_00_interface::enter() {
+  KRO_TRACE(" void enter()");
+  g_app.options.vars.clear();
+  setVarI("cur_loc", 0);
+  curSave = newSlot;
+  saveOptionI("CurSave", curSave);
+  setVar("name", editName);
+  save();
+  overlaySetCaption(kNameOverlay, kNameBorder, "NameName", editName.c_str());
+  setHello();
+  loadUsers();
+  itemSetDisable(named(*this, kMain, "ContinueGameText"), 1);
+  menuHide(kName);
+  show(kMain);
+}
+
+void Script_00_interface::rename() {
+  KRO_TRACE(" void rename()");
+  renameUser(saveName(renameSlot), editName);
+  overlaySetCaption(kNameOverlay, kNameBorder, "NameName", editName.c_str());
+  if (renameSlot == curSave) {
+    // The game variables hold the name too; the next save writes them.
+    setVar("name", editName);
+    setHello();
+  } else {
+    restoreEditName();
+  }
+  loadUsers();
+  menuHide(kName);
+  show(kUsers);
+}
+
+void Script_00_interface::setNameMenuCaption(int layout) {
+  const NameLayout& l = kNameLayouts[layout == 1 ? 1 : 0];
+  MENU_DATA* m = menu(kName);
+  if (m->borderCount == 0) return;
+  BORDER& b = m->borders[0];
+  b.w = l.w;
+  b.h = l.h;
+  overlaySetSize(kNameOverlay, kNameBorder, nullptr, l.w, l.h);
+  itemSetCaption(named(*this, kName, "NameText"));
+  itemPlace(named(*this, kName, "NameName"), l.nameX, l.nameY);
+  itemPlace(named(*this, kName, "NameOk"), l.okX, l.okY);
+  itemPlace(named(*this, kName, "NameCancel"), l.cancelX, l.cancelY);
+}
+
+bool Script_00_interface::keyHeld(int code) const {
+  return g_app.input && code > 0 && code < 256 && g_app.input->keys[code] != 0;
+}
+
+int Script_00_interface::readKey() const {
+  for (int k = 2; k <= 254; ++k)
+    if (k != kKeyLeftShift && k != kKeyRightShift && keyHeld(k)) return k;
+  return -1;
+}
+
+void Script_00_interface::nameTyping() {
+  const int len = overlayGetTextLength(kNameOverlay, kNameBorder, "NameName");
+  const int key = readKey();
+  const int shift = keyHeld(kKeyLeftShift) || keyHeld(kKeyRightShift) ? 100 : 0;
+  keyRepeat -= frameDt;
+  bool typed = false;
+  if (key != -1 && key != lastKey) {
+    keyRepeat = 0.5f;
+    typed = true;
+  } else if (key != -1 && key == lastKey && keyRepeat <= 0) {
+    keyRepeat = 0.1f;
+    typed = true;
+  }
+  if (typed && key == kKeyEnter && !isEmpty(editName)) {
+    if (ITEM* ok = named(*this, kName, "NameOk")) itemProcessPress(kName, ok->id);
+  }
+  if (typed && key == kKeyBackspace) overlayTextBackspace(kNameOverlay, kNameBorder, "NameName");
+  if (typed && key <= kKeySpace && len < kMaxNameLength) {
+    const bool blankOk = len > 0 && !editName.empty() && editName.back() != ' ';
+    if (key != kKeySpace || blankOk) overlayAppendString(kNameOverlay, kNameBorder, "NameName", 500 + shift + key);
+  }
+  overlayGetText(kNameOverlay, kNameBorder, "NameName", editName);
+  lastKey = key;
+}
+
+bool Script_00_interface::isEmpty(const String& n) {
+  for (char c : n) {
+    if (c == '\0') break;
+    if (c != ' ') return false;
+  }
+  return true;
+}
+
+String Script_00_interface::checkSpace(const String& s) {
+  if (!s.empty() && s.back() == ' ') return s.substr(0, s.size() - 1);
+  return s;
+}
+
+bool Script_00_interface::matchNames(const String& name2, int u) const {
+  for (int i = 0; i < kSlots; ++i)
+    if (i != u && userExists[i] && userNames[i] == name2) return true;
+  return false;
+}

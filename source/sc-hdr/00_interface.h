@@ -1,14 +1,103 @@
-// The compiled script "00_interface.sc".
+// The compiled script "00_interface.sc": the front end. The main menu with the current
+// user's greeting, the five user profiles (their save files, the users menu and the name
+// entry), the quit question, the difficulty choice that starts a new game, and inside a
+// running game the in-game menu, the saving of the profile, the puzzles' tips and the
+// game interface's yes/no questions. At its creation it reads "game_state" to learn
+// where it runs (0 the menu scene, 1 to 15 a puzzle started from the menu, 100 a game).
 #pragma once
 
+#include "sc-hdr/family/MenuEngine.h"
 #include "scripts/CodeScript.h"
 
-class Script_00_interface : public virtual CodeScript {
+class Script_00_interface : public virtual CodeScript, public MenuEngine {
  public:
   KRO_SCRIPT_HANDLERS;
 
   static constexpr const char* kTraceHeader = "source/sc-hdr/00_interface.h";
 
+  // Menu ids.
+  enum {
+    kMain = 0,
+    kQuit = 1,
+    kUsers = 2,
+    kName = 3,
+    kGame = 4,
+    kDialog = 5,
+    kOptions = 6,
+    kTip = 7,
+    kCredits = 8,
+    kDifficulty = 10
+  };
+  static constexpr int kSlots = 5;
+  static constexpr int kMaxNameLength = 15;
+
   Script_00_interface();
   ~Script_00_interface() override;
+
+  void ON_CREATE() override;
+  void ON_DESTROY() override;
+  void ON_TIME() override;
+  void ON_NOTIFY(int param, OBJECT_HANDLE who) override;
+
+  void menusInit();
+  void menusOnHide();
+  void initBorder();
+  void bkProcess();
+  void hideBorder() { bkState = 3; }
+  // menuShow, with every overlay of the menu's borders shown.
+  void show(int mid);
+
+  bool can_continue();
+  void startNewGame(int helpNum);
+  void startDialog(int kind);
+  void endDialog(int rez);
+  void showTip(int tip, OBJECT_HANDLE sender);
+
+  // Profiles.
+  static String saveName(int slot);
+  int findCorrupedUsers();
+  void loadUsers();
+  int load(int id);
+  void save();
+  void refresh();
+  void setHello();
+  void selectUser(int id);
+  void setUser(int id);
+  void user_select_fun(int slot);
+  void deleteUser(int id, int noRefresh = 0);
+  void enter();
+  void rename();
+  void setNameMenuCaption(int layout);
+  void nameTyping();
+  // Leaves the name entry without a new user: the field goes back to the current user's name.
+  void restoreEditName();
+  static bool isEmpty(const String& n);
+  static String checkSpace(const String& s);
+  bool matchNames(const String& name2, int u) const;
+  int readKey() const;
+  bool keyHeld(int code) const;
+
+  void itemProcessPress(int mid, int id) override;
+  void menuOnHideDone(int mid) override;
+
+  float bkAlpha = 0;
+  int bkState = 0;
+  int bkFinal = 0;
+  int cheatDone = 0;
+  int newSlot = 0;
+  int dialogKind = -1;
+  int renameSlot = 0;
+  int curSave = -1;
+  int dialogResult = 0;
+  int sounds[1] = {-1};
+  String editName;
+  int lastKey = 0;
+  int returnMenu = 0;
+  int selectedUser = 0;
+  float keyRepeat = 0;
+  int timerId = 0;
+  int tipId = 0;
+  OBJECT_HANDLE tipSender = 0;
+  String userNames[kSlots];
+  int userExists[kSlots] = {};
 };

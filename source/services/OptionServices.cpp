@@ -104,3 +104,7 @@ int OptionServices::renameUser(const std::string& fileName, const std::string& n
 }
 
 void OptionServices::deleteUserFile(const std::string& fileName) { store().deleteUserFile(fileName); }
+
+int OptionServices::moveAsideUserFile(const std::string& fileName, std::string& movedTo) {
+  return store().moveAsideUserFile(fileName, movedTo) ? 1 : 0;
+}

@@ -30,4 +30,6 @@ struct OptionServices {
   static int getUserName(const std::string& fileName, std::string& out);
   static int renameUser(const std::string& fileName, const std::string& newName);
   static void deleteUserFile(const std::string& fileName);
+  // A damaged user file renamed aside (see COptions::moveAsideUserFile); 1 when it moved.
+  static int moveAsideUserFile(const std::string& fileName, std::string& movedTo);
 };

@@ -243,3 +243,23 @@ TEST_F(SaveFile, AWriteThatFailsHalfWayKeepsTheOldFile) {
 }
 
 }  // namespace
+
+// A damaged save is renamed out of the way, never over an earlier one; what it held stays
+// byte for byte and the slot reads as empty.
+TEST_F(SaveFile, ADamagedFileIsMovedAsideToAFreeName) {
+  COptions o;
+  ASSERT_TRUE(o.writeSaveFile("save_02.sav", {{"name", "Ada"}}));
+  std::string bytes = kt::readFile(userFolder() + "/save_02.sav");
+  bytes[bytes.size() / 2] ^= 0x40;
+  kt::writeFile(userFolder() + "/save_02.sav", bytes);
+  kt::writeFile(userFolder() + "/save_02.sav.damaged", "an earlier one");
+  ASSERT_EQ(o.checkSaveFile("save_02.sav"), -1);
+
+  std::string moved;
+  ASSERT_TRUE(o.moveAsideUserFile("save_02.sav", moved));
+  EXPECT_EQ(moved, "save_02.sav.damaged.2");
+  EXPECT_EQ(kt::readFile(userFolder() + "/" + moved), bytes);
+  EXPECT_EQ(kt::readFile(userFolder() + "/save_02.sav.damaged"), "an earlier one");
+  EXPECT_EQ(o.checkSaveFile("save_02.sav"), 0);
+  EXPECT_FALSE(o.moveAsideUserFile("save_03.sav", moved));
+}

@@ -94,4 +94,9 @@ void writeDialogsOrvelinScene(const std::string& folder);
 void writeCloseUps(const std::string& data);
 void writeCloseUpsScene(const std::string& folder);
 
+// The front end's menus, background and slider sample, into the kit folder `data`; its
+// texts and key texts as a scene (FrontEnd.cpp).
+void writeFrontEnd(const std::string& data);
+void writeFrontEndScene(const std::string& path);
+
 }  // namespace kit

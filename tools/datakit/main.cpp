@@ -88,6 +88,7 @@ void writeKit(const Paths& p) {
   writeCloseUps(p.data);
   writeStatusLine(p.data);
   writeDialogsOrvelin(p.data);
+  writeFrontEnd(p.data);
   for (const char* f : kFolders) copyMedia(p.media + "/kit/" + f, p.data + "/" + f);
   copyFile(p.font, p.data + "/texts/" + fs::path(p.font).filename().string());
   writeCursor(p.data + "/00_cursor_01.cur", 1);
@@ -132,6 +133,7 @@ void writeGameInterfaceFolder(const Paths& p) {
   writeCloseUpsScene(p.ginterface);
   writeStatusLineScene(p.ginterface);
   writeDialogsOrvelinScene(p.ginterface);
+  writeFrontEndScene(p.ginterface + "/00_frontend_fixture.scene");
 }
 
 }  // namespace

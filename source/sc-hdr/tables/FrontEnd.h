@@ -1,0 +1,29 @@
+// The front end's menus as rows: their border panels (final place and the slide offset
+// at alpha 0) and the items inside them, in the order they are added.
+#pragma once
+
+struct FrontEndBorderRow {
+  int mid;
+  const char* overlay;
+  const char* name;
+  float x, y;    // final place
+  float dx, dy;  // added at alpha 0
+};
+
+enum class FrontEndItemKind { Text, Static };
+
+struct FrontEndItemRow {
+  int mid;
+  int border;  // index of the border within its menu
+  const char* name;
+  FrontEndItemKind kind;
+  int caption;   // string-table number
+  int disabled;  // 1: added disabled
+  float x, y;    // offset within the border
+};
+
+// The fixed menus in the order they are built (the users menu is rebuilt from the save
+// files, the options menu by its own code).
+extern const int kFrontEndBuildOrder[9];
+extern const FrontEndBorderRow kFrontEndBorders[11];
+extern const FrontEndItemRow kFrontEndItems[42];

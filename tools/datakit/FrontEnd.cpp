@@ -1,0 +1,145 @@
+// The front end's fixture: the overlays of every menu (border panels with their text
+// elements), the users menu's selection bar, the menu background panels, the sample the
+// options' slider plays, and a scene of the menus' texts and the key texts of the name
+// entry (502 to 557 without Shift, 602 to 657 with it; empty where a key adds nothing).
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Kit.h"
+
+namespace kit {
+namespace {
+
+std::string num(float v) { return std::to_string(v); }
+
+std::string textElement(const std::string& name) {
+  return "overlay_element " + name +
+         " TextArea\n{\n    metrics_mode relative\n    left 0\n    top 0\n    width 0.25\n    height 0.04\n"
+         "    font_name 00_font_01\n    char_height 0.03\n    alignment center\n    colour 1 1 1\n}\n";
+}
+
+std::string panelElement(const std::string& name, float w, float h, const std::string& material,
+                         const std::string& children = "") {
+  return "overlay_element " + name + " Panel\n{\n    metrics_mode relative\n    left 0\n    top 0\n    width " + num(w) +
+         "\n    height " + num(h) + "\n    material " + material + "\n" + children + "}\n";
+}
+
+struct Border {
+  const char* overlay;
+  int zorder;
+  const char* name;
+  float w, h;
+  std::vector<const char*> texts;
+};
+
+const Border kBorders[] = {
+    {"interfaceOverlay", 300, "MainMenuBorder", 0.25f, 0.4f, {"NewGameText", "ContinueGameText", "OptionsText", "QuitText"}},
+    {"interfaceOverlay", 300, "MainMenuBorder2", 0.5f, 0.2f, {"HelloText", "UserChangeText"}},
+    {"interfaceOverlayQuit", 310, "QuitMenuBorder", 0.6f, 0.2f, {"QuitCaption", "QuitYes", "QuitNo"}},
+    {"interfaceOverlayUsers1", 320, "UsersMenuBorder1", 0.35f, 0.45f,
+     {"UsersText", "User00", "User01", "User02", "User03", "User04"}},
+    {"interfaceOverlayUsers", 320, "UsersMenuBorder2", 0.3f, 0.45f,
+     {"UserSelect", "UserRename", "UserCreate", "UserDelete", "UserBack"}},
+    {"interfaceOverlayName", 330, "NameMenuBorder", 0.5f, 0.35f, {"NameText", "NameName", "NameOk", "NameCancel"}},
+    {"interfaceOverlayGame", 340, "GameMenuBorder", 0.3f, 0.4f, {"GameReturn", "GameMainMenu", "GameOptions"}},
+    {"interfaceOverlayDelete", 350, "DeleteMenuBorder", 0.7f, 0.3f, {"DeleteCaption", "DeleteYes", "DeleteNo"}},
+    {"interfaceOverlayOptions", 360, "OptionsBorder", 0.4f, 0.6f, {}},
+    {"interfaceOverlayTip", 370, "TipMenuBorder", 0.7f, 0.3f, {"TipCaption"}},
+    {"interfaceOverlayCredits", 380, "CreditsMenuBorder", 0.7f, 0.5f, {"Credits", "Credits2", "Credits3"}},
+    {"interfaceOverlayCredits", 380, "CreditsMenuBorder2", 0.3f, 0.2f, {"BackText"}},
+    {"interfaceOverlayDifficulty", 390, "DifficultyMenuBorder", 0.7f, 0.6f,
+     {"DifficultyCaption", "DifficultyNormal", "DifficultyHard", "DifficultyBack", "DifficultyNormalX",
+      "DifficultyNormalY", "DifficultyNormalZ", "DifficultyNormalW", "DifficultyHardX", "DifficultyHardY",
+      "DifficultyHardZ", "DifficultyHardW"}},
+};
+
+std::string overlays() {
+  std::string s = "// The front end's menus, their background and the users menu's selection bar.\n\n";
+  std::string open;
+  for (const Border& b : kBorders) {
+    if (open != b.overlay) {
+      if (!open.empty()) s += "}\n\n";
+      s += "overlay " + std::string(b.overlay) + "\n{\n    zorder " + std::to_string(b.zorder) + "\n";
+      open = b.overlay;
+    }
+    std::string children;
+    for (const char* t : b.texts) children += textElement(t);
+    if (std::string(b.name) == "UsersMenuBorder1") children += panelElement("SelectLine", 0.25f, 0.04f, "userSelectLine");
+    s += panelElement(b.name, b.w, b.h, "fe/border", children);
+  }
+  s += "}\n\n";
+  s += "overlay interfaceBk\n{\n    zorder 200\n" + panelElement("BkContainer", 1, 1, "interfaceBk/background") + "}\n\n";
+  s += "overlay interfaceFinalBk\n{\n    zorder 201\n" + panelElement("BkFinal", 1, 1, "interfaceBk/final") + "}\n";
+  return s;
+}
+
+std::string materials() {
+  std::string s = "// The front end's panels.\n\n";
+  for (const char* m : {"fe/border", "userSelectLine", "interfaceBk/background", "interfaceBk/final"})
+    s += "material " + std::string(m) +
+         "\n{\n    technique\n    {\n        pass\n        {\n            lighting off\n"
+         "            scene_blend alpha_blend\n            depth_check off\n            depth_write off\n"
+         "            texture_unit\n            {\n                texture 00_white.png\n            }\n"
+         "        }\n    }\n}\n\n";
+  return s;
+}
+
+std::string entry(int id, const std::string& t) {
+  char b[8];
+  std::snprintf(b, sizeof b, "%05d", id);
+  return "    <str id=\"" + std::string(b) + "\"><en data=\"" + t + "\"/></str>\n";
+}
+
+// What a key adds, by OIS key code from 2 to 57, without and with Shift.
+std::string keyText(int code, bool shift) {
+  static const char* rows[] = {"1234567890", "qwertyuiop", "asdfghjkl", "zxcvbnm"};
+  static const int firsts[] = {2, 16, 30, 44};
+  for (int r = 0; r < 4; ++r) {
+    const std::string row = rows[r];
+    if (code >= firsts[r] && code < firsts[r] + static_cast<int>(row.size())) {
+      char c = row[code - firsts[r]];
+      if (shift && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+      if (shift && c >= '0' && c <= '9') return "";
+      return std::string(1, c);
+    }
+  }
+  if (code == 12) return shift ? "_" : "-";
+  if (code == 57) return " ";
+  return "";
+}
+
+}  // namespace
+
+void writeFrontEnd(const std::string& data) {
+  writeText(data + "/overlays/00_interface.overlay", overlays());
+  writeText(data + "/materials/00_interface.material", materials());
+  writeToneOgg(data + "/sounds/04_38.ogg", 0.5, 660, 0.3f);
+}
+
+void writeFrontEndScene(const std::string& path) {
+  std::string s =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- The front end's texts. -->\n<scene formatVersion=\"0.2.0\">\n"
+      "  <strings_table lang=\"en\">\n";
+  const char* menuTexts[] = {"New game", "Continue", "Options", "Sound", "Quit", "Change user", "Credits",
+                             "Really quit?", "Yes", "No", "Back to game", "Main menu", "Options", "Your name:",
+                             "OK", "Users", "empty", "Select", "Create", "Delete", "Back", "", "Delete this user?",
+                             "Cancel", "Rename"};
+  for (int i = 0; i < 25; ++i) s += entry(21 + i, menuTexts[i]);
+  s += entry(66, "Hello, ");
+  s += entry(72, "Leave the puzzle?");
+  s += entry(73, "Skip the puzzle?");
+  const char* diff[] = {"Choose the difficulty", "Normal", "Hard", "Back", "Hints come fast", "Tutorial on",
+                        "Marked places", "Hints come slowly", "Tutorial off", "Nothing marked", "",
+                        "Normal for a first game", "Hard for an expert", "Start a new game over the saved one?"};
+  for (int i = 0; i < 14; ++i) s += entry(210 + i, diff[i]);
+  s += entry(5006, "Give up the task?");
+  s += entry(1, "The first tip of the puzzle.");
+  s += entry(2, "A second tip, long enough that it wraps over more than one line of the panel.");
+  for (int shift = 0; shift <= 100; shift += 100)
+    for (int code = 2; code <= 57; ++code) s += entry(500 + shift + code, keyText(code, shift != 0));
+  s += "  </strings_table>\n  <nodes>\n  </nodes>\n</scene>\n";
+  writeText(path, s);
+}
+
+}  // namespace kit
