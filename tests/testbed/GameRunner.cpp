@@ -110,6 +110,19 @@ std::string echoNode(const std::string& name, int delayMs) {
          std::to_string(delayMs) + "\"/></params></node>\n";
 }
 
+void startPanelOutsideStory(const std::string& dir, const std::string& extraNodes) {
+  GameRunner::start(dir,
+                    {{"opt.game_state", "100"},
+                     {"var.cur_loc", "1"},
+                     {"var.cur_room", "1"},
+                     {"var.game_progress", "30"},
+                     {"opt.load_from_save", "1"}},
+                    extraNodes);
+  GameRunner::frames(5);
+  GameRunner::notify("00_game_interface", 555, "00_loader");
+  GameRunner::frames(5);
+}
+
 void prepareFolder(const std::string& dir, const std::map<std::string, std::string>& setup,
                    const std::string& extraNodes, const std::vector<std::string>& includes) {
   kt::copyKitFolder("ginterface", dir);

@@ -33,9 +33,10 @@ std::string startScene(const std::map<std::string, std::string>& setup, const st
 std::string standIn(const std::string& name);
 // A node whose test_echo answers every notify after `delayMs` milliseconds of game clock.
 std::string echoNode(const std::string& name, int delayMs);
-
-// A node whose test_echo answers every notify it hears after `delayMs` of game clock.
-std::string echoNode(const std::string& name, int delayMs);
+// Starts location 1, room 1, with the game interface playing but outside every chapter and
+// as a restored game (its scenario adds, hides and shows nothing), then sends the loader's
+// 555 that starts the game.
+void startPanelOutsideStory(const std::string& dir, const std::string& extraNodes);
 
 // A copy of the fixture folder in `dir` (its resource locations pointing at this build's
 // kit) with that start scene.

@@ -35,16 +35,7 @@ class Inventory : public ::testing::Test {
   static void SetUpTestSuite() {
     if (s_dir) return;
     s_dir = new kt::TempDir("inventory");
-    tb::GameRunner::start(s_dir->path(),
-                          {{"opt.game_state", "100"},
-                           {"var.cur_loc", "1"},
-                           {"var.cur_room", "1"},
-                           {"var.game_progress", "30"},
-                           {"opt.load_from_save", "1"}},
-                          extraNodes());
-    tb::GameRunner::frames(5);
-    tb::GameRunner::notify("00_game_interface", 555, "00_loader");
-    tb::GameRunner::frames(5);
+    tb::startPanelOutsideStory(s_dir->path(), extraNodes());
   }
   // An empty inventory, nothing held, the panel up and the pointer away from it.
   void SetUp() override {

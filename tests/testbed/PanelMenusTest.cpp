@@ -41,18 +41,7 @@ class PanelMenus : public ::testing::Test {
   static void SetUpTestSuite() {
     if (s_dir) return;
     s_dir = new kt::TempDir("panelmenus");
-    // Outside every chapter of location 1 and as a restored game, the location's scenario
-    // adds, hides and shows nothing: the panel stays as the menus leave it.
-    tb::GameRunner::start(s_dir->path(),
-                          {{"opt.game_state", "100"},
-                           {"var.cur_loc", "1"},
-                           {"var.cur_room", "1"},
-                           {"var.game_progress", "30"},
-                           {"opt.load_from_save", "1"}},
-                          extraNodes());
-    tb::GameRunner::frames(5);
-    tb::GameRunner::notify("00_game_interface", 555, "00_loader");
-    tb::GameRunner::frames(5);
+    tb::startPanelOutsideStory(s_dir->path(), extraNodes());
     // The restore finds no saved close-up and says so: that warning is the start's, not
     // the panel's.
     s_startProblems = tb::GameRunner::problems().size();
