@@ -1,4 +1,5 @@
 #include "sc-hdr/family/MenuEngine.h"
+#include "sc-hdr/family/Easing.h"
 
 #include "app/GameApp.h"
 #include "input/InputManager.h"
@@ -48,9 +49,9 @@ const MenuStyle MenuEngine::kTutorial = [] {
   return s;
 }();
 
-float MenuEngine::cubeFunc(float t) { return 2.9444f * t * t * t - 6.8167f * t * t + 4.8722f * t; }
+float MenuEngine::cubeFunc(float t) { return ease::cubeFunc(t); }
 
-float MenuEngine::cosFunc(float t) { return (1 - std::cos(3.1415f * t)) / 2; }
+float MenuEngine::cosFunc(float t) { return ease::cosFunc(t); }
 
 MenuEngine::MenuEngine(const MenuStyle& s) : style(s), menus(s.menuCount), volumes(s.sliderCount) {
   for (int i = 0; i < s.menuCount; ++i) menus[i].id = i;

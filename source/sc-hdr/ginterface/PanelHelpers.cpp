@@ -1,4 +1,5 @@
 #include "sc-hdr/ginterface/PanelHelpers.h"
+#include "sc-hdr/family/Easing.h"
 
 #include "app/Log.h"
 #include "scripts/CodeScript.h"
@@ -118,15 +119,13 @@ void PanelHelpers::passUpdate(__MAT_PASS& p) {
   }
 }
 
-// The curves use 3.1415 and their rounded coefficients as the panel's movements were
-// tuned with them.
-float PanelHelpers::cosFunc(float x) { return (1.0f - std::cos(3.1415f * x)) / 2.0f; }
+float PanelHelpers::cosFunc(float x) { return ease::cosFunc(x); }
 
-float PanelHelpers::cubeFunc(float x) { return 2.9444f * x * x * x - 6.8167f * x * x + 4.8722f * x; }
+float PanelHelpers::cubeFunc(float x) { return ease::cubeFunc(x); }
 
-float PanelHelpers::cubeFunc2(float x) { return (2.0f - x) * x; }
+float PanelHelpers::cubeFunc2(float x) { return ease::easeOut(x); }
 
-float PanelHelpers::quadFunc(float x) { return (4.0f - 4.0f * x) * x; }
+float PanelHelpers::quadFunc(float x) { return ease::quadFunc(x); }
 
 String twoDigits(int i) {
   char b[16];

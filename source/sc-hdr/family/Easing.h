@@ -1,0 +1,46 @@
+// The easing curves and the interpolation that the scripts shape their motions with, one
+// copy for all of them. The curves keep 3.1415 and their rounded coefficients: the
+// motions were tuned with them (cubeFunc(1) is 0.9999, cosFunc(1) a little short of 1).
+#pragma once
+
+#include <cmath>
+
+#include "services/ScriptTypes.h"
+
+namespace ease {
+
+// Smooth start and end, 0 to 1.
+inline float cosFunc(float x) { return (1.0f - std::cos(3.1415f * x)) / 2.0f; }
+
+// Fast start, overshoots to about 1.108 near x = 0.56 and settles back to 0.9999 at 1.
+inline float cubeFunc(float x) { return 2.9444f * x * x * x - 6.8167f * x * x + 4.8722f * x; }
+
+// Ease-out, 0 to 1.
+inline float easeOut(float x) { return (2.0f - x) * x; }
+
+// 0 at both ends, 1 at the middle.
+inline float quadFunc(float x) { return (4.0f - 4.0f * x) * x; }
+
+// cubeFunc folded back below 1: reaches 1 early, dips back and settles (a bounce at the end).
+inline float foldedCube(float x) {
+  const float c = cubeFunc(x);
+  return c > 1.0f ? 2.0f - c : c;
+}
+
+// The same bounce at the start: 1 - foldedCube(1 - x).
+inline float foldedCubeStart(float x) { return 1.0f - foldedCube(1.0f - x); }
+
+// res := a * (1 - t) + b * t, per component.
+inline void vec3_lerp(vec3& res, const vec3& a, const vec3& b, float t) {
+  res.x = a.x * (1.0f - t) + b.x * t;
+  res.y = a.y * (1.0f - t) + b.y * t;
+  res.z = a.z * (1.0f - t) + b.z * t;
+}
+
+inline vec3 lerp(const vec3& a, const vec3& b, float t) {
+  vec3 r;
+  vec3_lerp(r, a, b, t);
+  return r;
+}
+
+}  // namespace ease
