@@ -164,6 +164,7 @@ class Script_00_ginterface : public virtual CodeScript, public PlayThreads, publ
   _ITEM items[kInvSlotCount];
   int topAlign = 1;
   int previewCount = 0;
+  _RTT_PREVIEW previews[kPreviewCount];
   int panelCaption = -1;
   _PICKER pickers[2];
 

@@ -2,19 +2,36 @@
 // gliding to their rows, the counter and the light of a collecting item, removal and the
 // slot freed by its button, the top row in the right-aligned rooms, the panel caption,
 // taking an item with the real pointer (xdotool in the game's X window) and letting it go,
-// and the pick flights toward a slot. Real Ogre with the GL render system.
+// the pick flights toward a slot with their bursts, the hover growth and the bounce home, the
+// item previews, and the inventory of a saved game restored with its location. Real Ogre
+// with the GL render system.
 #include "GameRunner.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "input/InputManager.h"
+#include "input/Picking.h"
 #include "objects/GameObject.h"
+#include "objects/MessageQueue.h"
 #include "sc-hdr/00_ginterface.h"
 #include "services/ObjectServices.h"
+#include "services/ScreenServices.h"
 
+#include <OgreEntity.h>
+#include <OgreHardwarePixelBuffer.h>
 #include <OgreOverlayElement.h>
+#include <OgreParticleEmitter.h>
+#include <OgreParticleSystem.h>
+#include <OgreRenderTargetListener.h>
+#include <OgreRenderTexture.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <OgreSubEntity.h>
+#include <OgreTextureManager.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -22,10 +39,13 @@ std::string box(const std::string& name) {
   return "<node name=\"" + name + "\"><entity name=\"" + name + "\" meshFile=\"00_box.mesh\"/></node>\n";
 }
 
-// The hint and the sound player record; a door and four boxes are the zones.
+// The hint and the sound player record; a door and four boxes are the zones. The door
+// stands beside the boxes and reports its clicks as the locations' zones do.
 std::string extraNodes() {
   std::string s = tb::standIn("00_hint") + tb::standIn("00_movies") + tb::echoNode("interface", 300);
-  s += box("01_05_az_door") + box("01_05_door");
+  s += "<node name=\"01_05_az_door\" script=\"test_zone.sc\"><position x=\"200\" y=\"0\" z=\"0\"/>"
+       "<entity name=\"01_05_az_door\" meshFile=\"00_box.mesh\" selectable=\"true\"/></node>\n";
+  s += box("01_05_door");
   for (int i = 1; i <= 4; ++i) s += box("01_05_az_box_0" + std::to_string(i));
   return s;
 }
@@ -57,18 +77,33 @@ class Inventory : public ::testing::Test {
     tb::GameRunner::notify("00_game_interface", 777, zone);
     tb::GameRunner::frame();
   }
-  // A real click on the slot's item, then another over the scene once the first click's
-  // grace is over: the item was carried and is let go by the second.
-  static void carryAndLetGo(int slot) {
+  // A real click on the slot's item, then another on the zone once the first click's grace
+  // is over: the item was carried, is let go by the second click, and the zone hears that
+  // click and reports it.
+  static void carryOnto(int slot, const std::string& zone) {
     pointAtItem(slot);
     ASSERT_TRUE(tb::GameRunner::leftButton(true));
     ASSERT_TRUE(tb::GameRunner::leftButton(false));
     ASSERT_EQ(gi().dragState, DRAG_CARRIED);
-    ASSERT_TRUE(tb::GameRunner::pointerTo(0.5f, 0.4f));
+    CGameObject* z = tb::GameRunner::object(zone);
+    float x = 0, y = 0;
+    ASSERT_TRUE(objectScreenPos(z, x, y)) << zone;
+    ASSERT_TRUE(x > 0.05f && x < 0.95f && y > 0.05f && y < 0.75f) << zone << " off the scene at " << x << "," << y;
+    ASSERT_TRUE(tb::GameRunner::pointerTo(x, y));
+    ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return g_app.hovered == z; }, 50)) << "the pointer is not on " << zone;
     tb::GameRunner::frames(12);
+    const size_t mark = tb::GameRunner::log().size();
     ASSERT_TRUE(tb::GameRunner::leftButton(true));
     ASSERT_TRUE(tb::GameRunner::leftButton(false));
     ASSERT_EQ(gi().pointerItem, 0);
+    const std::string clicked = "test_zone " + zone + ": clicked";
+    ASSERT_TRUE(tb::GameRunner::framesUntil(
+        [&] { return tb::GameRunner::log().find(clicked, mark) != std::string::npos; }, 10));
+    tb::GameRunner::frame();
+  }
+  // The element that draws the slot's picture.
+  static Ogre::OverlayElement* pictureElement(int slot) {
+    return tb::GameRunner::element(slotVar(slot, "").replace(0, 5, "__InvPanel_"));
   }
 
   static Script_00_ginterface& gi() { return tb::GameRunner::gameInterface(); }
@@ -388,16 +423,14 @@ TEST_F(Inventory, AUseTaskCompletesWithItsItemFromTheSlotAndNotWithAnother) {
   ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return arrived(right) && arrived(wrong); }, 200));
   tb::GameRunner::frames(5);
 
-  carryAndLetGo(wrong);
-  zoneClicked("01_05_az_door");
+  carryOnto(wrong, "01_05_az_door");
   EXPECT_EQ(s.thread(0)->currentTask, 0) << "another item changes nothing";
   EXPECT_EQ(tb::GameRunner::var("01_05_az_door@used"), 0);
   EXPECT_EQ(ObjectServices::isObjVisible(tb::GameRunner::handle("01_05_az_door")), 1);
   ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return s.items[wrong].flightKind == ITEM_FLIGHT_NONE; }, 60));
   tb::GameRunner::frames(10);
 
-  carryAndLetGo(right);
-  zoneClicked("01_05_az_door");
+  carryOnto(right, "01_05_az_door");
   EXPECT_EQ(s.thread(0)->currentTask, 1) << "the use completes";
   EXPECT_EQ(tb::GameRunner::var("01_05_az_door@used"), 1);
   EXPECT_EQ(ObjectServices::isObjVisible(tb::GameRunner::handle("01_05_az_door")), 0);
@@ -438,6 +471,319 @@ TEST_F(Inventory, EachFindFliesToTheSlotAndTheCounterCatchesUpAtTheNextLanding) 
   EXPECT_EQ(s.counters[slot].count, 1) << "the first landing counts every find so far";
   EXPECT_EQ(tb::GameRunner::var(slotVar(slot, "_num")), 1);
   EXPECT_EQ(s.thread(0)->currentTask, 0);
+}
+
+TEST_F(Inventory, AReadyItemGrowsAroundItsCentreWhileThePointerIsOverItAndShrinksAfter) {
+  Script_00_ginterface& s = gi();
+  const int a = s.invAddTask(135, 1, 1);
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return arrived(a); }, 200));
+  tb::GameRunner::frames(5);
+  Ogre::OverlayElement* e = pictureElement(a);
+  ASSERT_TRUE(e);
+  // The picture is placed on its slot before the tick's hover step: it shows the hover
+  // the tick began with.
+  auto drawnWith = [&](float h) {
+    SCOPED_TRACE("hover " + std::to_string(h));
+    EXPECT_NEAR(e->getWidth(), 0.078125f + 0.046875f * h, 1e-5);
+    EXPECT_NEAR(e->getHeight(), 0.1041667f + 0.0625f * h, 1e-5);
+    EXPECT_NEAR(e->getLeft(), slotPos(a).x + (1 - h) * 0.0234f, 1e-5);
+    EXPECT_NEAR(e->getTop(), slotPos(a).y + (1 - h) * 0.0312f - h * 0.0156f, 1e-5);
+  };
+  EXPECT_FLOAT_EQ(s.items[a].hover, 0);
+  drawnWith(0);  // 80 x 80 pixels
+
+  // Six per second up while the pointer is over it, four per second down after.
+  struct Leg {
+    bool over;
+    float step, until;
+  };
+  for (const Leg& leg : {Leg{true, 6 * tb::kFrameSeconds, 1}, Leg{false, -4 * tb::kFrameSeconds, 0}}) {
+    if (leg.over)
+      pointAtItem(a);
+    else
+      ASSERT_TRUE(tb::GameRunner::pointerTo(0.5f, 0.3f));
+    for (int i = 0; i < 30 && s.items[a].hover != leg.until; ++i) {
+      const float before = s.items[a].hover;
+      tb::GameRunner::frame();
+      drawnWith(before);
+      EXPECT_NEAR(s.items[a].hover, std::clamp(before + leg.step, 0.0f, 1.0f), 1e-5);
+    }
+    ASSERT_FLOAT_EQ(s.items[a].hover, leg.until);
+    tb::GameRunner::frame();
+    drawnWith(leg.until);  // at full hover 128 x 128 pixels, risen by 12
+  }
+}
+
+TEST_F(Inventory, AnItemLetGoHitsItsSlotBouncesBackALittleAndSettles) {
+  Script_00_ginterface& s = gi();
+  const int a = s.invAddTask(136, 1, 1);
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return arrived(a); }, 200));
+  tb::GameRunner::frames(5);
+  pointAtItem(a);
+  ASSERT_TRUE(tb::GameRunner::leftButton(true));
+  ASSERT_TRUE(tb::GameRunner::leftButton(false));
+  ASSERT_EQ(s.dragState, DRAG_CARRIED);
+  ASSERT_TRUE(tb::GameRunner::pointerTo(0.55f, 0.3f));
+  tb::GameRunner::frames(20);
+  _ITEM& it = s.items[a];
+  ASSERT_FLOAT_EQ(it.hover, 1) << "carried, it has grown";
+  const vec3 end = it.picture.hitPosition;
+  ASSERT_TRUE(tb::GameRunner::leftButton(true));
+  ASSERT_TRUE(tb::GameRunner::leftButton(false));
+  ASSERT_EQ(it.flightKind, ITEM_FLIGHT_BACK);
+  const vec3 start = it.flightStart;
+  const float dx = end.x - start.x, dy = end.y - start.y;
+  const float len2 = dx * dx + dy * dy;
+  ASSERT_GT(len2, 0.1f) << "a flight of some length";
+  EXPECT_FLOAT_EQ(it.flightTime, 0) << "it waits two ticks first";
+
+  // The share of the way covered at each tick, against the flight's time.
+  std::vector<std::pair<float, float>> track;
+  int ticks = 0;
+  while (it.flightKind != ITEM_FLIGHT_NONE && ticks < 80) {
+    tb::GameRunner::frame();
+    ++ticks;
+    const vec3& p = it.picture.position;
+    const float f = ((p.x - start.x) * dx + (p.y - start.y) * dy) / len2;
+    const float off = std::fabs((p.x - start.x) * dy - (p.y - start.y) * dx) / std::sqrt(len2);
+    EXPECT_LT(off, 1e-4) << "straight home";
+    EXPECT_LE(f, 1.0f + 1e-4) << "it never passes its slot";
+    if (it.flightTime > 0) track.push_back({it.flightTime, f});
+  }
+  ASSERT_EQ(it.flightKind, ITEM_FLIGHT_NONE);
+  EXPECT_NEAR(ticks, 51, 1) << "one second";
+  // The first turn of the way: the slot reached (between two ticks).
+  auto hit = std::adjacent_find(track.begin(), track.end(), [](const auto& l, const auto& r) { return r.second < l.second; });
+  ASSERT_NE(hit, track.end());
+  EXPECT_GT(hit->second, 0.99f);
+  EXPECT_NEAR(hit->first, 0.35f, 0.025f) << "it reaches the slot at about a third of the flight";
+  auto low = std::min_element(hit, track.end(), [](const auto& l, const auto& r) { return l.second < r.second; });
+  EXPECT_NEAR(low->second, 0.892f, 0.006f) << "and bounces back by about a ninth of the way";
+  EXPECT_NEAR(low->first, 0.56f, 0.04f);
+  EXPECT_NEAR(track.back().second, 0.9999f, 2e-4) << "then settles";
+}
+
+TEST_F(Inventory, ThePickBurstsGoOffWhereTheFindIsAndWhereTheFlightLands) {
+  Script_00_ginterface& s = gi();
+  const int a = s.invAddTask(137, 3, 0);
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return arrived(a); }, 200));
+  auto onScreen = [](const char* name) {
+    float x = -1, y = -1;
+    EXPECT_TRUE(objectScreenPos(tb::GameRunner::object(name), x, y)) << name;
+    return std::make_pair(x, y);
+  };
+  // Its emitters are switched on and off.
+  auto emitting = [](const char* name) { return g_app.sceneMgr->getParticleSystem(name)->getEmitter(0)->getEnabled(); };
+
+  s.pickerStart(0.3f, 0.45f, 0, 0, a);
+  const int started = g_app.gameClock;
+  auto down = onScreen("00_downexplode_01");
+  EXPECT_NEAR(down.first, 0.3f, 2e-3);
+  EXPECT_NEAR(down.second, 0.45f, 2e-3);
+  EXPECT_TRUE(emitting("00_downexplode_01"));
+  EXPECT_TRUE(emitting("00_pick_01"));
+  // The particle flies straight at the slot's centre.
+  tb::GameRunner::frames(5);
+  const _PICKER& p = s.pickers[0];
+  ASSERT_EQ(p.flying, 1);
+  const ___OVERLAY& pic = s.items[a].picture;
+  const float cx = pic.position.x + pic.hitSize.x / 2, cy = pic.position.y + pic.hitSize.y / 2;
+  auto mid = onScreen("00_pick_01");
+  EXPECT_NEAR(mid.first, 0.3f + (cx - 0.3f) * p.time, 2e-3);
+  EXPECT_NEAR(mid.second, 0.45f + (cy - 0.45f) * p.time, 2e-3);
+
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return p.flying == 0; }, 100));
+  auto up = onScreen("00_upexplode_01");
+  EXPECT_NEAR(up.first, cx, 2e-3);
+  EXPECT_NEAR(up.second, cy, 2e-3);
+  EXPECT_TRUE(emitting("00_upexplode_01"));
+  EXPECT_FALSE(emitting("00_pick_01"));
+  // Each burst stops emitting a second after it went off.
+  const int downStopped = tb::msUntil([&] { return p.downBurstEnd == -1; }, 100);
+  EXPECT_NEAR(g_app.gameClock - started, 1000, 40) << downStopped;
+  EXPECT_FALSE(emitting("00_downexplode_01"));
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return p.upBurstEnd == -1; }, 100));
+  EXPECT_FALSE(emitting("00_upexplode_01"));
+}
+
+TEST_F(Inventory, ASlotFilledAndEmptiedInOneTickIsFreedAndItsNextItemShows) {
+  Script_00_ginterface& s = gi();
+  const int a = s.invAddTask(138, 1, 1);
+  ASSERT_GE(a, 0);
+  s.invRemoveTask(138);
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return s.items[a].occupied == 0; }, 60)) << "the slot frees";
+  EXPECT_EQ(tb::GameRunner::var(slotVar(a, "_id")), 0);
+  EXPECT_EQ(s.invGetItemsCount(), 0);
+  // The slot's next item is not hidden by the removal of the one before.
+  EXPECT_EQ(s.invAddTask(139, 1, 1), a);
+  tb::GameRunner::frames(70);
+  EXPECT_TRUE(pictureElement(a)->isVisible());
+  EXPECT_NEAR(tb::GameRunner::passAlpha("00_ginterface/item/139", 0), 1.0f, 1e-5);
+}
+
+TEST_F(Inventory, ANewPictureSurvivesATickThatBringsNoTime) {
+  Script_00_ginterface& s = gi();
+  const int a = s.invAddTask(140, 1, 1);
+  ASSERT_GE(a, 0);
+  s.frameSeconds = 0;
+  s.invProcess();
+  EXPECT_TRUE(pictureElement(a)->isVisible()) << "it is still fading in";
+  tb::GameRunner::frames(60);
+  EXPECT_TRUE(pictureElement(a)->isVisible());
+  EXPECT_NEAR(tb::GameRunner::passAlpha("00_ginterface/item/140", 0), 1.0f, 1e-5);
+  // Removed, it fades out and is hidden.
+  s.invRemoveTask(140);
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return s.items[a].occupied == 0; }, 100));
+  tb::GameRunner::frame();
+  EXPECT_FALSE(pictureElement(a)->isVisible());
+}
+
+// Counts the renders of a render texture and what was visible at each.
+struct PreviewRenders : Ogre::RenderTargetListener {
+  std::vector<std::pair<bool, bool>> shown;  // box 1, box 2
+  void preRenderTargetUpdate(const Ogre::RenderTargetEvent&) override {
+    shown.push_back({g_app.sceneMgr->getEntity("01_05_az_box_01")->getVisible(),
+                     g_app.sceneMgr->getEntity("01_05_az_box_02")->getVisible()});
+  }
+};
+
+TEST_F(Inventory, PreviewsRenderOneRecordATickOnceEachAloneInItsMaterialAndTurned) {
+  Script_00_ginterface& s = gi();
+  EXPECT_EQ(s.previewCount, 0) << "the table starts empty";
+  ScreenServices::_createRTT("inv_preview", 0, "Camera", 64, 64, 0xFFFFFFFF, 32);
+  Ogre::TexturePtr tex = Ogre::TextureManager::getSingleton().getByName("inv_preview", Ogre::RGN_AUTODETECT);
+  ASSERT_TRUE(tex);
+  Ogre::RenderTarget* target = tex->getBuffer()->getRenderTarget();
+  PreviewRenders renders;
+  target->addListener(&renders);
+  tb::GameRunner::frames(3);
+  EXPECT_TRUE(renders.shown.empty());
+
+  const Ogre::Quaternion tilt(Ogre::Degree(90), Ogre::Vector3::UNIT_X);
+  _RTT_PREVIEW& r0 = s.previews[0];
+  r0 = _RTT_PREVIEW{};
+  r0.texture = "inv_preview";
+  r0.material = "00_ginterface/item/105";
+  r0.object = tb::GameRunner::handle("01_05_az_box_01");
+  r0.orientation[0] = tilt.w;
+  r0.orientation[1] = tilt.x;
+  r0.orientation[2] = tilt.y;
+  r0.orientation[3] = tilt.z;
+  r0.swing = 0.5f;
+  r0.subEntityCount = 1;
+  _RTT_PREVIEW& r1 = s.previews[1];
+  r1 = r0;
+  r1.material = "00_ginterface/item/106";
+  r1.object = tb::GameRunner::handle("01_05_az_box_02");
+  r1.orientation[0] = 1;
+  r1.orientation[1] = r1.orientation[2] = r1.orientation[3] = 0;
+  r1.swing = 0;
+  s.previewCount = 2;
+
+  // Not while the inventory is disabled, nor while the panel is inactive.
+  s.invDisable(1);
+  tb::GameRunner::frames(3);
+  s.invDisable(0);
+  s.panelActive = 0;
+  tb::GameRunner::frames(3);
+  s.panelActive = 1;
+  EXPECT_TRUE(renders.shown.empty());
+  EXPECT_EQ(r0.rendered, 0);
+
+  tb::GameRunner::frame();
+  ASSERT_EQ(renders.shown.size(), 1u);
+  EXPECT_EQ(renders.shown[0], std::make_pair(true, false)) << "the first object alone";
+  EXPECT_EQ(r0.rendered, 1);
+  EXPECT_EQ(r1.rendered, 0);
+  Ogre::Entity* box1 = g_app.sceneMgr->getEntity("01_05_az_box_01");
+  EXPECT_EQ(box1->getSubEntity(0)->getMaterialName(), "00_ginterface/item/105");
+  // Its own turn, swung about the vertical by sin(swing) x 30 degrees.
+  const Ogre::Quaternion want = Ogre::Quaternion(Ogre::Degree(std::sin(0.5f) * 30), Ogre::Vector3::UNIT_Y) * tilt;
+  const Ogre::Quaternion got = box1->getParentSceneNode()->getOrientation();
+  EXPECT_NEAR(std::fabs(want.Dot(got)), 1.0f, 1e-5) << got;
+
+  tb::GameRunner::frame();
+  ASSERT_EQ(renders.shown.size(), 2u);
+  EXPECT_EQ(renders.shown[1], std::make_pair(false, true));
+  EXPECT_EQ(r1.rendered, 1);
+  EXPECT_EQ(g_app.sceneMgr->getEntity("01_05_az_box_02")->getSubEntity(0)->getMaterialName(), "00_ginterface/item/106");
+  tb::GameRunner::frames(5);
+  EXPECT_EQ(renders.shown.size(), 2u) << "each record is rendered once";
+
+  target->removeListener(&renders);
+  s.previewCount = 0;
+  for (const char* box : {"01_05_az_box_01", "01_05_az_box_02"}) ObjectServices::setVisible(tb::GameRunner::handle(box), 1);
+}
+
+// Last: it replaces the location with the restored one.
+TEST_F(Inventory, ASavedInventoryComesBackWithTheLocationInTheLowestSlots) {
+  // The saved game: slot 0 emptied (with what its last item left behind), slot 1 the ready
+  // 105, slot 2 the 110 with 3 objects still to find.
+  const std::pair<const char*, int> saved[] = {
+      {"item_00_id", 0},           {"item_00_num", 4},          {"item_00_ready_to_use", 1},
+      {"item_00_need_counter", 1}, {"item_01_id", 105},         {"item_01_num", 1},
+      {"item_01_ready_to_use", 1}, {"item_01_need_counter", 0}, {"item_02_id", 110},
+      {"item_02_num", 3},          {"item_02_ready_to_use", 0}, {"item_02_need_counter", 0},
+  };
+  for (const auto& v : saved) g_app.options.setVarI(v.first, v.second);
+  ASSERT_TRUE(g_app.options.writeSaveFile("inventory.sav", g_app.options.vars));
+  // What the game holds now is not what was saved.
+  g_app.options.setVarI("item_01_id", 0);
+  g_app.options.setVarI("item_02_id", 0);
+  g_app.options.setVarI("item_05_id", 150);
+
+  kt::writeFile("restore.scene", tb::startScene({{"save", "inventory.sav"},
+                                                 {"opt.game_state", "100"},
+                                                 {"opt.load_from_save", "1"}},
+                                                extraNodes()));
+  const size_t mark = tb::GameRunner::log().size();
+  requestSceneDelete();
+  requestSceneLoad("restore.scene");
+  ASSERT_TRUE(tb::GameRunner::framesUntil(
+      [&] { return tb::GameRunner::log().find("test_setup: save inventory.sav read (1)", mark) != std::string::npos; },
+      100));
+  Script_00_ginterface* restored = nullptr;
+  ASSERT_TRUE(tb::GameRunner::framesUntil(
+      [&] {
+        CGameObject* o = tb::GameRunner::object("00_game_interface");
+        restored = o ? dynamic_cast<Script_00_ginterface*>(o->script) : nullptr;
+        return restored && restored->frameSeconds > 0;
+      },
+      100));
+  tb::GameRunner::notify("00_game_interface", 555, "00_loader");
+  ASSERT_TRUE(tb::GameRunner::framesUntil(
+      [&] { return tb::GameRunner::log().find("GAME START!", mark) != std::string::npos; }, 20));
+  tb::GameRunner::frame();
+  Script_00_ginterface& s = *restored;
+
+  EXPECT_EQ(s.invGetItemsCount(), 2);
+  EXPECT_EQ(s.items[0].itemId, 105);
+  EXPECT_EQ(s.items[0].ready, 1);
+  EXPECT_EQ(s.items[1].itemId, 110);
+  EXPECT_EQ(s.items[1].ready, 0);
+  const std::pair<const char*, int> now[] = {
+      {"item_00_id", 105},         {"item_00_num", 0},          {"item_00_ready_to_use", 1},
+      {"item_00_need_counter", 0}, {"item_01_id", 110},         {"item_01_num", 3},
+      {"item_01_ready_to_use", 0}, {"item_01_need_counter", 0}, {"item_02_id", 0},
+      {"item_02_num", 0},          {"item_02_ready_to_use", 0}, {"item_02_need_counter", 0},
+      {"item_05_id", 0},
+  };
+  for (const auto& v : now) EXPECT_EQ(tb::GameRunner::var(v.first), v.second) << v.first;
+  // The ready item in the bottom row with its full picture fading in over its base; the
+  // other in the top row with its counter.
+  EXPECT_FLOAT_EQ(slotPos(0).x, 0.4375f);
+  EXPECT_FLOAT_EQ(slotPos(0).y, 0.8233333f);
+  EXPECT_FLOAT_EQ(slotPos(1).x, -0.0072f);
+  EXPECT_FLOAT_EQ(slotPos(1).y, -0.01f);
+  EXPECT_EQ(s.counters[0].state, COUNTER_HIDDEN);
+  EXPECT_EQ(s.counters[1].count, 3);
+  EXPECT_NE(s.counters[1].state, COUNTER_HIDDEN);
+  EXPECT_EQ(s.items[0].passCount, 2);
+  EXPECT_EQ(s.items[1].passCount, 1);
+  tb::GameRunner::frames(60);
+  EXPECT_NEAR(tb::GameRunner::passAlpha("00_ginterface/item/105", 1), 1.0f, 1e-5);
+  EXPECT_NEAR(tb::GameRunner::passAlpha("00_ginterface/item/105", 0), 0.0f, 1e-5);
+  EXPECT_NEAR(tb::GameRunner::passAlpha("00_ginterface/item/110", 0), 1.0f, 1e-5);
 }
 
 }  // namespace

@@ -167,6 +167,19 @@ void Script_test_echo::ON_TIME(int) {
 
 // ---------------------------------------------------------------------------------
 
+void Script_test_zone::ON_LBUTTONUP(vec3) {
+  KRO_TRACE(" void ON_LBUTTONUP(vec3 pos)");
+  printLog("\ntest_zone %s: clicked", nameOf(owner).c_str());
+  sendNotify(getObjectHandleByName("00_game_interface"), owner, 777);
+}
+
+void Script_test_zone::ON_NOTIFY(int param, OBJECT_HANDLE who) {
+  KRO_TRACE(" void ON_NOTIFY(int param, OBJECT_HANDLE who)");
+  printLog("\ntest_zone %s: notify %d from %s", nameOf(owner).c_str(), param, nameOf(who).c_str());
+}
+
+// ---------------------------------------------------------------------------------
+
 Script_test_probe::~Script_test_probe() {
   if (m_created && g_app.root) write("end");
 }
@@ -209,6 +222,7 @@ void registerTestScripts() {
       {"test_setup.sc", makeScript<Script_test_setup>},
       {"test_echo.sc", makeScript<Script_test_echo>},
       {"test_probe.sc", makeScript<Script_test_probe>},
+      {"test_zone.sc", makeScript<Script_test_zone>},
   };
   registerScripts(rows);
   ObjectServices::seedRandomValue(ObjectServices::kFixedRandomSeed);

@@ -14,6 +14,10 @@
 // one "echo_map" ("value=answer,value=answer") gives, to the sender or, without one, to
 // "00_game_interface". On the object "00_loader" it answers 777 without a sender and
 // then sends 555 to "00_game_interface".
+// test_zone.sc: a zone as the locations' zones report to the game interface: the left
+// button released on it sends 777 to "00_game_interface" with the zone as sender
+// ("test_zone <name>: clicked"); every notify it hears is logged
+// ("test_zone <name>: notify <value> from <sender>") and answered by nothing.
 // test_probe.sc: writes the game variables, the options, the picking and pointer
 // switches and every overlay element to "probe.txt" in the working folder on each
 // notify, every second and at its end.
@@ -55,6 +59,15 @@ class Script_test_echo : public virtual CodeScript {
   int m_delay = 0;
   std::vector<std::pair<int, int>> m_map;
   std::vector<Answer> m_pending;
+};
+
+class Script_test_zone : public virtual CodeScript {
+ public:
+  KRO_SCRIPT_HANDLERS;
+  static constexpr const char* kTraceHeader = "tests/testbed/TestScripts.h";
+
+  void ON_LBUTTONUP(vec3 pos) override;
+  void ON_NOTIFY(int param, OBJECT_HANDLE who) override;
 };
 
 class Script_test_probe : public virtual CodeScript {

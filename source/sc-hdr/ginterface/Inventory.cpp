@@ -7,6 +7,7 @@
 #include "app/Log.h"
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
+#include "sc-hdr/family/Easing.h"
 #include "sc-hdr/tables/PanelCaptions.h"
 
 #include <OgreMaterialManager.h>
@@ -329,6 +330,13 @@ void Script_00_ginterface::invLightsUpdateAlpha() {
 // The tick's item work and the caption
 
 void Script_00_ginterface::invProcess() {
+  // A slot emptied before its button ever lit (filled and emptied within one tick, or
+  // while no time passed) has nothing left to fade: its button is fully dim already, so
+  // the dimming that frees a slot never comes, and the slot is free now.
+  for (int i = 0; i < kInvSlotCount; ++i) {
+    const __MENU_ITEM& b = menus[0].items[3 + i];
+    if (items[i].occupied != 0 && b.disabled != 0 && b.dim >= 1) items[i].occupied = 0;
+  }
   for (_ITEM& it : items) itemPassProcess(it);
   for (int i = 0; i < kInvSlotCount; ++i) itemProcess(i);
   if (invDisabled == 0 && panelActive != 0) rttTextureProcess();
@@ -405,6 +413,8 @@ void Script_00_ginterface::itemAdd(_ITEM& it, int item_id, int, int ready, int n
   it.onPointer = 0;
   it.flightKind = ITEM_FLIGHT_NONE;
   it.ready = ready;
+  // The last item's removal ends with the slot's new item.
+  it.removalTimer = 0;
   // A picture the resources lack (an unknown id from a damaged save, say) leaves the slot
   // without one; the item is held all the same.
   const bool pictured = materialExists(mat);
@@ -512,7 +522,9 @@ void Script_00_ginterface::itemPassProcess(_ITEM& it) {
     passUpdate(p);
     if (p.active == 0) continue;
     materialSetPassAlpha(TO_CSTR2(it.picture.material), p.pass, p.alpha);
-    seen = seen || p.alpha > 0;
+    // A pass still fading in counts as seen at alpha 0 too: a tick that brings no time
+    // would otherwise hide a new picture that nothing shows again.
+    seen = seen || p.alpha > 0 || p.state == PASS_FADING_IN;
   }
   if (!seen) ovShowHide(it.picture, 0);
 }
@@ -533,8 +545,7 @@ void Script_00_ginterface::itemProcess(int nItem) {
         it.flightKind = ITEM_FLIGHT_NONE;
       }
     }
-    float e = cubeFunc(it.flightTime);
-    if (e > 1) e = 2 - e;
+    const float e = ease::foldedCube(it.flightTime);
     const float h = it.hover;
     vec3 end{it.picture.hitPosition.x + (1 - h) * 0.0234f, it.picture.hitPosition.y + (1 - h) * 0.0312f, 0};
     vec3 at;
@@ -762,11 +773,31 @@ void Script_00_ginterface::processCursorParticles() {
 }
 
 // ---------------------------------------------------------------------------------
-// The item previews: no operation adds a record, so the table stays empty.
+// The item previews: no operation of the interface adds a record, so the table stays empty
+// unless a record is written into it.
 
-void Script_00_ginterface::rttTextureProcess() {}
+void Script_00_ginterface::rttTextureProcess() {
+  const int n = std::min(previewCount, kPreviewCount);
+  for (int i = 0; i < n; ++i)
+    if (previews[i].rendered == 0) {
+      rttRender(i);
+      return;
+    }
+}
 
-void Script_00_ginterface::rttRender(int) {}
+void Script_00_ginterface::rttRender(int n) {
+  KRO_TRACE(" void rttRender(int n)");
+  const int count = std::min(previewCount, kPreviewCount);
+  if (n < 0 || n >= count) return;
+  for (int i = 0; i < count; ++i)
+    if (previews[i].object != 0 && getObjectByHandle(previews[i].object)) setVisible(previews[i].object, 0);
+  _RTT_PREVIEW& r = previews[n];
+  setVisible(r.object, 1);
+  for (int i = 0; i < r.subEntityCount; ++i) setMaterial(r.object, i, r.material.c_str());
+  updateRTT(r.texture);
+  setRttOrientation(r.object, r.orientation, r.swing);
+  r.rendered = 1;
+}
 
 void Script_00_ginterface::setRttOrientation(OBJECT_HANDLE object3d, const float ori[4], float a) {
   float turn[4];

@@ -1,11 +1,12 @@
-// The records of the inventory: one slot with its picture and passes, and one of the two
-// particles that fly a found object to its slot.
+// The records of the inventory: one slot with its picture and passes, one of the two
+// particles that fly a found object to its slot, and one item preview.
 #pragma once
 
 #include "sc-hdr/ginterface/PanelHelpers.h"
 
 constexpr int kInvSlotCount = 10;
 constexpr int kItemPassCount = 6;
+constexpr int kPreviewCount = 64;
 
 // Flight kinds of a slot picture.
 enum { ITEM_FLIGHT_NONE = 0, ITEM_FLIGHT_BACK = 1, ITEM_FLIGHT_SILENT = 2 };
@@ -54,4 +55,16 @@ struct _PICKER {
   int slot = -1;
   float time = 0;
   float rate = 1.0f;
+};
+
+// One item preview: the object drawn once into its render texture, in its material and
+// turned by its swing.
+struct _RTT_PREVIEW {
+  String texture;
+  String material;
+  OBJECT_HANDLE object = 0;
+  int rendered = 0;
+  float orientation[4] = {1, 0, 0, 0};  // w, x, y, z
+  float swing = 0;
+  int subEntityCount = 0;
 };
