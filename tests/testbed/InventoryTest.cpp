@@ -128,6 +128,14 @@ class Inventory : public ::testing::Test {
   static bool arrived(int slot) {
     return slotPos(slot).x == slotTarget(slot).x && slotPos(slot).y == slotTarget(slot).y;
   }
+  // Adds the item and waits until its slot rests in its row: the slot, or -1 when it never
+  // comes to rest.
+  static int addAtRest(int id, int pickNum, int ready) {
+    const int a = gi().invAddTask(id, pickNum, ready);
+    if (a < 0 || !tb::GameRunner::framesUntil([&] { return arrived(a); }, 200)) return -1;
+    tb::GameRunner::frames(5);
+    return a;
+  }
 
   static kt::TempDir* s_dir;
 };
@@ -271,9 +279,8 @@ TEST_F(Inventory, ThePanelCaptionFollowsTheStory) {
 
 TEST_F(Inventory, AnItemTakenAndDraggedAwayIsCarriedWithinTheGraceAndFliesBackAfterIt) {
   Script_00_ginterface& s = gi();
-  const int a = s.invAddTask(116, 1, 1);
-  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return arrived(a); }, 200));
-  tb::GameRunner::frames(5);
+  const int a = addAtRest(116, 1, 1);
+  ASSERT_GE(a, 0);
 
   // Pressed, dragged away and let go at once: carried.
   pointAtItem(a);
@@ -343,9 +350,8 @@ TEST_F(Inventory, AnItemTakenAndDraggedAwayIsCarriedWithinTheGraceAndFliesBackAf
 
 TEST_F(Inventory, ACollectingItemCannotBeTakenNorGrows) {
   Script_00_ginterface& s = gi();
-  const int a = s.invAddTask(117, 4, 0);
-  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return arrived(a); }, 200));
-  tb::GameRunner::frames(5);
+  const int a = addAtRest(117, 4, 0);
+  ASSERT_GE(a, 0);
   pointAtItem(a);
   tb::GameRunner::frames(10);
   EXPECT_FLOAT_EQ(s.items[a].hover, 0);
@@ -475,9 +481,8 @@ TEST_F(Inventory, EachFindFliesToTheSlotAndTheCounterCatchesUpAtTheNextLanding) 
 
 TEST_F(Inventory, AReadyItemGrowsAroundItsCentreWhileThePointerIsOverItAndShrinksAfter) {
   Script_00_ginterface& s = gi();
-  const int a = s.invAddTask(135, 1, 1);
-  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return arrived(a); }, 200));
-  tb::GameRunner::frames(5);
+  const int a = addAtRest(135, 1, 1);
+  ASSERT_GE(a, 0);
   Ogre::OverlayElement* e = pictureElement(a);
   ASSERT_TRUE(e);
   // The picture is placed on its slot before the tick's hover step: it shows the hover
@@ -516,9 +521,8 @@ TEST_F(Inventory, AReadyItemGrowsAroundItsCentreWhileThePointerIsOverItAndShrink
 
 TEST_F(Inventory, AnItemLetGoHitsItsSlotBouncesBackALittleAndSettles) {
   Script_00_ginterface& s = gi();
-  const int a = s.invAddTask(136, 1, 1);
-  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return arrived(a); }, 200));
-  tb::GameRunner::frames(5);
+  const int a = addAtRest(136, 1, 1);
+  ASSERT_GE(a, 0);
   pointAtItem(a);
   ASSERT_TRUE(tb::GameRunner::leftButton(true));
   ASSERT_TRUE(tb::GameRunner::leftButton(false));
@@ -619,6 +623,19 @@ TEST_F(Inventory, ASlotFilledAndEmptiedInOneTickIsFreedAndItsNextItemShows) {
   tb::GameRunner::frames(70);
   EXPECT_TRUE(pictureElement(a)->isVisible());
   EXPECT_NEAR(tb::GameRunner::passAlpha("00_ginterface/item/139", 0), 1.0f, 1e-5);
+}
+
+TEST_F(Inventory, ASlotSavesTheCountOfItsOwnItemNotOfTheOneBefore) {
+  Script_00_ginterface& s = gi();
+  const int a = s.invAddTask(141, 5, 0);
+  ASSERT_GE(a, 0);
+  EXPECT_EQ(tb::GameRunner::var(slotVar(a, "_num")), 5);
+  s.invRemoveTask(141);
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return s.items[a].occupied == 0; }, 100));
+  // One object and no counter: a restore of this slot shows none.
+  ASSERT_EQ(s.invAddTask(142, 1, 1), a);
+  EXPECT_EQ(tb::GameRunner::var(slotVar(a, "_num")), 1);
+  EXPECT_EQ(s.counters[a].state, COUNTER_HIDDEN);
 }
 
 TEST_F(Inventory, ANewPictureSurvivesATickThatBringsNoTime) {
@@ -762,7 +779,7 @@ TEST_F(Inventory, ASavedInventoryComesBackWithTheLocationInTheLowestSlots) {
   EXPECT_EQ(s.items[1].itemId, 110);
   EXPECT_EQ(s.items[1].ready, 0);
   const std::pair<const char*, int> now[] = {
-      {"item_00_id", 105},         {"item_00_num", 0},          {"item_00_ready_to_use", 1},
+      {"item_00_id", 105},         {"item_00_num", 1},          {"item_00_ready_to_use", 1},
       {"item_00_need_counter", 0}, {"item_01_id", 110},         {"item_01_num", 3},
       {"item_01_ready_to_use", 0}, {"item_01_need_counter", 0}, {"item_02_id", 0},
       {"item_02_num", 0},          {"item_02_ready_to_use", 0}, {"item_02_need_counter", 0},

@@ -102,6 +102,8 @@ int Script_00_ginterface::invAddTask(int item_id, int pick_num, int ready, int n
       counterSetCount(i, pick_num);
     } else {
       counterHide(i);
+      // The slot's saved count is this item's, not what an earlier item of the slot left.
+      setVarI(slotVar(i, "_num"), pick_num);
     }
     menuDisableItem(0, 3 + i, 0);
     menuDisableItem(0, 13 + i, 0);
@@ -122,6 +124,10 @@ void Script_00_ginterface::invRemoveTask(int item_id) {
     itemRemove(it);
     menuDisableItem(0, 3 + i, 1);
     menuDisableItem(0, 13 + i, 1);
+    // A slot emptied before its button ever lit (filled and emptied within one tick, or
+    // while no time passed) has nothing to fade: the button is fully dim already, the
+    // dimming that frees a slot never comes, and the slot is free now.
+    if (menus[0].items[3 + i].dim >= 1) it.occupied = 0;
   }
 }
 
@@ -330,13 +336,6 @@ void Script_00_ginterface::invLightsUpdateAlpha() {
 // The tick's item work and the caption
 
 void Script_00_ginterface::invProcess() {
-  // A slot emptied before its button ever lit (filled and emptied within one tick, or
-  // while no time passed) has nothing left to fade: its button is fully dim already, so
-  // the dimming that frees a slot never comes, and the slot is free now.
-  for (int i = 0; i < kInvSlotCount; ++i) {
-    const __MENU_ITEM& b = menus[0].items[3 + i];
-    if (items[i].occupied != 0 && b.disabled != 0 && b.dim >= 1) items[i].occupied = 0;
-  }
   for (_ITEM& it : items) itemPassProcess(it);
   for (int i = 0; i < kInvSlotCount; ++i) itemProcess(i);
   if (invDisabled == 0 && panelActive != 0) rttTextureProcess();
