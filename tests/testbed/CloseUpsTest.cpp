@@ -26,6 +26,8 @@
 #include <OgreSceneManager.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using tb::heard;
@@ -353,7 +355,8 @@ TEST_F(CloseUps, MinigameZoneRunsTheWholeRoadThroughTheFader) {
 
 TEST_F(CloseUps, AnItemOnThePointerRefusesTheClick) {
   OptionServices::setVarI("drag_item", 1);
-  for (const char* zone : {"cu_plane_zone", "cu_mini_zone"}) {
+  const int openSteps = heard("00_game_interface", 101, "");
+  for (const char* zone : {"cu_plane_zone", "cu_mini_zone", "cu_open_zone"}) {
     pointerAway();
     const int steps = heard("00_game_interface", 300, zone);
     click(zone);
@@ -361,6 +364,8 @@ TEST_F(CloseUps, AnItemOnThePointerRefusesTheClick) {
     EXPECT_EQ(heard("00_game_interface", 300, zone), steps) << zone;
     EXPECT_TRUE(visible(zone)) << zone;
   }
+  EXPECT_EQ(heard("00_game_interface", 101, ""), openSteps);
+  EXPECT_EQ(open().zoneState, 0);
   EXPECT_EQ(plane().zoneState, 0);
   EXPECT_EQ(mini().zoneState, 0);
   EXPECT_EQ(Runner::var("is_camera_moving"), 0);
@@ -379,6 +384,7 @@ TEST_F(CloseUps, FocusShowsTheZoneCursorAndItsParticleAndLeavingGivesThemBack) {
   for (const Row& r : {Row{"cu_plane_zone", 501}, Row{"cu_open_zone", 0}, Row{"cu_mini_zone", 0}}) {
     pointerAway();
     ps->setVisible(false);
+    ps->getEmitter(0)->setEnabled(false);
     const int off = tb::occurrences(Runner::log(), "\nMouse Cursor OFF ");
     const int on = tb::occurrences(Runner::log(), "\nMouse Cursor ON ");
     const int hints = tb::occurrences(Runner::log(), "test_echo 00_hint: notify");
@@ -388,13 +394,14 @@ TEST_F(CloseUps, FocusShowsTheZoneCursorAndItsParticleAndLeavingGivesThemBack) {
     EXPECT_TRUE(ps->getEmitter(0)->getEnabled()) << r.zone;
     EXPECT_TRUE(ps->isVisible()) << r.zone;
     const int shown = heard("00_hint", r.hint, r.zone);
+    const int hidden = heard("00_hint", 100, r.zone);
 
     pointerAway();
     EXPECT_EQ(tb::occurrences(Runner::log(), "\nMouse Cursor ON "), on + 1) << r.zone;
     EXPECT_FALSE(ps->getEmitter(0)->getEnabled()) << r.zone;
     if (r.hint) {
       EXPECT_EQ(heard("00_hint", r.hint, r.zone), shown) << r.zone;
-      EXPECT_EQ(heard("00_hint", 100, r.zone), heard("00_hint", r.hint, r.zone)) << r.zone << ": hidden as often as shown";
+      EXPECT_EQ(heard("00_hint", 100, r.zone), hidden + 1) << r.zone;
       EXPECT_EQ(tb::occurrences(Runner::log(), "test_echo 00_hint: notify"), hints + 2) << r.zone;
     } else {
       EXPECT_EQ(tb::occurrences(Runner::log(), "test_echo 00_hint: notify"), hints) << r.zone << " has no hint";
@@ -438,21 +445,21 @@ TEST_F(CloseUps, PlaneZoneTellsItsScriptAtFullBlackAndMirrorsTheWayOut) {
   Runner::notify("cu_plane_zone", 1, "00_game_interface");
   ASSERT_TRUE(Runner::framesUntil([&] { return plane().zoneState == 3 && cam->linkedAnimation; }, 5));
   const float length = cam->linkedAnimation->getLength();
-  // The way out's time runs on by one frame at a time until the black: there it jumps to
-  // its mirrored position.
-  float before = cam->animTime;
-  bool mirrored = false;
-  for (int i = 0; i < 300 && !mirrored && cam->linkedAnimation; ++i) {
+  // The way out's time runs on a frame at a time until the black; there it jumps to its
+  // mirrored position, and the zone's script hears its message.
+  float from = -1, to = -1;
+  for (int i = 0; i < 200 && heard("cu_anim", 13, "cu_plane_zone") == black; ++i) {
+    const float before = cam->animTime;
     Runner::frame();
-    const float now = cam->animTime;
-    if (now < before - 1e-4f || now > before + 0.03f) {
-      mirrored = true;
-      EXPECT_NEAR(now, length - before, 0.03f) << "from " << before << " of " << length;
+    if (std::fabs(cam->animTime - before - tb::kFrameSeconds) > 0.005f && from < 0) {
+      from = before;
+      to = cam->animTime;
     }
-    before = now;
   }
-  EXPECT_TRUE(mirrored);
-  ASSERT_TRUE(Runner::framesUntil([&] { return heard("cu_anim", 13, "cu_plane_zone") == black + 1; }, 5));
+  ASSERT_EQ(heard("cu_anim", 13, "cu_plane_zone"), black + 1);
+  ASSERT_GE(from, 0.f) << "the time never jumped";
+  EXPECT_LT(from, length / 2 - 0.2f) << "the black comes early in the way out";
+  EXPECT_NEAR(to, length - from, 0.03f) << "from " << from << " of " << length;
   ASSERT_TRUE(Runner::framesUntil([] { return plane().zoneState == 0; }, 300));
   settle();
   EXPECT_EQ(heard("cu_anim", 13, "cu_plane_zone"), black + 1) << "once a way out";
@@ -514,6 +521,7 @@ TEST_F(CloseUps, OpenZoneTakesTheFirstPickWithItsFinishReportAndDialog) {
   OptionServices::setScriptValue(42, 1);
   OptionServices::setScriptValue(44, 0);
   const int reports = heard("00_game_interface", 9013, "");
+  const int second = OptionServices::getScriptValue(43);
   pointerAway();
   click("cu_open_zone");
   ASSERT_TRUE(Runner::framesUntil([] { return open().zoneState == 2; }, 400));
@@ -521,7 +529,7 @@ TEST_F(CloseUps, OpenZoneTakesTheFirstPickWithItsFinishReportAndDialog) {
   EXPECT_TRUE(visible("cu_picked_02")) << "one pick a visit";
   EXPECT_EQ(OptionServices::getScriptValue(41), 1);
   EXPECT_EQ(OptionServices::getScriptValue(42), 1);
-  EXPECT_EQ(OptionServices::getScriptValue(43), 0);
+  EXPECT_EQ(OptionServices::getScriptValue(43), second);
   Runner::frame();
   EXPECT_EQ(heard("00_game_interface", 9013, ""), reports + 1);
   EXPECT_EQ(heard("02_dialogs", 6, "cu_open_zone"), 1);

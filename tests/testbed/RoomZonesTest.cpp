@@ -95,17 +95,22 @@ TEST_F(RoomZones, EachZoneShowsItsCursorAndHintOnlyUnderItsRule) {
   for (const Row& r : rows) {
     OptionServices::setVarI("az_sparkle", r.sparkle);
     pointerAway();
+    ps->getEmitter(0)->setEnabled(false);
     const int off = logged("\nMouse Cursor OFF "), on = logged("\nMouse Cursor ON ");
     const int hints = logged("test_echo 00_hint: notify");
     ASSERT_TRUE(Runner::pointerOnto(r.zone)) << r.zone;
     Runner::frame();
     EXPECT_EQ(logged("\nMouse Cursor OFF "), off + (r.cursor ? 1 : 0)) << r.zone << " " << r.sparkle;
     EXPECT_EQ(ps->getEmitter(0)->getEnabled(), r.cursor) << r.zone << " " << r.sparkle;
-    if (r.hint) EXPECT_EQ(heard("00_hint", r.hint, r.zone), 1) << r.zone;
+    if (r.hint) {
+      EXPECT_EQ(heard("00_hint", r.hint, r.zone), 1) << r.zone;
+    }
     pointerAway();
     EXPECT_EQ(logged("\nMouse Cursor ON "), on + (r.restore ? 1 : 0)) << r.zone << " " << r.sparkle;
     EXPECT_FALSE(ps->getEmitter(0)->getEnabled()) << r.zone;
-    if (r.hint) EXPECT_EQ(heard("00_hint", 100, r.zone), 1) << r.zone;
+    if (r.hint) {
+      EXPECT_EQ(heard("00_hint", 100, r.zone), 1) << r.zone;
+    }
     EXPECT_EQ(logged("test_echo 00_hint: notify"), hints + (r.hint ? 2 : 0)) << r.zone;
   }
   OptionServices::setVarI("az_sparkle", 0);
