@@ -6,12 +6,12 @@
 // (xdotool). Real Ogre with the GL render system in a real X window.
 #include "GameRunner.h"
 #include "TestSupport.h"
+#include "ZoneSuite.h"
 #include "app/GameApp.h"
 #include "input/InputManager.h"
 #include "input/Picking.h"
 #include "objects/GameObject.h"
 #include "sc-hdr/00_fader.h"
-#include "sc-hdr/00_loader.h"
 #include "sc-hdr/00_near_open_zone.h"
 #include "sc-hdr/00_near_plane_mini.h"
 #include "sc-hdr/00_near_plane_zone.h"
@@ -33,60 +33,23 @@ namespace {
 using tb::heard;
 using Runner = tb::GameRunner;
 
-const std::string kNodes =
-    "<node name=\"01_cam_move\" script=\"02_cam_move.sc\">"
-    "<entity name=\"01_cam_move\" meshFile=\"00_cam_rig.mesh\"/></node>\n"
-    "<node name=\"00_loader\" script=\"00_loader.sc\"/>\n"
-    "<node name=\"00_fader\" script=\"00_fader.sc\"/>\n" +
-    tb::standIn("00_game_interface") + tb::standIn("00_hint") + tb::standIn("00_movies") + tb::standIn("02_dialogs") +
-    tb::standIn("cu_puzzle") + tb::standIn("cu_anim") + tb::standIn("cu_anim2") + tb::standIn("cu_req");
+const std::string kNodes = tb::managerAndStandIns({"00_game_interface", "00_hint", "00_movies", "02_dialogs",
+                                                   "cu_puzzle", "cu_anim", "cu_anim2", "cu_req"}) +
+                           "<node name=\"00_fader\" script=\"00_fader.sc\"/>\n";
 
-class CloseUps : public ::testing::Test {
+class CloseUps : public tb::ZoneSuite {
  protected:
-  static void SetUpTestSuite() {
-    if (s_dir) return;
-    s_dir = new kt::TempDir("closeups");
-    Runner::start(s_dir->path(), {{"opt.game_state", "0"}, {"var.cur_loc", "1"}, {"var.game_progress", "5"}}, kNodes,
-                  {"01_rooms.scene", "cu_closeups.scene"});
-    Runner::frames(3);
-    Runner::framesUntil([] { return loader().fadeState == 0 && !loader().fadeTimer; }, 200);
-    // The game interface turns the pointer on once a location has started; here nobody does.
-    ScreenServices::setMouseCursor(0);
-    Runner::frames(2);
-  }
-  void SetUp() override {
-    // Every test starts on room 1's first camera with the pointer free.
-    ASSERT_EQ(Runner::var("cur_room"), 1);
-    ASSERT_EQ(Runner::var("cur_cam"), 1);
-    ASSERT_EQ(Runner::var("is_camera_moving"), 0);
-  }
+  static void SetUpTestSuite() { startOnce("closeups", kNodes, "cu_closeups.scene"); }
 
-  static Script_00_loader& loader() { return tb::scriptOf<Script_00_loader>("00_loader"); }
   static Script_00_fader& fader() { return tb::scriptOf<Script_00_fader>("00_fader"); }
   static Script_00_near_plane_zone& plane() { return tb::scriptOf<Script_00_near_plane_zone>("cu_plane_zone"); }
   static Script_00_near_open_zone& open() { return tb::scriptOf<Script_00_near_open_zone>("cu_open_zone"); }
   static Script_00_near_plane_mini& mini() { return tb::scriptOf<Script_00_near_plane_mini>("cu_mini_zone"); }
-  static bool visible(const std::string& entity) { return g_app.sceneMgr->getEntity(entity)->getVisible(); }
   static void setVisible(const std::string& name, bool show) {
     ObjectServices::setVisible(Runner::handle(name), show ? 1 : 0);
   }
-
   static void click(const std::string& name) { ASSERT_TRUE(Runner::clickObject(name)); }
-  // The pointer onto an empty part of the view, away from every zone.
-  static void pointerAway() {
-    ASSERT_TRUE(Runner::pointerTo(0.9f, 0.1f));
-    Runner::frames(2);
-  }
-  // Until the camera manager and the loader are at rest again.
-  static void settle() {
-    ASSERT_TRUE(Runner::framesUntil(
-        [] { return Runner::var("is_camera_moving") == 0 && loader().fadeState == 0 && !loader().fadeTimer; }, 600));
-    Runner::frames(3);
-  }
-
-  static kt::TempDir* s_dir;
 };
-kt::TempDir* CloseUps::s_dir = nullptr;
 
 TEST_F(CloseUps, TheFaderCoversJumpsBehindThePhotographAndDissolves) {
   const int start = g_app.gameClock;

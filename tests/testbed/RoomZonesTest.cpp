@@ -5,10 +5,10 @@
 // the click task's report. Pointer and clicks through the X server (xdotool).
 #include "GameRunner.h"
 #include "TestSupport.h"
+#include "ZoneSuite.h"
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
 #include "sc-hdr/00_exit.h"
-#include "sc-hdr/00_loader.h"
 #include "sc-hdr/00_trigger.h"
 #include "services/OptionServices.h"
 #include "services/ScreenServices.h"
@@ -24,58 +24,22 @@ namespace {
 using tb::heard;
 using Runner = tb::GameRunner;
 
-const std::string kNodes =
-    "<node name=\"01_cam_move\" script=\"02_cam_move.sc\">"
-    "<entity name=\"01_cam_move\" meshFile=\"00_cam_rig.mesh\"/></node>\n"
-    "<node name=\"00_loader\" script=\"00_loader.sc\"/>\n" +
-    tb::standIn("00_game_interface") + tb::standIn("00_hint") + tb::standIn("00_movies") + tb::standIn("cu_anim") +
-    tb::standIn("cu_req");
+const std::string kNodes = tb::managerAndStandIns({"00_game_interface", "00_hint", "00_movies", "cu_anim", "cu_req"});
 
-class RoomZones : public ::testing::Test {
+class RoomZones : public tb::ZoneSuite {
  protected:
-  static void SetUpTestSuite() {
-    if (s_dir) return;
-    s_dir = new kt::TempDir("roomzones");
-    Runner::start(s_dir->path(), {{"opt.game_state", "0"}, {"var.cur_loc", "1"}, {"var.game_progress", "5"}}, kNodes,
-                  {"01_rooms.scene", "cu_zones.scene"});
-    Runner::frames(3);
-    Runner::framesUntil([] { return loader().fadeState == 0 && !loader().fadeTimer; }, 200);
-    // The game interface turns the pointer on once a location has started; here nobody does.
-    ScreenServices::setMouseCursor(0);
-    Runner::frames(2);
-  }
-  void SetUp() override {
-    // Every test starts on room 1's first camera with the pointer free.
-    ASSERT_EQ(Runner::var("cur_room"), 1);
-    ASSERT_EQ(Runner::var("cur_cam"), 1);
-    ASSERT_EQ(Runner::var("is_camera_moving"), 0);
-  }
+  static void SetUpTestSuite() { startOnce("roomzones", kNodes, "cu_zones.scene"); }
 
-  static Script_00_loader& loader() { return tb::scriptOf<Script_00_loader>("00_loader"); }
   static Script_00_exit& exitZone() { return tb::scriptOf<Script_00_exit>("cu_exit"); }
   static Script_00_trigger& trigger() { return tb::scriptOf<Script_00_trigger>("cu_trigger"); }
-  static bool visible(const std::string& entity) { return g_app.sceneMgr->getEntity(entity)->getVisible(); }
   static int logged(const std::string& part) { return tb::occurrences(Runner::log(), part); }
-  static void pointerAway() {
-    ASSERT_TRUE(Runner::pointerTo(0.9f, 0.9f));
-    Runner::frames(2);
-  }
-  // Until the camera manager and the loader are at rest again.
-  static void settle() {
-    ASSERT_TRUE(Runner::framesUntil(
-        [] { return Runner::var("is_camera_moving") == 0 && loader().fadeState == 0 && !loader().fadeTimer; }, 600));
-    Runner::frames(3);
-  }
   // Back to room 1's first camera at once.
   static void backHome() {
     Runner::notify("01_cam_move", 5101, "");
     Runner::frames(3);
     settle();
   }
-
-  static kt::TempDir* s_dir;
 };
-kt::TempDir* RoomZones::s_dir = nullptr;
 
 TEST_F(RoomZones, EachZoneShowsItsCursorAndHintOnlyUnderItsRule) {
   Ogre::ParticleSystem* ps = g_app.sceneMgr->getParticleSystem("cur_new_loc");
