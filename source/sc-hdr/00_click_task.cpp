@@ -1,5 +1,29 @@
 #include "sc-hdr/00_click_task.h"
 
+#include "sc-hdr/family/ZoneCursor.h"
+
+namespace {
+
+constexpr int kClicked = 777;
+
+}  // namespace
+
 Script_00_click_task::Script_00_click_task() = default;
 
 Script_00_click_task::~Script_00_click_task() = default;
+
+void Script_00_click_task::ON_SETFOCUS() {
+  KRO_TRACE(" Script_00_click_task::ON_SETFOCUS");
+  // The zone cursor only while the task targets sparkle.
+  if (getVarI("az_sparkle") != 0) zone::focus(owner);
+}
+
+void Script_00_click_task::ON_KILLFOCUS() {
+  KRO_TRACE(" Script_00_click_task::ON_KILLFOCUS");
+  zone::leave(owner);
+}
+
+void Script_00_click_task::ON_LBUTTONUP(vec3) {
+  KRO_TRACE(" Script_00_click_task::ON_LBUTTONUP");
+  sendNotifyByName("00_game_interface", kClicked, owner);
+}

@@ -70,7 +70,8 @@ void Script_00_near_open_zone::ON_KILLFOCUS() {
 
 void Script_00_near_open_zone::ON_LBUTTONUP(vec3) {
   KRO_TRACE(" Script_00_near_open_zone::ON_LBUTTONUP");
-  if (zoneState != 0) return;
+  // With an item on the pointer the click belongs to the item.
+  if (zoneState != 0 || !zone::handsFree()) return;
   sendNotify(camMove, owner, kCamRequest + camIn);
   zoneState = 1;
   sendNotify(getObjectHandleByName("00_game_interface"), 0, kStepStarts);

@@ -1,4 +1,6 @@
-// The compiled script "00_trigger.sc".
+// The compiled script "00_trigger.sc": a one-shot switch. A click (or notify 100) hides
+// it and tells another script it opened; notify 200 shows it again and tells that script
+// it closed.
 #pragma once
 
 #include "scripts/CodeScript.h"
@@ -11,4 +13,17 @@ class Script_00_trigger : public virtual CodeScript {
 
   Script_00_trigger();
   ~Script_00_trigger() override;
+
+  void ON_CREATE() override;
+  void ON_NOTIFY(int param, OBJECT_HANDLE who) override;
+  void ON_LBUTTONUP(vec3 pos) override;
+  void ON_SETFOCUS() override;
+  void ON_KILLFOCUS() override;
+
+  OBJECT_HANDLE animScript = 0;
+  int animOpenMsg = 0, animCloseMsg = 0, hint = 0;
+  int opened = 0;
+
+  void open();
+  void close();
 };

@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "input/InputManager.h"
+#include "input/Picking.h"
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
 #include "sc-hdr/00_ginterface.h"
@@ -23,6 +24,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <iostream>
 #include <stdexcept>
 
 namespace tb {
@@ -258,6 +260,24 @@ bool GameRunner::leftButton(bool down) {
   if (!framesUntil([&] { return (g_app.input->leftButton != 0) == down; }, 200)) return false;
   frame();
   return true;
+}
+
+bool GameRunner::pointerOnto(const std::string& name) {
+  float x = 0, y = 0;
+  if (!objectScreenPos(object(name), x, y) || x <= 0.05f || x >= 0.95f || y <= 0.05f || y >= 0.95f) {
+    std::cerr << name << " is off the view at " << x << "," << y << "\n";
+    return false;
+  }
+  if (!pointerTo(x, y)) return false;
+  if (!framesUntil([&] { return g_app.hovered == object(name); }, 50)) {
+    std::cerr << "the pointer is not on " << name << "\n";
+    return false;
+  }
+  return true;
+}
+
+bool GameRunner::clickObject(const std::string& name) {
+  return pointerOnto(name) && leftButton(true) && leftButton(false);
 }
 
 int heard(const std::string& who, int value, const std::string& from) {

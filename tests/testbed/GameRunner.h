@@ -90,6 +90,11 @@ class GameRunner {
   static bool pointerToPixel(int x, int y);
   static bool pointerTo(float x, float y);
   static bool leftButton(bool down);
+  // The pointer onto the object's node as the view shows it, until the game hovers the
+  // object; false (with the reason on stderr) when it is off the view or never hovered.
+  static bool pointerOnto(const std::string& name);
+  // The pointer onto the object and the left button pressed and released there.
+  static bool clickObject(const std::string& name);
 };
 
 // How often the stand-in `who` has heard `value` from the object `from` (none when empty).

@@ -1,7 +1,8 @@
 // The close-up zones' and the snapshot fader's fixture: the fader's overlay and material
 // in the kit, and a scene for the game interface's fixture folder with the three zones
 // bound by their parameters before room 1's first camera, a chest that opens, objects to
-// pick, objects shown only inside a close-up, and the further cameras of rooms 1 and 2.
+// pick, objects shown only inside a close-up, and the further cameras of rooms 1 and 2;
+// and a second scene with the exits, the trigger and the click task of room 1.
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -85,9 +86,9 @@ void writeCloseUpsScene(const std::string& folder) {
                 {"zone_script_id", "42"},
                 {"zone_script_value", "1"},
                 {"update_mission_id", "0"},
-                {"start_mission_id", "12"},
+                {"start_mission_id", "0"},
                 {"finish_mission_id", "13"},
-                {"dialog_id_after_pick", "0"},
+                {"dialog_id_after_pick", "6"},
                 {"picked_obj_02", "cu_picked_02"},
                 {"picked_script_id_02", "43"},
                 {"picked_script_value_02", "0"},
@@ -129,6 +130,22 @@ void writeCloseUpsScene(const std::string& folder) {
        "    </node>\n";
   s += "  </nodes>\n</scene>\n";
   writeText(folder + "/cu_closeups.scene", s);
+}
+
+void writeRoomZonesScene(const std::string& folder) {
+  std::string s = roomSceneOpen("The exit, trigger and click-task zones of room 1, and camera 2 of room 5.");
+  s += "  <nodes>\n";
+  s += roomCameraNode("01_05_Camera02", 140);
+  s += boxNode("cu_exit", -260, 210, "00_exit.sc",
+               {{"to_room", "5"}, {"to_cam", "2"}, {"from_room", "1"}, {"anim_msg", "41"}, {"hint", "601"},
+                {"anim_script", "cu_anim"}});
+  s += boxNode("cu_exit_far", -220, 210, "00_exit.sc",
+               {{"to_room", "2"}, {"to_cam", "1"}, {"from_room", "7"}, {"hint", "602"}});
+  s += boxNode("cu_trigger", -180, 210, "00_trigger.sc",
+               {{"anim_open_msg", "51"}, {"anim_close_msg", "52"}, {"anim_script", "cu_anim"}, {"hint", "603"}});
+  s += boxNode("cu_click_task", -140, 210, "00_click_task.sc", {});
+  s += "  </nodes>\n</scene>\n";
+  writeText(folder + "/cu_zones.scene", s);
 }
 
 }  // namespace kit

@@ -93,6 +93,9 @@ void writeDialogsOrvelinScene(const std::string& folder);
 // zones' room objects and cameras, into the fixture folder (CloseUps.cpp).
 void writeCloseUps(const std::string& data);
 void writeCloseUpsScene(const std::string& folder);
+// The exits, the trigger and the click task of room 1, and a camera of room 5, as a
+// scene of the fixture folder (CloseUps.cpp).
+void writeRoomZonesScene(const std::string& folder);
 
 // The front end's menus, background and slider sample, into the kit folder `data`; its
 // texts and key texts as a scene (FrontEnd.cpp).

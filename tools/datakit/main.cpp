@@ -131,6 +131,7 @@ void writeGameInterfaceFolder(const Paths& p) {
   writeLoc2345Scenes(p.ginterface);
   writeDialogsScene(p.ginterface);
   writeCloseUpsScene(p.ginterface);
+  writeRoomZonesScene(p.ginterface);
   writeStatusLineScene(p.ginterface);
   writeDialogsOrvelinScene(p.ginterface);
   writeFrontEndScene(p.ginterface + "/00_frontend_fixture.scene");

@@ -1,0 +1,70 @@
+// A suite of zone tests on the fixture location, room 1's first camera, with the real
+// camera manager and loader and stand-ins: the game started once for the suite, every test
+// started at rest on that camera, and the pointer and waits the zone tests share.
+#pragma once
+
+#include "GameRunner.h"
+#include "TestSupport.h"
+#include "app/GameApp.h"
+#include "sc-hdr/00_loader.h"
+#include "services/ScreenServices.h"
+
+#include <OgreEntity.h>
+#include <OgreSceneManager.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tb {
+
+// The camera manager and the loader as scene nodes, and stand-ins of these names.
+inline std::string managerAndStandIns(const std::vector<std::string>& standIns) {
+  std::string s =
+      "<node name=\"01_cam_move\" script=\"02_cam_move.sc\">"
+      "<entity name=\"01_cam_move\" meshFile=\"00_cam_rig.mesh\"/></node>\n"
+      "<node name=\"00_loader\" script=\"00_loader.sc\"/>\n";
+  for (const std::string& name : standIns) s += standIn(name);
+  return s;
+}
+
+class ZoneSuite : public ::testing::Test {
+ protected:
+  // Starts the game once for the process with these nodes and the room scenes of location 1
+  // with `scene`, and waits until the loader has faded in.
+  static void startOnce(const std::string& dirName, const std::string& nodes, const std::string& scene) {
+    static kt::TempDir* dir = nullptr;
+    if (dir) return;
+    dir = new kt::TempDir(dirName);
+    GameRunner::start(dir->path(), {{"opt.game_state", "0"}, {"var.cur_loc", "1"}, {"var.game_progress", "5"}},
+                      nodes, {"01_rooms.scene", scene});
+    GameRunner::frames(3);
+    GameRunner::framesUntil([] { return loader().fadeState == 0 && !loader().fadeTimer; }, 200);
+    // The game interface turns the pointer on once a location has started; here nobody does.
+    ScreenServices::setMouseCursor(0);
+    GameRunner::frames(2);
+  }
+  void SetUp() override {
+    // Every test starts on room 1's first camera with the pointer free.
+    ASSERT_EQ(GameRunner::var("cur_room"), 1);
+    ASSERT_EQ(GameRunner::var("cur_cam"), 1);
+    ASSERT_EQ(GameRunner::var("is_camera_moving"), 0);
+  }
+
+  static Script_00_loader& loader() { return scriptOf<Script_00_loader>("00_loader"); }
+  static bool visible(const std::string& entity) { return g_app.sceneMgr->getEntity(entity)->getVisible(); }
+  // The pointer onto an empty part of the view, away from every zone.
+  static void pointerAway() {
+    ASSERT_TRUE(GameRunner::pointerTo(0.9f, 0.1f));
+    GameRunner::frames(2);
+  }
+  // Until the camera manager and the loader are at rest again.
+  static void settle() {
+    ASSERT_TRUE(GameRunner::framesUntil(
+        [] { return GameRunner::var("is_camera_moving") == 0 && loader().fadeState == 0 && !loader().fadeTimer; },
+        600));
+    GameRunner::frames(3);
+  }
+};
+
+}  // namespace tb
