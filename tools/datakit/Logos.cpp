@@ -88,12 +88,12 @@ void writeLogosScenes(const std::string& folder) {
             sceneOpen("The title card's texts.") + "  <strings_table lang=\"en\">\n" + entry(201, "A Tale of") +
                 entry(202, "Hidden Things") + entry(203, "a fixture title") + "  </strings_table>\n  <nodes>\n  </nodes>\n</scene>\n");
 
-  // For runs of the whole game: a start scene of the logo sequence alone (with the camera the
-  // game makes current), and the menu scene with the front end, the title card and the loader.
+  // For runs of the whole game: a start scene of the logo sequence alone, and the menu scene with
+  // the front end, the title card and the loader.
   writeText(folder + "/00_logos_road_start.scene",
             sceneOpen("The game's first scene: the logo sequence.") +
-                "  <includes>\n    <include name=\"00_logo_start.scene\"/>\n  </includes>\n  <nodes>\n" +
-                logoCamera("default_cam", "default") + "  </nodes>\n</scene>\n");
+                "  <includes>\n    <include name=\"00_logo_start.scene\"/>\n  </includes>\n  <nodes>\n"
+                "  </nodes>\n</scene>\n");
   writeText(folder + "/00_logos_road_menu.scene",
             sceneOpen("The menu scene: the front end, its background, the title card and the loader.") +
                 "  <includes>\n    <include name=\"00_frontend_fixture.scene\"/>\n"
@@ -103,8 +103,7 @@ void writeLogosScenes(const std::string& folder) {
                 "    <node name=\"00_title\" script=\"00_title.sc\">\n      <params>\n"
                 "        <param name=\"size\" value=\"1\"/>\n        <param name=\"pos_y\" value=\"0.05\"/>\n"
                 "      </params>\n    </node>\n"
-                "    <node name=\"00_loader\" script=\"00_loader.sc\"/>\n" +
-                logoCamera("default_cam", "default") + "  </nodes>\n</scene>\n");
+                "    <node name=\"00_loader\" script=\"00_loader.sc\"/>\n  </nodes>\n</scene>\n");
 }
 
 }  // namespace kit
