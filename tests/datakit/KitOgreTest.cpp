@@ -261,6 +261,7 @@ TEST_F(KitOgre, SkeletonsHaveTheirBonesAndAnimations) {
       {"00_demo_wisp.skeleton", "00_demo_wisp_bone", 1, {"circle"}},
       {"00_dlg_body.skeleton", "00_chest_base", 3, {"dlg", "dlgw", "static"}},
       {"00_dlg_lip.skeleton", "00_chest_base", 3, {"rotc"}},
+      {"00_logo_part.skeleton", "00_logo_root", 1, {"a"}},
   };
   EXPECT_EQ(names("*.skeleton").size(), std::size(cases));
   for (const Case& c : cases) {

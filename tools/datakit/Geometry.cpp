@@ -346,6 +346,17 @@ void writeDialogSkeletons(const std::string& folder) {
                {{"rotc", 0.5f, {swing(kChestLock, 0.5f, 25, Vector3::UNIT_Y)}}}, false);
 }
 
+// The 3D logo's parts: a block on one bone whose animation "a" swings it once in 1.2 s.
+void writeLogoGeometry(const std::string& data) {
+  const std::vector<BoneDef> bones = {{"00_logo_root", -1, Vector3::ZERO, Quaternion::IDENTITY}};
+  saveSkeleton(data + "/skeletons", "00_logo_part.skeleton", bones,
+               {{"a", 1.2f, {swing(0, 1.2f, 35, Vector3::UNIT_Z)}}}, true);
+  Part p{"logo/part"};
+  addBox(p, Vector3::ZERO, Vector3(40, 10, 25), 0);
+  saveMesh(data + "/meshes", "00_logo_part.mesh", {p}, "00_logo_part.skeleton");
+  Ogre::SkeletonManager::getSingleton().remove("00_logo_part.skeleton", kGroup);
+}
+
 void writeMeshes(const std::string& folder) {
   {  // 00_box: a 100-unit cube centred on its origin.
     Part p{"00_wood"};

@@ -102,4 +102,11 @@ void writeRoomZonesScene(const std::string& folder);
 void writeFrontEnd(const std::string& data);
 void writeFrontEndScene(const std::string& path);
 
+// The logo sequence's overlays, materials, sound and 3D parts and the title card's materials,
+// into the kit folder `data`; the logo start scene, the title's texts and the scenes of a run of
+// the whole game, into the fixture folder (Logos.cpp). The 3D logo's mesh and skeleton (Geometry.cpp).
+void writeLogos(const std::string& data);
+void writeLogosScenes(const std::string& folder);
+void writeLogoGeometry(const std::string& data);
+
 }  // namespace kit
