@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "input/InputManager.h"
+#include "input/Picking.h"
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
 #include "sc-hdr/00_ginterface.h"
@@ -37,6 +38,8 @@ bool reportsAProblem(const std::string& line) {
 }
 
 kt::LogLines* g_log = nullptr;
+// The kit's fixture folder that the runner starts on.
+std::string g_fixture = "ginterface";
 
 // Ends the engine before static destruction, as the game does at exit.
 class RunnerEnvironment : public ::testing::Environment {
@@ -68,7 +71,7 @@ std::string xmlEscape(const std::string& s) {
 
 std::string startScene(const std::map<std::string, std::string>& setup, const std::string& extraNodes,
                        const std::vector<std::string>& includes) {
-  std::string s = kt::readFile(std::string(KRO_BINARY_DIR) + "/ginterface/01_location_start.scene");
+  std::string s = kt::readFile(std::string(KRO_BINARY_DIR) + "/" + g_fixture + "/01_location_start.scene");
   std::string first = "    <node name=\"test_setup\" script=\"test_setup.sc\">\n      <params>\n";
   for (const auto& p : setup)
     first += "        <param name=\"" + xmlEscape(p.first) + "\" value=\"" + xmlEscape(p.second) + "\"/>\n";
@@ -125,7 +128,7 @@ void startPanelOutsideStory(const std::string& dir, const std::string& extraNode
 
 void prepareFolder(const std::string& dir, const std::map<std::string, std::string>& setup,
                    const std::string& extraNodes, const std::vector<std::string>& includes) {
-  kt::copyKitFolder("ginterface", dir);
+  kt::copyKitFolder(g_fixture, dir);
   kt::makeDirs(dir + "/userdata");
   kt::writeFile(dir + "/start.scene", startScene(setup, extraNodes, includes));
 }
@@ -144,6 +147,13 @@ void GameRunner::start(const std::string& dir, const std::map<std::string, std::
   g_app.options.loadConfig("loc.cfg");
   g_app.applyFlags(parseCommandLine(""));
   if (!g_app.setup()) throw std::runtime_error("the game did not start");
+}
+
+void GameRunner::startOn(const std::string& fixture, const std::string& dir,
+                         const std::map<std::string, std::string>& setup, const std::string& extraNodes,
+                         const std::vector<std::string>& includes) {
+  g_fixture = fixture;
+  start(dir, setup, extraNodes, includes);
 }
 
 void GameRunner::frame(float seconds) {
@@ -258,6 +268,18 @@ bool GameRunner::leftButton(bool down) {
   if (!framesUntil([&] { return (g_app.input->leftButton != 0) == down; }, 200)) return false;
   frame();
   return true;
+}
+
+bool GameRunner::pointerOnto(const std::string& name) {
+  CGameObject* o = object(name);
+  float x = 0, y = 0;
+  if (!o || !objectScreenPos(o, x, y) || x < 0.02f || x > 0.98f || y < 0.02f || y > 0.98f) return false;
+  if (!pointerTo(x, y)) return false;
+  return framesUntil([&] { return g_app.hovered == object(name); }, 50);
+}
+
+bool GameRunner::clickObject(const std::string& name) {
+  return pointerOnto(name) && leftButton(true) && leftButton(false);
 }
 
 int heard(const std::string& who, int value, const std::string& from) {

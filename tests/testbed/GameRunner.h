@@ -57,6 +57,12 @@ class GameRunner {
   static void start(const std::string& dir, const std::map<std::string, std::string>& setup,
                     const std::string& extraNodes = "", const std::vector<std::string>& includes = {});
 
+  // The same on another fixture folder of the kit (build/<fixture>, for instance "loc1"),
+  // whose "01_location_start.scene" the start scene is made from.
+  static void startOn(const std::string& fixture, const std::string& dir,
+                      const std::map<std::string, std::string>& setup, const std::string& extraNodes = "",
+                      const std::vector<std::string>& includes = {});
+
   static void frame(float seconds = kFrameSeconds);
   static void frames(int n, float seconds = kFrameSeconds);
   // Frames until `pred` holds; false when it still fails after `maxFrames`.
@@ -90,6 +96,11 @@ class GameRunner {
   static bool pointerToPixel(int x, int y);
   static bool pointerTo(float x, float y);
   static bool leftButton(bool down);
+  // The pointer onto the object where it is on screen, until the game sees it there; false
+  // when it is off the screen or never hovered.
+  static bool pointerOnto(const std::string& name);
+  // The pointer onto the object, then the left button pressed and released there.
+  static bool clickObject(const std::string& name);
 };
 
 // How often the stand-in `who` has heard `value` from the object `from` (none when empty).
