@@ -59,10 +59,10 @@ kt::TempDir* Loc1Fixture::s_dir = nullptr;
 bool Loc1Fixture::s_continued = false;
 
 TEST_F(Loc1Fixture, LoadsWithACleanLogAndContinuesIntoRoom1) {
-  for (const char* name : {"00_game_interface", "01_cam_move", "02_dialogs", "00_loader", "00_fader", "00_tutorial",
-                           "00_hint", "00_movies", "00_sfx_env", "interface", "01_perscomments", "01_items",
-                           "01_guyposdlg", "01_guy", "01_guy1", "01_01_wp_01", "01_02_wp_01", "01_01_Camera01",
-                           "01_02_Camera01"})
+  for (const char* name :
+       {"00_game_interface", "01_cam_move", "02_dialogs", "00_loader", "00_fader", "00_tutorial", "00_hint",
+        "00_movies", "00_sfx_env", "interface", "01_perscomments", "01_items", "01_guyposdlg", "01_guy", "01_guy1",
+        "01_01_wp_01", "01_02_wp_01", "01_01_Camera01", "01_02_Camera01"})
     EXPECT_NE(Runner::object(name), nullptr) << name;
   EXPECT_EQ(Runner::problems(), "");
   const size_t before = Runner::problems().size();

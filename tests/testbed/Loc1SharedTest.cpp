@@ -29,8 +29,15 @@ namespace {
 using tb::heard;
 using Runner = tb::GameRunner;
 
-const std::string kNodes = tb::standIn("00_game_interface") + tb::standIn("00_tutorial") + tb::standIn("01_wp_listener") +
-                           tb::standIn("dlg_asker");
+// Besides the stand-ins, a walk zone whose walker is not found.
+const std::string kNodes = tb::standIn("00_game_interface") + tb::standIn("00_tutorial") +
+                           tb::standIn("01_wp_listener") + tb::standIn("dlg_asker") +
+                           "<node name=\"01_01_wp_nobody\" script=\"01_wp.sc\"><position x=\"240\" y=\"0\" z=\"40\"/>"
+                           "<scale x=\"0.4\" y=\"0.4\" z=\"0.4\"/>"
+                           "<entity name=\"01_01_wp_nobody\" meshFile=\"00_box.mesh\" selectable=\"true\"/><params>"
+                           "<param name=\"walk_obj\" value=\"01_nobody\"/><param name=\"x\" value=\"100\"/>"
+                           "<param name=\"notify_obj\" value=\"01_wp_listener\"/>"
+                           "<param name=\"notify_param\" value=\"4444\"/></params></node>\n";
 
 CHero& guy() { return *dynamic_cast<CHero*>(Runner::object("01_guy")); }
 Ogre::Vector3 guyAt() { return guy().node->getPosition(); }
@@ -168,6 +175,33 @@ TEST_F(Loc1Shared, GuardedItemLooksItsPiecesUpOnceAndOtherLocationsPiecesAreWarn
   EXPECT_EQ(heard("00_game_interface", 777, "01_items"), answers + 3);
 }
 
+TEST_F(Loc1Shared, GuardHoldsAcrossASavedGame) {
+  const ItemRevealRow* arrows = findItemReveal(108);
+  ASSERT_NE(arrows, nullptr);
+  auto warned = [&] {
+    int n = 0;
+    for (const char* name : arrows->objects) n += warningsFor(name);
+    return n;
+  };
+  OptionServices::setVarI("01_items_108", 0);
+  const int before = warned();
+  Runner::notify("01_items", 108, "");
+  Runner::frames(3);
+  ASSERT_EQ(warned(), before + 2);
+  ASSERT_EQ(Runner::var("01_items_108"), 1);
+  // The game is saved and loaded again the way the front end does it: the variables into
+  // the user's save file and back.
+  ASSERT_TRUE(g_app.options.writeSaveFile("save_07.sav", g_app.options.vars));
+  OptionServices::setVarI("01_items_108", 0);
+  ASSERT_EQ(g_app.options.loadSaveFile("save_07.sav", g_app.options.vars), 1);
+  EXPECT_EQ(Runner::var("01_items_108"), 1);
+  const int answers = heard("00_game_interface", 777, "01_items");
+  Runner::notify("01_items", 108, "");
+  Runner::frames(3);
+  EXPECT_EQ(warned(), before + 2) << "the pieces are not looked up again";
+  EXPECT_EQ(heard("00_game_interface", 777, "01_items"), answers + 1);
+}
+
 TEST_F(Loc1Shared, RevealTableGuardsExactlyTheFiveOneShotItems) {
   std::set<int> guarded;
   std::set<int> items;
@@ -210,8 +244,7 @@ TEST_F(Loc1Shared, WalkZonesToAFixedPointWalkTellAtOnceAndTurnOnlyWithRz) {
     EXPECT_LT(guyAt().distance(Ogre::Vector3(c.x, c.y, 0)), CHero::kArrivalRadius + 1.0f);
     const vec3 r = guyRotation();
     // Without a turn the hero keeps the heading of his walk.
-    const float heading =
-        Ogre::Math::ATan2(c.y - -250.0f, c.x - 0.0f).valueDegrees();
+    const float heading = Ogre::Math::ATan2(c.y - -250.0f, c.x - 0.0f).valueDegrees();
     EXPECT_NEAR(r.z, c.turns ? 90.0f : heading, 3.0f);
     EXPECT_NEAR(r.x, 0.0f, 0.5f) << "rx without rz is not used";
   }
@@ -286,6 +319,17 @@ TEST_F(Loc1Shared, WalkZoneWalksOnlyAHeroButTellsAllTheSame) {
   EXPECT_TRUE(guy().path.empty()) << "the hero does not walk in its place";
   EXPECT_EQ(guyAt(), Ogre::Vector3(0, -250, 0));
   EXPECT_EQ(guy1->node->getPosition(), guy1At);
+  pointerAway();
+}
+
+TEST_F(Loc1Shared, WalkZoneWhoseWalkerIsMissingWalksNobodyAndStillTells) {
+  EXPECT_GE(warningsFor("01_nobody"), 1);
+  const int told = heard("01_wp_listener", 4444, "01_01_wp_nobody");
+  ASSERT_TRUE(Runner::clickObject("01_01_wp_nobody"));
+  Runner::frames(3);
+  EXPECT_EQ(heard("01_wp_listener", 4444, "01_01_wp_nobody"), told + 1);
+  EXPECT_TRUE(guy().path.empty()) << "handle 0 of a missing walker does not stand for the hero";
+  EXPECT_EQ(guyAt(), Ogre::Vector3(0, -250, 0));
   pointerAway();
 }
 
@@ -394,18 +438,29 @@ TEST_F(Loc1Shared, TicketRoomCountsAndClosesTheTutorialsHint) {
   pointerAway();
 }
 
-TEST_F(Loc1Shared, TakeZonesShowTheZoneCursorOnlyWithSparkle) {
-  for (int sparkle : {1, 0}) {
-    SCOPED_TRACE(sparkle);
-    OptionServices::setVarI("az_sparkle", sparkle);
+TEST_F(Loc1Shared, ZonesShowTheZoneCursorByTheirRule) {
+  // The cursor lines a zone logs when the pointer comes onto it and when it leaves: the
+  // second cursor logs "OFF", the normal one "ON".
+  struct Case {
+    const char* zone;
+    int sparkle;
+    int offOnFocus, onOnLeave;
+  };
+  const Case cases[] = {{"01_01_az_suitpart", 1, 1, 1},   {"01_01_az_suitpart", 0, 0, 1},
+                        {"01_01_az_ticketroom", 1, 1, 1}, {"01_01_az_ticketroom", 0, 0, 1},
+                        {"01_01_wp_fixed", 1, 1, 1},      {"01_01_wp_fixed", 0, 0, 1},
+                        {"01_01_wp_rx", 1, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.zone) + " sparkle " + std::to_string(c.sparkle));
+    OptionServices::setVarI("az_sparkle", c.sparkle);
     pointerAway();
     const int off = tb::occurrences(Runner::log(), "\nMouse Cursor OFF ");
     const int on = tb::occurrences(Runner::log(), "\nMouse Cursor ON ");
-    ASSERT_TRUE(Runner::pointerOnto("01_01_az_suitpart"));
+    ASSERT_TRUE(Runner::pointerOnto(c.zone));
     Runner::frames(2);
-    EXPECT_EQ(tb::occurrences(Runner::log(), "\nMouse Cursor OFF "), off + sparkle) << "the second cursor";
+    EXPECT_EQ(tb::occurrences(Runner::log(), "\nMouse Cursor OFF "), off + c.offOnFocus);
     pointerAway();
-    EXPECT_EQ(tb::occurrences(Runner::log(), "\nMouse Cursor ON "), on + 1) << "the normal cursor on leaving";
+    EXPECT_EQ(tb::occurrences(Runner::log(), "\nMouse Cursor ON "), on + c.onOnLeave);
   }
   OptionServices::setVarI("az_sparkle", 1);
 }
@@ -435,6 +490,22 @@ TEST_F(Loc1Shared, SharedHelpersDealTheFourRandomCommentsAndCheckHandles) {
   EXPECT_EQ(loc1::hero(Runner::handle("01_guy")), &guy());
   EXPECT_EQ(loc1::hero(Runner::handle("01_guy1")), nullptr);
   EXPECT_EQ(loc1::hero(Runner::handle("01_01_wp_fixed")), nullptr);
+  // The per-frame timer: one timer on the object however often it is started.
+  CGameObject* relay = Runner::object("01_01_delitem");
+  const OBJECT_HANDLE relayHandle = Runner::handle("01_01_delitem");
+  const int timers = relay->timers.count();
+  loc1::FrameTimer tick;
+  tick.start(relayHandle);
+  tick.start(relayHandle);
+  EXPECT_TRUE(tick.running());
+  EXPECT_TRUE(tick.is(tick.id));
+  EXPECT_FALSE(tick.is(0));
+  EXPECT_EQ(relay->timers.count(), timers + 1);
+  Runner::frame();
+  EXPECT_FLOAT_EQ(loc1::FrameTimer::step(), tb::kFrameSeconds);
+  tick.stop(relayHandle);
+  EXPECT_FALSE(tick.running());
+  EXPECT_EQ(relay->timers.count(), timers);
   // Animatable objects by the services' rule: 0 is nobody.
   EXPECT_EQ(loc1::animatable(0), nullptr);
   EXPECT_NE(loc1::animatable(Runner::handle("01_guy1")), nullptr);

@@ -167,19 +167,15 @@ struct Line {
   int id;
   const char* text;
 };
-const Line kCommentLines[] = {{10001, "That will not do."},
-                              {10002, "It does not fit."},
-                              {10003, "No, not like that."},
-                              {10004, "Why would I do that?"},
-                              {10101, "Nothing here."},
-                              {11301, "It is not the time for that yet."}};
+const Line kCommentLines[] = {{10001, "That will not do."},  {10002, "It does not fit."},
+                              {10003, "No, not like that."}, {10004, "Why would I do that?"},
+                              {10101, "Nothing here."},      {11301, "It is not the time for that yet."}};
 
 // The voices the dialog player loads in location 1 (besides the comments above), as
 // ranges of voice ids: short tones, so that every one is found.
 const std::pair<int, int> kLocationVoices[] = {
-    {10204, 10207}, {10210, 10214}, {10217, 10218}, {10223, 10229}, {10241, 10241}, {10244, 10246},
-    {10249, 10250}, {10253, 10259}, {10261, 10271}, {10277, 10278}, {10280, 10285}, {10601, 10612},
-    {11201, 11205}, {12501, 12503}};
+    {10204, 10207}, {10210, 10214}, {10217, 10218}, {10223, 10229}, {10241, 10241}, {10244, 10246}, {10249, 10250},
+    {10253, 10259}, {10261, 10271}, {10277, 10278}, {10280, 10285}, {10601, 10612}, {11201, 11205}, {12501, 12503}};
 
 // Location 1's effects that the shared kit leaves out.
 const int kMissingEffects[] = {3, 9, 16};
@@ -285,8 +281,7 @@ void writeLoc1Fixture(const std::string& folder) {
     char b[32];
     std::snprintf(b, sizeof b, "01_%02d", room);
     for (const std::string& f : {std::string(b) + ".scene", std::string(b) + "_dyn.scene"}) {
-      writeText(folder + "/" + f,
-                sceneXml("Location 1, room " + std::to_string(room) + ".", "", {}, nodes[f]));
+      writeText(folder + "/" + f, sceneXml("Location 1, room " + std::to_string(room) + ".", "", {}, nodes[f]));
       includes.push_back(f);
     }
   }
@@ -299,8 +294,7 @@ void writeLoc1Fixture(const std::string& folder) {
             sceneXml("Location 1: the objects every location carries, its characters and rooms.", strings, includes,
                      gameInterfaceNodes() + nodes["01_location_start.scene"] + roomEntryNodesOfLocation1()));
 
-  for (const Line& l : kCommentLines)
-    writeVoiceWithLevels(folder + "/" + std::to_string(l.id) + ".ogg", 0.4, 300, 0.0);
+  for (const Line& l : kCommentLines) writeVoiceWithLevels(folder + "/" + std::to_string(l.id) + ".ogg", 0.4, 300, 0.0);
   for (const auto& range : kLocationVoices)
     for (int id = range.first; id <= range.second; ++id)
       writeVoiceWithLevels(folder + "/" + std::to_string(id) + ".ogg", 0.2, 350, 0.0);

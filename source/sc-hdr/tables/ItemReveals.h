@@ -8,7 +8,7 @@
 
 struct ItemRevealRow {
   int item;
-  const char* guard;  // game variable set to 1 after the first reveal; null: none
+  const char* guard;                 // game variable set to 1 after the first reveal; null: none
   std::vector<const char*> objects;  // made visible in this order
 };
 
