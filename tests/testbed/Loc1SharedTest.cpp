@@ -19,6 +19,9 @@
 #include "services/OptionServices.h"
 #include "services/ScreenServices.h"
 
+#include <OgreParticleEmitter.h>
+#include <OgreParticleSystem.h>
+#include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <gtest/gtest.h>
 
@@ -49,6 +52,10 @@ vec3 guyRotation() {
 bool shown(const std::string& name) { return ObjectServices::isObjVisible(Runner::handle(name)) != 0; }
 int warningsFor(const std::string& name) {
   return tb::occurrences(Runner::log(), "WARNING: Can't find object [" + name + "] by name!");
+}
+bool cursorParticleEmits() {
+  Ogre::ParticleSystem* ps = g_app.sceneMgr->getParticleSystem("cur_new_loc");
+  return ps->getNumEmitters() > 0 && ps->getEmitter(0)->getEnabled();
 }
 int cursorLines() { return tb::occurrences(Runner::log(), "\nMouse Cursor "); }
 
@@ -445,11 +452,13 @@ TEST_F(Loc1Shared, ZonesShowTheZoneCursorByTheirRule) {
     const char* zone;
     int sparkle;
     int offOnFocus, onOnLeave;
+    bool particle;  // the cursor's particle emits while the pointer is on the zone
   };
-  const Case cases[] = {{"01_01_az_suitpart", 1, 1, 1},   {"01_01_az_suitpart", 0, 0, 1},
-                        {"01_01_az_ticketroom", 1, 1, 1}, {"01_01_az_ticketroom", 0, 0, 1},
-                        {"01_01_wp_fixed", 1, 1, 1},      {"01_01_wp_fixed", 0, 0, 1},
-                        {"01_01_wp_rx", 1, 0, 0}};
+  const Case cases[] = {{"01_01_az_suitpart", 1, 1, 1, true},    {"01_01_az_suitpart", 0, 0, 1, false},
+                        {"01_01_az_ticketroom", 1, 1, 1, true},  {"01_01_az_ticketroom", 0, 0, 1, false},
+                        {"01_01_wp_fixed", 1, 1, 1, true},       {"01_01_wp_fixed", 0, 0, 1, false},
+                        {"01_01_wp_rx", 1, 0, 0, false},         {"01_01_wp_cursor_told", 1, 1, 1, false},
+                        {"01_01_wp_cursor_told", 0, 0, 1, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.zone) + " sparkle " + std::to_string(c.sparkle));
     OptionServices::setVarI("az_sparkle", c.sparkle);
@@ -459,6 +468,7 @@ TEST_F(Loc1Shared, ZonesShowTheZoneCursorByTheirRule) {
     ASSERT_TRUE(Runner::pointerOnto(c.zone));
     Runner::frames(2);
     EXPECT_EQ(tb::occurrences(Runner::log(), "\nMouse Cursor OFF "), off + c.offOnFocus);
+    EXPECT_EQ(cursorParticleEmits(), c.particle);
     pointerAway();
     EXPECT_EQ(tb::occurrences(Runner::log(), "\nMouse Cursor ON "), on + c.onOnLeave);
   }

@@ -102,6 +102,8 @@ const std::vector<Row>& rows() {
       {"01_01_wp_guy1", In::Dyn, 1, "", "00_box.mesh", nullptr, "01_wp.sc",
        "x=50;y=50;z=0;walk_obj=01_guy1;notify_obj=01_wp_listener;notify_param=4343", zoneAt(60)},
       {"01_01_wp_stop", In::Dyn, 1, "", nullptr, nullptr, "01_wp.sc", "set_start_pers_pos=1", kAt0},
+      {"01_01_wp_cursor_told", In::Dyn, 1, "", "00_box.mesh", nullptr, "01_wp.sc",
+       "walk_to_cursor=1;notify_obj=01_wp_listener", zoneAt(-300)},
       {"01_01_az_suitpart", In::Dyn, 1, "", "00_box.mesh", nullptr, "01_az_suitpart.sc", "", zoneAt(120)},
       {"01_01_az_ticketroom", In::Dyn, 1, "", "00_box.mesh", nullptr, "01_az_ticketroom.sc", "", zoneAt(180)},
       {"01_01_delitem", In::Dyn, 1, "", nullptr, nullptr, "01_delitem.sc", "", kAt0},
