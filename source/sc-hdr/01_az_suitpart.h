@@ -1,4 +1,5 @@
-// The compiled script "01_az_suitpart.sc".
+// The compiled script "01_az_suitpart.sc": a take zone that counts only late in the
+// story ("game_progress" 44 on); earlier the hero comments on it (1028).
 #pragma once
 
 #include "scripts/CodeScript.h"
@@ -11,4 +12,8 @@ class Script_01_az_suitpart : public virtual CodeScript {
 
   Script_01_az_suitpart();
   ~Script_01_az_suitpart() override;
+
+  void ON_LBUTTONUP(vec3 pos) override;
+  void ON_SETFOCUS() override;
+  void ON_KILLFOCUS() override;
 };

@@ -1,4 +1,4 @@
-// The compiled script "01_az_ticketroom.sc".
+// The compiled script "01_az_ticketroom.sc": a take zone that also closes the tutorial's hint.
 #pragma once
 
 #include "scripts/CodeScript.h"
@@ -11,4 +11,8 @@ class Script_01_az_ticketroom : public virtual CodeScript {
 
   Script_01_az_ticketroom();
   ~Script_01_az_ticketroom() override;
+
+  void ON_LBUTTONUP(vec3 pos) override;
+  void ON_SETFOCUS() override;
+  void ON_KILLFOCUS() override;
 };

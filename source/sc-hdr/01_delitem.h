@@ -1,4 +1,4 @@
-// The compiled script "01_delitem.sc".
+// The compiled script "01_delitem.sc": a relay: 100 becomes 777 to the game interface.
 #pragma once
 
 #include "scripts/CodeScript.h"
@@ -11,4 +11,6 @@ class Script_01_delitem : public virtual CodeScript {
 
   Script_01_delitem();
   ~Script_01_delitem() override;
+
+  void ON_NOTIFY(int param) override;
 };

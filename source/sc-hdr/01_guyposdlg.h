@@ -1,4 +1,5 @@
-// The compiled script "01_guyposdlg.sc".
+// The compiled script "01_guyposdlg.sc": puts the hero at the pose a dialog needs when the
+// dialog player starts it; other dialogs leave the hero where he is.
 #pragma once
 
 #include "scripts/CodeScript.h"
@@ -11,4 +12,6 @@ class Script_01_guyposdlg : public virtual CodeScript {
 
   Script_01_guyposdlg();
   ~Script_01_guyposdlg() override;
+
+  void ON_NOTIFY(int param) override;
 };

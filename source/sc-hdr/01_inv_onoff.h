@@ -1,4 +1,4 @@
-// The compiled script "01_inv_onoff.sc".
+// The compiled script "01_inv_onoff.sc": a relay: 100 becomes 777 to the game interface.
 #pragma once
 
 #include "scripts/CodeScript.h"
@@ -11,4 +11,6 @@ class Script_01_inv_onoff : public virtual CodeScript {
 
   Script_01_inv_onoff();
   ~Script_01_inv_onoff() override;
+
+  void ON_NOTIFY(int param) override;
 };

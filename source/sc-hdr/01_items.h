@@ -1,4 +1,6 @@
-// The compiled script "01_items.sc".
+// The compiled script "01_items.sc": the item revealer. An item number from the scenario
+// shows that item's hidden pieces (a guarded item once per saved game) and is answered
+// with 777 to the game interface, whatever the number.
 #pragma once
 
 #include "scripts/CodeScript.h"
@@ -11,4 +13,6 @@ class Script_01_items : public virtual CodeScript {
 
   Script_01_items();
   ~Script_01_items() override;
+
+  void ON_NOTIFY(int param) override;
 };

@@ -1,5 +1,19 @@
 #include "sc-hdr/01_perscomments.h"
 
+namespace {
+
+constexpr int kFirstComment = 1000;
+constexpr int kAnswer = 777;
+
+}  // namespace
+
 Script_01_perscomments::Script_01_perscomments() = default;
 
 Script_01_perscomments::~Script_01_perscomments() = default;
+
+void Script_01_perscomments::ON_NOTIFY(int param) {
+  KRO_TRACE(" Script_01_perscomments::ON_NOTIFY");
+  if (param < kFirstComment) return;
+  setVarI("dialog_custom", param);
+  sendNotifyByName("00_game_interface", kAnswer, owner);
+}

@@ -1,4 +1,7 @@
-// The compiled script "01_wp.sc".
+// The compiled script "01_wp.sc": the walk zone. A click walks the hero (or another
+// walking character) to the clicked point on the zone's own mesh, or to a fixed point on
+// the room's walk plane, turning there only when the scene gives "rz"; a walk to the
+// fixed point may tell an object at once.
 #pragma once
 
 #include "scripts/CodeScript.h"
@@ -11,4 +14,23 @@ class Script_01_wp : public virtual CodeScript {
 
   Script_01_wp();
   ~Script_01_wp() override;
+
+  void ON_CREATE() override;
+  void ON_LBUTTONUP(vec3 pos) override;
+  void ON_SETFOCUS() override;
+  void ON_KILLFOCUS() override;
+
+  OBJECT_HANDLE notifyTarget = 0;
+  OBJECT_HANDLE walker = 0;
+  int hasRotation = 0;
+  int notifyParam = 777;
+  int setStartPersPos = 0;
+  vec3 target = {0, 0, 0};
+  vec3 rotation = {0, 0, 0};
+  int walkToCursor = 0;
+  // "walk_obj" names an object that is not found: nobody walks.
+  int walkerMissing = 0;
+
+ private:
+  void loadParams();
 };

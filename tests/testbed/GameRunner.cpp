@@ -39,6 +39,8 @@ bool reportsAProblem(const std::string& line) {
 }
 
 kt::LogLines* g_log = nullptr;
+// The kit's fixture folder that the runner starts on.
+std::string g_fixture = "ginterface";
 
 // Ends the engine before static destruction, as the game does at exit.
 class RunnerEnvironment : public ::testing::Environment {
@@ -70,7 +72,7 @@ std::string xmlEscape(const std::string& s) {
 
 std::string startScene(const std::map<std::string, std::string>& setup, const std::string& extraNodes,
                        const std::vector<std::string>& includes) {
-  std::string s = kt::readFile(std::string(KRO_BINARY_DIR) + "/ginterface/01_location_start.scene");
+  std::string s = kt::readFile(std::string(KRO_BINARY_DIR) + "/" + g_fixture + "/01_location_start.scene");
   std::string first = "    <node name=\"test_setup\" script=\"test_setup.sc\">\n      <params>\n";
   for (const auto& p : setup)
     first += "        <param name=\"" + xmlEscape(p.first) + "\" value=\"" + xmlEscape(p.second) + "\"/>\n";
@@ -127,7 +129,7 @@ void startPanelOutsideStory(const std::string& dir, const std::string& extraNode
 
 void prepareFolder(const std::string& dir, const std::map<std::string, std::string>& setup,
                    const std::string& extraNodes, const std::vector<std::string>& includes) {
-  kt::copyKitFolder("ginterface", dir);
+  kt::copyKitFolder(g_fixture, dir);
   kt::makeDirs(dir + "/userdata");
   kt::writeFile(dir + "/start.scene", startScene(setup, extraNodes, includes));
 }
@@ -146,6 +148,13 @@ void GameRunner::start(const std::string& dir, const std::map<std::string, std::
   g_app.options.loadConfig("loc.cfg");
   g_app.applyFlags(parseCommandLine(""));
   if (!g_app.setup()) throw std::runtime_error("the game did not start");
+}
+
+void GameRunner::startOn(const std::string& fixture, const std::string& dir,
+                         const std::map<std::string, std::string>& setup, const std::string& extraNodes,
+                         const std::vector<std::string>& includes) {
+  g_fixture = fixture;
+  start(dir, setup, extraNodes, includes);
 }
 
 void GameRunner::frame(float seconds) {

@@ -57,6 +57,12 @@ class GameRunner {
   static void start(const std::string& dir, const std::map<std::string, std::string>& setup,
                     const std::string& extraNodes = "", const std::vector<std::string>& includes = {});
 
+  // The same on another fixture folder of the kit (build/<fixture>, for instance "loc1"),
+  // whose "01_location_start.scene" the start scene is made from.
+  static void startOn(const std::string& fixture, const std::string& dir,
+                      const std::map<std::string, std::string>& setup, const std::string& extraNodes = "",
+                      const std::vector<std::string>& includes = {});
+
   static void frame(float seconds = kFrameSeconds);
   static void frames(int n, float seconds = kFrameSeconds);
   // Frames until `pred` holds; false when it still fails after `maxFrames`.

@@ -170,6 +170,11 @@ void writeDialogs(const std::string& data) {
   writeDialogSkeletons(data + "/skeletons");
 }
 
+void writeVoiceWithLevels(const std::string& path, double seconds, double hz, double silentUntil) {
+  writeVoice(path, seconds, hz, silentUntil);
+  writeLevels(path + ".lvl", Voice{0, seconds, silentUntil, hz, ""});
+}
+
 void writeDialogsScene(const std::string& folder) {
   std::string s =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"

@@ -215,13 +215,10 @@ std::string responder(const std::string& name) {
               " script=\"test_echo.sc\"");
 }
 
-std::string locationScene() {
-  std::string s =
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-      "<!-- The game interface's fixture location: the interface, its camera and effects, the hero and the\n"
-      "     objects the interface talks to. -->\n"
-      "<scene formatVersion=\"0.2.0\">\n"
-      "  <strings_table lang=\"en\">\n";
+}  // namespace
+
+std::string gameInterfaceStrings() {
+  std::string s;
   // Counter numbers, the panel captions and the objectives.
   for (int i = 0; i <= 20; ++i) s += stringEntry(i, std::to_string(i));
   s += stringEntry(42, "Find the hidden objects");
@@ -230,8 +227,11 @@ std::string locationScene() {
   s += stringEntry(79, "Skip");
   s += stringEntry(657, "Objective: ");
   for (int i = 7001; i <= 7057; ++i) s += stringEntry(i, "step " + std::to_string(i - 7000));
-  s += "  </strings_table>\n  <nodes>\n";
-  s += node("Camera",
+  return s;
+}
+
+std::string gameInterfaceNodes() {
+  std::string s = node("Camera",
             "      <position x=\"0\" y=\"-700\" z=\"220\"/>\n"
             "      <rotation qx=\"0.62932\" qy=\"0\" qz=\"0\" qw=\"0.777146\"/>\n"
             "      <camera name=\"Camera\" fov=\"45\" aspectRatio=\"1.333333\" projectionType=\"perspective\">\n"
@@ -253,6 +253,21 @@ std::string locationScene() {
             "          <position x=\"0\" y=\"0\" z=\"0\"/>\n"
             "        </billboard>\n"
             "      </billboardSet>\n");
+  return s;
+}
+
+namespace {
+
+std::string locationScene() {
+  std::string s =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<!-- The game interface's fixture location: the interface, its camera and effects, the hero and the\n"
+      "     objects the interface talks to. -->\n"
+      "<scene formatVersion=\"0.2.0\">\n"
+      "  <strings_table lang=\"en\">\n";
+  s += gameInterfaceStrings();
+  s += "  </strings_table>\n  <nodes>\n";
+  s += gameInterfaceNodes();
   s += node("01_guy", "      <entity name=\"01_guy\" meshFile=\"01_guy.mesh\"/>\n", " type=\"T_HERO_OBJ\"");
   for (const char* r : {"01_cam_move", "02_dialogs", "00_loader", "interface", "00_hint", "00_movies", "00_tutorial",
                         "01_items", "journal"})

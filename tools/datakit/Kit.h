@@ -12,6 +12,7 @@ struct Paths {
   std::string data;     // the kit (build/data)
   std::string demo;     // the demo folder (build/demo)
   std::string ginterface;  // the game interface's fixture folder (build/ginterface)
+  std::string loc1;     // location 1's fixture folder (build/loc1)
   std::string media;    // hand-written text scripts (tools/datakit/media)
   std::string plugins;  // Ogre's plug-in folder
   std::string font;     // the TrueType font the font definition uses
@@ -36,6 +37,10 @@ void writeToneOgg(const std::string& path, double seconds, double hz, float ampl
 void writeGameInterface(const std::string& data);
 void writePanelTextures(const std::string& folder);
 void writeGameInterfaceScene(const std::string& path);
+// The strings and the nodes (camera, interface, pointer and pick effects) of the game
+// interface that a location start scene carries.
+std::string gameInterfaceStrings();
+std::string gameInterfaceNodes();
 // The loader's overlays, materials and pictures, into the kit folder `data`; the camera
 // manager's room scenes and cameras and the second location, into the fixture folder
 // (CamMove.cpp).
@@ -77,6 +82,8 @@ void writeDialogSkeletons(const std::string& folder);
 // characters and lines, into the fixture folder (Dialogs.cpp).
 void writeDialogs(const std::string& data);
 void writeDialogsScene(const std::string& folder);
+// A voice as writeVoice makes it, with its level cache beside it ("<path>.lvl").
+void writeVoiceWithLevels(const std::string& path, double seconds, double hz, double silentUntil);
 // The status line's overlay and font, into the kit folder `data`; its strings, into the
 // fixture folder (StatusLine.cpp).
 void writeStatusLine(const std::string& data);
@@ -108,5 +115,8 @@ void writeFrontEndScene(const std::string& path);
 void writeLogos(const std::string& data);
 void writeLogosScenes(const std::string& folder);
 void writeLogoGeometry(const std::string& data);
+// Location 1's fixture: its start scene, characters, rooms, comment voices and the
+// location sounds the kit lacks, into its own folder (Loc1Fixture.cpp).
+void writeLoc1Fixture(const std::string& folder);
 
 }  // namespace kit

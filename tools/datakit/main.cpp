@@ -1,6 +1,7 @@
 // kro_datakit: writes the project's own data kit and the demo folder.
 //
 //   kro_datakit --data DIR --demo DIR --ginterface DIR --media DIR --plugins DIR --font FILE
+//               --loc1 DIR
 //
 // Binary resources (meshes, skeletons, pictures, cursors, sounds) are made here in code; the
 // text scripts (materials, overlays, particles, the font definition, scenes) are copied from
@@ -139,6 +140,12 @@ void writeGameInterfaceFolder(const Paths& p) {
   writeLogosScenes(p.ginterface);
 }
 
+// Location 1's fixture folder, a game folder of its own.
+void writeLoc1Folder(const Paths& p) {
+  writeGameFolder(p, p.loc1);
+  writeLoc1Fixture(p.loc1);
+}
+
 }  // namespace
 }  // namespace kit
 
@@ -147,6 +154,7 @@ int main(int argc, char** argv) {
   std::map<std::string, std::string*> args = {{"--data", &paths.data},
                                               {"--demo", &paths.demo},
                                               {"--ginterface", &paths.ginterface},
+                                              {"--loc1", &paths.loc1},
                                               {"--media", &paths.media},
                                               {"--plugins", &paths.plugins},
                                               {"--font", &paths.font}};
@@ -173,6 +181,7 @@ int main(int argc, char** argv) {
     kit::writeKit(paths);
     kit::writeDemo(paths);
     kit::writeGameInterfaceFolder(paths);
+    kit::writeLoc1Folder(paths);
     delete buffers;
     delete root;
     delete logs;

@@ -1,0 +1,78 @@
+#include "sc-hdr/family/Loc1Zone.h"
+
+#include "app/GameApp.h"
+#include "app/Log.h"
+#include "objects/AnimatableObject.h"
+#include "objects/GameObject.h"
+#include "objects/Hero.h"
+#include "objects/MessageQueue.h"
+#include "objects/Timer.h"
+#include "services/ObjectServices.h"
+#include "services/OptionServices.h"
+#include "services/ScreenServices.h"
+
+#include <cstdio>
+
+namespace loc1 {
+
+void focus(int cursor) {
+  if (OptionServices::getVarI("az_sparkle") != 0) ScreenServices::setMouseCursor(cursor);
+}
+
+void leave() { ScreenServices::setMouseCursor(kNormalCursor); }
+
+String commentObjectName() {
+  int loc = OptionServices::getVarI("cur_loc");
+  if (loc < 1 || loc > 5) loc = 1;
+  char name[32];
+  std::snprintf(name, sizeof name, "%02d_perscomments", loc);
+  return name;
+}
+
+void comment(int number, OBJECT_HANDLE sender) {
+  ObjectServices::sendNotifyByName(commentObjectName().c_str(), number, sender);
+}
+
+int randomCommentNumber() { return kRandomCommentFirst + ObjectServices::randomValue() % kRandomComments; }
+
+void randomComment(OBJECT_HANDLE sender) { comment(randomCommentNumber(), sender); }
+
+CHero* hero(OBJECT_HANDLE h) {
+  if (h != 0 && handleKind(h) != KIND_HERO) return nullptr;
+  return dynamic_cast<CHero*>(getObjectByHandle(h));
+}
+
+CAnimatableObject* animatable(OBJECT_HANDLE h) { return dynamic_cast<CAnimatableObject*>(serviceObject(h)); }
+
+void walkThere(OBJECT_HANDLE walker, vec3 target, OBJECT_HANDLE walkMesh, vec3 rotation, bool finalTurn,
+               OBJECT_HANDLE requester) {
+  CHero* who = hero(walker);
+  if (!who) {
+    String name;
+    ObjectServices::getObjName(walker, name);
+    printLog("\nWARNING: [%s] is no walking character, nobody walks!", name.c_str());
+    return;
+  }
+  who->goTo(Ogre::Vector3(target.x, target.y, target.z), serviceObject(walkMesh),
+            Ogre::Vector3(rotation.x, rotation.y, rotation.z), 0, finalTurn, serviceObject(requester), true);
+}
+
+void relay(int param, OBJECT_HANDLE sender) {
+  constexpr int kRelayed = 100, kAnswer = 777;
+  if (param == kRelayed) ObjectServices::sendNotifyByName("00_game_interface", kAnswer, sender);
+}
+
+void FrameTimer::start(OBJECT_HANDLE owner) {
+  CGameObject* self = serviceObject(owner);
+  if (id) killTimer(self, id);
+  id = createTimer(self, 1, -1, self);
+}
+
+void FrameTimer::stop(OBJECT_HANDLE owner) {
+  if (id) killTimer(serviceObject(owner), id);
+  id = 0;
+}
+
+float FrameTimer::step() { return static_cast<float>(g_app.frameTime) / 1000.0f; }
+
+}  // namespace loc1

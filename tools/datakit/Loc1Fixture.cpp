@@ -1,0 +1,315 @@
+// Location 1's fixture folder: one table of rows (object, where it lives, node type, mesh,
+// material, script, parameters, pose) written out as the location's start scene
+// "01_location_start.scene", a characters' file "01_cast.scene" that every room draws,
+// and "01_RR.scene" with "01_RR_dyn.scene" for every room the table names. Besides the
+// rows: the objects every location scene carries, the comment dialogs' voices and
+// strings, and the location sounds the shared kit lacks. Rooms of later work are added as
+// rows (rooms 17 and 18 bring scene files of their own, included by their tests).
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Kit.h"
+
+namespace kit {
+namespace {
+
+// Where a row's node goes.
+enum class In {
+  Start,   // the start scene (tests may replace these nodes by name)
+  Cast,    // "01_cast.scene": the characters, drawn in every room
+  Static,  // "01_RR.scene": a room's backdrop, cameras and walk plane
+  Dyn,     // "01_RR_dyn.scene": a room's zones and pieces
+};
+
+struct Pose {
+  float x = 0, y = 0, z = 0;
+  float sx = 1, sy = 1, sz = 1;
+};
+
+// A node of the fixture. Node type: "" a plain object, "T_HERO_OBJ" the hero, "T_ANIM_OBJ"
+// an animatable character (with the dialog animations), "camera" a room camera (its x
+// from the pose). Params: "key=value;key=value". A row with a script and a mesh is a zone
+// that the pointer picks.
+struct Row {
+  const char* object;
+  In in;
+  int room;
+  const char* type;
+  const char* mesh;
+  const char* material;
+  const char* script;
+  const char* params;
+  Pose pose;
+};
+
+constexpr Pose kAt0{};
+Pose at(float x, float y, float z, float s = 1) { return Pose{x, y, z, s, s, s}; }
+Pose box(float x, float y, float z, float sx, float sy, float sz) { return Pose{x, y, z, sx, sy, sz}; }
+
+// A zone's box: 40 units wide, standing on the floor of its room.
+Pose zoneAt(float x) { return box(x, 0, 40, 0.4f, 0.4f, 0.4f); }
+
+// A hidden piece of an item: a box in its room's dynamic file.
+Row piece(const char* name, int room, float x) {
+  return {name, In::Dyn, room, "", "00_box.mesh", nullptr, nullptr, "", zoneAt(x)};
+}
+
+const std::vector<Row>& rows() {
+  static const std::vector<Row> r = {
+      // The objects every location scene carries (the game interface comes with its nodes).
+      {"01_cam_move", In::Start, 0, "", "00_cam_rig.mesh", nullptr, "02_cam_move.sc", "", kAt0},
+      {"02_dialogs", In::Start, 0, "", nullptr, nullptr, "02_dialogs.sc", "", kAt0},
+      {"00_loader", In::Start, 0, "", nullptr, nullptr, "00_loader.sc", "", kAt0},
+      {"00_fader", In::Start, 0, "", nullptr, nullptr, "00_fader.sc", "", kAt0},
+      {"00_tutorial", In::Start, 0, "", nullptr, nullptr, "00_tutorial.sc", "", kAt0},
+      {"00_hint", In::Start, 0, "", nullptr, nullptr, "00_hint.sc", "", kAt0},
+      {"00_movies", In::Start, 0, "", nullptr, nullptr, "00_movies.sc", "", kAt0},
+      {"00_sfx_env", In::Start, 0, "", nullptr, nullptr, "00_sfx_env.sc", "", kAt0},
+      {"interface", In::Start, 0, "", nullptr, nullptr, nullptr, "", kAt0},
+      {"01_perscomments", In::Start, 0, "", nullptr, nullptr, "01_perscomments.sc", "", kAt0},
+      {"01_items", In::Start, 0, "", nullptr, nullptr, "01_items.sc", "", kAt0},
+      {"01_guyposdlg", In::Start, 0, "", nullptr, nullptr, "01_guyposdlg.sc", "", kAt0},
+      // What the walk zones tell (a plain object here; tests put a listener in its place).
+      {"01_wp_listener", In::Start, 0, "", nullptr, nullptr, nullptr, "", kAt0},
+
+      // The characters.
+      {"01_guy", In::Cast, 0, "T_HERO_OBJ", "01_guy.mesh", nullptr, nullptr, "", at(0, -250, 0)},
+      {"01_guy1", In::Cast, 0, "T_ANIM_OBJ", "00_chest.mesh", nullptr, nullptr, "", at(-400, 300, 0)},
+      {"05_admin", In::Cast, 0, "T_ANIM_OBJ", "00_chest.mesh", nullptr, nullptr, "", at(400, 300, 0)},
+      {"02_bride", In::Cast, 0, "", nullptr, nullptr, nullptr, "", kAt0},
+      {"03_mom", In::Cast, 0, "", nullptr, nullptr, nullptr, "", kAt0},
+      {"04_dad", In::Cast, 0, "", nullptr, nullptr, nullptr, "", kAt0},
+      {"06_rival", In::Cast, 0, "", nullptr, nullptr, nullptr, "", kAt0},
+      {"07_psych", In::Cast, 0, "", nullptr, nullptr, nullptr, "", kAt0},
+      {"08_watchman", In::Cast, 0, "", nullptr, nullptr, nullptr, "", kAt0},
+      {"01_31_foto", In::Cast, 0, "", nullptr, nullptr, nullptr, "", kAt0},
+
+      // Room 01: its camera, floor and walk plane; the walk zones, take zones and relays.
+      {"01_01_Camera01", In::Static, 1, "camera", nullptr, nullptr, nullptr, "", kAt0},
+      {"01_01_wp_01", In::Static, 1, "", "00_wp_flat.mesh", nullptr, nullptr, "", kAt0},
+      {"01_01_floor", In::Static, 1, "", "00_plane.mesh", nullptr, nullptr, "", box(0, 0, -1, 5, 5, 1)},
+      {"01_01_wp_cursor", In::Dyn, 1, "", "00_plane.mesh", "00_walk", "01_wp.sc", "walk_to_cursor=1",
+       box(0, -350, 0.5f, 2, 1, 1)},
+      {"01_01_wp_fixed", In::Dyn, 1, "", "00_box.mesh", nullptr, "01_wp.sc",
+       "x=150;y=-100;z=0;notify_obj=01_wp_listener;notify_param=4242", zoneAt(-240)},
+      {"01_01_wp_noparam", In::Dyn, 1, "", "00_box.mesh", nullptr, "01_wp.sc",
+       "x=-150;y=-100;z=0;notify_obj=01_wp_listener", zoneAt(-180)},
+      {"01_01_wp_rx", In::Dyn, 1, "", "00_box.mesh", nullptr, "01_wp.sc", "x=100;y=-300;z=0;rx=90", zoneAt(-120)},
+      {"01_01_wp_rz", In::Dyn, 1, "", "00_box.mesh", nullptr, "01_wp.sc", "x=-100;y=-300;z=0;rz=90", zoneAt(-60)},
+      {"01_01_wp_guy1", In::Dyn, 1, "", "00_box.mesh", nullptr, "01_wp.sc",
+       "x=50;y=50;z=0;walk_obj=01_guy1;notify_obj=01_wp_listener;notify_param=4343", zoneAt(60)},
+      {"01_01_wp_stop", In::Dyn, 1, "", nullptr, nullptr, "01_wp.sc", "set_start_pers_pos=1", kAt0},
+      {"01_01_wp_cursor_told", In::Dyn, 1, "", "00_box.mesh", nullptr, "01_wp.sc",
+       "walk_to_cursor=1;notify_obj=01_wp_listener", zoneAt(-300)},
+      {"01_01_az_suitpart", In::Dyn, 1, "", "00_box.mesh", nullptr, "01_az_suitpart.sc", "", zoneAt(120)},
+      {"01_01_az_ticketroom", In::Dyn, 1, "", "00_box.mesh", nullptr, "01_az_ticketroom.sc", "", zoneAt(180)},
+      {"01_01_delitem", In::Dyn, 1, "", nullptr, nullptr, "01_delitem.sc", "", kAt0},
+      {"01_01_inv_onoff", In::Dyn, 1, "", nullptr, nullptr, "01_inv_onoff.sc", "", kAt0},
+
+      // Room 02: its camera, floor and walk plane.
+      {"01_02_Camera01", In::Static, 2, "camera", nullptr, nullptr, nullptr, "", at(100, 0, 0)},
+      {"01_02_wp_01", In::Static, 2, "", "00_wp_flat.mesh", nullptr, nullptr, "", kAt0},
+      {"01_02_floor", In::Static, 2, "", "00_plane.mesh", nullptr, nullptr, "", box(0, 0, -1, 5, 5, 1)},
+
+      // Location 1's pieces of the item revealer's table, in their rooms.
+      piece("01_03_az_plate", 3, -200),
+      piece("01_03_az_ticketroom_05", 3, -140),
+      piece("01_03_az_ticketroom_06", 3, -80),
+      piece("01_03_az_ticketroom_07", 3, -20),
+      piece("01_03_az_keyroom_05", 3, 40),
+      piece("01_03_az_keyroom_06", 3, 100),
+      piece("01_03_az_keyroom_07", 3, 160),
+      piece("01_03_az_shtativ", 3, 220),
+      piece("01_04_az_film", 4, -100),
+      piece("01_04_az_papka", 4, 100),
+      piece("01_05_az_papers", 5, -200),
+      piece("01_05_az_ticketroom_02", 5, -140),
+      piece("01_05_az_ticketroom_03", 5, -80),
+      piece("01_05_az_letter1", 5, -20),
+      piece("01_05_az_keyroom_02", 5, 40),
+      piece("01_05_az_keyroom_03", 5, 100),
+      piece("01_05_az_keyroom_04", 5, 160),
+      piece("01_07_az_picture_02", 7, -150),
+      piece("01_07_az_picture_03", 7, -50),
+      piece("01_07_az_picture_04", 7, 50),
+      piece("01_07_az_cover", 7, 150),
+      piece("01_08_az_picture_06", 8, -200),
+      piece("01_08_az_picture_07", 8, -100),
+      piece("01_08_az_picture_08", 8, 0),
+      piece("01_08_az_picture_09", 8, 100),
+      piece("01_08_az_picture_10", 8, 200),
+      piece("01_14_az_kol_01", 14, -240),
+      piece("01_14_az_dagger_01", 14, -180),
+      piece("01_14_az_dagger_02", 14, -120),
+      piece("01_14_az_garlic_01", 14, -60),
+      piece("01_14_az_garlic_02", 14, 0),
+      piece("01_14_az_garlic_03", 14, 60),
+      piece("01_14_az_amulet_01", 14, 120),
+      piece("01_14_az_amulet_02", 14, 180),
+      piece("01_14_az_bottle_01", 14, 240),
+      piece("01_15_az_kol_01", 15, -200),
+      piece("01_15_az_dagger_01", 15, -140),
+      piece("01_15_az_garlic_01", 15, -80),
+      piece("01_15_az_garlic_02", 15, -20),
+      piece("01_15_az_amulet_01", 15, 40),
+      piece("01_15_az_amulet_02", 15, 100),
+      piece("01_15_az_bottle_01", 15, 160),
+      piece("01_16_az_kol_01", 16, -240),
+      piece("01_16_az_kol_02", 16, -180),
+      piece("01_16_az_dagger_01", 16, -120),
+      piece("01_16_az_amulet_01", 16, -60),
+      piece("01_16_az_bottle_01", 16, 0),
+      piece("01_16_az_bottle_02", 16, 60),
+      piece("01_16_az_bottle_03", 16, 120),
+  };
+  return r;
+}
+
+// The comment dialogs' lines: the random comments (6001 to 6004), "nothing here" (1000)
+// and the suit part's comment (1028), each with a voice of its own.
+struct Line {
+  int id;
+  const char* text;
+};
+const Line kCommentLines[] = {{10001, "That will not do."},  {10002, "It does not fit."},
+                              {10003, "No, not like that."}, {10004, "Why would I do that?"},
+                              {10101, "Nothing here."},      {11301, "It is not the time for that yet."}};
+
+// The voices the dialog player loads in location 1 (besides the comments above), as
+// ranges of voice ids: short tones, so that every one is found.
+const std::pair<int, int> kLocationVoices[] = {
+    {10204, 10207}, {10210, 10214}, {10217, 10218}, {10223, 10229}, {10241, 10241}, {10244, 10246}, {10249, 10250},
+    {10253, 10259}, {10261, 10271}, {10277, 10278}, {10280, 10285}, {10601, 10612}, {11201, 11205}, {12501, 12503}};
+
+// Location 1's effects that the shared kit leaves out.
+const int kMissingEffects[] = {3, 9, 16};
+
+std::string fileOf(const Row& r) {
+  char b[32];
+  switch (r.in) {
+    case In::Start:
+      return "01_location_start.scene";
+    case In::Cast:
+      return "01_cast.scene";
+    case In::Static:
+      std::snprintf(b, sizeof b, "01_%02d.scene", r.room);
+      return b;
+    case In::Dyn:
+      std::snprintf(b, sizeof b, "01_%02d_dyn.scene", r.room);
+      return b;
+  }
+  return "";
+}
+
+std::string num(float v) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%g", v);
+  return b;
+}
+
+std::string paramsXml(const std::string& params) {
+  if (params.empty()) return "";
+  std::string s = "      <params>\n";
+  size_t at = 0;
+  while (at < params.size()) {
+    size_t end = params.find(';', at);
+    if (end == std::string::npos) end = params.size();
+    const std::string kv = params.substr(at, end - at);
+    const size_t eq = kv.find('=');
+    s += "        <param name=\"" + kv.substr(0, eq) + "\" value=\"" + kv.substr(eq + 1) + "\"/>\n";
+    at = end + 1;
+  }
+  return s + "      </params>\n";
+}
+
+const char* kDialogAnimations =
+    "      <animations>\n"
+    "        <animation skeleton=\"00_dlg_body.skeleton\" anim_name=\"static\" layer=\"0\"/>\n"
+    "        <animation skeleton=\"00_dlg_body.skeleton\" anim_name=\"dlg\" layer=\"0\"/>\n"
+    "        <animation skeleton=\"00_dlg_body.skeleton\" anim_name=\"dlgw\" layer=\"0\"/>\n"
+    "        <animation skeleton=\"00_dlg_lip.skeleton\" anim_name=\"rotc\" layer=\"1\"/>\n"
+    "      </animations>\n";
+
+std::string nodeXml(const Row& r) {
+  const std::string type = r.type;
+  if (type == "camera") return roomCameraNode(r.object, r.pose.x, 45);
+  std::string s = "    <node name=\"" + std::string(r.object) + "\"";
+  if (!type.empty()) s += " type=\"" + type + "\"";
+  if (r.script) s += " script=\"" + std::string(r.script) + "\"";
+  s += ">\n";
+  const Pose& p = r.pose;
+  s += "      <position x=\"" + num(p.x) + "\" y=\"" + num(p.y) + "\" z=\"" + num(p.z) + "\"/>\n";
+  if (p.sx != 1 || p.sy != 1 || p.sz != 1)
+    s += "      <scale x=\"" + num(p.sx) + "\" y=\"" + num(p.sy) + "\" z=\"" + num(p.sz) + "\"/>\n";
+  if (r.mesh) {
+    s += "      <entity name=\"" + std::string(r.object) + "\" meshFile=\"" + r.mesh + "\"";
+    if (r.material) s += " material=\"" + std::string(r.material) + "\"";
+    // A scripted object with a mesh is a zone: the pointer picks it.
+    if (r.script) s += " selectable=\"true\"";
+    s += "/>\n";
+  }
+  if (type == "T_ANIM_OBJ") s += kDialogAnimations;
+  s += paramsXml(r.params);
+  return s + "    </node>\n";
+}
+
+std::string stringXml(int id, const std::string& text) {
+  char b[16];
+  std::snprintf(b, sizeof b, "%05d", id);
+  return std::string("    <str id=\"") + b + "\"><en data=\"" + text + "\"/></str>\n";
+}
+
+std::string sceneXml(const std::string& comment, const std::string& strings, const std::vector<std::string>& includes,
+                     const std::string& nodes) {
+  std::string s = roomSceneOpen(comment);
+  if (!strings.empty()) s += "  <strings_table lang=\"en\">\n" + strings + "  </strings_table>\n";
+  if (!includes.empty()) {
+    s += "  <includes>\n";
+    for (const std::string& i : includes) s += "    <include name=\"" + i + "\"/>\n";
+    s += "  </includes>\n";
+  }
+  return s + "  <nodes>\n" + nodes + "  </nodes>\n</scene>\n";
+}
+
+}  // namespace
+
+void writeLoc1Fixture(const std::string& folder) {
+  std::map<std::string, std::string> nodes;  // file: its nodes, in row order
+  std::set<int> rooms;
+  for (const Row& r : rows()) {
+    nodes[fileOf(r)] += nodeXml(r);
+    if (r.in == In::Static || r.in == In::Dyn) rooms.insert(r.room);
+  }
+  std::vector<std::string> includes = {"01_cast.scene"};
+  for (int room : rooms) {
+    char b[32];
+    std::snprintf(b, sizeof b, "01_%02d", room);
+    for (const std::string& f : {std::string(b) + ".scene", std::string(b) + "_dyn.scene"}) {
+      writeText(folder + "/" + f, sceneXml("Location 1, room " + std::to_string(room) + ".", "", {}, nodes[f]));
+      includes.push_back(f);
+    }
+  }
+  writeText(folder + "/01_cast.scene",
+            sceneXml("Location 1's characters, drawn in every room.", "", {}, nodes["01_cast.scene"]));
+
+  std::string strings = gameInterfaceStrings() + stringXml(67, "Loading") + stringXml(68, "Click to continue");
+  for (const Line& l : kCommentLines) strings += stringXml(l.id, l.text);
+  writeText(folder + "/01_location_start.scene",
+            sceneXml("Location 1: the objects every location carries, its characters and rooms.", strings, includes,
+                     gameInterfaceNodes() + nodes["01_location_start.scene"] + roomEntryNodesOfLocation1()));
+
+  for (const Line& l : kCommentLines) writeVoiceWithLevels(folder + "/" + std::to_string(l.id) + ".ogg", 0.4, 300, 0.0);
+  for (const auto& range : kLocationVoices)
+    for (int id = range.first; id <= range.second; ++id)
+      writeVoiceWithLevels(folder + "/" + std::to_string(id) + ".ogg", 0.2, 350, 0.0);
+  for (int n : kMissingEffects) {
+    char b[32];
+    std::snprintf(b, sizeof b, "/01_%02d.ogg", n);
+    writeToneOgg(folder + b, 1.0, 200.0 + 20.0 * n, 0.3f);
+  }
+}
+
+}  // namespace kit
