@@ -38,6 +38,7 @@ constexpr NameLayout kNameLayouts[2] = {{0.5f, 0.35f, 0.25f, 0.17f, 0.15f, 0.25f
 
 // The options menu's slider bars (size, knob width) and check boxes (indicator size; the
 // state 0 of each box means its setting is on).
+constexpr const char* kVolumeKeys[2] = {"SoundVolume", "MusicVolume"};
 constexpr float kBarW = 0.25f, kBarH = 0.0833f, kKnobW = 0.0625f;
 constexpr float kBallW = 0.0625f, kBallH = 0.0546875f;
 struct OptionsBox {
@@ -206,8 +207,8 @@ void Script_00_interface::menusInit() {
 void Script_00_interface::optionsInit() {
   KRO_TRACE(" void optionsInit()");
   int soundVolume = 0, musicVolume = 0, fullScreen = 0;
-  loadOptionI("SoundVolume", soundVolume);
-  loadOptionI("MusicVolume", musicVolume);
+  loadOptionI(kVolumeKeys[0], soundVolume);
+  loadOptionI(kVolumeKeys[1], musicVolume);
   const int gameKnob = menuAddVolume(0, 0, kOptions, "OptionsGameVolumeBar", "OptionsGameVolumeControl", 0, 0.195f,
                                      kBarW, kBarH, kKnobW, soundVolume);
   const int musicKnob = menuAddVolume(1, 0, kOptions, "OptionsMusicVolumeBar", "OptionsMusicVolumeControl", 0, 0.355f,
@@ -230,14 +231,21 @@ void Script_00_interface::refreshTutorialBox() {
   if (ITEM* box = named(*this, kOptions, "CheckBox2")) box->checkState = getVarI("tutorial_on") != 0 ? 0 : 1;
 }
 
+// A drag sets the volume option and the sound core on every tick; "options.ini" is written
+// once, when the drag ends: a file written on every tick slowed the drag's ticks down to
+// several milliseconds, and what is stored afterwards is the same.
 void Script_00_interface::volumeSavePos(int v, int vol) {
   if (v == 0) {
-    saveOptionI("SoundVolume", vol);
+    setOptionI(kVolumeKeys[0], vol);
     for (int c = 1; c <= 3; ++c) sfxCore.setSoundVolume(c, static_cast<float>(vol));
   } else if (v == 1) {
-    saveOptionI("MusicVolume", vol);
+    setOptionI(kVolumeKeys[1], vol);
     sfxCore.setSoundVolume(0, static_cast<float>(vol));
   }
+}
+
+void Script_00_interface::volumeDragEnd(int v) {
+  if (v == 0 || v == 1) saveOptionI(kVolumeKeys[v], volumes[v].vol);
 }
 
 void Script_00_interface::playSnd(int i) {

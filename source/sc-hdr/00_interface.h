@@ -86,6 +86,7 @@ class Script_00_interface : public virtual CodeScript, public MenuEngine {
   void itemProcessPress(int mid, int id) override;
   void menuOnHideDone(int mid) override;
   void volumeSavePos(int v, int vol) override;
+  void volumeDragEnd(int v) override;
   void playSnd(int i) override;
   void stopSnd(int i) override;
 

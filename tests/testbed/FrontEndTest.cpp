@@ -476,30 +476,36 @@ TEST_F(FrontEnd, DraggingAKnobStoresItsVolumeAndTheGameSoundsKnobPlaysTheTestSou
       ASSERT_TRUE(tb::GameRunner::pointerTo(x, y));
       ASSERT_EQ(iface().volumes[c.slider].dragging, 1) << "the pointer left the knob at " << x;
     }
+    // The option and the sound core follow on every tick.
     EXPECT_EQ(iface().volumes[c.slider].vol, c.volume);
     EXPECT_EQ(tb::GameRunner::option(c.key), std::to_string(c.volume));
-    EXPECT_EQ(iniValue(c.key), std::to_string(c.volume));
     for (int cat = c.slider == 0 ? 1 : 0; cat <= (c.slider == 0 ? 3 : 0); ++cat)
       EXPECT_FLOAT_EQ(sfxCore.categoryVolume[cat], static_cast<float>(c.volume)) << cat;
     EXPECT_EQ(testSoundPlays(), c.testSound);
-    // The release ends the drag and the test sound.
+    // The release ends the drag and the test sound, and stores the volume.
     ASSERT_TRUE(tb::GameRunner::leftButton(false));
     EXPECT_EQ(iface().volumes[c.slider].dragging, 0);
     EXPECT_FALSE(testSoundPlays());
     EXPECT_EQ(iniValue(c.key), std::to_string(c.volume));
   }
 
-  // The pointer leaving the knob ends the drag and the test sound while the button is held.
+  // The pointer leaving the knob ends the drag and the test sound while the button is
+  // held, and stores the volume the knob had reached.
   float x = 0, y = 0;
   centreOf(Iface::kOptions, "OptionsGameVolumeControl", x, y);
   ASSERT_TRUE(tb::GameRunner::pointerTo(x, y));
   ASSERT_TRUE(tb::GameRunner::leftButton(true));
   EXPECT_TRUE(testSoundPlays());
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(tb::GameRunner::pointerTo(x += 0.02f, y));
+  const int reached = iface().volumes[0].vol;
+  EXPECT_GT(reached, 0);
+  EXPECT_EQ(iniValue("SoundVolume"), "0");
   ASSERT_TRUE(tb::GameRunner::pointerTo(x, y + 0.1f));
   EXPECT_EQ(iface().volumes[0].dragging, 0);
   EXPECT_FALSE(testSoundPlays());
+  EXPECT_EQ(iniValue("SoundVolume"), std::to_string(reached));
   ASSERT_TRUE(tb::GameRunner::leftButton(false));
-  EXPECT_EQ(iniValue("SoundVolume"), "0");
+  EXPECT_EQ(iface().volumes[0].vol, reached);
 
   // "OptionsBack" returns to the main menu.
   click(Iface::kOptions, "OptionsBack");
