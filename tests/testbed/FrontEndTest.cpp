@@ -596,4 +596,22 @@ TEST_F(FrontEnd, NormalAndAdvancedNewGamesSetTheirVariables) {
   }
 }
 
+// Ends with "Full Screen" as it started. (Without a window manager the window's own mode
+// is not what the switch of the screen services asked for; their tests check the switch.)
+TEST_F(FrontEnd, FullScreenBoxStoresTheModeItSwitchesTo) {
+  startOver({{1, "bob"}}, 1);
+  openOptionsFromMain();
+  const bool full = tb::GameRunner::option("Full Screen") == "Yes";
+  EXPECT_EQ(itemNamed(Iface::kOptions, "CheckBox1")->checkState, full ? 0 : 1);
+  for (const bool on : {!full, full}) {
+    SCOPED_TRACE(on);
+    click(Iface::kOptions, "CheckBox1");
+    EXPECT_EQ(itemNamed(Iface::kOptions, "CheckBox1")->checkState, on ? 0 : 1);
+    EXPECT_EQ(iniValue("Full Screen"), on ? "Yes" : "No");
+    EXPECT_EQ(tb::GameRunner::option("Full Screen"), on ? "Yes" : "No");
+    // The pointer is followed again in the window's new size.
+    ASSERT_TRUE(tb::GameRunner::pointerTo(0.02f, 0.02f));
+  }
+}
+
 }  // namespace
