@@ -36,6 +36,23 @@ struct NameLayout {
 constexpr NameLayout kNameLayouts[2] = {{0.5f, 0.35f, 0.25f, 0.17f, 0.15f, 0.25f, 0.35f, 0.25f},
                                         {0.5f, 0.45f, 0.25f, 0.27f, 0.15f, 0.35f, 0.35f, 0.35f}};
 
+// The options menu's slider bars (size, knob width) and check boxes (indicator size; the
+// state 0 of each box means its setting is on).
+constexpr const char* kVolumeKeys[2] = {"SoundVolume", "MusicVolume"};
+constexpr float kBarW = 0.25f, kBarH = 0.0833f, kKnobW = 0.0625f;
+constexpr float kBallW = 0.0625f, kBallH = 0.0546875f;
+struct OptionsBox {
+  const char* name;
+  const char* ball;
+  const char* mat;
+  int caption;
+  float x, y;
+};
+// Full screen, the tutorial's pop-ups, the advanced difficulty.
+constexpr OptionsBox kOptionsBoxes[3] = {{"CheckBox1", "CheckBox1Ball", "CheckBox2pass", 64, 0, 0.48f},
+                                         {"CheckBox2", "CheckBox2Ball", "CheckBox2pass2", 126, -0.018f, 0.56f},
+                                         {"CheckBox3", "CheckBox3Ball", "CheckBox2pass3", 220, 0.012f, 0.64f}};
+
 // The question's text of each dialog kind.
 constexpr int kDialogTexts[5] = {43, 72, 73, 5006, 223};
 
@@ -124,6 +141,7 @@ void Script_00_interface::menusInit() {
       else
         menuAddTextArea(r.border, mid, r.name, r.caption, r.disabled, r.x, r.y);
     }
+    if (mid == kOptions) optionsInit();
   }
   lightHide();
 
@@ -186,6 +204,66 @@ void Script_00_interface::menusInit() {
   if (gs != 100) sendNotifyByName("00_title", 100, 0);
 }
 
+void Script_00_interface::optionsInit() {
+  KRO_TRACE(" void optionsInit()");
+  int soundVolume = 0, musicVolume = 0, fullScreen = 0;
+  loadOptionI(kVolumeKeys[0], soundVolume);
+  loadOptionI(kVolumeKeys[1], musicVolume);
+  const int gameKnob = menuAddVolume(0, 0, kOptions, "OptionsGameVolumeBar", "OptionsGameVolumeControl", 0, 0.195f,
+                                     kBarW, kBarH, kKnobW, soundVolume);
+  const int musicKnob = menuAddVolume(1, 0, kOptions, "OptionsMusicVolumeBar", "OptionsMusicVolumeControl", 0, 0.355f,
+                                      kBarW, kBarH, kKnobW, musicVolume);
+  for (int c = 1; c <= 3; ++c) sfxCore.setSoundVolume(c, static_cast<float>(soundVolume));
+  loadOptionI("Full Screen", fullScreen);
+  int boxes[3];
+  for (int i = 0; i < 3; ++i) {
+    const OptionsBox& box = kOptionsBoxes[i];
+    const int on = i == 0 ? fullScreen : getVarI(i == 1 ? "tutorial_on" : "advanced");
+    boxes[i] = menuAddCheckBox(on != 0 ? 0 : 1, 0, kOptions, box.name, box.ball, box.mat, box.caption, 0, box.x, box.y,
+                               kBallW, kBallH);
+  }
+  for (int id : boxes) setLt(kOptions, id, 1, -0.03125f, -0.02734375f, 0.03125f, 0.0416667f);
+  for (int id : {gameKnob, musicKnob})
+    setLt(kOptions, id, 2, -0.0048828125f, -0.0065104167f, 0.009765625f, 0.0130208333f);
+}
+
+void Script_00_interface::refreshTutorialBox() {
+  if (ITEM* box = named(*this, kOptions, "CheckBox2")) box->checkState = getVarI("tutorial_on") != 0 ? 0 : 1;
+}
+
+// A drag sets the volume option and the sound core on every tick; "options.ini" is written
+// once, when the drag ends: a file written on every tick slowed the drag's ticks down to
+// several milliseconds, and what is stored afterwards is the same.
+void Script_00_interface::volumeSavePos(int v, int vol) {
+  if (v == 0) {
+    setOptionI(kVolumeKeys[0], vol);
+    for (int c = 1; c <= 3; ++c) sfxCore.setSoundVolume(c, static_cast<float>(vol));
+  } else if (v == 1) {
+    setOptionI(kVolumeKeys[1], vol);
+    sfxCore.setSoundVolume(0, static_cast<float>(vol));
+  }
+}
+
+void Script_00_interface::volumeDragEnd(int v) {
+  if (v == 0 || v == 1) saveOptionI(kVolumeKeys[v], volumes[v].vol);
+}
+
+void Script_00_interface::playSnd(int i) {
+  if (i >= 0 && i < static_cast<int>(sizeof sounds / sizeof sounds[0])) sfxCore.playSound(sounds[i], 1, 1, 0);
+}
+
+void Script_00_interface::stopSnd(int i) {
+  if (i >= 0 && i < static_cast<int>(sizeof sounds / sizeof sounds[0])) sfxCore.stopSound(sounds[i]);
+}
+
+void Script_00_interface::setAdvancedMode(int a) {
+  KRO_TRACE(" void setAdvancedMode(int a)");
+  setVarI("advanced", a);
+  setVarI("az_sparkle", a == 0 ? 1 : 0);
+  setVarI("hint_respawn_time", a == 0 ? 20 : 60);
+  setVarI("skip_minigame_time", a == 0 ? 60 : 120);
+}
+
 void Script_00_interface::menusOnHide() {
   for (int mid = 1; mid < style.menuCount; ++mid) {
     const MENU_DATA* m = menu(mid);
@@ -237,6 +315,7 @@ void Script_00_interface::ON_NOTIFY(int param, OBJECT_HANDLE who) {
     case 99:
       show(kGame);
       menuHide(kTip);
+      refreshTutorialBox();
       return;
     case 100:
       save();
@@ -450,12 +529,29 @@ void Script_00_interface::itemProcessPress(int mid, int id) {
         show(kMain);
       }
       return;
+    case kOptions: {
+      const int on = it->checkState == 0 ? 1 : 0;
+      if (n == "OptionsBack") {
+        menuHide(kOptions);
+        show(returnMenu);
+      } else if (n == "CheckBox1") {
+        saveOptionI("Full Screen", on);
+        switchScreenMode(on);
+      } else if (n == "CheckBox2") {
+        setVarI("tutorial_on", on);
+      } else if (n == "CheckBox3") {
+        setAdvancedMode(on);
+      }
+      return;
+    }
     case kDifficulty:
       if (n == "DifficultyNormal") {
         startNewGame(3);
+        setAdvancedMode(0);
         setVarI("tutorial_on", 1);
       } else if (n == "DifficultyHard") {
         startNewGame(1);
+        setAdvancedMode(1);
         setVarI("tutorial_on", 0);
       } else if (n == "DifficultyBack") {
         menuHide(kDifficulty);

@@ -41,6 +41,12 @@ class Script_00_interface : public virtual CodeScript, public MenuEngine {
 
   void menusInit();
   void menusOnHide();
+  // The options menu: its sliders from "options.ini", its check boxes and their lights.
+  void optionsInit();
+  // The tutorial's check box from "tutorial_on".
+  void refreshTutorialBox();
+  // The difficulty: "advanced" and the values that follow from it.
+  void setAdvancedMode(int a);
   void initBorder();
   void bkProcess();
   void hideBorder() { bkState = 3; }
@@ -79,6 +85,10 @@ class Script_00_interface : public virtual CodeScript, public MenuEngine {
 
   void itemProcessPress(int mid, int id) override;
   void menuOnHideDone(int mid) override;
+  void volumeSavePos(int v, int vol) override;
+  void volumeDragEnd(int v) override;
+  void playSnd(int i) override;
+  void stopSnd(int i) override;
 
   float bkAlpha = 0;
   int bkState = 0;

@@ -13,6 +13,7 @@
 #include <OgreRenderWindow.h>
 #include <OgreTechnique.h>
 #include <X11/Xatom.h>
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xfixes.h>
 
@@ -116,6 +117,35 @@ TEST_F(InputWindow, KeyTableFollowsPressAndReleaseAndAltF4Quits) {
   ASSERT_TRUE(et::xdo({"keydown", "alt", "keydown", "F4", "keyup", "F4", "keyup", "alt"}));
   EXPECT_TRUE(et::framesUntil([] { return g_app.quit; }, 5s, false));
   EXPECT_EQ(in.keys[0x38], 0) << "Alt was released";
+}
+
+// A key held past the server's auto-repeat delay: while it repeats, the server sends a
+// release and a press for every repeat, and the key must read as held on every frame
+// until it is really let go.
+TEST_F(InputWindow, AKeyHeldThroughTheServersAutoRepeatStaysHeld) {
+  XKeyboardState kb{};
+  XGetKeyboardControl(dpy, &kb);
+  if (kb.global_auto_repeat != AutoRepeatModeOn) GTEST_SKIP() << "the server does not repeat keys";
+  int delayMs = 0, intervalMs = 0;
+  ASSERT_TRUE(XkbGetAutoRepeatRate(dpy, XkbUseCoreKbd, reinterpret_cast<unsigned*>(&delayMs),
+                                   reinterpret_cast<unsigned*>(&intervalMs)));
+  CInputManager& in = startInput();
+  pointerOverWindow();
+  ASSERT_TRUE(et::xdo({"keydown", "e"}));
+  ASSERT_TRUE(et::framesUntil([&] { return in.keys[0x12] == 1; }, 5s, false));
+  // Held for the server's delay and ten of its repeats.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs + 10 * intervalMs);
+  int frames = 0, released = 0;
+  et::framesUntil(
+      [&] {
+        ++frames;
+        released += in.keys[0x12] == 0;
+        return std::chrono::steady_clock::now() >= end;
+      },
+      30s, false);
+  EXPECT_EQ(released, 0) << "of " << frames << " frames";
+  ASSERT_TRUE(et::xdo({"keyup", "e"}));
+  EXPECT_TRUE(et::framesUntil([&] { return in.keys[0x12] == 0; }, 5s, false));
 }
 
 TEST_F(InputWindow, ButtonFlagsFollowThePointerButEvenWhenItIsOff) {

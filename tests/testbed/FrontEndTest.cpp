@@ -1,20 +1,22 @@
 // The front end on the kit's menus, in a fresh user folder: the start with no user (the
 // name entry), the typing of names through the X server, users made, chosen, renamed and
 // deleted with the pointer, new game and continue, the in-game menu, tips and questions;
-// and, in the test build of the game, the start paths that a user folder of save files
-// made by the option store (one of them damaged) leads to. Real Ogre with the GL render
-// system in a real X window.
+// the options and the difficulty. Real Ogre with the GL render system in a real X window.
+#include "FrontEndNodes.h"
 #include "GameRunner.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "app/Options.h"
 #include "input/InputManager.h"
 #include "sc-hdr/00_interface.h"
+#include "sound/SfxCore.h"
 
 #include <OgreOverlayElement.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <map>
 #include <memory>
 
 using namespace std::chrono_literals;
@@ -23,10 +25,7 @@ namespace {
 
 using Iface = Script_00_interface;
 
-const std::string kNodes = "    <node name=\"interface\" script=\"00_interface.sc\"/>\n"
-                           "    <node name=\"00_interf_bk\" script=\"00_interf_bk.sc\"/>\n" +
-                           tb::standIn("00_title") + tb::standIn("00_loader") + tb::standIn("00_game_interface") +
-                           tb::standIn("tip_sender");
+const std::string kNodes = frontEndNodes() + tb::standIn("tip_sender") + tb::standIn("00_minigame_starter");
 
 Iface& iface() { return tb::scriptOf<Iface>("interface"); }
 
@@ -78,17 +77,25 @@ void tap(const std::string& key, int code) {
   keyUp(key, code);
 }
 
+// The key code of a lower-case letter: the letter rows start at Q (16), A (30) and Z (44).
+int letterCode(char c) {
+  static const char* rows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
+  static const int firsts[] = {16, 30, 44};
+  for (int r = 0; r < 3; ++r)
+    if (const char* at = std::strchr(rows[r], c)) return firsts[r] + static_cast<int>(at - rows[r]);
+  return -1;
+}
+
 // Types a name of lower-case letters and blanks.
 void typeText(const std::string& text) {
-  static const std::string keys = "qwertyuiop  asdfghjkl    zxcvbnm";
   for (char c : text) {
     if (c == ' ') {
       tap("space", 57);
       continue;
     }
-    const size_t at = keys.find(c);
-    ASSERT_NE(at, std::string::npos);
-    tap(std::string(1, c), 16 + static_cast<int>(at));
+    const int code = letterCode(c);
+    ASSERT_NE(code, -1) << c;
+    tap(std::string(1, c), code);
   }
 }
 
@@ -110,6 +117,34 @@ std::string iniCurSave() {
   return at == std::string::npos ? "<none>" : ini.substr(at + 8, ini.find('\r', at) - at - 8);
 }
 
+// The front end starts over on a user folder holding these users (slot, name), with
+// "CurSave" `current` (-1 none): the option store writes the save files, then the
+// interface builds its menus and makes its start choice again, as at its creation.
+void startOver(const std::map<int, std::string>& users, int current, const VarMap& extra = {}) {
+  for (int i = 0; i < Iface::kSlots; ++i) g_app.options.deleteUserFile(Iface::saveName(i));
+  for (const auto& u : users) {
+    VarMap vars = extra;
+    vars["name"] = u.second;
+    ASSERT_TRUE(g_app.options.writeSaveFile(Iface::saveName(u.first), vars));
+  }
+  g_app.options["CurSave"].text = std::to_string(current);
+  ASSERT_TRUE(g_app.options.saveOption("CurSave"));
+  g_app.options["game_state"].text = "0";
+  g_app.options.vars.clear();
+  iface().menusInit();
+  ASSERT_TRUE(tb::GameRunner::framesUntil([] { return iface().menus[Iface::kMain].state == MENU_SHOWN ||
+                                                     iface().menus[Iface::kName].state == MENU_SHOWN ||
+                                                     iface().menus[Iface::kUsers].state == MENU_SHOWN; },
+                                          300));
+}
+
+// Opens the users menu from the main menu.
+void openUsers() {
+  ASSERT_TRUE(shown(Iface::kMain));
+  click(Iface::kMain, "UserChangeText");
+  ASSERT_TRUE(shown(Iface::kUsers));
+}
+
 class FrontEnd : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -124,8 +159,7 @@ class FrontEnd : public ::testing::Test {
 };
 kt::TempDir* FrontEnd::s_dir = nullptr;
 
-// The tests below run in this order on one game: each goes on from where the last ended.
-
+// Runs first, on the folder the game started with.
 TEST_F(FrontEnd, AFreshFolderOpensTheNameEntryThatCannotBeCancelled) {
   ASSERT_TRUE(shown(Iface::kName));
   EXPECT_EQ(iface().menus[Iface::kMain].state, MENU_HIDDEN);
@@ -136,10 +170,8 @@ TEST_F(FrontEnd, AFreshFolderOpensTheNameEntryThatCannotBeCancelled) {
   EXPECT_EQ(tb::GameRunner::problems(), "");
 }
 
-// Disabled: keys pressed and released through xdotool stay held in the game's key table
-// here (an "a" repeats to fifteen characters; Space and Shift are never seen held), so the
-// typing cannot be driven yet.
-TEST_F(FrontEnd, DISABLED_NamesAreTypedWithBlanksShiftRepeatAndFifteenCharacters) {
+TEST_F(FrontEnd, NamesAreTypedWithBlanksShiftRepeatAndFifteenCharacters) {
+  startOver({}, -1);
   ASSERT_TRUE(shown(Iface::kName));
   // No leading blank, no second blank in a row.
   typeText(" a  b");
@@ -178,10 +210,8 @@ TEST_F(FrontEnd, DISABLED_NamesAreTypedWithBlanksShiftRepeatAndFifteenCharacters
   EXPECT_EQ(iface().menus[Iface::kName].state, MENU_SHOWN);
 }
 
-// Disabled: keys pressed and released through xdotool stay held in the game's key table
-// here (an "a" repeats to fifteen characters; Space and Shift are never seen held), so the
-// typing cannot be driven yet.
-TEST_F(FrontEnd, DISABLED_EnterCreatesTheFirstUserAndOpensTheMainMenu) {
+TEST_F(FrontEnd, EnterCreatesTheFirstUserAndOpensTheMainMenu) {
+  startOver({}, -1);
   ASSERT_TRUE(shown(Iface::kName));
   keyDown("shift", 42);
   tap("a", 30);
@@ -196,14 +226,10 @@ TEST_F(FrontEnd, DISABLED_EnterCreatesTheFirstUserAndOpensTheMainMenu) {
   EXPECT_EQ(itemNamed(Iface::kMain, "ContinueGameText")->disabled, 1);
 }
 
-// Disabled: keys pressed and released through xdotool stay held in the game's key table
-// here (an "a" repeats to fifteen characters; Space and Shift are never seen held), so the
-// typing cannot be driven yet.
-TEST_F(FrontEnd, DISABLED_UsersAreCreatedRenamedAndDeleted) {
-  ASSERT_TRUE(shown(Iface::kMain));
+TEST_F(FrontEnd, UsersAreCreatedAndRenamedWithoutTakingAnotherUsersName) {
+  startOver({{0, "ann"}}, 0);
   for (const char* name : {"bob", "cid"}) {
-    click(Iface::kMain, "UserChangeText");
-    ASSERT_TRUE(shown(Iface::kUsers));
+    openUsers();
     click(Iface::kUsers, "UserCreate");
     ASSERT_TRUE(shown(Iface::kName));
     EXPECT_EQ(itemNamed(Iface::kName, "NameCancel")->disabled, 0);
@@ -216,8 +242,7 @@ TEST_F(FrontEnd, DISABLED_UsersAreCreatedRenamedAndDeleted) {
   EXPECT_EQ(iniCurSave(), "2");
 
   // Rename "bob": another user's exact name is refused, the slot's own name accepted.
-  click(Iface::kMain, "UserChangeText");
-  ASSERT_TRUE(shown(Iface::kUsers));
+  openUsers();
   click(Iface::kUsers, "User01");
   EXPECT_EQ(iface().selectedUser, 1);
   click(Iface::kUsers, "UserRename");
@@ -235,34 +260,73 @@ TEST_F(FrontEnd, DISABLED_UsersAreCreatedRenamedAndDeleted) {
   EXPECT_EQ(savedName(1), "bob");
   // Renaming another user leaves the current user's name in the field.
   EXPECT_EQ(iface().editName, "cid");
-
-  // Ann becomes current, then is deleted: the lowest remaining slot (1) takes her place.
-  click(Iface::kUsers, "User00");
-  click(Iface::kUsers, "UserSelect");
-  ASSERT_TRUE(shown(Iface::kMain));
-  EXPECT_EQ(iniCurSave(), "0");
-  click(Iface::kMain, "UserChangeText");
-  ASSERT_TRUE(shown(Iface::kUsers));
-  click(Iface::kUsers, "UserDelete");
-  ASSERT_TRUE(shown(Iface::kDialog));
-  // The users menu does nothing while the question is up.
-  click(Iface::kUsers, "UserBack");
-  EXPECT_EQ(iface().menus[Iface::kUsers].state, MENU_SHOWN);
-  click(Iface::kDialog, "DeleteYes");
-  ASSERT_TRUE(hidden(Iface::kDialog));
-  EXPECT_FALSE(kt::fileExists(g_app.options.getFullName("save_00.sav", false)));
-  EXPECT_EQ(iface().curSave, 1);
-  EXPECT_EQ(iniCurSave(), "1");
-  EXPECT_EQ(tb::GameRunner::varText("name"), "bob");
-  EXPECT_EQ(itemNamed(Iface::kUsers, "UserBack")->disabled, 0);
-  click(Iface::kUsers, "UserBack");
-  ASSERT_TRUE(shown(Iface::kMain));
 }
 
-// Disabled with the typing tests: it starts from the user that they create.
-TEST_F(FrontEnd, DISABLED_NewGameAsksFirstOverASavedGameAndContinueLoadsIt) {
+// Deleting a user through the question, by the users saved and the current one.
+struct DeleteCase {
+  const char* what;
+  std::map<int, std::string> users;
+  int current;
+  int deleted;
+  int currentAfter;  // also "CurSave"
+  int backDisabled;  // "UserBack" afterwards
+};
+
+const DeleteCase kDeletes[] = {
+    {"the current user, users in slots 1 and 3 left", {{1, "bob"}, {2, "cid"}, {3, "dan"}}, 2, 2, 1, 0},
+    {"the last user", {{2, "eve"}}, 2, 2, -1, 1},
+    {"another user than the current one", {{0, "ann"}, {4, "fay"}}, 4, 0, 4, 0},
+};
+
+TEST_F(FrontEnd, DeletingAUserLeavesTheLowestRemainingOneCurrent) {
+  for (const DeleteCase& c : kDeletes) {
+    SCOPED_TRACE(c.what);
+    startOver(c.users, c.current);
+    openUsers();
+    if (c.deleted != c.current) click(Iface::kUsers, "User0" + std::to_string(c.deleted));
+    EXPECT_EQ(iface().selectedUser, c.deleted);
+    click(Iface::kUsers, "UserDelete");
+    ASSERT_TRUE(shown(Iface::kDialog));
+    // The users menu does nothing while the question is up.
+    click(Iface::kUsers, "UserBack");
+    EXPECT_EQ(iface().menus[Iface::kUsers].state, MENU_SHOWN);
+    click(Iface::kDialog, "DeleteYes");
+    ASSERT_TRUE(hidden(Iface::kDialog));
+    EXPECT_FALSE(kt::fileExists(g_app.options.getFullName(Iface::saveName(c.deleted), false)));
+    EXPECT_EQ(iface().curSave, c.currentAfter);
+    EXPECT_EQ(iniCurSave(), std::to_string(c.currentAfter));
+    if (c.currentAfter >= 0) {
+      EXPECT_EQ(tb::GameRunner::varText("name"), c.users.at(c.currentAfter));
+    }
+    EXPECT_EQ(itemNamed(Iface::kUsers, "UserBack")->disabled, c.backDisabled);
+    EXPECT_EQ(itemNamed(Iface::kUsers, "User0" + std::to_string(c.deleted))->disabled, 1);
+    // "UserBack" leads back only while a user is current.
+    click(Iface::kUsers, "UserBack");
+    if (c.backDisabled) {
+      tb::GameRunner::frames(5);
+      EXPECT_EQ(iface().menus[Iface::kUsers].state, MENU_SHOWN);
+    } else {
+      EXPECT_TRUE(shown(Iface::kMain));
+    }
+  }
+}
+
+TEST_F(FrontEnd, CreateWithFiveUsersDoesNothing) {
+  startOver({{0, "ann"}, {1, "bob"}, {2, "cid"}, {3, "dan"}, {4, "eve"}}, 3);
+  openUsers();
+  click(Iface::kUsers, "UserCreate");
+  tb::GameRunner::frames(5);
+  EXPECT_EQ(iface().menus[Iface::kUsers].state, MENU_SHOWN);
+  EXPECT_EQ(iface().menus[Iface::kName].state, MENU_HIDDEN);
+  for (int i = 0; i < Iface::kSlots; ++i) EXPECT_TRUE(kt::fileExists(g_app.options.getFullName(Iface::saveName(i), false)));
+  EXPECT_EQ(iniCurSave(), "3");
+}
+
+TEST_F(FrontEnd, NewGameAsksFirstOverASavedGameAndContinueLoadsIt) {
+  startOver({{1, "bob"}}, 1);
   ASSERT_TRUE(shown(Iface::kMain));
   // No saved game: straight to the difficulty menu.
+  EXPECT_EQ(itemNamed(Iface::kMain, "ContinueGameText")->disabled, 1);
   click(Iface::kMain, "NewGameText");
   ASSERT_TRUE(shown(Iface::kDifficulty));
   EXPECT_EQ(iface().menus[Iface::kDialog].state, MENU_HIDDEN);
@@ -270,13 +334,7 @@ TEST_F(FrontEnd, DISABLED_NewGameAsksFirstOverASavedGameAndContinueLoadsIt) {
   ASSERT_TRUE(shown(Iface::kMain));
 
   // A saved game in location 3: the question first; Continue loads it.
-  g_app.options.setVarI("cur_loc", 3);
-  g_app.options.setVarI("game_progress", 12);
-  tb::GameRunner::notify("interface", 100);
-  tb::GameRunner::frames(2);
-  click(Iface::kMain, "UserChangeText");
-  ASSERT_TRUE(shown(Iface::kUsers));
-  click(Iface::kUsers, "UserSelect");
+  startOver({{1, "bob"}}, 1, {{"cur_loc", "3"}, {"game_progress", "12"}});
   ASSERT_TRUE(shown(Iface::kMain));
   EXPECT_EQ(itemNamed(Iface::kMain, "ContinueGameText")->disabled, 0);
   click(Iface::kMain, "NewGameText");
@@ -284,15 +342,16 @@ TEST_F(FrontEnd, DISABLED_NewGameAsksFirstOverASavedGameAndContinueLoadsIt) {
   EXPECT_EQ(iface().dialogKind, 4);
   click(Iface::kDialog, "DeleteNo");
   ASSERT_TRUE(shown(Iface::kMain));
+  const int loads = tb::heard("00_loader", 1003);
   click(Iface::kMain, "ContinueGameText");
   tb::GameRunner::frames(2);
   EXPECT_EQ(tb::GameRunner::option("game_state"), "100");
   EXPECT_EQ(tb::GameRunner::option("load_from_save"), "1");
-  EXPECT_EQ(tb::heard("00_loader", 1003), 1);
+  EXPECT_EQ(tb::heard("00_loader", 1003), loads + 1);
 }
 
-// Disabled with the typing tests: it starts from the user that they create.
-TEST_F(FrontEnd, DISABLED_TheInGameMenuTipsAndQuestions) {
+TEST_F(FrontEnd, TheInGameMenuTipsAndQuestions) {
+  startOver({{1, "bob"}}, 1, {{"cur_loc", "1"}, {"game_progress", "12"}});
   // The in-game menu on 99; Esc held gives control back once.
   tb::GameRunner::notify("interface", 99);
   ASSERT_TRUE(shown(Iface::kGame));
@@ -304,41 +363,48 @@ TEST_F(FrontEnd, DISABLED_TheInGameMenuTipsAndQuestions) {
   ASSERT_TRUE(hidden(Iface::kGame));
 
   // A tip answers on the press, and with tip + 10000 once it has faded out.
+  const int first = tb::heard("tip_sender", 10001, "interface");
+  const int firstFaded = tb::heard("tip_sender", 20001, "interface");
   tb::GameRunner::notify("interface", 10001, "tip_sender");
   ASSERT_TRUE(shown(Iface::kTip));
   ASSERT_TRUE(tb::GameRunner::leftButton(true));
-  EXPECT_EQ(tb::heard("tip_sender", 10001, "interface"), 1);
+  EXPECT_EQ(tb::heard("tip_sender", 10001, "interface"), first + 1);
   ASSERT_TRUE(tb::GameRunner::leftButton(false));
   ASSERT_TRUE(hidden(Iface::kTip));
   tb::GameRunner::frames(2);
-  EXPECT_EQ(tb::heard("tip_sender", 20001, "interface"), 1);
+  EXPECT_EQ(tb::heard("tip_sender", 20001, "interface"), firstFaded + 1);
   // 20001 hides it without the first answer.
+  const int second = tb::heard("tip_sender", 10002, "interface");
+  const int secondFaded = tb::heard("tip_sender", 20002, "interface");
   tb::GameRunner::notify("interface", 10002, "tip_sender");
   ASSERT_TRUE(shown(Iface::kTip));
   tb::GameRunner::notify("interface", 20001);
   ASSERT_TRUE(hidden(Iface::kTip));
   tb::GameRunner::frames(2);
-  EXPECT_EQ(tb::heard("tip_sender", 10002, "interface"), 0);
-  EXPECT_EQ(tb::heard("tip_sender", 20002, "interface"), 1);
+  EXPECT_EQ(tb::heard("tip_sender", 10002, "interface"), second);
+  EXPECT_EQ(tb::heard("tip_sender", 20002, "interface"), secondFaded + 1);
 
   // A question of the game interface is answered once the dialog has faded out.
   for (const int q : {90, 92, 94}) {
+    const int answers = tb::heard("00_game_interface", q + 1, "interface");
     tb::GameRunner::notify("interface", q);
     ASSERT_TRUE(shown(Iface::kDialog));
     click(Iface::kDialog, "DeleteYes");
-    EXPECT_EQ(tb::heard("00_game_interface", q + 1, "interface"), 0);
+    EXPECT_EQ(tb::heard("00_game_interface", q + 1, "interface"), answers);
     ASSERT_TRUE(hidden(Iface::kDialog));
     tb::GameRunner::frames(2);
-    EXPECT_EQ(tb::heard("00_game_interface", q + 1, "interface"), 1) << q;
+    EXPECT_EQ(tb::heard("00_game_interface", q + 1, "interface"), answers + 1) << q;
   }
 
   // "GameMainMenu" saves and goes back to the menu scene.
   tb::GameRunner::notify("interface", 99);
   ASSERT_TRUE(shown(Iface::kGame));
   g_app.options.setVarI("game_progress", 13);
+  const int returns = tb::heard("00_loader", 1100);
   click(Iface::kGame, "GameMainMenu");
   tb::GameRunner::frames(2);
-  EXPECT_EQ(tb::heard("00_loader", 1100), 1);
+  EXPECT_EQ(tb::heard("00_loader", 1100), returns + 1);
+  EXPECT_GE(tb::heard("00_minigame_starter", 2000), 1);
   EXPECT_EQ(tb::GameRunner::option("game_state"), "0");
   std::string progress;
   g_app.options.readSaveValue("save_01.sav", "game_progress", progress);
@@ -346,70 +412,205 @@ TEST_F(FrontEnd, DISABLED_TheInGameMenuTipsAndQuestions) {
 }
 
 // ---------------------------------------------------------------------------------
-// Start paths, each in its own run of the test build of the game.
+// Options and difficulty
 
-struct StartCase {
+// The centre of an item that is no text, as a window fraction.
+void centreOf(int mid, const std::string& name, float& x, float& y) {
+  const ITEM* it = itemNamed(mid, name);
+  ASSERT_NE(it, nullptr) << name;
+  const BORDER& b = iface().menus[mid].borders[it->border];
+  x = it->x + it->sx / 2 + b.x;
+  y = it->y + it->sy / 2 + b.y;
+}
+
+bool testSoundPlays() {
+  const int id = iface().sounds[0];
+  if (id <= 0) return false;
+  const SoundSlot& s = soundSlots[id];
+  return s.channel != audio::kNone && audio::channelIsActive(s.channel) == audio::kPlaying && s.loop == 1;
+}
+
+std::string iniValue(const std::string& key) {
+  const std::string ini = kt::readFile(g_app.options.getFullName("options.ini", false));
+  const size_t at = ini.find(key + "=");
+  return at == std::string::npos ? "<none>" : ini.substr(at + key.size() + 1, ini.find('\r', at) - at - key.size() - 1);
+}
+
+void openOptionsFromMain() {
+  ASSERT_TRUE(shown(Iface::kMain));
+  click(Iface::kMain, "OptionsText");
+  ASSERT_TRUE(shown(Iface::kOptions));
+}
+
+struct DragCase {
   const char* what;
-  const char* curSave;  // "options.ini" CurSave, null: no file
-  int gameState;
-  std::vector<int> users;  // slots with a save file
-  int damaged;             // slot whose file gets a flipped byte, -1 none
-  const char* shownBorder;  // the border panel that opens, null: none
-  int pointer;              // the pointer's switch afterwards (-1: not checked)
+  int slider;
+  const char* knob;
+  const char* key;
+  float step;  // the pointer's move per frame
+  int volume;  // at the end of the bar
+  bool testSound;
 };
 
-const StartCase kStarts[] = {
-    {"no CurSave", nullptr, 0, {}, -1, "NameMenuBorder", -1},
-    {"an existing user", "1", 0, {1}, -1, "MainMenuBorder", -1},
-    {"the current save damaged", "1", 0, {1, 2}, 1, "NameMenuBorder", -1},
-    {"another slot damaged", "1", 0, {1, 2}, 2, "MainMenuBorder", -1},
-    {"a running game", "1", 100, {1}, -1, nullptr, 0},
-    {"CurSave out of range, users saved", "7", 0, {0, 1}, -1, "NameMenuBorder", -1},
+const DragCase kDrags[] = {
+    {"game sounds to the right end", 0, "OptionsGameVolumeControl", "SoundVolume", 0.02f, 100, true},
+    {"game sounds to the left end", 0, "OptionsGameVolumeControl", "SoundVolume", -0.02f, 0, true},
+    {"music to the left end", 1, "OptionsMusicVolumeControl", "MusicVolume", -0.02f, 0, false},
+    {"music to the right end", 1, "OptionsMusicVolumeControl", "MusicVolume", 0.02f, 100, false},
 };
 
-// Disabled: the runs of the test build wait in vain for the probe's second line.
-TEST(FrontEndStart, DISABLED_StartPathsByUserFolder) {
-  for (const StartCase& c : kStarts) {
+TEST_F(FrontEnd, DraggingAKnobStoresItsVolumeAndTheGameSoundsKnobPlaysTheTestSound) {
+  ASSERT_TRUE(sfxCore.enabled);
+  startOver({{1, "bob"}}, 1);
+  openOptionsFromMain();
+  for (const DragCase& c : kDrags) {
     SCOPED_TRACE(c.what);
-    kt::TempDir dir("fe_start");
-    tb::prepareFolder(dir.path(), {{"opt.game_state", std::to_string(c.gameState)}}, kNodes,
-                      {"00_frontend_fixture.scene"});
-    // The save files, written by the option store into the run's user folder.
-    setenv("XDG_DATA_HOME", (dir.path() + "/userdata").c_str(), 1);
-    COptions store;
-    store.loadConfig(dir.file("loc.cfg"));
-    store.setDefaults();
-    for (int slot : c.users)
-      ASSERT_TRUE(store.writeSaveFile(Iface::saveName(slot), {{"name", "user" + std::to_string(slot)}}));
-    if (c.damaged >= 0) {
-      const std::string path = store.getFullName(Iface::saveName(c.damaged), false);
-      std::string bytes = kt::readFile(path);
-      bytes[bytes.size() / 2] ^= 0x10;
-      kt::writeFile(path, bytes);
+    float x = 0, y = 0;
+    centreOf(Iface::kOptions, c.knob, x, y);
+    ASSERT_TRUE(tb::GameRunner::pointerTo(x, y));
+    ASSERT_TRUE(tb::GameRunner::leftButton(true));
+    EXPECT_EQ(testSoundPlays(), c.testSound);
+    // The knob follows the pointer to the end of the bar; the pointer stays on it.
+    for (int i = 0; i < 40 && iface().volumes[c.slider].vol != c.volume; ++i) {
+      x += c.step;
+      ASSERT_TRUE(tb::GameRunner::pointerTo(x, y));
+      ASSERT_EQ(iface().volumes[c.slider].dragging, 1) << "the pointer left the knob at " << x;
     }
-    if (c.curSave) {
-      store["CurSave"].text = c.curSave;
-      ASSERT_TRUE(store.saveOption("CurSave"));
-    }
-    std::unique_ptr<kt::Process> game(kt::startGameBinary(KRO_TESTBED_GAME, dir.path(), {"-log"}));
-    auto probe = [&] { return kt::fileExists(dir.file("probe.txt")) ? kt::readFile(dir.file("probe.txt")) : ""; };
-    ASSERT_TRUE(kt::waitUntil([&] { return probe().find("probe second") != std::string::npos; }, 60s));
-    const std::string p = probe();
-    for (const char* border : {"NameMenuBorder", "MainMenuBorder", "UsersMenuBorder1"}) {
-      const bool expected = c.shownBorder && std::string(c.shownBorder) == border;
-      const std::string line = "/" + std::string(border) + " shown=" + (expected ? "1" : "0");
-      EXPECT_NE(p.find(line), std::string::npos) << border << "\n" << p;
-    }
-    if (c.pointer >= 0) {
-      EXPECT_NE(p.find("pointer " + std::to_string(c.pointer) + "\n"), std::string::npos);
-    }
-    if (c.damaged >= 0) {
-      const std::string name = Iface::saveName(c.damaged);
-      EXPECT_TRUE(kt::fileExists(store.getFullName(name + ".damaged", false)));
-      EXPECT_FALSE(kt::fileExists(store.getFullName(name, false)));
-      EXPECT_NE(kt::readFile(dir.file("game.log")).find("Corrupted save file " + name + " found!"), std::string::npos);
-    }
-    game->kill();
+    // The option and the sound core follow on every tick.
+    EXPECT_EQ(iface().volumes[c.slider].vol, c.volume);
+    EXPECT_EQ(tb::GameRunner::option(c.key), std::to_string(c.volume));
+    for (int cat = c.slider == 0 ? 1 : 0; cat <= (c.slider == 0 ? 3 : 0); ++cat)
+      EXPECT_FLOAT_EQ(sfxCore.categoryVolume[cat], static_cast<float>(c.volume)) << cat;
+    EXPECT_EQ(testSoundPlays(), c.testSound);
+    // The release ends the drag and the test sound, and stores the volume.
+    ASSERT_TRUE(tb::GameRunner::leftButton(false));
+    EXPECT_EQ(iface().volumes[c.slider].dragging, 0);
+    EXPECT_FALSE(testSoundPlays());
+    EXPECT_EQ(iniValue(c.key), std::to_string(c.volume));
+  }
+
+  // The pointer leaving the knob ends the drag and the test sound while the button is
+  // held, and stores the volume the knob had reached.
+  float x = 0, y = 0;
+  centreOf(Iface::kOptions, "OptionsGameVolumeControl", x, y);
+  ASSERT_TRUE(tb::GameRunner::pointerTo(x, y));
+  ASSERT_TRUE(tb::GameRunner::leftButton(true));
+  EXPECT_TRUE(testSoundPlays());
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(tb::GameRunner::pointerTo(x += 0.02f, y));
+  const int reached = iface().volumes[0].vol;
+  EXPECT_GT(reached, 0);
+  EXPECT_EQ(iniValue("SoundVolume"), "0");
+  ASSERT_TRUE(tb::GameRunner::pointerTo(x, y + 0.1f));
+  EXPECT_EQ(iface().volumes[0].dragging, 0);
+  EXPECT_FALSE(testSoundPlays());
+  EXPECT_EQ(iniValue("SoundVolume"), std::to_string(reached));
+  ASSERT_TRUE(tb::GameRunner::leftButton(false));
+  EXPECT_EQ(iface().volumes[0].vol, reached);
+
+  // "OptionsBack" returns to the main menu.
+  click(Iface::kOptions, "OptionsBack");
+  ASSERT_TRUE(shown(Iface::kMain));
+  EXPECT_EQ(tb::GameRunner::problems(), "");
+}
+
+TEST_F(FrontEnd, AdvancedDifficultyDuringAGameChangesItsValuesAtOnceButNotTheHints) {
+  startOver({{1, "bob"}}, 1,
+            {{"cur_loc", "1"}, {"advanced", "0"}, {"az_sparkle", "1"}, {"hint_respawn_time", "20"},
+             {"skip_minigame_time", "60"}, {"help_num", "3"}});
+  tb::GameRunner::notify("interface", 99);
+  ASSERT_TRUE(shown(Iface::kGame));
+  click(Iface::kGame, "GameOptions");
+  ASSERT_TRUE(shown(Iface::kOptions));
+  struct After {
+    int checkState, advanced, sparkle, respawn, skip;
+  };
+  for (const After& a : {After{0, 1, 0, 60, 120}, After{1, 0, 1, 20, 60}}) {
+    click(Iface::kOptions, "CheckBox3");
+    EXPECT_EQ(itemNamed(Iface::kOptions, "CheckBox3")->checkState, a.checkState);
+    EXPECT_EQ(tb::GameRunner::var("advanced"), a.advanced);
+    EXPECT_EQ(tb::GameRunner::var("az_sparkle"), a.sparkle);
+    EXPECT_EQ(tb::GameRunner::var("hint_respawn_time"), a.respawn);
+    EXPECT_EQ(tb::GameRunner::var("skip_minigame_time"), a.skip);
+    EXPECT_EQ(tb::GameRunner::var("help_num"), 3);
+  }
+  // Back to the in-game menu it came from.
+  click(Iface::kOptions, "OptionsBack");
+  ASSERT_TRUE(shown(Iface::kGame));
+}
+
+TEST_F(FrontEnd, TheTutorialBoxFollowsTheTutorialSwitchEachTimeTheInGameMenuOpens) {
+  startOver({{1, "bob"}}, 1, {{"cur_loc", "1"}});
+  // The pop-up's own box switches "tutorial_on" while the menus are away.
+  for (const int on : {1, 0, 1}) {
+    SCOPED_TRACE(on);
+    g_app.options.setVarI("tutorial_on", on);
+    tb::GameRunner::notify("interface", 99);
+    ASSERT_TRUE(shown(Iface::kGame));
+    click(Iface::kGame, "GameOptions");
+    ASSERT_TRUE(shown(Iface::kOptions));
+    const int state = on ? 0 : 1;
+    EXPECT_EQ(itemNamed(Iface::kOptions, "CheckBox2")->checkState, state);
+    // State 1 shows the material's first pass, state 0 its second.
+    const float first = state == 1 ? 1.0f : 0.0f;
+    EXPECT_TRUE(tb::GameRunner::framesUntil(
+        [first] {
+          return tb::GameRunner::passAlpha("CheckBox2pass2", 0) == first &&
+                 tb::GameRunner::passAlpha("CheckBox2pass2", 1) == 1 - first;
+        },
+        100));
+    // Its click switches the tutorial back.
+    click(Iface::kOptions, "CheckBox2");
+    EXPECT_EQ(tb::GameRunner::var("tutorial_on"), on ? 0 : 1);
+    click(Iface::kOptions, "OptionsBack");
+    ASSERT_TRUE(shown(Iface::kGame));
+    click(Iface::kGame, "GameReturn");
+    ASSERT_TRUE(hidden(Iface::kGame));
+  }
+}
+
+struct DifficultyCase {
+  const char* item;
+  int helpNum, advanced, sparkle, respawn, skip, tutorial;
+};
+
+TEST_F(FrontEnd, NormalAndAdvancedNewGamesSetTheirVariables) {
+  for (const DifficultyCase& c : {DifficultyCase{"DifficultyNormal", 3, 0, 1, 20, 60, 1},
+                                  DifficultyCase{"DifficultyHard", 1, 1, 0, 60, 120, 0}}) {
+    SCOPED_TRACE(c.item);
+    startOver({{1, "bob"}}, 1);
+    ASSERT_TRUE(shown(Iface::kMain));
+    click(Iface::kMain, "NewGameText");
+    ASSERT_TRUE(shown(Iface::kDifficulty));
+    const int loads = tb::heard("00_loader", 1001);
+    click(Iface::kDifficulty, c.item);
+    EXPECT_EQ(tb::GameRunner::var("help_num"), c.helpNum);
+    EXPECT_EQ(tb::GameRunner::var("advanced"), c.advanced);
+    EXPECT_EQ(tb::GameRunner::var("az_sparkle"), c.sparkle);
+    EXPECT_EQ(tb::GameRunner::var("hint_respawn_time"), c.respawn);
+    EXPECT_EQ(tb::GameRunner::var("skip_minigame_time"), c.skip);
+    EXPECT_EQ(tb::GameRunner::var("tutorial_on"), c.tutorial);
+    EXPECT_EQ(tb::GameRunner::varText("name"), "bob");
+    EXPECT_EQ(tb::GameRunner::option("game_state"), "100");
+    tb::GameRunner::frames(2);
+    EXPECT_EQ(tb::heard("00_loader", 1001), loads + 1);
+  }
+}
+
+// Ends with "Full Screen" as it started. (Without a window manager the window's own mode
+// is not what the switch of the screen services asked for; their tests check the switch.)
+TEST_F(FrontEnd, FullScreenBoxStoresTheModeItSwitchesTo) {
+  startOver({{1, "bob"}}, 1);
+  openOptionsFromMain();
+  const bool full = tb::GameRunner::option("Full Screen") == "Yes";
+  EXPECT_EQ(itemNamed(Iface::kOptions, "CheckBox1")->checkState, full ? 0 : 1);
+  for (const bool on : {!full, full}) {
+    SCOPED_TRACE(on);
+    click(Iface::kOptions, "CheckBox1");
+    EXPECT_EQ(itemNamed(Iface::kOptions, "CheckBox1")->checkState, on ? 0 : 1);
+    EXPECT_EQ(iniValue("Full Screen"), on ? "Yes" : "No");
+    EXPECT_EQ(tb::GameRunner::option("Full Screen"), on ? "Yes" : "No");
+    // The pointer is followed again in the window's new size.
+    ASSERT_TRUE(tb::GameRunner::pointerTo(0.02f, 0.02f));
   }
 }
 

@@ -44,7 +44,9 @@ const Border kBorders[] = {
     {"interfaceOverlayName", 330, "NameMenuBorder", 0.5f, 0.35f, {"NameText", "NameName", "NameOk", "NameCancel"}},
     {"interfaceOverlayGame", 340, "GameMenuBorder", 0.3f, 0.4f, {"GameReturn", "GameMainMenu", "GameOptions"}},
     {"interfaceOverlayDelete", 350, "DeleteMenuBorder", 0.7f, 0.3f, {"DeleteCaption", "DeleteYes", "DeleteNo"}},
-    {"interfaceOverlayOptions", 360, "OptionsBorder", 0.4f, 0.6f, {}},
+    {"interfaceOverlayOptions", 360, "OptionsBorder", 0.4f, 0.8f,
+     {"OptionsCaption", "OptionsGameVolume", "OptionsMusicVolume", "OptionsBack", "CheckBox1", "CheckBox2",
+      "CheckBox3"}},
     {"interfaceOverlayTip", 370, "TipMenuBorder", 0.7f, 0.3f, {"TipCaption"}},
     {"interfaceOverlayCredits", 380, "CreditsMenuBorder", 0.7f, 0.5f, {"Credits", "Credits2", "Credits3"}},
     {"interfaceOverlayCredits", 380, "CreditsMenuBorder2", 0.3f, 0.2f, {"BackText"}},
@@ -53,6 +55,19 @@ const Border kBorders[] = {
       "DifficultyNormalY", "DifficultyNormalZ", "DifficultyNormalW", "DifficultyHardX", "DifficultyHardY",
       "DifficultyHardZ", "DifficultyHardW"}},
 };
+
+// The options' slider bars and knobs and the check boxes' indicators (each blending the two
+// passes of its own material).
+std::string optionsPanels() {
+  std::string s;
+  for (const char* bar : {"OptionsGameVolumeBar", "OptionsMusicVolumeBar"}) s += panelElement(bar, 0.25f, 0.0833f, "fe/bar");
+  for (const char* knob : {"OptionsGameVolumeControl", "OptionsMusicVolumeControl"})
+    s += panelElement(knob, 0.0625f, 0.0833f, "fe/knob");
+  const char* mats[] = {"CheckBox2pass", "CheckBox2pass2", "CheckBox2pass3"};
+  for (int i = 0; i < 3; ++i)
+    s += panelElement("CheckBox" + std::to_string(i + 1) + "Ball", 0.0625f, 0.0546875f, mats[i]);
+  return s;
+}
 
 std::string overlays() {
   std::string s = "// The front end's menus, their background and the users menu's selection bar.\n\n";
@@ -66,6 +81,7 @@ std::string overlays() {
     std::string children;
     for (const char* t : b.texts) children += textElement(t);
     if (std::string(b.name) == "UsersMenuBorder1") children += panelElement("SelectLine", 0.25f, 0.04f, "userSelectLine");
+    if (std::string(b.name) == "OptionsBorder") children += optionsPanels();
     s += panelElement(b.name, b.w, b.h, "fe/border", children);
   }
   s += "}\n\n";
@@ -74,14 +90,21 @@ std::string overlays() {
   return s;
 }
 
-std::string materials() {
-  std::string s = "// The front end's panels.\n\n";
-  for (const char* m : {"fe/border", "userSelectLine", "interfaceBk/background", "interfaceBk/final"})
-    s += "material " + std::string(m) +
-         "\n{\n    technique\n    {\n        pass\n        {\n            lighting off\n"
+std::string material(const std::string& name, int passes) {
+  std::string s = "material " + name + "\n{\n    technique\n    {\n";
+  for (int p = 0; p < passes; ++p)
+    s += "        pass\n        {\n            lighting off\n"
          "            scene_blend alpha_blend\n            depth_check off\n            depth_write off\n"
          "            texture_unit\n            {\n                texture 00_white.png\n            }\n"
-         "        }\n    }\n}\n\n";
+         "        }\n";
+  return s + "    }\n}\n\n";
+}
+
+std::string materials() {
+  std::string s = "// The front end's panels; the check boxes' indicators blend two passes.\n\n";
+  for (const char* m : {"fe/border", "userSelectLine", "interfaceBk/background", "interfaceBk/final", "fe/bar", "fe/knob"})
+    s += material(m, 1);
+  for (const char* m : {"CheckBox2pass", "CheckBox2pass2", "CheckBox2pass3"}) s += material(m, 2);
   return s;
 }
 
@@ -126,11 +149,16 @@ void writeFrontEndScene(const std::string& path) {
                              "OK", "Users", "empty", "Select", "Create", "Delete", "Back", "", "Delete this user?",
                              "Cancel", "Rename"};
   for (int i = 0; i < 25; ++i) s += entry(21 + i, menuTexts[i]);
+  s += entry(62, "Sound volume");
+  s += entry(63, "Music volume");
+  s += entry(64, "Full screen");
   s += entry(66, "Hello, ");
+  s += entry(69, "Back");
+  s += entry(126, "Tutorial tips");
   s += entry(72, "Leave the puzzle?");
   s += entry(73, "Skip the puzzle?");
   const char* diff[] = {"Choose the difficulty", "Normal", "Hard", "Back", "Hints come fast", "Tutorial on",
-                        "Marked places", "Hints come slowly", "Tutorial off", "Nothing marked", "",
+                        "Marked places", "Hints come slowly", "Tutorial off", "Nothing marked", "Advanced difficulty",
                         "Normal for a first game", "Hard for an expert", "Start a new game over the saved one?"};
   for (int i = 0; i < 14; ++i) s += entry(210 + i, diff[i]);
   s += entry(5006, "Give up the task?");

@@ -443,6 +443,7 @@ void MenuEngine::itemProcess(ITEM* it) {
     } else if (it->slider != -1 && volumes[it->slider].dragging) {
       volumes[it->slider].dragging = 0;
       stopSnd(0);
+      volumeDragEnd(it->slider);
     }
   }
   if (it->checkState != -1) it->checkAlpha = clamp01(it->checkAlpha + (it->checkState ? 3 : -3) * frameDt);
@@ -515,6 +516,7 @@ void MenuEngine::volumeProcess() {
     if (!buttonDown && v.dragging) {
       stopSnd(0);
       v.dragging = 0;
+      volumeDragEnd(i);
     }
     float lo = 0, hi = 0;
     volumeRange(v, lo, hi);

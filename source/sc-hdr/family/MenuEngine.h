@@ -176,10 +176,12 @@ class MenuEngine : public virtual CodeScript {
   ITEM* item(int mid, int id);
 
   // The owner's hooks: a click on an item, the end of a menu's fade-out (after its
-  // elements are hidden), a slider's volume while it is dragged, the test sound.
+  // elements are hidden), a slider's volume while it is dragged and the end of that drag
+  // (the button released or the pointer off the knob), the test sound.
   virtual void itemProcessPress(int mid, int id) {}
   virtual void menuOnHideDone(int mid) {}
   virtual void volumeSavePos(int v, int vol) {}
+  virtual void volumeDragEnd(int v) {}
   virtual void playSnd(int i) {}
   virtual void stopSnd(int i) {}
 

@@ -21,7 +21,7 @@ const FrontEndBorderRow kFrontEndBorders[11] = {
     {6, "interfaceOverlayOptions", "OptionsBorder", 0.3f, 0.12f, 0, -1.0f},
 };
 
-const FrontEndItemRow kFrontEndItems[42] = {
+const FrontEndItemRow kFrontEndItems[46] = {
     {0, 0, "NewGameText", T, 21, 0, 0, 0.15f},
     {0, 0, "ContinueGameText", T, 22, 1, 0, 0.1f},
     {0, 0, "OptionsText", T, 23, 0, 0, 0.2f},
@@ -65,4 +65,9 @@ const FrontEndItemRow kFrontEndItems[42] = {
     {2, 1, "UserDelete", T, 40, 0, 0, 0.25f},
     {2, 1, "UserBack", T, 41, 0, 0, 0.35f},
     {2, 0, "UsersText", S, 36, 1, 0, 0.09f},
+    // The options menu's texts; its sliders and check boxes follow them.
+    {6, 0, "OptionsCaption", S, 23, 1, 0, 0.08f},
+    {6, 0, "OptionsGameVolume", S, 62, 1, 0, 0.16f},
+    {6, 0, "OptionsMusicVolume", S, 63, 1, 0, 0.31f},
+    {6, 0, "OptionsBack", T, 69, 0, 0, 0.72f},
 };

@@ -23,7 +23,7 @@ struct FrontEndItemRow {
 };
 
 // The fixed menus in the order they are built (the users menu is rebuilt from the save
-// files, the options menu by its own code).
+// files; the options menu adds its sliders and check boxes after its texts).
 extern const int kFrontEndBuildOrder[9];
 extern const FrontEndBorderRow kFrontEndBorders[11];
-extern const FrontEndItemRow kFrontEndItems[42];
+extern const FrontEndItemRow kFrontEndItems[46];

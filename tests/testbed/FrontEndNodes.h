@@ -1,0 +1,13 @@
+// The front end's objects on the test bed's start scene: the interface and its background
+// with stand-ins for the objects it talks to.
+#pragma once
+
+#include "GameRunner.h"
+
+#include <string>
+
+inline std::string frontEndNodes() {
+  return "    <node name=\"interface\" script=\"00_interface.sc\"/>\n"
+         "    <node name=\"00_interf_bk\" script=\"00_interf_bk.sc\"/>\n" +
+         tb::standIn("00_title") + tb::standIn("00_loader") + tb::standIn("00_game_interface");
+}
