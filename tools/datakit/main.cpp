@@ -85,6 +85,7 @@ void writeKit(const Paths& p) {
   writeCamMove(p.data);
   writeTutorial(p.data);
   writeDialogs(p.data);
+  writeEffectScripts(p.data);
   writeCloseUps(p.data);
   writeStatusLine(p.data);
   writeDialogsOrvelin(p.data);
@@ -130,6 +131,8 @@ void writeGameInterfaceFolder(const Paths& p) {
   writeRoomEntryScenes(p.ginterface);
   writeLoc2345Scenes(p.ginterface);
   writeDialogsScene(p.ginterface);
+  writeMoveZonesScene(p.ginterface);
+  writeEffectScriptsScene(p.ginterface);
   writeCloseUpsScene(p.ginterface);
   writeStatusLineScene(p.ginterface);
   writeDialogsOrvelinScene(p.ginterface);
