@@ -58,8 +58,8 @@ void Script_00_billbord_depth_glow::ON_CREATE() {
   Ogre::SceneManager* sm = g_app.sceneMgr;
   present = !bbName[0] || (sm && (particles ? sm->hasParticleSystem(bbName) : sm->hasBillboardSet(bbName)));
   if (!present)
-    printLog("\nWARNING: glow %s [%s] not found, the glow stays hidden", particles ? "particle system" : "billboard set",
-             bbName);
+    printLog("\nWARNING: glow %s [%s] not found, the glow stays hidden",
+             particles ? "particle system" : "billboard set", bbName);
   printLog("\n................%f %f", baseA, amplA);
   if (getObjPropI(owner, "hide") != 0) {
     glowState = 0;

@@ -185,7 +185,8 @@ TEST_F(EffectScripts, GlowFadesInAtItsShowSpeed) {
     float speed;
     int ms;
   };
-  for (const Row& r : {Row{"fx_glow_near", "fx/glow_near", 3.0f, 333}, Row{"fx_glow_default", "fx/glow_default", 1.5f, 667}}) {
+  for (const Row& r :
+       {Row{"fx_glow_near", "fx/glow_near", 3.0f, 333}, Row{"fx_glow_default", "fx/glow_default", 1.5f, 667}}) {
     Glow& g = glow(r.name);
     EXPECT_FLOAT_EQ(g.showSpeed, r.speed) << r.name;
     ASSERT_EQ(g.glowState, 2) << r.name << " shows once the camera rests near it";
@@ -210,8 +211,8 @@ TEST_F(EffectScripts, GlowScreenWeightFallsOffAtTheEdges) {
   struct Row {
     float x, y, w;
   };
-  for (const Row& r : {Row{0.98f, 0.98f, 0.016f}, Row{0.5f, 0.5f, 1.0f}, Row{0.5f, 0.02f, 0.4f},
-                       Row{0.02f, 0.5f, 0.4f}, Row{1.1f, 0.5f, 0.0f}, Row{0.9f, 0.9f, 0.4f}, Row{0.97f, 0.5f, 0.6f}})
+  for (const Row& r : {Row{0.98f, 0.98f, 0.016f}, Row{0.5f, 0.5f, 1.0f}, Row{0.5f, 0.02f, 0.4f}, Row{0.02f, 0.5f, 0.4f},
+                       Row{1.1f, 0.5f, 0.0f}, Row{0.9f, 0.9f, 0.4f}, Row{0.97f, 0.5f, 0.6f}})
     EXPECT_NEAR(Glow::screenWeight(r.x, r.y), r.w, 1e-4) << r.x << "," << r.y;
 
   // The glow moved into the lower right corner of the view is drawn at that weight.
@@ -285,12 +286,13 @@ TEST_F(EffectScripts, MagicEffectPlaysItsStagesAndAnswers) {
   for (int i = 1; i <= 3; ++i) {
     vec3 b{0, 0, 0};
     const std::string n = std::to_string(i);
-    ObjectServices::getBonePosition(Runner::handle("00_super_effect_anim_obj_0" + n), ("00_anim_obj_bone_0" + n).c_str(),
-                                    b);
+    ObjectServices::getBonePosition(Runner::handle("00_super_effect_anim_obj_0" + n),
+                                    ("00_anim_obj_bone_0" + n).c_str(), b);
     EXPECT_NEAR(Ogre::Vector3(b.x, b.y, b.z).distance(mummy), 0, 1e-3) << i;
   }
-  EXPECT_NEAR(Runner::object("00_super_effect_billboard")->node->getPosition().distance(mummy + Ogre::Vector3(0, 0, 20)),
-              0, 1e-3);
+  EXPECT_NEAR(
+      Runner::object("00_super_effect_billboard")->node->getPosition().distance(mummy + Ogre::Vector3(0, 0, 20)), 0,
+      1e-3);
   EXPECT_FALSE(shown("00_super_effect_anim_obj_01"));
 
   struct Run {
@@ -333,7 +335,8 @@ TEST_F(EffectScripts, MagicEffectPlaysItsStagesAndAnswers) {
     const int end = g_app.gameClock - start;
     EXPECT_NEAR(riseAt, 1200, 40) << r.notify;
     ASSERT_EQ(pictures.size(), 11u) << r.notify;
-    for (int i = 0; i <= 10; ++i) EXPECT_EQ(pictures[i], "00_magia_" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".tga");
+    for (int i = 0; i <= 10; ++i)
+      EXPECT_EQ(pictures[i], "00_magia_" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".tga");
     EXPECT_NEAR(pictureAt[0], 1200 + 3333 + 51, 80) << "the rise takes about 3.3 s";
     EXPECT_NEAR(pictureAt[10] - pictureAt[0], 510, 20) << "eleven pictures in 0.55 s";
     EXPECT_EQ(mummyAt, pictureAt[2]) << "the character changes with the third picture";

@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "input/InputManager.h"
+#include "input/Picking.h"
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
 #include "sc-hdr/00_ginterface.h"
@@ -278,6 +279,18 @@ bool GameRunner::leftButton(bool down) {
   if (!framesUntil([&] { return (g_app.input->leftButton != 0) == down; }, 200)) return false;
   frame();
   return true;
+}
+
+std::string GameRunner::clickOn(const std::string& name) {
+  CGameObject* o = object(name);
+  float x = 0, y = 0;
+  if (!o || !objectScreenPos(o, x, y)) return name + " is not in the view";
+  if (x < 0.05f || x > 0.95f || y < 0.05f || y > 0.95f)
+    return name + " off the screen at " + std::to_string(x) + "," + std::to_string(y);
+  if (!pointerTo(x, y)) return "the pointer never reached " + name;
+  if (!framesUntil([&] { return g_app.hovered == o; }, 50)) return "the pointer is not on " + name;
+  if (!leftButton(true) || !leftButton(false)) return "the button never reached the game";
+  return "";
 }
 
 int heard(const std::string& who, int value, const std::string& from) {

@@ -98,6 +98,9 @@ class GameRunner {
   static bool pointerToPixel(int x, int y);
   static bool pointerTo(float x, float y);
   static bool leftButton(bool down);
+  // The pointer onto the object (near the middle of the view) and the left button pressed
+  // and released there: "" once the game has seen it all, else what went wrong.
+  static std::string clickOn(const std::string& name);
 };
 
 // How often the stand-in `who` has heard `value` from the object `from` (none when empty).

@@ -7,7 +7,6 @@
 #include "GameRunner.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
-#include "input/Picking.h"
 #include "objects/GameObject.h"
 #include "sc-hdr/00_loader.h"
 #include "sc-hdr/00_move_side_zone.h"
@@ -93,16 +92,6 @@ class MoveZone : public ::testing::Test {
         << name << " never reached state " << state;
   }
 
-  static void click(const std::string& name) {
-    float x = 0, y = 0;
-    ASSERT_TRUE(objectScreenPos(Runner::object(name), x, y)) << name;
-    ASSERT_TRUE(x > 0.05f && x < 0.95f && y > 0.05f && y < 0.95f) << name << " off the screen at " << x << "," << y;
-    ASSERT_TRUE(Runner::pointerTo(x, y));
-    ASSERT_TRUE(Runner::framesUntil([&] { return g_app.hovered == Runner::object(name); }, 50))
-        << "the pointer is not on " << name;
-    ASSERT_TRUE(Runner::leftButton(true));
-    ASSERT_TRUE(Runner::leftButton(false));
-  }
   static void pointerAway() {
     ASSERT_TRUE(Runner::pointerTo(0.9f, 0.1f));
     Runner::frames(2);
@@ -170,8 +159,8 @@ TEST_F(MoveZone, DrawerOpensOverItsTimeWithTheSlicedPartOnTheCosineCurve) {
   EXPECT_FALSE(visible("mz_reveal_never")) << "after a gap in the numbers";
   // The lid turns fast at first: well past half its way at the middle of the opening.
   EXPECT_GT(lidAtHalf, 70.0f);
-  EXPECT_NEAR(degreesApart(turn("mz_drawer_lid"), lid0 * Ogre::Quaternion(Ogre::Degree(90), Ogre::Vector3::UNIT_X)),
-              0, 0.5);
+  EXPECT_NEAR(degreesApart(turn("mz_drawer_lid"), lid0 * Ogre::Quaternion(Ogre::Degree(90), Ogre::Vector3::UNIT_X)), 0,
+              0.5);
   EXPECT_EQ(Runner::var("mz_drawer@lock"), 0);
   EXPECT_TRUE(visible("mz_drawer")) << "no_hide 1 keeps the zone";
   EXPECT_EQ(z.moveTimer, 0);
@@ -265,7 +254,7 @@ TEST_F(MoveZone, AClickOpensOnlyOnItsCameraAndWithFreeHandsAndAnswersNobody) {
   const int hintsBefore = heard("00_hint", 502, "mz_drawer");
   for (const Blocker& b : {Blocker{"cur_cam", 2}, Blocker{"drag_item", 1}}) {
     OptionServices::setVarI(b.var, b.value);
-    click("mz_drawer");
+    ASSERT_EQ(Runner::clickOn("mz_drawer"), "");
     Runner::frames(3);
     EXPECT_EQ(z.zoneState, 0) << b.var;
     EXPECT_EQ(heard("00_movies", 33, "mz_drawer"), 0) << b.var;
@@ -277,16 +266,16 @@ TEST_F(MoveZone, AClickOpensOnlyOnItsCameraAndWithFreeHandsAndAnswersNobody) {
 
   const int answers = heard("mz_req", 100, "mz_drawer") + heard("mz_req", 201, "mz_drawer");
   const int altCloses = heard("mz_alt_a", 200, "");
-  click("mz_drawer");
+  ASSERT_EQ(Runner::clickOn("mz_drawer"), "");
   Runner::frames(2);
   EXPECT_EQ(z.zoneState, 1);
   EXPECT_EQ(heard("00_movies", 33, "mz_drawer"), 1);
   EXPECT_EQ(heard("mz_alt_a", 200, ""), altCloses + 1);
-  click("mz_drawer");
+  ASSERT_EQ(Runner::clickOn("mz_drawer"), "");
   Runner::frames(2);
   EXPECT_EQ(z.zoneState, 1) << "a click while it moves does nothing";
   untilState("mz_drawer", 2);
-  click("mz_drawer");
+  ASSERT_EQ(Runner::clickOn("mz_drawer"), "");
   Runner::frames(2);
   EXPECT_EQ(z.zoneState, 3);
   untilState("mz_drawer", 0);
@@ -302,7 +291,7 @@ TEST_F(MoveZone, SliceProgressOfEmptyAndReversedSlices) {
     float start, end, at, expected;
   };
   const Row rows[] = {{0.5f, 1.0f, 0.4f, 0.0f}, {0.5f, 1.0f, 0.75f, 0.5f}, {0.5f, 1.0f, 1.0f, 1.0f},
-                      {0.3f, 0.3f, 0.2f, 0.0f}, {0.3f, 0.3f, 0.3f, 1.0f}, {0.8f, 0.3f, 0.5f, 0.0f},
+                      {0.3f, 0.3f, 0.2f, 0.0f}, {0.3f, 0.3f, 0.3f, 1.0f},  {0.8f, 0.3f, 0.5f, 0.0f},
                       {0.8f, 0.3f, 0.8f, 1.0f}, {0.0f, 1.0f, 0.0f, 0.0f}};
   for (const Row& r : rows) {
     Zone::MOVE_ANIM part;

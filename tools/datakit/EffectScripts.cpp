@@ -12,8 +12,6 @@
 namespace kit {
 namespace {
 
-using Params = std::vector<std::pair<std::string, std::string>>;
-
 std::string material(const std::string& name, const std::string& units, const std::string& passExtra = "") {
   return "material " + name + "\n{\n    technique\n    {\n        pass\n        {\n            lighting off\n" +
          passExtra + units + "        }\n    }\n}\n\n";
@@ -24,21 +22,9 @@ std::string unit(const std::string& texture, const std::string& extra = "") {
          "            }\n";
 }
 
-std::string params(const Params& ps) {
-  if (ps.empty()) return "";
-  std::string s = "      <params>\n";
-  for (const auto& p : ps) s += "        <param name=\"" + p.first + "\" value=\"" + p.second + "\"/>\n";
-  return s + "      </params>\n";
-}
-
 std::string at(float x, float y, float z) {
   return "      <position x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" z=\"" + std::to_string(z) +
          "\"/>\n";
-}
-
-std::string node(const std::string& name, const std::string& script, const std::string& body, const Params& ps = {}) {
-  return "    <node name=\"" + name + "\"" + (script.empty() ? "" : " script=\"" + script + "\"") + ">\n" + body +
-         params(ps) + "    </node>\n";
 }
 
 std::string particles(const std::string& name) {
@@ -46,8 +32,9 @@ std::string particles(const std::string& name) {
 }
 
 std::string billboards(const std::string& name, const std::string& mat) {
-  return "      <billboardSet name=\"" + name + "\" type=\"point\" origin=\"center\" width=\"20\" height=\"20\" material=\"" +
-         mat + "\">\n        <billboard name=\"" + name + "_01\">\n          <position x=\"0\" y=\"0\" z=\"0\"/>\n" +
+  return "      <billboardSet name=\"" + name +
+         "\" type=\"point\" origin=\"center\" width=\"20\" height=\"20\" material=\"" + mat +
+         "\">\n        <billboard name=\"" + name + "_01\">\n          <position x=\"0\" y=\"0\" z=\"0\"/>\n" +
          "        </billboard>\n      </billboardSet>\n";
 }
 
@@ -57,6 +44,18 @@ std::string entity(const std::string& name, const std::string& mesh, const std::
 }
 
 }  // namespace
+
+std::string sceneNode(const std::string& name, const std::string& script, const std::string& body,
+                      const SceneParams& params) {
+  std::string s =
+      "    <node name=\"" + name + "\"" + (script.empty() ? "" : " script=\"" + script + "\"") + ">\n" + body;
+  if (!params.empty()) {
+    s += "      <params>\n";
+    for (const auto& p : params) s += "        <param name=\"" + p.first + "\" value=\"" + p.second + "\"/>\n";
+    s += "      </params>\n";
+  }
+  return s + "    </node>\n";
+}
 
 void writeEffectScripts(const std::string& data) {
   const std::string lightMap = "                colour_op modulate\n";
@@ -84,45 +83,59 @@ void writeEffectScriptsScene(const std::string& folder) {
   std::string s = roomSceneOpen("The effect scripts before room 1's first camera, with their objects.");
   s += "  <nodes>\n";
   // The first light switch reads materials 00 and 02 (01 is missing).
-  s += node("fx_switch", "00_lm_switcher.sc", "",
-            {{"material_00", "fx/lm_00"},
-             {"material_02", "fx/lm_02"},
-             {"lm_on", "fx_lm_on.png"},
-             {"lm_off", "fx_lm_off.png"}});
-  s += node("fx_pt_delay", "00_particles.sc", at(-200, -400, 200) + particles("fx_pt_delay_ps"),
-            {{"emitter", "fx_pt_delay_ps"}, {"timer_start", "500"}});
-  s += node("fx_pt_burst", "00_particles.sc", at(-180, -400, 200) + particles("fx_pt_burst_ps"),
-            {{"emitter", "fx_pt_burst_ps"}, {"timer_start", "200"}, {"timer_len", "300"}});
-  s += node("fx_pt_missing", "00_particles.sc", "", {{"emitter", "fx_no_such_system"}, {"timer_start", "100"}});
+  s += sceneNode("fx_switch", "00_lm_switcher.sc", "",
+                 {{"material_00", "fx/lm_00"},
+                  {"material_02", "fx/lm_02"},
+                  {"lm_on", "fx_lm_on.png"},
+                  {"lm_off", "fx_lm_off.png"}});
+  s += sceneNode("fx_pt_delay", "00_particles.sc", at(-200, -400, 200) + particles("fx_pt_delay_ps"),
+                 {{"emitter", "fx_pt_delay_ps"}, {"timer_start", "500"}});
+  s += sceneNode("fx_pt_burst", "00_particles.sc", at(-180, -400, 200) + particles("fx_pt_burst_ps"),
+                 {{"emitter", "fx_pt_burst_ps"}, {"timer_start", "200"}, {"timer_len", "300"}});
+  s += sceneNode("fx_pt_missing", "00_particles.sc", "", {{"emitter", "fx_no_such_system"}, {"timer_start", "100"}});
   // The magic effect and its character.
-  s += node("00_super_effect", "00_super_effect.sc", "");
-  s += node("06_mummy", "", at(-150, -400, 120) + "      <scale x=\"0.2\" y=\"0.2\" z=\"0.2\"/>\n" +
-                               entity("06_mummy", "00_box.mesh", "pe/mummy"));
+  s += sceneNode("00_super_effect", "00_super_effect.sc", "");
+  s += sceneNode("06_mummy", "",
+                 at(-150, -400, 120) + "      <scale x=\"0.2\" y=\"0.2\" z=\"0.2\"/>\n" +
+                     entity("06_mummy", "00_box.mesh", "pe/mummy"));
   for (int i = 1; i <= 3; ++i) {
     const std::string n = "00_super_effect_anim_obj_0" + std::to_string(i);
-    s += node(n, "", entity(n, n + ".mesh"));
+    s += sceneNode(n, "", entity(n, n + ".mesh"));
   }
-  s += node("00_super_effect_billboard", "", at(0, 0, 20) + billboards("00_super_effect_billboard", "00_super_effect"));
+  s += sceneNode("00_super_effect_billboard", "",
+                 at(0, 0, 20) + billboards("00_super_effect_billboard", "00_super_effect"));
   // Glows: two fade-in speeds, one the test moves into a corner of the screen, one too
   // far away, one that starts hidden, one whose billboard set is missing.
-  s += node("fx_glow_near", "00_billbord_depth_glow.sc", at(-260, -400, 140) + billboards("fx_glow_near_bb", "fx/glow_near"),
-            {{"mat", "fx/glow_near"}, {"bbname", "fx_glow_near_bb"}, {"dist", "2000"}, {"no_flash", "1"},
-             {"show_speed", "300"}});
-  s += node("fx_glow_default", "00_billbord_depth_glow.sc",
-            at(-240, -400, 140) + billboards("fx_glow_default_bb", "fx/glow_default"),
-            {{"mat", "fx/glow_default"}, {"bbname", "fx_glow_default_bb"}, {"dist", "2000"}, {"no_flash", "1"},
-             {"show_speed", "0"}});
-  s += node("fx_glow_corner", "00_billbord_depth_glow.sc",
-            at(-220, -400, 140) + billboards("fx_glow_corner_bb", "fx/glow_corner"),
-            {{"mat", "fx/glow_corner"}, {"bbname", "fx_glow_corner_bb"}, {"dist", "5000"}, {"no_flash", "1"}});
-  s += node("fx_glow_far", "00_billbord_depth_glow.sc", at(-200, -400, 140) + billboards("fx_glow_far_bb", "fx/glow_far"),
-            {{"mat", "fx/glow_far"}, {"bbname", "fx_glow_far_bb"}, {"dist", "10"}});
-  s += node("fx_glow_hidden", "00_billbord_depth_glow.sc",
-            at(-180, -400, 140) + billboards("fx_glow_hidden_bb", "fx/glow_hidden"),
-            {{"mat", "fx/glow_hidden"}, {"bbname", "fx_glow_hidden_bb"}, {"dist", "2000"}, {"hide", "1"},
-             {"base_a", "50"}, {"ampl_a", "20"}});
-  s += node("fx_glow_missing", "00_billbord_depth_glow.sc", at(-160, -400, 140),
-            {{"mat", "fx/glow_far"}, {"bbname", "fx_no_such_set"}, {"dist", "2000"}});
+  s += sceneNode("fx_glow_near", "00_billbord_depth_glow.sc",
+                 at(-260, -400, 140) + billboards("fx_glow_near_bb", "fx/glow_near"),
+                 {{"mat", "fx/glow_near"},
+                  {"bbname", "fx_glow_near_bb"},
+                  {"dist", "2000"},
+                  {"no_flash", "1"},
+                  {"show_speed", "300"}});
+  s += sceneNode("fx_glow_default", "00_billbord_depth_glow.sc",
+                 at(-240, -400, 140) + billboards("fx_glow_default_bb", "fx/glow_default"),
+                 {{"mat", "fx/glow_default"},
+                  {"bbname", "fx_glow_default_bb"},
+                  {"dist", "2000"},
+                  {"no_flash", "1"},
+                  {"show_speed", "0"}});
+  s += sceneNode("fx_glow_corner", "00_billbord_depth_glow.sc",
+                 at(-220, -400, 140) + billboards("fx_glow_corner_bb", "fx/glow_corner"),
+                 {{"mat", "fx/glow_corner"}, {"bbname", "fx_glow_corner_bb"}, {"dist", "5000"}, {"no_flash", "1"}});
+  s += sceneNode("fx_glow_far", "00_billbord_depth_glow.sc",
+                 at(-200, -400, 140) + billboards("fx_glow_far_bb", "fx/glow_far"),
+                 {{"mat", "fx/glow_far"}, {"bbname", "fx_glow_far_bb"}, {"dist", "10"}});
+  s += sceneNode("fx_glow_hidden", "00_billbord_depth_glow.sc",
+                 at(-180, -400, 140) + billboards("fx_glow_hidden_bb", "fx/glow_hidden"),
+                 {{"mat", "fx/glow_hidden"},
+                  {"bbname", "fx_glow_hidden_bb"},
+                  {"dist", "2000"},
+                  {"hide", "1"},
+                  {"base_a", "50"},
+                  {"ampl_a", "20"}});
+  s += sceneNode("fx_glow_missing", "00_billbord_depth_glow.sc", at(-160, -400, 140),
+                 {{"mat", "fx/glow_far"}, {"bbname", "fx_no_such_set"}, {"dist", "2000"}});
   s += "  </nodes>\n</scene>\n";
   writeText(folder + "/fx_effects.scene", s);
 
@@ -131,8 +144,8 @@ void writeEffectScriptsScene(const std::string& folder) {
   // these nodes after its set-up object, so that they are created once it has run.
   s = roomSceneOpen("The effect scripts that read the restored state at their creation.");
   s += "  <nodes>\n";
-  s += node("fx_switch_saved", "00_lm_switcher.sc", "",
-            {{"material_00", "fx/lm_01"}, {"lm_on", "fx_lm_on.png"}, {"lm_off", "fx_lm_off.png"}});
+  s += sceneNode("fx_switch_saved", "00_lm_switcher.sc", "",
+                 {{"material_00", "fx/lm_01"}, {"lm_on", "fx_lm_on.png"}, {"lm_off", "fx_lm_off.png"}});
   struct Rule {
     const char* name;
     const char* variable;
@@ -140,8 +153,11 @@ void writeEffectScriptsScene(const std::string& folder) {
   };
   for (const Rule& r : {Rule{"fx_pt_rule_a", "5", "0"}, Rule{"fx_pt_rule_b", "6", "0"}, Rule{"fx_pt_rule_c", "5", "1"},
                         Rule{"fx_pt_rule_d", "6", "1"}})
-    s += node(r.name, "00_particles.sc", at(-230, -400, 200) + particles(std::string(r.name) + "_ps"),
-              {{"emitter", std::string(r.name) + "_ps"}, {"variable", r.variable}, {"value", "3"}, {"play_stop", r.playStop}});
+    s += sceneNode(r.name, "00_particles.sc", at(-230, -400, 200) + particles(std::string(r.name) + "_ps"),
+                   {{"emitter", std::string(r.name) + "_ps"},
+                    {"variable", r.variable},
+                    {"value", "3"},
+                    {"play_stop", r.playStop}});
   s += "  </nodes>\n</scene>\n";
   writeText(folder + "/fx_effects_saved.scene", s);
 }

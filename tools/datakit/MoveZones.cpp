@@ -3,34 +3,22 @@
 // and a turning lid, alternatives and revealed objects, and a zone that hides itself.
 #include <cstdio>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "Kit.h"
 
 namespace kit {
 namespace {
 
-using Params = std::vector<std::pair<std::string, std::string>>;
-
 // A box of `size` units at (x, -400, z); with a script it can be clicked.
 std::string box(const std::string& name, float x, float z, float size, const std::string& script = "",
-                const Params& params = {}) {
-  char b[512];
+                const SceneParams& params = {}) {
+  char b[384];
   std::snprintf(b, sizeof b,
-                "    <node name=\"%s\"%s>\n"
                 "      <position x=\"%g\" y=\"-400\" z=\"%g\"/>\n"
                 "      <scale x=\"%g\" y=\"%g\" z=\"%g\"/>\n"
                 "      <entity name=\"%s\" meshFile=\"00_box.mesh\"%s/>\n",
-                name.c_str(), script.empty() ? "" : (" script=\"" + script + "\"").c_str(), x, z, size / 100,
-                size / 100, size / 100, name.c_str(), script.empty() ? "" : " selectable=\"true\"");
-  std::string s = b;
-  if (!params.empty()) {
-    s += "      <params>\n";
-    for (const auto& p : params) s += "        <param name=\"" + p.first + "\" value=\"" + p.second + "\"/>\n";
-    s += "      </params>\n";
-  }
-  return s + "    </node>\n";
+                x, z, size / 100, size / 100, size / 100, name.c_str(), script.empty() ? "" : " selectable=\"true\"");
+  return sceneNode(name, script, b, params);
 }
 
 }  // namespace
