@@ -252,6 +252,23 @@ TEST_F(EffectScripts, GlowFadesOutWhenFarAndBackOnlyWhileTheCameraRests) {
   ASSERT_TRUE(Runner::framesUntil([&] { return g.glowState == 2; }, 100));
 }
 
+TEST_F(EffectScripts, ParticleGlowEmitsOnlyWhileNear) {
+  Glow& g = glow("fx_glow_sparks");
+  EXPECT_EQ(g.glowState, 2);
+  EXPECT_TRUE(emitting("fx_glow_sparks_ps"));
+  Ogre::SceneNode* node = Runner::object("fx_glow_sparks")->node;
+  const Ogre::Vector3 home = node->getPosition();
+  node->setPosition(home + Ogre::Vector3(0, 3000, 0));
+  Runner::frames(2);
+  EXPECT_FALSE(emitting("fx_glow_sparks_ps"));
+  ASSERT_TRUE(Runner::framesUntil([&] { return g.glowState == 0; }, 100));
+  node->setPosition(home);
+  Runner::frames(2);
+  EXPECT_TRUE(emitting("fx_glow_sparks_ps"));
+  EXPECT_EQ(g.glowState, 1);
+  EXPECT_FLOAT_EQ(Runner::unitGrey("fx/glow_sparks"), 1.0f) << "a particle glow leaves its material alone";
+}
+
 TEST_F(EffectScripts, HiddenGlowWaitsForItsNotifyAndFlickersBetweenItsBounds) {
   Glow& g = glow("fx_glow_hidden");
   EXPECT_EQ(tb::occurrences(Runner::log(), "\n................0.500000 0.200000"), 1);

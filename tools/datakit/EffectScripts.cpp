@@ -64,7 +64,8 @@ void writeEffectScripts(const std::string& data) {
     m += material(n, unit("00_white.png") + unit("fx_lm_start.png", lightMap));
   m += material("pe/mummy", unit("00_white.png"));
   m += material("00_super_effect", unit("00_white.png"), "            scene_blend add\n");
-  for (const char* n : {"fx/glow_near", "fx/glow_default", "fx/glow_corner", "fx/glow_far", "fx/glow_hidden"})
+  for (const char* n :
+       {"fx/glow_near", "fx/glow_default", "fx/glow_corner", "fx/glow_far", "fx/glow_hidden", "fx/glow_sparks"})
     m += material(n, unit("00_glow.png"), "            scene_blend add\n            depth_write off\n");
   writeText(data + "/materials/fx_effects.material", m);
   // The pictures' contents do not matter, only their names: copies of the kit's own.
@@ -105,7 +106,7 @@ void writeEffectScriptsScene(const std::string& folder) {
   s += sceneNode("00_super_effect_billboard", "",
                  at(0, 0, 20) + billboards("00_super_effect_billboard", "00_super_effect"));
   // Glows: two fade-in speeds, one the test moves into a corner of the screen, one too
-  // far away, one that starts hidden, one whose billboard set is missing.
+  // far away, one that starts hidden, one on a particle system, one whose billboard set is missing.
   s += sceneNode("fx_glow_near", "00_billbord_depth_glow.sc",
                  at(-260, -400, 140) + billboards("fx_glow_near_bb", "fx/glow_near"),
                  {{"mat", "fx/glow_near"},
@@ -134,6 +135,8 @@ void writeEffectScriptsScene(const std::string& folder) {
                   {"hide", "1"},
                   {"base_a", "50"},
                   {"ampl_a", "20"}});
+  s += sceneNode("fx_glow_sparks", "00_billbord_depth_glow.sc", at(-170, -400, 120) + particles("fx_glow_sparks_ps"),
+                 {{"mat", "fx/glow_sparks"}, {"bbname", "fx_glow_sparks_ps"}, {"dist", "2000"}, {"particles", "1"}});
   s += sceneNode("fx_glow_missing", "00_billbord_depth_glow.sc", at(-160, -400, 140),
                  {{"mat", "fx/glow_far"}, {"bbname", "fx_no_such_set"}, {"dist", "2000"}});
   s += "  </nodes>\n</scene>\n";
