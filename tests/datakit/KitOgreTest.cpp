@@ -262,6 +262,9 @@ TEST_F(KitOgre, SkeletonsHaveTheirBonesAndAnimations) {
       {"00_dlg_body.skeleton", "00_chest_base", 3, {"dlg", "dlgw", "static"}},
       {"00_dlg_lip.skeleton", "00_chest_base", 3, {"rotc"}},
       {"00_logo_part.skeleton", "00_logo_root", 1, {"a"}},
+      {"00_super_effect_anim_obj_01.skeleton", "00_anim_obj_bone_01", 1, {"start"}},
+      {"00_super_effect_anim_obj_02.skeleton", "00_anim_obj_bone_02", 1, {"start"}},
+      {"00_super_effect_anim_obj_03.skeleton", "00_anim_obj_bone_03", 1, {"start"}},
   };
   EXPECT_EQ(names("*.skeleton").size(), std::size(cases));
   for (const Case& c : cases) {

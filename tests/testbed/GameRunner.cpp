@@ -224,6 +224,26 @@ float GameRunner::passAlpha(const std::string& material, int pass) {
   return op.operation == Ogre::LBX_MODULATE && op.source2 == Ogre::LBS_MANUAL ? op.alphaArg2 : 1.0f;
 }
 
+Ogre::TextureUnitState* GameRunner::unitOf(const std::string& material, int unit) {
+  Ogre::MaterialPtr m = Ogre::MaterialManager::getSingleton().getByName(material);
+  if (!m || m->getNumTechniques() == 0 || m->getTechnique(0)->getNumPasses() == 0) return nullptr;
+  Ogre::Pass* p = m->getTechnique(0)->getPass(0);
+  if (unit < 0 || unit >= p->getNumTextureUnitStates()) return nullptr;
+  return p->getTextureUnitState(static_cast<unsigned short>(unit));
+}
+
+float GameRunner::unitGrey(const std::string& material) {
+  Ogre::TextureUnitState* u = unitOf(material, 0);
+  if (!u) return -1;
+  const Ogre::LayerBlendModeEx& op = u->getColourBlendMode();
+  return op.source2 == Ogre::LBS_MANUAL ? op.colourArg2.r : 1.0f;
+}
+
+std::string GameRunner::unitTexture(const std::string& material, int unit) {
+  Ogre::TextureUnitState* u = unitOf(material, unit);
+  return u ? u->getTextureName() : std::string();
+}
+
 int occurrences(const std::string& text, const std::string& part) {
   int n = 0;
   for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
@@ -287,6 +307,12 @@ bool GameRunner::pointerOnto(const std::string& name) {
 
 bool GameRunner::clickObject(const std::string& name) {
   return pointerOnto(name) && leftButton(true) && leftButton(false);
+}
+
+std::string GameRunner::clickOn(const std::string& name) {
+  if (!pointerOnto(name)) return name + " could not be pointed at (the reason is on stderr)";
+  if (!leftButton(true) || !leftButton(false)) return "the button never reached the game";
+  return "";
 }
 
 int heard(const std::string& who, int value, const std::string& from) {

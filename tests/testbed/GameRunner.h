@@ -12,6 +12,7 @@
 
 namespace Ogre {
 class OverlayElement;
+class TextureUnitState;
 }
 class CGameObject;
 class CVirtualScript;
@@ -84,6 +85,13 @@ class GameRunner {
   // The alpha that the alpha operation of unit 0 of that pass multiplies by; -1 when the
   // material, the pass or the unit is missing, 1 when no alpha was set on it.
   static float passAlpha(const std::string& material, int pass);
+  // Unit `unit` of pass 0 of technique 0, null when the material or the unit is missing.
+  static Ogre::TextureUnitState* unitOf(const std::string& material, int unit);
+  // The grey (its red) of the manual colour that unit 0 of pass 0 is blended with (what a
+  // script's colour operation sets); 1 when none was set, -1 when the unit is missing.
+  static float unitGrey(const std::string& material);
+  // The texture of that unit of pass 0; empty when the unit is missing.
+  static std::string unitTexture(const std::string& material, int unit);
 
   // What the game logged since the start, and the lines of it that report a problem
   // (warnings, errors, exceptions, missing resources).
@@ -101,6 +109,9 @@ class GameRunner {
   static bool pointerOnto(const std::string& name);
   // The pointer onto the object and the left button pressed and released there.
   static bool clickObject(const std::string& name);
+  // The pointer onto the object (near the middle of the view) and the left button pressed
+  // and released there: "" once the game has seen it all, else what went wrong.
+  static std::string clickOn(const std::string& name);
 };
 
 // How often the stand-in `who` has heard `value` from the object `from` (none when empty).

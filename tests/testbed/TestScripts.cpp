@@ -14,6 +14,7 @@
 #include <OgreOverlayManager.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -85,6 +86,9 @@ void Script_test_setup::ON_CREATE() {
     } else if (p.first.rfind("opt.", 0) == 0) {
       g_app.options[p.first.substr(4)].text = p.second;
       printLog("\ntest_setup: option %s = %s", p.first.substr(4).c_str(), p.second.c_str());
+    } else if (p.first.rfind("sv.", 0) == 0) {
+      OptionServices::setScriptValue(std::atoi(p.first.c_str() + 3), std::atoi(p.second.c_str()));
+      printLog("\ntest_setup: script value %s = %s", p.first.substr(3).c_str(), p.second.c_str());
     }
   }
   auto save = params.find("save");

@@ -6,6 +6,7 @@
 // object of it): at its creation it sets what its parameters name:
 //   "var.<name>" = text   the game variable <name> := text
 //   "opt.<name>" = text   the option <name> := text
+//   "sv.<number>" = int   the script value <number> := int
 //   "save" = file         the game variables := the pairs of that save file (user folder)
 //   "send" = "target value [sender]; ..."  notifies sent once the scene's other objects
 //                         have been created (sender: an object name; none: the setup object)

@@ -447,3 +447,19 @@ void writeMeshes(const std::string& folder) {
 }
 
 }  // namespace kit
+
+namespace kit {
+
+void writeSuperEffectRigs(const std::string& skeletons, const std::string& meshes) {
+  for (int i = 1; i <= 3; ++i) {
+    const std::string n = "0" + std::to_string(i);
+    const std::string skel = "00_super_effect_anim_obj_" + n + ".skeleton";
+    saveSkeleton(skeletons, skel, {{"00_anim_obj_bone_" + n, -1, Vector3::ZERO, Quaternion::IDENTITY}},
+                 {{"start", 1.0f, {bob(0, 1.0f, 10.0f * i)}}}, true);
+    Part p{"00_wood"};
+    addBox(p, Vector3::ZERO, Vector3(6, 6, 6), 0);
+    saveMesh(meshes, "00_super_effect_anim_obj_" + n + ".mesh", {p}, skel);
+  }
+}
+
+}  // namespace kit

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kit {
@@ -58,6 +59,20 @@ void writeRoomEntryScenes(const std::string& folder);
 std::string roomEntryNodesOfLocation1();
 // The demo's sky picture and its circling wisp (Showcase.cpp), into the kit folder `data`.
 void writeShowcase(const std::string& data);
+// The moving-parts zones and their boxes, into the fixture folder (MoveZones.cpp).
+void writeMoveZonesScene(const std::string& folder);
+// A scene node element with its script (none when empty), inner elements and params
+// (EffectScripts.cpp).
+using SceneParams = std::vector<std::pair<std::string, std::string>>;
+std::string sceneNode(const std::string& name, const std::string& script, const std::string& body,
+                      const SceneParams& params = {});
+// The effect scripts' materials, light maps, flip-book pictures and particle systems,
+// into the kit folder `data`, and their scene, into the fixture folder (EffectScripts.cpp);
+// the magic effect's three animated objects, each a box on a skeleton of one bone with an
+// animation "start" (Geometry.cpp).
+void writeEffectScripts(const std::string& data);
+void writeEffectScriptsScene(const std::string& folder);
+void writeSuperEffectRigs(const std::string& skeletons, const std::string& meshes);
 // Location 1's pickable objects and their zones as boxes, into the fixture folder
 // (Loc1Scenario.cpp).
 void writeLoc1ScenarioScene(const std::string& folder);

@@ -86,6 +86,7 @@ void writeKit(const Paths& p) {
   writeCamMove(p.data);
   writeTutorial(p.data);
   writeDialogs(p.data);
+  writeEffectScripts(p.data);
   writeCloseUps(p.data);
   writeStatusLine(p.data);
   writeDialogsOrvelin(p.data);
@@ -132,6 +133,8 @@ void writeGameInterfaceFolder(const Paths& p) {
   writeRoomEntryScenes(p.ginterface);
   writeLoc2345Scenes(p.ginterface);
   writeDialogsScene(p.ginterface);
+  writeMoveZonesScene(p.ginterface);
+  writeEffectScriptsScene(p.ginterface);
   writeCloseUpsScene(p.ginterface);
   writeRoomZonesScene(p.ginterface);
   writeStatusLineScene(p.ginterface);

@@ -43,4 +43,19 @@ inline vec3 lerp(const vec3& a, const vec3& b, float t) {
   return r;
 }
 
+// The normalised blend of two rotations (w, x, y, z) along the shorter way round: b is
+// taken with its sign flipped when it lies more than half a turn away from a.
+inline void quat_nlerp(float res[4], const float a[4], const float b[4], float t) {
+  const float dot = a[0] * b[0] + a[1] * b[1] + a[2] * b[2] + a[3] * b[3];
+  const float s = dot < 0.0f ? -1.0f : 1.0f;
+  float len = 0.0f;
+  for (int i = 0; i < 4; ++i) {
+    res[i] = a[i] * (1.0f - t) + s * b[i] * t;
+    len += res[i] * res[i];
+  }
+  len = std::sqrt(len);
+  if (len > 0.0f)
+    for (int i = 0; i < 4; ++i) res[i] /= len;
+}
+
 }  // namespace ease
