@@ -99,4 +99,12 @@ void writeCloseUpsScene(const std::string& folder);
 void writeFrontEnd(const std::string& data);
 void writeFrontEndScene(const std::string& path);
 
+// The puzzles' rope: a strip whose ends hang on the bones "bone1" and "bone2" of its own
+// skeleton (Geometry.cpp).
+void writeRope(const std::string& meshes, const std::string& skeletons);
+// The ropes board's and the faces puzzle's materials, into the kit folder `data`; rooms
+// 17 and 18 as scene files of their own, into the fixture folder (Puzzles.cpp).
+void writePuzzles(const std::string& data);
+void writePuzzleScenes(const std::string& folder);
+
 }  // namespace kit

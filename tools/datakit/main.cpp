@@ -89,6 +89,8 @@ void writeKit(const Paths& p) {
   writeStatusLine(p.data);
   writeDialogsOrvelin(p.data);
   writeFrontEnd(p.data);
+  writeRope(p.data + "/meshes", p.data + "/skeletons");
+  writePuzzles(p.data);
   for (const char* f : kFolders) copyMedia(p.media + "/kit/" + f, p.data + "/" + f);
   copyFile(p.font, p.data + "/texts/" + fs::path(p.font).filename().string());
   writeCursor(p.data + "/00_cursor_01.cur", 1);
@@ -134,6 +136,7 @@ void writeGameInterfaceFolder(const Paths& p) {
   writeStatusLineScene(p.ginterface);
   writeDialogsOrvelinScene(p.ginterface);
   writeFrontEndScene(p.ginterface + "/00_frontend_fixture.scene");
+  writePuzzleScenes(p.ginterface);
 }
 
 }  // namespace
