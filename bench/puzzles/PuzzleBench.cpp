@@ -23,10 +23,9 @@ using Runner = tb::GameRunner;
 Script_01_17_base& board() {
   static Script_01_17_base* base = [] {
     static kt::TempDir dir("puzzle_bench");
-    Runner::start(dir.path(),
-                  {{"opt.game_state", "0"}, {"var.cur_loc", "1"}, {"var.cur_room", "17"}, {"var.game_progress", "5"}},
-                  tb::standIn("00_game_interface") + tb::standIn("00_movies") + tb::standIn("interface"),
-                  {"01_17.scene"});
+    Runner::start(
+        dir.path(), {{"opt.game_state", "0"}, {"var.cur_loc", "1"}, {"var.cur_room", "17"}, {"var.game_progress", "5"}},
+        tb::standIn("00_game_interface") + tb::standIn("00_movies") + tb::standIn("interface"), {"01_17.scene"});
     Runner::frames(3);
     g_app.setCamera("01_17_Camera01_cam");
     auto& b = tb::scriptOf<Script_01_17_base>("01_17_base");

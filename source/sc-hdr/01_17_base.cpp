@@ -53,7 +53,8 @@ void Script_01_17_base::ON_CREATE() {
     r.connected = -1;
   }
   for (int i = 0; i < kPins; ++i) {
-    const OBJECT_HANDLE pin = getObjectHandleByName(numbered(leftPin(i) ? "01_17_pinL_%02d" : "01_17_pinR_%02d", i % 10 + 1));
+    const OBJECT_HANDLE pin =
+        getObjectHandleByName(numbered(leftPin(i) ? "01_17_pinL_%02d" : "01_17_pinR_%02d", i % 10 + 1));
     // A missing pin stays at the board's origin; no zone of it can be pointed at.
     CGameObject* o = serviceObject(pin);
     if (o && o->node) {
@@ -100,7 +101,8 @@ void Script_01_17_base::NewGame() {
   }
   for (int side = 0; side < 2; ++side) {
     for (int k = 0; k < 10; ++k) {
-      const OBJECT_HANDLE reel = getObjectHandleByName(numbered(side == 0 ? "01_17_reelL_%02d" : "01_17_reelR_%02d", k + 1));
+      const OBJECT_HANDLE reel =
+          getObjectHandleByName(numbered(side == 0 ? "01_17_reelL_%02d" : "01_17_reelR_%02d", k + 1));
       setMaterial(reel, 0, numbered("01_17_reel_%02d", t.reels[side][k]).c_str());
     }
   }

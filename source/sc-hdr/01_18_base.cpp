@@ -80,8 +80,11 @@ void Script_01_18_base::ON_TIME(int param) {
   readFrameStep();
   readPointer();
   readButtons();
-  OrlockProgress();
-  FaceChangingProgress();
+  // An ended puzzle leaves its strips as they are, even one caught in a slide by a skip.
+  if (!ended) {
+    OrlockProgress();
+    FaceChangingProgress();
+  }
   ButtonsAlphaProgress();
   storeButtons();
 }
@@ -171,6 +174,8 @@ void Script_01_18_base::OrlockProgress() {
 
 void Script_01_18_base::GameOver() {
   if (!beginEnd()) return;
+  // No button is under the pointer for it any more: every glow goes out.
+  hovered = -1;
   sendNotifyByName("00_game_interface", minigame::kStoryStep, owner);
   raiseProgress(kProgressAfter);
   setVisible(getObjectHandleByName("05_admin"), 1);

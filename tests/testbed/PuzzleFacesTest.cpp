@@ -14,9 +14,9 @@
 
 #include <OgreBone.h>
 #include <OgreEntity.h>
-#include <OgreSubEntity.h>
 #include <OgreSceneNode.h>
 #include <OgreSkeletonInstance.h>
+#include <OgreSubEntity.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -106,15 +106,15 @@ TEST_F(FacesPuzzle, ArrowsStepThroughTheImagesRoundAndSkipAStripsMissingOne) {
     int button, image;
   };
   const Case cases[] = {
-      {12, 6}, {12, 1},                     // strip 6: 6 wraps to 1
-      {11, 6}, {11, 5}, {11, 4}, {11, 3},   // and back
-      {11, 1},                              // strip 6 has no image 2
-      {3, 6},                               // strip 2 has no image 1: 2 steps back to 6
-      {4, 2},                               // and forward from 6 to 2
-      {2, 4}, {2, 6},                       // strip 1 has no image 5
-      {6, 2}, {6, 3}, {6, 5},               // strip 3 has no image 4
-      {7, 2},                               // strip 4 has no image 3
-      {9, 2},                               // strip 5 has them all
+      {12, 6}, {12, 1},                    // strip 6: 6 wraps to 1
+      {11, 6}, {11, 5}, {11, 4}, {11, 3},  // and back
+      {11, 1},                             // strip 6 has no image 2
+      {3, 6},                              // strip 2 has no image 1: 2 steps back to 6
+      {4, 2},                              // and forward from 6 to 2
+      {2, 4},  {2, 6},                     // strip 1 has no image 5
+      {6, 2},  {6, 3},  {6, 5},            // strip 3 has no image 4
+      {7, 2},                              // strip 4 has no image 3
+      {9, 2},                              // strip 5 has them all
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("button " + std::to_string(c.button));

@@ -8,6 +8,7 @@
 #include "PuzzleSupport.h"
 #include "TestSupport.h"
 #include "sc-hdr/01_17_base.h"
+#include "sc-hdr/01_18_base.h"
 #include "sc-hdr/family/Minigame.h"
 #include "sc-hdr/tables/PuzzlePieces.h"
 #include "sc-hdr/tables/Ropes.h"
@@ -16,9 +17,9 @@
 
 #include <OgreBone.h>
 #include <OgreEntity.h>
-#include <OgreSubEntity.h>
 #include <OgreSceneNode.h>
 #include <OgreSkeletonInstance.h>
+#include <OgreSubEntity.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -81,7 +82,11 @@ TEST(PickDrop, AQuickClickKeepsThePieceAndTheDroppingClickTakesNone) {
       {"a release within the grace keeps the piece; the next press drops it",
        {{3, 0, 0, 3, -1}, {-1, 0, 0, 3, -1}, {-1, 0, 1, 3, -1}, {-1, 0, 0, 3, -1}, {-1, 1, 0, -1, 3}}},
       {"a release after the grace drops the piece",
-       {{3, 0, 0, 3, -1}, {-1, 0, 0, 3, -1}, {-1, 0, 0, 3, -1}, {-1, 0, 0, 3, -1}, {-1, 0, 0, 3, -1},
+       {{3, 0, 0, 3, -1},
+        {-1, 0, 0, 3, -1},
+        {-1, 0, 0, 3, -1},
+        {-1, 0, 0, 3, -1},
+        {-1, 0, 0, 3, -1},
         {-1, 0, 1, -1, 3}}},
       {"the click that dropped a piece takes none; the one after does",
        {{3, 0, 0, 3, -1}, {-1, 1, 0, -1, 3}, {5, 0, 0, -1, -1}, {-1, 0, 1, -1, -1}, {5, 0, 0, 5, -1}}},
@@ -109,10 +114,10 @@ class Ropes : public ::testing::Test {
     s_dir = new kt::TempDir("ropes");
     Runner::start(s_dir->path(),
                   {{"opt.game_state", "0"}, {"var.cur_loc", "1"}, {"var.cur_room", "17"}, {"var.game_progress", "5"}},
-                  tb::standIn("00_game_interface") + tb::standIn("00_movies") + tb::standIn("interface") +
-                      pieceNodes(),
-                  {"01_17.scene"});
+                  tb::standIn("00_game_interface") + tb::standIn("00_movies") + tb::standIn("interface") + pieceNodes(),
+                  {"01_17.scene", "01_18.scene"});
     Runner::frames(3);
+    ObjectServices::setVisible(Runner::handle("05_admin"), 0);
     tb::enterPuzzleRoom("01_17_Camera01_cam");
   }
   void SetUp() override {
@@ -126,9 +131,7 @@ class Ropes : public ::testing::Test {
 
   static Base& base() { return tb::scriptOf<Base>("01_17_base"); }
   static Ogre::Entity* entity(const std::string& name) { return g_app.sceneMgr->getEntity(name); }
-  static Ogre::Bone* bone(int rope, const char* name) {
-    return entity(ropeName(rope))->getSkeleton()->getBone(name);
-  }
+  static Ogre::Bone* bone(int rope, const char* name) { return entity(ropeName(rope))->getSkeleton()->getBone(name); }
   static bool ropeShown(int rope) { return entity(ropeName(rope))->getVisible(); }
 
   // The pointer onto a pin, until the board has it as the pin under the pointer.
@@ -336,7 +339,8 @@ TEST_F(Ropes, ThePinLightsGlowUnderThePointerFlashOnARightJoinAndSpin) {
   EXPECT_EQ(base().lights[right].state, 1);
   pointAway();
   ASSERT_GE(tb::msUntil([&] { return base().lights[right].alpha == 1.0f; }, 30), 0);
-  ASSERT_TRUE(Runner::framesUntil([&] { return base().lights[left].state == 0 && base().lights[right].state == 0; }, 150));
+  ASSERT_TRUE(
+      Runner::framesUntil([&] { return base().lights[left].state == 0 && base().lights[right].state == 0; }, 150));
   EXPECT_FLOAT_EQ(tb::manualColour("01_17_light1_01", Ogre::LBX_MODULATE), 0.0f);
   // A join that the layout does not want lights nothing.
   join(1, 9 + kRopeLayouts[base().layout].solution[1] == 10 ? 11 : 10);
@@ -366,6 +370,37 @@ TEST_F(Ropes, ANewGameDrawsALayoutAndPaintsItsClues) {
     std::snprintf(seg, sizeof seg, "01_17_rope3R_%02d", t.segments[2][1][0]);
     EXPECT_EQ(entity(seg)->getSubEntity(0)->getMaterialName(), "01_17_rope3_02");
   }
+}
+
+// The faces puzzle beside the board, skipped in the middle of a slide further on in the story.
+TEST_F(Ropes, ASkipEndsTheFacesPuzzleAtOnceAndLeavesTheStoryWhereItIs) {
+  auto& faces = tb::scriptOf<Script_01_18_base>("01_18_base");
+  OptionServices::setVarI("game_progress", 30);
+  OptionServices::setVarI("cur_room", 18);
+  Runner::notify("01_18_base", 505);
+  Runner::notify("01_18_base", 102);
+  Runner::frames(10);
+  ASSERT_EQ(faces.sliding, 0);
+  Ogre::SceneNode* incoming = Runner::object("01_18_face_01n")->node;
+  Runner::notify("01_18_base", 301);
+  Runner::frame();
+  const Ogre::Vector3 at = incoming->getPosition();
+  Runner::frames(60);
+  EXPECT_EQ(heard("00_game_interface", 777, "01_18_base"), 1);
+  EXPECT_EQ(heard("interface", 20001), 1);
+  EXPECT_EQ(Runner::var("game_progress"), 30);
+  EXPECT_TRUE(entity("05_admin")->getVisible());
+  // The strips stay as they were; no completion, glow or second ending follows.
+  EXPECT_EQ(incoming->getPosition(), at);
+  EXPECT_EQ(faces.sliding, 0);
+  EXPECT_EQ(heard("00_movies", 1003, "01_18_base"), 0);
+  EXPECT_FLOAT_EQ(tb::manualColour("01_18_btn_s5", Ogre::LBX_MODULATE), 0.0f);
+  Runner::notify("01_18_base", 301);
+  Runner::notify("01_18_base", 103);
+  Runner::frames(3);
+  EXPECT_EQ(heard("00_game_interface", 777, "01_18_base"), 1);
+  EXPECT_EQ(heard("00_movies", 1006, "01_18_base"), 1);
+  OptionServices::setVarI("game_progress", 5);
 }
 
 // A layout's solution joined rope by rope; true when the board then shows itself solved.
@@ -419,7 +454,8 @@ TEST_F(Ropes, EachLayoutTakesItsOwnSolutionOnlyAndTheSolvedBoardEndsOnce) {
   EXPECT_EQ(heard("00_game_interface", 151, "01_17_base"), 0);
   Runner::frames(20);
   for (const auto& l : base().lights) EXPECT_EQ(l.state, -1);
-  ASSERT_TRUE(Runner::framesUntil([] { return heard("interface", 20001) == 1; }, 250));
+  const int overs = heard("interface", 20001);
+  ASSERT_TRUE(Runner::framesUntil([&] { return heard("interface", 20001) == overs + 1; }, 250));
   EXPECT_NEAR(g_app.gameClock - clock, 4000, 200);
   EXPECT_EQ(heard("00_game_interface", 151, "01_17_base"), 1);
   EXPECT_EQ(Runner::var("01_17_base_done"), 1);
@@ -434,7 +470,7 @@ TEST_F(Ropes, EachLayoutTakesItsOwnSolutionOnlyAndTheSolvedBoardEndsOnce) {
   tb::clickHere();
   Runner::frames(3);
   EXPECT_EQ(heard("00_game_interface", 151, "01_17_base"), 1);
-  EXPECT_EQ(heard("interface", 20001), 1);
+  EXPECT_EQ(heard("interface", 20001), overs + 1);
   EXPECT_EQ(base().layout, layout);
   EXPECT_EQ(base().nPinIndex, -1);
   EXPECT_EQ(base().hangingPin, -1);

@@ -28,9 +28,9 @@ std::string tinted(const std::string& name, const std::string& colour) {
 // A quarter turn about x: the kit's quad, made in the x-y plane, faces -y; a camera looks along +y with z up.
 const char* kUpright = "      <rotation qx=\"0.707107\" qy=\"0\" qz=\"0\" qw=\"0.707107\"/>\n";
 
-std::string node(const std::string& name, float x, float y, float z, const std::string& mesh, const std::string& material,
-                 float sx, float sy, float sz, const std::string& script = "", const std::string& params = "",
-                 bool upright = true) {
+std::string node(const std::string& name, float x, float y, float z, const std::string& mesh,
+                 const std::string& material, float sx, float sy, float sz, const std::string& script = "",
+                 const std::string& params = "", bool upright = true) {
   char b[1024];
   std::snprintf(b, sizeof b,
                 "    <node name=\"%s\"%s>\n"
@@ -104,10 +104,10 @@ void writePuzzleScenes(const std::string& folder) {
   for (int colour = 1; colour <= 3; ++colour)
     for (int side = 0; side < 2; ++side)
       for (int k = 1; k <= 5; ++k)
-        s += node("01_17_rope" + std::to_string(colour) + (side == 0 ? "L_" : "R_") + two(k),
-                  (side == 0 ? 300.0f : 620.0f) + 30.0f * static_cast<float>(k), 30,
-                  -100.0f - 200.0f * static_cast<float>(colour - 1), "00_quad.mesh", "01_17_rope_seg", 0.2f, 0.2f,
-                  0.2f);
+        s +=
+            node("01_17_rope" + std::to_string(colour) + (side == 0 ? "L_" : "R_") + two(k),
+                 (side == 0 ? 300.0f : 620.0f) + 30.0f * static_cast<float>(k), 30,
+                 -100.0f - 200.0f * static_cast<float>(colour - 1), "00_quad.mesh", "01_17_rope_seg", 0.2f, 0.2f, 0.2f);
   for (int side = 0; side < 2; ++side)
     for (int k = 1; k <= 10; ++k)
       s += node(std::string(side == 0 ? "01_17_reelL_" : "01_17_reelR_") + two(k), side == 0 ? 130.0f : 900.0f, 30,

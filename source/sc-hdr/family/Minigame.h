@@ -14,9 +14,9 @@
 namespace minigame {
 
 // Numbers a base takes or sends that every puzzle shares.
-constexpr int kNewGame = 151;      // from the scenario's notify task; the ropes' answer to it
-constexpr int kSkip = 301;         // the game interface's skip of the current room's puzzle
-constexpr int kStoryStep = 777;    // to the game interface: the puzzle moved the story on
+constexpr int kNewGame = 151;       // from the scenario's notify task; the ropes' answer to it
+constexpr int kSkip = 301;          // the game interface's skip of the current room's puzzle
+constexpr int kStoryStep = 777;     // to the game interface: the puzzle moved the story on
 constexpr int kPuzzleOver = 20001;  // to "interface", sender 0
 
 // The pointer's board pixels.
@@ -30,8 +30,8 @@ constexpr float kPickGrace = 0.2f;
 // grace, so a quick click leaves the piece in hand and the next click drops it; the click
 // that drops a piece never takes another.
 struct PickDrop {
-  int held = -1;           // the piece in hand, -1 for none
-  float grace = 0.0f;      // seconds left before a release may drop the piece
+  int held = -1;                // the piece in hand, -1 for none
+  float grace = 0.0f;           // seconds left before a release may drop the piece
   bool droppedByClick = false;  // this click has dropped a piece
 
   // A piece's button-down number has arrived: true when it was taken.
@@ -51,7 +51,7 @@ float ropeAngle(float dx, float dz);
 class Minigame : public virtual CodeScript {
  public:
   int timerId = 0;
-  float dt = 0.0f;  // seconds of the current frame
+  float dt = 0.0f;                          // seconds of the current frame
   vec3 mouse{0, 0, 0}, prevMouse{0, 0, 0};  // board pixels, y downwards
   int lButton = 0, lButtonBefore = 0;
   int rButton = 0, rButtonBefore = 0;

@@ -4,8 +4,8 @@
 // of the piece table.
 #pragma once
 
-#include "scripts/CodeScript.h"
 #include "sc-hdr/tables/PuzzlePieces.h"
+#include "scripts/CodeScript.h"
 
 class PuzzlePiece : public virtual CodeScript {
  public:
