@@ -225,6 +225,7 @@ TEST_F(KitOgre, MeshesHaveTheirSubmeshesAndSkeletons) {
       {"00_chest.mesh", {"00_chest"}, "00_chest.skeleton"},
       {"00_cam_rig.mesh", {"00_empty"}, "00_cam_rig.skeleton"},
       {"00_demo_wisp.mesh", {"00_lamp"}, "00_demo_wisp.skeleton"},
+      {"00_rope.mesh", {"00_white"}, "00_rope.skeleton"},
   };
   for (const Submeshes& c : cases) {
     SCOPED_TRACE(c.mesh);
@@ -261,6 +262,7 @@ TEST_F(KitOgre, SkeletonsHaveTheirBonesAndAnimations) {
       {"00_demo_wisp.skeleton", "00_demo_wisp_bone", 1, {"circle"}},
       {"00_dlg_body.skeleton", "00_chest_base", 3, {"dlg", "dlgw", "static"}},
       {"00_dlg_lip.skeleton", "00_chest_base", 3, {"rotc"}},
+      {"00_rope.skeleton", "bone1", 2, {}},
   };
   EXPECT_EQ(names("*.skeleton").size(), std::size(cases));
   for (const Case& c : cases) {
