@@ -145,6 +145,7 @@ void Script_01_17_base::RopeTake() {
     hangingPin = nPinIndex;
   }
   setVisible(ropes[kHeldRope].handle, 1);
+  heldStretched = false;
 }
 
 void Script_01_17_base::RopeAttachTo(int c) {
@@ -202,7 +203,14 @@ vec3 Script_01_17_base::boardPoint() const {
 }
 
 void Script_01_17_base::RopeCurProgress() {
-  if (hangingPin != -1) SetRope(kHeldRope, pinPos[hangingPin], boardPoint());
+  if (hangingPin == -1) return;
+  const vec3 from = pinPos[hangingPin], to = boardPoint();
+  // A rope whose ends stay where they were is left as it is.
+  if (heldStretched && from.x == heldFrom.x && from.z == heldFrom.z && to.x == heldTo.x && to.z == heldTo.z) return;
+  SetRope(kHeldRope, from, to);
+  heldFrom = from;
+  heldTo = to;
+  heldStretched = true;
 }
 
 void Script_01_17_base::SetRope(int n, vec3 p1, vec3 p2) {
@@ -253,7 +261,7 @@ void Script_01_17_base::PL_Progress() {
 }
 
 void Script_01_17_base::PL_UpdateAlpha() {
-  for (const PIN_LIGHT& l : lights) showGlow(l.material, l.alpha);
+  for (PIN_LIGHT& l : lights) showGlow(l.material, l.alpha, l.shown);
 }
 
 void Script_01_17_base::ExitStart() {

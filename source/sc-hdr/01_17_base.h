@@ -31,6 +31,7 @@ class Script_01_17_base : public Minigame {
     OBJECT_HANDLE handle = 0;
     int state = 0;  // 0 idle, 1 flash, 2 hold, 3 fade, 4 final, -1 lit for good
     float progress = 0, alpha = 0, angle = 0;
+    float shown = -1;  // the alpha its material shows
     char material[64] = {};
   };
 
@@ -43,6 +44,9 @@ class Script_01_17_base : public Minigame {
   int hangingPin = -1;  // the pin the rope in hand hangs from; -1: nothing in hand
   PIN_LIGHT lights[kPins];
   vec3 pinPos[kPins] = {};
+  // The ends the rope in hand was last stretched between; a take stretches it afresh.
+  vec3 heldFrom{0, 0, 0}, heldTo{0, 0, 0};
+  bool heldStretched = false;
 
   void NewGame();
   void GameOver();

@@ -150,7 +150,7 @@ void Script_01_18_base::ButtonsAlphaProgress() {
 }
 
 void Script_01_18_base::ButtonsUpdateAlpha() {
-  for (const Glow& g : glows) showGlow(g.material, g.alpha);
+  for (Glow& g : glows) showGlow(g.material, g.alpha, g.shown);
 }
 
 void Script_01_18_base::OrlockStart() {

@@ -26,6 +26,7 @@ class Script_01_18_base : public Minigame {
   struct Glow {
     char material[32] = {};
     float alpha = 0;
+    float shown = -1;  // the alpha its material shows
   };
 
   int finished = 0;  // 1 from the completed portrait until its fade has ended

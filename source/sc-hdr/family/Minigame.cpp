@@ -90,6 +90,12 @@ float Minigame::fall(float alpha, float rate) const { return std::max(alpha - ra
 
 void Minigame::showGlow(const char* material, float alpha) { materialSetColour(material, 1, alpha, alpha, alpha); }
 
+void Minigame::showGlow(const char* material, float alpha, float& shown) {
+  if (alpha == shown) return;
+  showGlow(material, alpha);
+  shown = alpha;
+}
+
 void Minigame::setRope(OBJECT_HANDLE rope, const char* material, vec3 p1, vec3 p2) {
   setBonePosition(rope, "bone1", p1);
   setBonePosition(rope, "bone2", p2);

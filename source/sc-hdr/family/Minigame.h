@@ -87,6 +87,9 @@ class Minigame : public virtual CodeScript {
   float rise(float alpha, float rate, float top) const;
   float fall(float alpha, float rate) const;
   static void showGlow(const char* material, float alpha);
+  // The same for a glow shown every tick: the material is touched only when the alpha it
+  // shows (`shown`, negative before the first time) changes.
+  static void showGlow(const char* material, float alpha, float& shown);
 
   // Stretches a rope mesh with the bones "bone1" and "bone2" from p1 to p2 on a board in
   // the x-z plane; `material` is the rope's own material, whose texture keeps its size
