@@ -86,16 +86,12 @@ TEST_F(FacesPuzzle, TheStripsStartOnTheirImages) {
 TEST_F(FacesPuzzle, AButtonGlowsUnderThePointerAndFadesAfter) {
   tb::pointOnto("01_18_btn_05");
   ASSERT_TRUE(Runner::framesUntil([] { return faces().hovered == 4; }, 5));
-  const float a = faces().glows[4].alpha;
-  Runner::frame();
-  EXPECT_NEAR(faces().glows[4].alpha, std::min(a + 0.12f, 1.0f), 1e-5f);
+  tb::expectGlowStep(faces().glows[4].alpha, 0.12f, 1.0f);
   Runner::frames(10);
   EXPECT_FLOAT_EQ(tb::manualColour("01_18_btn_s5", Ogre::LBX_MODULATE), 1.0f);
   EXPECT_FLOAT_EQ(tb::manualColour("01_18_btn_s6", Ogre::LBX_MODULATE), 0.0f);
   pointAway();
-  const float b = faces().glows[4].alpha;
-  Runner::frame();
-  EXPECT_NEAR(faces().glows[4].alpha, std::max(b - 0.04f, 0.0f), 1e-5f);
+  tb::expectGlowStep(faces().glows[4].alpha, -0.04f, 0.0f);
   Runner::frames(30);
   EXPECT_FLOAT_EQ(tb::manualColour("01_18_btn_s5", Ogre::LBX_MODULATE), 0.0f);
 }

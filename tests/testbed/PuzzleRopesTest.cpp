@@ -320,16 +320,12 @@ TEST_F(Ropes, OutsideTheRoomTheHeldRopeStaysAndTheButtonIsNotSeen) {
 TEST_F(Ropes, ThePinLightsGlowUnderThePointerFlashOnARightJoinAndSpin) {
   // The pin under the pointer rises by 6 a second to 0.5; the others fall by 4 a second.
   pointAtPin(7);
-  const float rising = base().lights[7].alpha;
-  Runner::frame();
-  EXPECT_NEAR(base().lights[7].alpha, std::min(rising + 0.12f, 0.5f), 1e-5f);
+  tb::expectGlowStep(base().lights[7].alpha, 0.12f, 0.5f);
   Runner::frames(5);
   EXPECT_FLOAT_EQ(tb::manualColour("01_17_light1_08", Ogre::LBX_MODULATE), 0.5f);
   EXPECT_FLOAT_EQ(tb::manualColour("01_17_light1_09", Ogre::LBX_MODULATE), 0.0f);
   pointAway();
-  const float falling = base().lights[7].alpha;
-  Runner::frame();
-  EXPECT_NEAR(base().lights[7].alpha, std::max(falling - 0.08f, 0.0f), 1e-5f);
+  tb::expectGlowStep(base().lights[7].alpha, -0.08f, 0.0f);
   Runner::frames(10);
   EXPECT_FLOAT_EQ(tb::manualColour("01_17_light1_08", Ogre::LBX_MODULATE), 0.0f);
   // A join the layout wants flashes both pins' lights to 1; they hold and fade out.

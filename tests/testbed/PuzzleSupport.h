@@ -15,6 +15,7 @@
 #include <OgreTextureUnitState.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace tb {
@@ -49,6 +50,13 @@ inline void pointOnto(const std::string& name) {
   ASSERT_TRUE(GameRunner::pointerTo(x, y));
   ASSERT_TRUE(GameRunner::framesUntil([&] { return g_app.hovered == o; }, 50)) << "the pointer is not on " << name;
   GameRunner::frame();
+}
+
+// One tick moves a glow's alpha by `step` a frame, no further than `limit`.
+inline void expectGlowStep(const float& alpha, float step, float limit) {
+  const float before = alpha;
+  GameRunner::frame();
+  EXPECT_NEAR(alpha, step > 0 ? std::min(before + step, limit) : std::max(before + step, limit), 1e-5f);
 }
 
 inline void clickHere() {
