@@ -1,5 +1,5 @@
 #include "sc-hdr/01_17_pin.h"
 
-Script_01_17_pin::Script_01_17_pin() = default;
+Script_01_17_pin::Script_01_17_pin() : PuzzlePiece("01_17_pin.sc") {}
 
 Script_01_17_pin::~Script_01_17_pin() = default;

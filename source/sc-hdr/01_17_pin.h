@@ -1,9 +1,10 @@
-// The compiled script "01_17_pin.sc".
+// The compiled script "01_17_pin.sc": a pin of the ropes board, which sends its number to the
+// puzzle's base.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/PuzzlePiece.h"
 
-class Script_01_17_pin : public virtual CodeScript {
+class Script_01_17_pin : public PuzzlePiece {
  public:
   KRO_SCRIPT_HANDLERS;
 

@@ -1,9 +1,10 @@
-// The compiled script "01_18_az_btn.sc".
+// The compiled script "01_18_az_btn.sc": an arrow button of the faces puzzle, which sends its number to the
+// puzzle's base.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/PuzzlePiece.h"
 
-class Script_01_18_az_btn : public virtual CodeScript {
+class Script_01_18_az_btn : public PuzzlePiece {
  public:
   KRO_SCRIPT_HANDLERS;
 

@@ -1,9 +1,10 @@
-// The compiled script "01_19_pc.sc".
+// The compiled script "01_19_pc.sc": a piece of the map puzzle, which sends its number to the
+// puzzle's base.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/PuzzlePiece.h"
 
-class Script_01_19_pc : public virtual CodeScript {
+class Script_01_19_pc : public PuzzlePiece {
  public:
   KRO_SCRIPT_HANDLERS;
 

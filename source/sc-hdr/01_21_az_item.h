@@ -1,9 +1,10 @@
-// The compiled script "01_21_az_item.sc".
+// The compiled script "01_21_az_item.sc": a piece of the silhouettes puzzle, which sends its number to the
+// puzzle's base.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/PuzzlePiece.h"
 
-class Script_01_21_az_item : public virtual CodeScript {
+class Script_01_21_az_item : public PuzzlePiece {
  public:
   KRO_SCRIPT_HANDLERS;
 

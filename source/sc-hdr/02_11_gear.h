@@ -1,9 +1,10 @@
-// The compiled script "02_11_gear.sc".
+// The compiled script "02_11_gear.sc": a gear of the gears puzzle, which sends its number to the
+// puzzle's base.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/PuzzlePiece.h"
 
-class Script_02_11_gear : public virtual CodeScript {
+class Script_02_11_gear : public PuzzlePiece {
  public:
   KRO_SCRIPT_HANDLERS;
 

@@ -1,9 +1,10 @@
-// The compiled script "02_12_az_pipka.sc".
+// The compiled script "02_12_az_pipka.sc": a peg of the rope-and-pegs puzzle, which sends its number to the
+// puzzle's base.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/PuzzlePiece.h"
 
-class Script_02_12_az_pipka : public virtual CodeScript {
+class Script_02_12_az_pipka : public PuzzlePiece {
  public:
   KRO_SCRIPT_HANDLERS;
 

@@ -1,9 +1,10 @@
-// The compiled script "02_13_part.sc".
+// The compiled script "02_13_part.sc": a piece of the jigsaw, which sends its number to the
+// puzzle's base.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/PuzzlePiece.h"
 
-class Script_02_13_part : public virtual CodeScript {
+class Script_02_13_part : public PuzzlePiece {
  public:
   KRO_SCRIPT_HANDLERS;
 

@@ -1,9 +1,10 @@
-// The compiled script "02_14_az_place.sc".
+// The compiled script "02_14_az_place.sc": a place of the sorting puzzle, which sends its number to the
+// puzzle's base.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/PuzzlePiece.h"
 
-class Script_02_14_az_place : public virtual CodeScript {
+class Script_02_14_az_place : public PuzzlePiece {
  public:
   KRO_SCRIPT_HANDLERS;
 

@@ -1,9 +1,10 @@
-// The compiled script "03_06_part.sc".
+// The compiled script "03_06_part.sc": a part of the assembly puzzle, which sends its number to the
+// puzzle's base.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/PuzzlePiece.h"
 
-class Script_03_06_part : public virtual CodeScript {
+class Script_03_06_part : public PuzzlePiece {
  public:
   KRO_SCRIPT_HANDLERS;
 

@@ -1,9 +1,10 @@
-// The compiled script "03_07_mirror_p.sc".
+// The compiled script "03_07_mirror_p.sc": a mirror of the mirror puzzle, which sends its number to the
+// puzzle's base.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/PuzzlePiece.h"
 
-class Script_03_07_mirror_p : public virtual CodeScript {
+class Script_03_07_mirror_p : public PuzzlePiece {
  public:
   KRO_SCRIPT_HANDLERS;
 

@@ -225,6 +225,7 @@ TEST_F(KitOgre, MeshesHaveTheirSubmeshesAndSkeletons) {
       {"00_chest.mesh", {"00_chest"}, "00_chest.skeleton"},
       {"00_cam_rig.mesh", {"00_empty"}, "00_cam_rig.skeleton"},
       {"00_demo_wisp.mesh", {"00_lamp"}, "00_demo_wisp.skeleton"},
+      {"00_rope.mesh", {"00_white"}, "00_rope.skeleton"},
   };
   for (const Submeshes& c : cases) {
     SCOPED_TRACE(c.mesh);
@@ -265,6 +266,7 @@ TEST_F(KitOgre, SkeletonsHaveTheirBonesAndAnimations) {
       {"00_super_effect_anim_obj_01.skeleton", "00_anim_obj_bone_01", 1, {"start"}},
       {"00_super_effect_anim_obj_02.skeleton", "00_anim_obj_bone_02", 1, {"start"}},
       {"00_super_effect_anim_obj_03.skeleton", "00_anim_obj_bone_03", 1, {"start"}},
+      {"00_rope.skeleton", "bone1", 2, {}},
   };
   EXPECT_EQ(names("*.skeleton").size(), std::size(cases));
   for (const Case& c : cases) {

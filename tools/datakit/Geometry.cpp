@@ -446,6 +446,27 @@ void writeMeshes(const std::string& folder) {
   }
 }
 
+// The puzzles' rope: a ribbon 6 wide from bone1 at the origin to bone2 at (100, 0, 0), each
+// end on its own bone, so that moving the bones stretches it between two points. Its
+// bounds cover a whole board, so that a stretched rope is never culled.
+void writeRope(const std::string& meshes, const std::string& skeletons) {
+  saveSkeleton(skeletons, "00_rope.skeleton",
+               {{"bone1", -1, Vector3::ZERO, Quaternion::IDENTITY},
+                {"bone2", -1, Vector3(100, 0, 0), Quaternion::IDENTITY}},
+               {}, true);
+  Part p{"00_white"};
+  const int kStart = 0, kEnd = 1;
+  p.verts.push_back({Vector3(0, 3, 0), Vector3::NEGATIVE_UNIT_Z, 0, 1, kStart});
+  p.verts.push_back({Vector3(100, 3, 0), Vector3::NEGATIVE_UNIT_Z, 1, 1, kEnd});
+  p.verts.push_back({Vector3(100, -3, 0), Vector3::NEGATIVE_UNIT_Z, 1, 0, kEnd});
+  p.verts.push_back({Vector3(0, -3, 0), Vector3::NEGATIVE_UNIT_Z, 0, 0, kStart});
+  for (uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u, 0u, 2u, 1u, 0u, 3u, 2u}) p.idx.push_back(k);
+  // Invisible corners that widen the bounds to the board.
+  for (const Vector3& c : {Vector3(-2000, -2000, -2000), Vector3(2000, 2000, 2000)})
+    p.verts.push_back({c, Vector3::UNIT_Z, 0, 0, kStart});
+  saveMesh(meshes, "00_rope.mesh", {p}, "00_rope.skeleton");
+}
+
 }  // namespace kit
 
 namespace kit {

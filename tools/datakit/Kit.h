@@ -133,5 +133,12 @@ void writeLogoGeometry(const std::string& data);
 // Location 1's fixture: its start scene, characters, rooms, comment voices and the
 // location sounds the kit lacks, into its own folder (Loc1Fixture.cpp).
 void writeLoc1Fixture(const std::string& folder);
+// The puzzles' rope: a strip whose ends hang on the bones "bone1" and "bone2" of its own
+// skeleton (Geometry.cpp).
+void writeRope(const std::string& meshes, const std::string& skeletons);
+// The ropes board's and the faces puzzle's materials, into the kit folder `data`; rooms
+// 17 and 18 as scene files of their own, into the fixture folder (Puzzles.cpp).
+void writePuzzles(const std::string& data);
+void writePuzzleScenes(const std::string& folder);
 
 }  // namespace kit

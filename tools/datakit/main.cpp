@@ -92,6 +92,8 @@ void writeKit(const Paths& p) {
   writeDialogsOrvelin(p.data);
   writeFrontEnd(p.data);
   writeLogos(p.data);
+  writeRope(p.data + "/meshes", p.data + "/skeletons");
+  writePuzzles(p.data);
   for (const char* f : kFolders) copyMedia(p.media + "/kit/" + f, p.data + "/" + f);
   copyFile(p.font, p.data + "/texts/" + fs::path(p.font).filename().string());
   writeCursor(p.data + "/00_cursor_01.cur", 1);
@@ -141,6 +143,7 @@ void writeGameInterfaceFolder(const Paths& p) {
   writeDialogsOrvelinScene(p.ginterface);
   writeFrontEndScene(p.ginterface + "/00_frontend_fixture.scene");
   writeLogosScenes(p.ginterface);
+  writePuzzleScenes(p.ginterface);
 }
 
 // Location 1's fixture folder, a game folder of its own.

@@ -1,0 +1,123 @@
+#include "sc-hdr/family/Minigame.h"
+
+#include "app/GameApp.h"
+#include "input/InputManager.h"
+#include "objects/GameObject.h"
+#include "objects/MessageQueue.h"
+#include "objects/Timer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace minigame {
+
+bool PickDrop::offer(int piece) {
+  if (droppedByClick) {
+    // The click that dropped a piece takes none.
+    droppedByClick = false;
+    return false;
+  }
+  if (held != -1 || piece < 0) return false;
+  held = piece;
+  grace = kPickGrace;
+  return true;
+}
+
+int PickDrop::tick(float dt, bool pressEdge, bool releaseEdge) {
+  if (grace > 0.0f) grace -= dt;
+  int dropped = -1;
+  if (pressEdge && held != -1) {
+    dropped = held;
+    held = -1;
+    droppedByClick = true;
+  }
+  if (releaseEdge) {
+    if (held != -1 && grace <= 0.0f) {
+      dropped = held;
+      held = -1;
+    }
+    droppedByClick = false;
+  }
+  return dropped;
+}
+
+float ropeAngle(float dx, float dz) {
+  const float length = std::sqrt(dx * dx + dz * dz);
+  const float c = std::clamp(dx / length, -1.0f, 1.0f);
+  const float a = std::acos(c) * 180.0f / 3.14159265f;
+  const float s = dz > 0.0f ? a : -a;
+  return s > 0.0f ? s - 180.0f : s + 180.0f;
+}
+
+}  // namespace minigame
+
+Minigame::Minigame(int room) : room(room) {}
+
+void Minigame::startTimer() {
+  CGameObject* self = getObjectByHandle(owner);
+  timerId = self ? createTimer(self, 1, -1, self) : 0;
+}
+
+bool Minigame::acting(int param) const { return timerId != 0 && param == timerId && getVarI("cur_room") == room; }
+
+void Minigame::readFrameStep() { dt = static_cast<float>(g_app.frameTime) / 1000.0f; }
+
+void Minigame::readPointer() {
+  prevMouse = mouse;
+  float x = 0, y = 0;
+  getCursorPos(x, y);
+  mouse = vec3{x * minigame::kBoardWidth, y * minigame::kBoardHeight, 0.0f};
+}
+
+void Minigame::readButtons() {
+  lButton = g_app.input ? g_app.input->leftButton : 0;
+  rButton = g_app.input ? g_app.input->rightButton : 0;
+}
+
+void Minigame::storeButtons() {
+  lButtonBefore = lButton;
+  rButtonBefore = rButton;
+}
+
+int Minigame::pieceOf(int param, int offset, int count) {
+  const int piece = param - offset - 1;
+  return piece >= 0 && piece < count ? piece : -1;
+}
+
+float Minigame::rise(float alpha, float rate, float top) const { return std::min(alpha + rate * dt, top); }
+
+float Minigame::fall(float alpha, float rate) const { return std::max(alpha - rate * dt, 0.0f); }
+
+void Minigame::showGlow(const char* material, float alpha) { materialSetColour(material, 1, alpha, alpha, alpha); }
+
+void Minigame::showGlow(const char* material, float alpha, float& shown) {
+  if (alpha == shown) return;
+  showGlow(material, alpha);
+  shown = alpha;
+}
+
+void Minigame::setRope(OBJECT_HANDLE rope, const char* material, vec3 p1, vec3 p2) {
+  setBonePosition(rope, "bone1", p1);
+  setBonePosition(rope, "bone2", p2);
+  const float dx = p1.x - p2.x, dz = p1.z - p2.z;
+  const float length = std::sqrt(dx * dx + dz * dz);
+  if (!(length > 0.0f)) return;
+  materialSetTextureScale(material, 128.0f / length, 1.0f);
+  const vec3 turn{90.0f, 0.0f, minigame::ropeAngle(dx, dz)};
+  setBoneOrientation(rope, "bone1", turn);
+  setBoneOrientation(rope, "bone2", turn);
+}
+
+void Minigame::stackOnTop(OBJECT_HANDLE piece, int group) { setObjRenderQueue(piece, group); }
+
+void Minigame::sound(int id) const { sendNotifyByName("00_movies", id, owner); }
+
+bool Minigame::beginEnd() {
+  if (ended) return false;
+  ended = true;
+  return true;
+}
+
+void Minigame::raiseProgress(int value) {
+  if (getVarI("game_progress") < value) setVarI("game_progress", value);
+}
