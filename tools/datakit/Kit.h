@@ -99,4 +99,7 @@ void writeCloseUpsScene(const std::string& folder);
 void writeFrontEnd(const std::string& data);
 void writeFrontEndScene(const std::string& path);
 
+// The objects the hint's rules name, as boxes, into the fixture folder (HintTargets.cpp).
+void writeHintTargetsScene(const std::string& folder);
+
 }  // namespace kit

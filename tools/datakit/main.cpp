@@ -134,6 +134,7 @@ void writeGameInterfaceFolder(const Paths& p) {
   writeStatusLineScene(p.ginterface);
   writeDialogsOrvelinScene(p.ginterface);
   writeFrontEndScene(p.ginterface + "/00_frontend_fixture.scene");
+  writeHintTargetsScene(p.ginterface);
 }
 
 }  // namespace
