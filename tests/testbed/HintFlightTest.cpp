@@ -10,8 +10,15 @@
 #include "input/InputManager.h"
 #include "sc-hdr/00_ginterface.h"
 
+#include <OgreBillboard.h>
+#include <OgreBillboardSet.h>
+#include <OgreMaterialManager.h>
+#include <OgreSceneManager.h>
 #include <OgreOverlayElement.h>
 #include <OgrePanelOverlayElement.h>
+#include <OgrePass.h>
+#include <OgreTechnique.h>
+#include <OgreTextureUnitState.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -147,6 +154,54 @@ TEST_F(HintFlight, AFullPressFadesFliesSixSecondsAndComesBack) {
   EXPECT_LT(s.helpCharge, 0.001f);
   s.helpCharge = 0;
   EXPECT_NEAR(msToFullCharge(), 82500, 15);
+}
+
+TEST_F(HintFlight, TheItemsPictureGrowsOverTheTargetAndTheRevealedObjectIsShownOnlyMeanwhile) {
+  Script_00_ginterface& s = gi();
+  // Step 22 with item 117: the director's zone in room 6, the item's picture, the director shown.
+  g_app.options.setVarI("game_progress", 22);
+  g_app.options.setVarI("item117", 1);
+  const OBJECT_HANDLE director = tb::GameRunner::handle("09_director");
+  ObjectServices::setVisible(director, 0);
+  s.helpCharge = 1;
+  const size_t mark = tb::GameRunner::log().size();
+  pressHintButton();
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return s.helpState == 2; }, 100));
+  EXPECT_NE(at(mark, "test_echo 01_cam_move: notify 50601 from none"), std::string::npos);
+  EXPECT_EQ(s.helpTarget, tb::GameRunner::handle("01_06_az_director"));
+  EXPECT_TRUE(tb::GameRunner::element("HelpIcon")->isVisible());
+  Ogre::MaterialPtr icon = Ogre::MaterialManager::getSingleton().getByName("00_ginterface/item/help");
+  EXPECT_EQ(icon->getTechnique(0)->getPass(0)->getTextureUnitState(0)->getTextureName(), "00_inv_117_01.tga");
+  EXPECT_EQ(ObjectServices::isObjVisible(director), 1) << "shown for the flight";
+  // Each tick of the flight: the picture fades in, the glow brightens after a fifth and
+  // dims from the half, and in the last second the flash grows and shrinks once.
+  Ogre::TextureUnitState* glow = Ogre::MaterialManager::getSingleton()
+                                     .getByName("pe/help_magic")
+                                     ->getTechnique(0)
+                                     ->getPass(0)
+                                     ->getTextureUnitState(0);
+  Ogre::BillboardSet* flash = g_app.sceneMgr->getBillboardSet("00_help_bbord");
+  int flashTicks = 0;
+  for (int i = 0; i < 400; ++i) {
+    tb::GameRunner::frame();
+    if (s.helpState != 2) break;
+    const int now = g_app.gameClock;
+    if (now >= s.helpEndTime) continue;  // the tick at the end time changes nothing
+    const float t = static_cast<float>(now - s.helpStartTime) / 6000;
+    const float g = t <= 0.2f ? 0 : t < 0.5f ? (t - 0.2f) / 0.3f : 2 * (1 - t);
+    ASSERT_NEAR(tb::GameRunner::passAlpha("00_ginterface/item/help", 0), t, 1e-4f) << now - s.helpStartTime;
+    ASSERT_NEAR(glow->getColourBlendMode().colourArg2.r, g, 1e-4f) << now - s.helpStartTime;
+    if (now > s.helpEndTime - 1000) {
+      const float k = static_cast<float>(now - s.helpEndTime + 1000) / 1000;
+      ASSERT_NEAR(flash->getBillboard(0)->getOwnWidth(), 50 * 4 * k * (1 - k), 1e-3f) << now - s.helpStartTime;
+      ++flashTicks;
+    }
+  }
+  EXPECT_GE(flashTicks, 45) << "the flash runs through the last second";
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return s.helpState == 3; }, 10));
+  waitIdle();
+  EXPECT_EQ(ObjectServices::isObjVisible(director), 0) << "hidden again, as it was";
+  g_app.options.setVarI("item117", 0);
 }
 
 TEST_F(HintFlight, AClickEndsTheFlightAtOnce) {

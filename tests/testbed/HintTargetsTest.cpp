@@ -7,6 +7,7 @@
 #include "app/GameApp.h"
 #include "sc-hdr/00_ginterface.h"
 
+#include <OgreSceneManager.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -249,6 +250,32 @@ TEST_F(HintTargets, TheRulesOfStepsAndCoinsTakeTheirThreadsFirstTask) {
     EXPECT_EQ(cam, 2);
     EXPECT_EQ(id, 0);
   }
+}
+
+// Last in the suite: it takes the loader out of the scene.
+TEST_F(HintTargets, WithoutALoaderToFadeThePressSpendsNothing) {
+  Script_00_ginterface& s = gi();
+  g_app.options.setVarI("game_progress", 30);  // a rule has a target
+  g_app.options.setVarI("00_ginterface_help_num", 4);
+  g_app.options.setVarI("help_num", 3);
+  s.helpCharge = 1;
+  s.panelActive = 1;
+  int r = 1, cam = 1, id = 0;
+  OBJECT_HANDLE obj = 0;
+  ASSERT_EQ(s.getHelpObj(r, cam, obj, id, 0), 1);
+  g_app.sceneMgr->destroySceneNode("00_loader");
+  ASSERT_EQ(tb::GameRunner::object("00_loader"), nullptr);
+  const int movies = tb::heard("00_movies", 6001, "00_game_interface");
+  const size_t mark = tb::GameRunner::log().size();
+  s.helpPress();
+  tb::GameRunner::frames(5);
+  EXPECT_EQ(s.helpState, 0);
+  EXPECT_EQ(s.panelActive, 1);
+  EXPECT_FLOAT_EQ(s.helpCharge, 1);
+  EXPECT_EQ(tb::GameRunner::var("00_ginterface_help_num"), 4);
+  EXPECT_EQ(tb::GameRunner::var("help_num"), 3);
+  EXPECT_EQ(tb::heard("00_movies", 6001, "00_game_interface"), movies);
+  EXPECT_NE(tb::GameRunner::log().find("no [00_loader] to fade the screen", mark), std::string::npos);
 }
 
 }  // namespace
