@@ -13,10 +13,10 @@
 #include <OgreBillboard.h>
 #include <OgreBillboardSet.h>
 #include <OgreMaterialManager.h>
-#include <OgreSceneManager.h>
 #include <OgreOverlayElement.h>
 #include <OgrePanelOverlayElement.h>
 #include <OgrePass.h>
+#include <OgreSceneManager.h>
 #include <OgreTechnique.h>
 #include <OgreTextureUnitState.h>
 #include <gtest/gtest.h>
@@ -38,11 +38,10 @@ class HintFlight : public ::testing::Test {
     s_dir = new kt::TempDir("hintflight");
     // A save that overfills the charge and counts hints below zero; story step 30 has a
     // rule: the exit "02_05_az_to01" in room 5.
-    tb::startPanelOutsideStory(s_dir->path(), tb::standIn("00_hint") + tb::echoNode("00_loader", kLoaderDelay),
-                               {{"var.00_ginterface_help_progress", "250"},
-                                {"var.00_ginterface_help_num", "-10"},
-                                {"var.help_num", "3"}},
-                               {"hint_targets.scene"});
+    tb::startPanelOutsideStory(
+        s_dir->path(), tb::standIn("00_hint") + tb::echoNode("00_loader", kLoaderDelay),
+        {{"var.00_ginterface_help_progress", "250"}, {"var.00_ginterface_help_num", "-10"}, {"var.help_num", "3"}},
+        {"hint_targets.scene"});
   }
   void SetUp() override {
     g_app.options.setVarI("game_progress", 30);
@@ -111,7 +110,8 @@ TEST_F(HintFlight, AFullPressFadesFliesSixSecondsAndComesBack) {
   EXPECT_LT(jump, lock);
   EXPECT_LT(lock, go);
   EXPECT_EQ(tb::GameRunner::var("help_num"), 2);
-  for (int m : {0, 5, 1}) EXPECT_TRUE(s.menus[m].state == PANEL_MENU_HIDING || s.menus[m].state == PANEL_MENU_HIDDEN) << m;
+  for (int m : {0, 5, 1})
+    EXPECT_TRUE(s.menus[m].state == PANEL_MENU_HIDING || s.menus[m].state == PANEL_MENU_HIDDEN) << m;
   EXPECT_EQ(g_app.input->pointerActive, 0);
   EXPECT_FLOAT_EQ(s.helpCharge, 0);
   EXPECT_FLOAT_EQ(tb::GameRunner::element(kBar)->getWidth(), 0) << "the bar is empty";
@@ -135,7 +135,8 @@ TEST_F(HintFlight, AFullPressFadesFliesSixSecondsAndComesBack) {
   const size_t ended = tb::GameRunner::log().size();
 
   // The second black: the camera returns, the panel comes back; the next fade-in ends it.
-  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return at(ended, "01_cam_move: notify 600 from none") != std::string::npos; }, 100));
+  ASSERT_TRUE(tb::GameRunner::framesUntil(
+      [&] { return at(ended, "01_cam_move: notify 600 from none") != std::string::npos; }, 100));
   const size_t back = at(ended, "test_echo 01_cam_move: notify 5000 from none");
   const size_t unlock = at(ended, "test_echo 01_cam_move: notify 601 from 00_game_interface");
   ASSERT_NE(back, std::string::npos);

@@ -18,9 +18,22 @@ namespace {
 
 // Every story variable the cases set; each case starts with all of them at 0.
 const char* const kStoryVars[] = {
-    "01_12_az_gm_disks", "01_12_az_gm_crystals", "02_01_crane", "02_01_raven", "02_01_kust", "03_02_watchescmt",
-    "03_01_az_to03_clicked", "03_01_az_to03", "04_03_ladder_clicked", "04_03_ladder", "04_08_lamps", "05_02_az_adv",
-    "05_01_box_clicked", "05_01_box", "cur_room", "cur_loc",
+    "01_12_az_gm_disks",
+    "01_12_az_gm_crystals",
+    "02_01_crane",
+    "02_01_raven",
+    "02_01_kust",
+    "03_02_watchescmt",
+    "03_01_az_to03_clicked",
+    "03_01_az_to03",
+    "04_03_ladder_clicked",
+    "04_03_ladder",
+    "04_08_lamps",
+    "05_02_az_adv",
+    "05_01_box_clicked",
+    "05_01_box",
+    "cur_room",
+    "cur_loc",
 };
 
 class HintTargets : public ::testing::Test {
@@ -100,7 +113,12 @@ TEST_F(HintTargets, TheStoryStepAndItsVariablesChooseTheRoomTargetItemAndReveale
       {6, {{"item105", 1}}, 0},
       {6, {{"item105", 1}, {"item106", 1}}, 1, 12, "01_12_az_gm", 105},
       {7, {{"item105", 1}, {"item106", 1}, {"01_12_az_gm_disks", 1}}, 1, 12, "01_12_az_gm", 106},
-      {7, {{"item105", 1}, {"item106", 1}, {"01_12_az_gm_disks", 1}, {"01_12_az_gm_crystals", 1}}, 1, 12, "01_12_az_gm", 0},
+      {7,
+       {{"item105", 1}, {"item106", 1}, {"01_12_az_gm_disks", 1}, {"01_12_az_gm_crystals", 1}},
+       1,
+       12,
+       "01_12_az_gm",
+       0},
       // No thread "steps": that row is passed over.
       {9, {{"03_02_watchescmt", 1}, {"03_01_az_to03_clicked", 1}}, 1, 1, "03_01_az_to03", 107},
       {11, {{"03_02_watchescmt", 1}, {"03_01_az_to03_clicked", 1}, {"03_01_az_to03", 1}, {"item108", 1}}, 0},
@@ -109,8 +127,12 @@ TEST_F(HintTargets, TheStoryStepAndItsVariablesChooseTheRoomTargetItemAndReveale
       {23, {}, 0},
       {23, {{"item117", 1}}, 1, 6, "01_06_az_director", 117, "09_director"},
       {25, {}, 1, 1, "02_01_az_crane", 0},
-      {25, {{"02_01_crane", 2}, {"02_01_raven", 2}, {"item121", 1}, {"02_01_kust", 1}, {"item122", 1}}, 1, 1,
-       "02_01_az_barrel", 122},
+      {25,
+       {{"02_01_crane", 2}, {"02_01_raven", 2}, {"item121", 1}, {"02_01_kust", 1}, {"item122", 1}},
+       1,
+       1,
+       "02_01_az_barrel",
+       122},
       {25, {{"02_01_crane", 5}, {"02_01_raven", 2}, {"item121", 1}, {"02_01_kust", 1}}, 0},
       {28, {{"02_06_dad", 1}, {"item125", 1}, {"02_09_sunduk", 1}, {"item126", 1}, {"item127", 1}, {"item128", 1}}, 0},
       {38, {}, 0},
@@ -168,7 +190,8 @@ TEST_F(HintTargets, TheDirectorLeavesRoomSixWhenTheHintShowsTheWayOutOfRoomTwo) 
     OBJECT_HANDLE obj = 0;
     ASSERT_EQ(s.GetHelpObjByScenario(r, cam, obj, id, c.sideEffects), 1);
     EXPECT_EQ(nameOf(obj), "01_02_az_to01");
-    EXPECT_EQ(ObjectServices::isObjVisible(director), c.visibleAfter) << "room " << c.room << " side effects " << c.sideEffects;
+    EXPECT_EQ(ObjectServices::isObjVisible(director), c.visibleAfter)
+        << "room " << c.room << " side effects " << c.sideEffects;
   }
   ObjectServices::setVisible(director, 1);
 }

@@ -12,8 +12,7 @@
 namespace kit {
 
 void writeHintTargetsScene(const std::string& folder) {
-  std::set<std::string> names = {"09_director",  "05_admin", "02_01_rgear",
-                                 "hint_pick_01", "hint_pick_02", "hint_use"};
+  std::set<std::string> names = {"09_director", "05_admin", "02_01_rgear", "hint_pick_01", "hint_pick_02", "hint_use"};
   for (std::size_t i = 0; i < kHintRuleCount; ++i) {
     const HintRule& row = kHintRules[i];
     if (row.kind == HintRule::kObject) names.insert(row.target);

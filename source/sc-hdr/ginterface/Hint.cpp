@@ -196,8 +196,8 @@ void Script_00_ginterface::helpProcess() {
   const float angle = 50.24f * t;
   if (hasParticle()) {
     vec3 at{0, 0, 0};
-    screenToWorld(helpTargetX + (1 - t) * 0.1f * std::cos(angle), helpTargetY + (1 - t) * 0.133f * std::sin(angle),
-                  300, at);
+    screenToWorld(helpTargetX + (1 - t) * 0.1f * std::cos(angle), helpTargetY + (1 - t) * 0.133f * std::sin(angle), 300,
+                  at);
     if (CGameObject* p = findObjectByName(kParticle)) setObjPosition(p->handle, at);
   }
   const float g = t <= 0.2f ? 0.0f : t < 0.5f ? (t - 0.2f) / 0.3f : 2 * (1 - t);
