@@ -103,13 +103,43 @@ class Script_00_ginterface : public virtual CodeScript, public PlayThreads, publ
   float backSweepLength = 30.0f;
   _COUNTER counters[kCounterCount];
 
-  // --- The hint (ginterface/Hint.cpp) ---
+  // --- The hint (ginterface/Hint.cpp, its targets in tables/HintTargets.*) ---
   void helpInit();
   void helpDestroy();
   void helpLineProgress();
-  void helpProcess();
+  // The rate from the hints used so far and the mode.
+  void helpUpdateRate();
+  // The charge bar's width and texture window for the current charge.
+  void helpShowCharge();
+  void helpPress();
+  void getTip();
   void helpOnBlackScreen();
+  void helpProcess();
+  void endMissionTip();
   void helpOnBlackScreen2();
+  void initHelpItem(int id);
+  void setHelpItemAlpha(float a);
+  // The target search: 1 when a rule or a thread gave a target. Without side effects
+  // nothing in the scene changes (the press asks so before it spends the charge).
+  int getHelpObj(int& r, int& c, OBJECT_HANDLE& obj, int& id, int sideEffects = 1);
+  int GetHelpObjByScenario(int& r, int& c, OBJECT_HANDLE& obj, int& id, int sideEffects = 1);
+  // One object of the task that needs help, at random: 1, or 0 with the outputs unchanged
+  // when none does.
+  int GetHelpObjFromTask(__TASK* ta, int& r, int& c, OBJECT_HANDLE& obj);
+  // The objects of the task that need help; `forSearch` also drops those the hint never
+  // shows (handle 0 and the object it never chooses).
+  std::vector<int> helpObjectsOf(__TASK* ta, bool forSearch);
+
+  int helpEndTime = 0;
+  int helpStartTime = 0;
+  float helpTargetX = 0, helpTargetY = 0;
+  OBJECT_HANDLE helpTarget = 0;
+  int helpIconTextures = 0;
+  int helpRevealWasVisible = 0;
+  OBJECT_HANDLE helpReveal = 0;
+  float helpRate = 0;
+  float helpLight = 0;
+  ___OVERLAY helpIcon;
 
   // --- The inventory (ginterface/Inventory.cpp) ---
   void invInit();

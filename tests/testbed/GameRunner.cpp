@@ -127,6 +127,21 @@ void startPanelOutsideStory(const std::string& dir, const std::string& extraNode
   GameRunner::frames(5);
 }
 
+void startPanelOutsideStory(const std::string& dir, const std::string& extraNodes,
+                            const std::map<std::string, std::string>& moreSetup,
+                            const std::vector<std::string>& includes) {
+  std::map<std::string, std::string> setup = {{"opt.game_state", "100"},
+                                              {"var.cur_loc", "1"},
+                                              {"var.cur_room", "1"},
+                                              {"var.game_progress", "30"},
+                                              {"opt.load_from_save", "1"}};
+  for (const auto& p : moreSetup) setup[p.first] = p.second;
+  GameRunner::start(dir, setup, extraNodes, includes);
+  GameRunner::frames(5);
+  GameRunner::notify("00_game_interface", 555, "00_loader");
+  GameRunner::frames(5);
+}
+
 void prepareFolder(const std::string& dir, const std::map<std::string, std::string>& setup,
                    const std::string& extraNodes, const std::vector<std::string>& includes) {
   kt::copyKitFolder(g_fixture, dir);

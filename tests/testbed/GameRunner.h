@@ -38,6 +38,11 @@ std::string echoNode(const std::string& name, int delayMs);
 // as a restored game (its scenario adds, hides and shows nothing), then sends the loader's
 // 555 that starts the game.
 void startPanelOutsideStory(const std::string& dir, const std::string& extraNodes);
+// The same start with more set-up parameters (they win over the start's own) and scene
+// files that the start scene includes.
+void startPanelOutsideStory(const std::string& dir, const std::string& extraNodes,
+                            const std::map<std::string, std::string>& moreSetup,
+                            const std::vector<std::string>& includes);
 
 // A copy of the fixture folder in `dir` (its resource locations pointing at this build's
 // kit) with that start scene.

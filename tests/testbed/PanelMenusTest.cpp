@@ -142,8 +142,10 @@ TEST_F(PanelMenus, ButtonsStandWhereTheTableSaysAndLightsFollowTheirSlots) {
     ASSERT_TRUE(e);
     EXPECT_NEAR(e->getLeft(), r.x / 1024, 1e-5);
     EXPECT_NEAR(e->getTop(), r.y / 768, 1e-5);
-    EXPECT_NEAR(e->getWidth(), r.w / 1024, 1e-5);
-    EXPECT_NEAR(e->getHeight(), r.h / 768, 1e-5);
+    // The hint's charge bar is sized by the charge on every tick.
+    const bool bar = std::string(r.element) == "__MenuItem_23__GameInterfaceFx";
+    EXPECT_NEAR(e->getWidth(), bar ? s.helpCharge * 0.05f : r.w / 1024, 1e-5);
+    EXPECT_NEAR(e->getHeight(), bar ? 0.025f : r.h / 768, 1e-5);
     EXPECT_EQ(e->getMaterialName(), std::string("00_ginterface/menuitems/") + r.material);
   }
   const int counts[] = {25, 2, 0, 1, 1, 10};

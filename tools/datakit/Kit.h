@@ -140,5 +140,7 @@ void writeRope(const std::string& meshes, const std::string& skeletons);
 // 17 and 18 as scene files of their own, into the fixture folder (Puzzles.cpp).
 void writePuzzles(const std::string& data);
 void writePuzzleScenes(const std::string& folder);
+// The objects the hint's rules name, as boxes, into the fixture folder (HintTargets.cpp).
+void writeHintTargetsScene(const std::string& folder);
 
 }  // namespace kit

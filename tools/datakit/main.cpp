@@ -144,6 +144,7 @@ void writeGameInterfaceFolder(const Paths& p) {
   writeFrontEndScene(p.ginterface + "/00_frontend_fixture.scene");
   writeLogosScenes(p.ginterface);
   writePuzzleScenes(p.ginterface);
+  writeHintTargetsScene(p.ginterface);
 }
 
 // Location 1's fixture folder, a game folder of its own.

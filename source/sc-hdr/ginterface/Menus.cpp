@@ -386,7 +386,7 @@ void Script_00_ginterface::menuItemOnPress(int mid, int id) {
     SaveParams();
     deactivateWhile(getObjectHandleByName("interface"), 99, 1);
   } else if (mid == 0 && id == 1) {
-    // The hint starts from its own button once the hint is built.
+    helpPress();
   } else if (mid == 1) {
     const int mg = IsMiniGame();
     if (mg == 0) {
