@@ -107,9 +107,10 @@ TEST(LogoRoad, LogosSkippedByClicksOpenTheMenuWithTheNameEntry) {
   if (HasFailure()) kt::printGameOutput(dir.path());
 }
 
-// Disabled: with the input layer's key-release fault on this branch, the typed name reaches the
-// field but Enter is never taken, so no user is made; the options menu's steps (the music slider
-// dragged, advanced difficulty ticked) wait for that menu.
+// Disabled: in the real binary under the test's X server the typed name never makes a user
+// (no "CurSave=0" after Enter), while the in-process front-end tests see the same keys; the
+// cause is not found yet. The options menu's steps (the music slider dragged, advanced
+// difficulty ticked) are still to be added here.
 TEST(LogoRoad, DISABLED_TheWholeRoadFromTheLogosIntoTheFirstRoom) {
   kt::TempDir dir("logo_road_all");
   prepareRoad(dir.path());
