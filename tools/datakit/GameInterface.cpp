@@ -10,13 +10,14 @@
 #include "Kit.h"
 
 namespace kit {
-namespace {
 
 std::string twoDigits(int n) {
   char b[8];
   std::snprintf(b, sizeof b, "%02d", n);
   return b;
 }
+
+namespace {
 
 // One pass drawn over the panel: unlit, blended by alpha, no depth.
 std::string panelPass(const std::string& texture, const std::string& blend = "alpha_blend",

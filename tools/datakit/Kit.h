@@ -23,6 +23,8 @@ void writeBytes(const std::string& path, const void* data, size_t size);
 void writeText(const std::string& path, const std::string& text);
 void copyFile(const std::string& from, const std::string& to);
 void makeDir(const std::string& path);
+// A number as two digits at least ("07", "12"), for numbered names.
+std::string twoDigits(int n);
 
 void writeMeshes(const std::string& folder);
 void writeSkeletons(const std::string& folder);

@@ -10,12 +10,6 @@
 namespace kit {
 namespace {
 
-std::string two(int n) {
-  char b[8];
-  std::snprintf(b, sizeof b, "%02d", n);
-  return b;
-}
-
 // A material of the kit's white picture, unlit, tinted by `colour` ("r g b").
 std::string tinted(const std::string& name, const std::string& colour) {
   return "material " + name +
@@ -73,13 +67,13 @@ float ropesPinZ(int pin) { return -120.0f - 60.0f * static_cast<float>(pin % 10)
 
 void writePuzzles(const std::string& data) {
   std::string m = "// The ropes board and the faces puzzle.\n\n";
-  for (int n = 1; n <= 11; ++n) m += tinted("01_17_rope_" + two(n), "0.8 0.6 0.3");
-  for (int n = 1; n <= 20; ++n) m += tinted("01_17_light1_" + two(n), "1 1 0.6");
+  for (int n = 1; n <= 11; ++n) m += tinted("01_17_rope_" + twoDigits(n), "0.8 0.6 0.3");
+  for (int n = 1; n <= 20; ++n) m += tinted("01_17_light1_" + twoDigits(n), "1 1 0.6");
   m += tinted("01_17_rope_seg", "0.4 0.4 0.4");
   m += tinted("01_17_rope1_02", "0.9 0.2 0.2");
   m += tinted("01_17_rope2_02", "0.2 0.9 0.2");
   m += tinted("01_17_rope3_02", "0.2 0.2 0.9");
-  for (int n = 0; n <= 10; ++n) m += tinted("01_17_reel_" + two(n), std::to_string(0.08f * n) + " 0.5 0.5");
+  for (int n = 0; n <= 10; ++n) m += tinted("01_17_reel_" + twoDigits(n), std::to_string(0.08f * n) + " 0.5 0.5");
   for (int n = 1; n <= 6; ++n) m += tinted("01_18_face" + std::to_string(n), std::to_string(0.15f * n) + " 0.4 0.7");
   for (int n = 1; n <= 12; ++n) m += tinted("01_18_btn_s" + std::to_string(n), "1 0.9 0.5");
   m += tinted("01_18_orlok_m", "0.7 0.7 0.7");
@@ -92,25 +86,25 @@ void writePuzzleScenes(const std::string& folder) {
   s += boardCamera("01_17_Camera01", 513.25f, -396.7f);
   s += "    <node name=\"01_17_base\" script=\"01_17_base.sc\"/>\n";
   for (int pin = 0; pin < 20; ++pin) {
-    const std::string name = std::string(pin < 10 ? "01_17_pinL_" : "01_17_pinR_") + two(pin % 10 + 1);
+    const std::string name = std::string(pin < 10 ? "01_17_pinL_" : "01_17_pinR_") + twoDigits(pin % 10 + 1);
     s += node(name, ropesPinX(pin), 0, ropesPinZ(pin), "00_box.mesh", "", 0.3f, 0.3f, 0.3f, "01_17_pin.sc",
               param("pin_index", pin + 1), false);
     // The lights and ropes hang behind the pins, so that the pointer finds the pins.
-    s += node("01_17_pl_" + two(pin + 1), ropesPinX(pin), 20, ropesPinZ(pin), "00_quad.mesh",
-              "01_17_light1_" + two(pin + 1), 0.5f, 0.5f, 0.5f);
+    s += node("01_17_pl_" + twoDigits(pin + 1), ropesPinX(pin), 20, ropesPinZ(pin), "00_quad.mesh",
+              "01_17_light1_" + twoDigits(pin + 1), 0.5f, 0.5f, 0.5f);
   }
   for (int n = 1; n <= 11; ++n)
-    s += node("01_17_rope_" + two(n), 0, 10, 0, "00_rope.mesh", "01_17_rope_" + two(n), 1, 1, 1, "", "", false);
+    s += node("01_17_rope_" + twoDigits(n), 0, 10, 0, "00_rope.mesh", "01_17_rope_" + twoDigits(n), 1, 1, 1, "", "", false);
   for (int colour = 1; colour <= 3; ++colour)
     for (int side = 0; side < 2; ++side)
       for (int k = 1; k <= 5; ++k)
         s +=
-            node("01_17_rope" + std::to_string(colour) + (side == 0 ? "L_" : "R_") + two(k),
+            node("01_17_rope" + std::to_string(colour) + (side == 0 ? "L_" : "R_") + twoDigits(k),
                  (side == 0 ? 300.0f : 620.0f) + 30.0f * static_cast<float>(k), 30,
                  -100.0f - 200.0f * static_cast<float>(colour - 1), "00_quad.mesh", "01_17_rope_seg", 0.2f, 0.2f, 0.2f);
   for (int side = 0; side < 2; ++side)
     for (int k = 1; k <= 10; ++k)
-      s += node(std::string(side == 0 ? "01_17_reelL_" : "01_17_reelR_") + two(k), side == 0 ? 130.0f : 900.0f, 30,
+      s += node(std::string(side == 0 ? "01_17_reelL_" : "01_17_reelR_") + twoDigits(k), side == 0 ? 130.0f : 900.0f, 30,
                 ropesPinZ(k - 1), "00_quad.mesh", "01_17_reel_00", 0.3f, 0.3f, 0.3f);
   s += "  </nodes>\n</scene>\n";
   writeText(folder + "/01_17.scene", s);
@@ -122,11 +116,11 @@ void writePuzzleScenes(const std::string& folder) {
   s += "    <node name=\"01_18_base\" script=\"01_18_base.sc\"/>\n";
   for (int j = 1; j <= 6; ++j) {
     const float z = -90.0f - 85.0f * static_cast<float>(j - 1);
-    s += node("01_18_face_" + two(j), 3000, 0, z, "00_quad.mesh", "01_18_face1", 6, 0.8f, 1);
-    s += node("01_18_face_" + two(j) + "n", 3000, -5, z, "00_quad.mesh", "01_18_face1", 6, 0.8f, 1);
+    s += node("01_18_face_" + twoDigits(j), 3000, 0, z, "00_quad.mesh", "01_18_face1", 6, 0.8f, 1);
+    s += node("01_18_face_" + twoDigits(j) + "n", 3000, -5, z, "00_quad.mesh", "01_18_face1", 6, 0.8f, 1);
     for (int side = 0; side < 2; ++side) {
       const int k = 2 * (j - 1) + side + 1;
-      s += node("01_18_btn_" + two(k), side == 0 ? 2640.0f : 3360.0f, -10, z, "00_box.mesh",
+      s += node("01_18_btn_" + twoDigits(k), side == 0 ? 2640.0f : 3360.0f, -10, z, "00_box.mesh",
                 "01_18_btn_s" + std::to_string(k), 0.4f, 0.4f, 0.4f, "01_18_az_btn.sc", param("btn_index", k), false);
     }
   }
