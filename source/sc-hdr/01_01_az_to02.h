@@ -1,9 +1,9 @@
-// The compiled script "01_01_az_to02.sc".
+// The compiled script "01_01_az_to02.sc": the passage from room 01 to room 02.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/PassageZone.h"
 
-class Script_01_01_az_to02 : public virtual CodeScript {
+class Script_01_01_az_to02 : public PassageZone {
  public:
   KRO_SCRIPT_HANDLERS;
 

@@ -1,9 +1,9 @@
-// The compiled script "01_02_az_to01.sc".
+// The compiled script "01_02_az_to01.sc": the passage from room 02 back to room 01, or on to room 19 or 20 as the story goes.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/PassageZone.h"
 
-class Script_01_02_az_to01 : public virtual CodeScript {
+class Script_01_02_az_to01 : public PassageZone {
  public:
   KRO_SCRIPT_HANDLERS;
 

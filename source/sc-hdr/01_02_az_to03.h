@@ -1,9 +1,9 @@
-// The compiled script "01_02_az_to03.sc".
+// The compiled script "01_02_az_to03.sc": the passage from room 02 to room 03.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/PassageZone.h"
 
-class Script_01_02_az_to03 : public virtual CodeScript {
+class Script_01_02_az_to03 : public PassageZone {
  public:
   KRO_SCRIPT_HANDLERS;
 

@@ -1,9 +1,9 @@
-// The compiled script "01_02_az_to04.sc".
+// The compiled script "01_02_az_to04.sc": the passage from room 02 through the chest to room 04.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/PassageZone.h"
 
-class Script_01_02_az_to04 : public virtual CodeScript {
+class Script_01_02_az_to04 : public PassageZone {
  public:
   KRO_SCRIPT_HANDLERS;
 

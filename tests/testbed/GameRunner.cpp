@@ -314,7 +314,7 @@ bool GameRunner::pointerOnto(const std::string& name) {
   }
   if (!pointerTo(x, y)) return false;
   if (!framesUntil([&] { return g_app.hovered == object(name); }, 50)) {
-    std::cerr << "the pointer is not on " << name << "\n";
+    std::cerr << "the pointer is not on " << name << " but on " << (g_app.hovered ? g_app.hovered->nodeName() : std::string("nothing")) << "\n";
     return false;
   }
   return true;

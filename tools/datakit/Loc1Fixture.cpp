@@ -6,6 +6,7 @@
 // strings, and the location sounds the shared kit lacks. Rooms of later work are added as
 // rows (rooms 17 and 18 bring scene files of their own, included by their tests).
 #include <cstdio>
+#include <deque>
 #include <map>
 #include <set>
 #include <string>
@@ -55,6 +56,15 @@ Pose zoneAt(float x) { return box(x, 0, 40, 0.4f, 0.4f, 0.4f); }
 // A hidden piece of an item: a box in its room's dynamic file.
 Row piece(const char* name, int room, float x) {
   return {name, In::Dyn, room, "", "00_box.mesh", nullptr, nullptr, "", zoneAt(x)};
+}
+
+// A passage zone of room 02: its box, in front of room 01's zones (the rooms share their
+// ground), and the script of its name.
+Row passage(const char* name, float x) {
+  static std::deque<std::string> scripts;  // the rows keep pointers into these
+  scripts.push_back(std::string(name) + ".sc");
+  return {name, In::Dyn, 2, "", "00_box.mesh", nullptr, scripts.back().c_str(), "",
+          box(x, -100, 40, 0.4f, 0.4f, 0.4f)};
 }
 
 const std::vector<Row>& rows() {
@@ -108,11 +118,30 @@ const std::vector<Row>& rows() {
       {"01_01_az_ticketroom", In::Dyn, 1, "", "00_box.mesh", nullptr, "01_az_ticketroom.sc", "", zoneAt(180)},
       {"01_01_delitem", In::Dyn, 1, "", nullptr, nullptr, "01_delitem.sc", "", kAt0},
       {"01_01_inv_onoff", In::Dyn, 1, "", nullptr, nullptr, "01_inv_onoff.sc", "", kAt0},
+      {"01_01_az_to02", In::Dyn, 1, "", "00_box.mesh", nullptr, "01_01_az_to02.sc", "", box(0, 200, 40, 0.4f, 0.4f, 0.4f)},
 
       // Room 02: its camera, floor and walk plane.
       {"01_02_Camera01", In::Static, 2, "camera", nullptr, nullptr, nullptr, "", at(100, 0, 0)},
       {"01_02_wp_01", In::Static, 2, "", "00_wp_flat.mesh", nullptr, nullptr, "", kAt0},
       {"01_02_floor", In::Static, 2, "", "00_plane.mesh", nullptr, nullptr, "", box(0, 0, -1, 5, 5, 1)},
+      // Room 02's passages, and the chest the passage to room 04 goes through.
+      passage("01_02_az_to01", -160),
+      passage("01_02_az_to03", -90),
+      passage("01_02_az_to04", -20),
+      passage("01_02_az_to05", 50),
+      passage("01_02_az_to06", 120),
+      passage("01_02_az_to12", 190),
+      {"01_02_chest", In::Dyn, 2, "T_ANIM_OBJ", "00_chest.mesh", nullptr, nullptr, "", at(100, 400, 0)},
+
+      // The rooms the passages lead to: a camera in each, walk planes in rooms 06 and 12.
+      {"01_03_Camera01", In::Static, 3, "camera", nullptr, nullptr, nullptr, "", at(-300, 0, 0)},
+      {"01_04_Camera01", In::Static, 4, "camera", nullptr, nullptr, nullptr, "", at(-200, 0, 0)},
+      {"01_06_Camera01", In::Static, 6, "camera", nullptr, nullptr, nullptr, "", at(200, 0, 0)},
+      {"01_06_wp_01", In::Static, 6, "", "00_wp_flat.mesh", nullptr, nullptr, "", kAt0},
+      {"01_12_Camera01", In::Static, 12, "camera", nullptr, nullptr, nullptr, "", at(300, 0, 0)},
+      {"01_12_wp_01", In::Static, 12, "", "00_wp_flat.mesh", nullptr, nullptr, "", kAt0},
+      {"01_19_Camera01", In::Static, 19, "camera", nullptr, nullptr, nullptr, "", at(400, 0, 0)},
+      {"01_20_Camera01", In::Static, 20, "camera", nullptr, nullptr, nullptr, "", at(500, 0, 0)},
 
       // Location 1's pieces of the item revealer's table, in their rooms.
       piece("01_03_az_plate", 3, -200),
