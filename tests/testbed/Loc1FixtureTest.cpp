@@ -5,6 +5,7 @@
 // interface's comment thread through the dialog player. Clicks through the X server
 // (xdotool). Real Ogre with the GL render system in a real X window.
 #include "GameRunner.h"
+#include "Loc1Start.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
@@ -25,14 +26,7 @@ class Loc1Fixture : public ::testing::Test {
   static void SetUpTestSuite() {
     if (s_dir) return;
     s_dir = new kt::TempDir("loc1_fixture");
-    Runner::startOn("loc1", s_dir->path(),
-                    {{"opt.game_state", "100"},
-                     {"var.cur_loc", "1"},
-                     {"var.cur_room", "1"},
-                     {"var.cur_cam", "1"},
-                     {"var.game_progress", "30"},
-                     {"var.az_sparkle", "1"},
-                     {"opt.load_from_save", "1"}});
+    Runner::startOn("loc1", s_dir->path(), tb::loc1StartVars("100"));
     Runner::frames(5);
   }
   static Script_00_loader& loader() { return tb::scriptOf<Script_00_loader>("00_loader"); }

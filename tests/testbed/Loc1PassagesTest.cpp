@@ -4,6 +4,7 @@
 // with a comment. The game interface, the tutorial and the sound player are stand-ins
 // that record what they hear. Real Ogre with the GL render system in a real X window.
 #include "GameRunner.h"
+#include "Loc1Start.h"
 #include "TestSupport.h"
 #include "objects/Hero.h"
 #include "sc-hdr/00_loader.h"
@@ -30,13 +31,7 @@ class Loc1Passages : public ::testing::Test {
   static void SetUpTestSuite() {
     if (s_dir) return;
     s_dir = new kt::TempDir("loc1_passages");
-    Runner::startOn("loc1", s_dir->path(),
-                    {{"opt.game_state", "0"},
-                     {"var.cur_loc", "1"},
-                     {"var.cur_room", "1"},
-                     {"var.cur_cam", "1"},
-                     {"var.game_progress", "30"},
-                     {"var.az_sparkle", "1"}},
+    Runner::startOn("loc1", s_dir->path(), tb::loc1StartVars(),
                     tb::standIn("00_game_interface") + tb::standIn("00_tutorial") + tb::standIn("00_movies"));
     Runner::frames(3);
     s_chestShownAtStart = shown("01_02_chest");

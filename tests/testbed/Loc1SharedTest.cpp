@@ -5,6 +5,7 @@
 // stand-ins that record what they hear. Clicks through the X server (xdotool). Real Ogre
 // with the GL render system in a real X window.
 #include "GameRunner.h"
+#include "Loc1Start.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
@@ -64,15 +65,7 @@ class Loc1Shared : public ::testing::Test {
   static void SetUpTestSuite() {
     if (s_dir) return;
     s_dir = new kt::TempDir("loc1_shared");
-    Runner::startOn("loc1", s_dir->path(),
-                    {{"opt.game_state", "0"},
-                     {"var.cur_loc", "1"},
-                     {"var.cur_room", "1"},
-                     {"var.cur_cam", "1"},
-                     {"var.game_progress", "30"},
-                     {"opt.load_from_save", "1"},
-                     {"var.az_sparkle", "1"}},
-                    kNodes);
+    Runner::startOn("loc1", s_dir->path(), tb::loc1StartVars(), kNodes);
     Runner::frames(3);
     // The loader's fade-in at the start; picking is on once it has ended.
     ASSERT_TRUE(Runner::framesUntil([] { return loader().fadeState == 0 && !loader().fadeTimer; }, 200));

@@ -118,7 +118,8 @@ const std::vector<Row>& rows() {
       {"01_01_az_ticketroom", In::Dyn, 1, "", "00_box.mesh", nullptr, "01_az_ticketroom.sc", "", zoneAt(180)},
       {"01_01_delitem", In::Dyn, 1, "", nullptr, nullptr, "01_delitem.sc", "", kAt0},
       {"01_01_inv_onoff", In::Dyn, 1, "", nullptr, nullptr, "01_inv_onoff.sc", "", kAt0},
-      {"01_01_az_to02", In::Dyn, 1, "", "00_box.mesh", nullptr, "01_01_az_to02.sc", "", box(0, 200, 40, 0.4f, 0.4f, 0.4f)},
+      {"01_01_az_to02", In::Dyn, 1, "", "00_box.mesh", nullptr, "01_01_az_to02.sc", "",
+       box(-150, 200, 40, 0.4f, 0.4f, 0.4f)},
 
       // Room 02: its camera, floor and walk plane.
       {"01_02_Camera01", In::Static, 2, "camera", nullptr, nullptr, nullptr, "", at(100, 0, 0)},
