@@ -3,10 +3,12 @@
 // sequence skipped by clicks, the menu scene with the name entry, and on from there through a
 // new game into the first location.
 #include "TestSupport.h"
+#include "app/Options.h"
 #include "sc-hdr/tables/FrontEnd.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -107,11 +109,9 @@ TEST(LogoRoad, LogosSkippedByClicksOpenTheMenuWithTheNameEntry) {
   if (HasFailure()) kt::printGameOutput(dir.path());
 }
 
-// Disabled: in the real binary under the test's X server the typed name never makes a user
-// (no "CurSave=0" after Enter), while the in-process front-end tests see the same keys; the
-// cause is not found yet. The options menu's steps (the music slider dragged, advanced
-// difficulty ticked) are still to be added here.
-TEST(LogoRoad, DISABLED_TheWholeRoadFromTheLogosIntoTheFirstRoom) {
+// The whole road: logos skipped, a name typed, New game, Normal, the loader's fade into the first
+// location and its loading window, a click and the fade-in.
+TEST(LogoRoad, TheWholeRoadFromTheLogosIntoTheFirstRoom) {
   kt::TempDir dir("logo_road_all");
   prepareRoad(dir.path());
   std::unique_ptr<kt::Process> game(kt::startGame(dir.path(), {"-log", "-screens"}));
@@ -121,16 +121,34 @@ TEST(LogoRoad, DISABLED_TheWholeRoadFromTheLogosIntoTheFirstRoom) {
   ASSERT_TRUE(road.waitLogged("logo splash_01.jpg"));
   ASSERT_TRUE(skipLogosUntil(road, " MENU_INIT"));
 
-  // The name entry: a name typed, Enter.
-  ASSERT_TRUE(kt::xdotool({"type", "--delay", "150", "ann"}));
+  // The name entry comes once the title card has shown itself (its timer ends) and the menu has
+  // slid in, which the game does not log: until then typed keys fall on no menu. So the field is
+  // cleared, a one-letter name typed (one key: it lands whole or not at all) and Enter held, again
+  // until the option store holds the new user.
+  ASSERT_TRUE(road.waitLogged("killTimer (0,1) object [00_title]"));
   ASSERT_FALSE(kt::userOptionFiles(dir.path()).empty());
   const std::string ini = kt::userOptionFiles(dir.path())[0];
-  ASSERT_TRUE(kt::xdotool({"keydown", "Return"}));
-  ASSERT_TRUE(kt::waitUntil([&] { return kt::readFile(ini).find("CurSave=0") != std::string::npos; }, 30s));
-  ASSERT_TRUE(kt::xdotool({"keyup", "Return"}));
+  bool made = false;
+  for (int attempt = 0; attempt < 20 && !made; ++attempt) {
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(kt::xdotool({"key", "--delay", "150", "BackSpace"}));
+    ASSERT_TRUE(kt::xdotool({"type", "--delay", "150", "a"}));
+    ASSERT_TRUE(kt::xdotool({"keydown", "Return"}));
+    made = kt::waitUntil([&] { return kt::readFile(ini).find("CurSave=0") != std::string::npos; }, 2s);
+    ASSERT_TRUE(kt::xdotool({"keyup", "Return"}));
+  }
+  ASSERT_TRUE(made) << "no user was made";
   const std::string userFolder = ini.substr(0, ini.rfind('/'));
   ASSERT_TRUE(kt::waitUntil([&] { return kt::fileExists(userFolder + "/save_00.sav"); }, 30s));
-  EXPECT_NE(kt::readFile(userFolder + "/save_00.sav").find("ann"), std::string::npos);
+  {
+    // The save file as the option store reads it back.
+    setenv("XDG_DATA_HOME", (dir.path() + "/userdata").c_str(), 1);
+    COptions store;
+    store.loadConfig(dir.file("loc.cfg"));
+    store.setDefaults();
+    VarMap saved;
+    ASSERT_EQ(store.loadSaveFile("save_00.sav", saved), 1);
+    EXPECT_EQ(saved["name"], "a");
+  }
 
   // New game, Normal: the loader fades into the location and its loading window waits.
   float x = 0, y = 0;
