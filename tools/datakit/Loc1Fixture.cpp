@@ -3,8 +3,10 @@
 // "01_location_start.scene", a characters' file "01_cast.scene" that every room draws,
 // and "01_RR.scene" with "01_RR_dyn.scene" for every room the table names. Besides the
 // rows: the objects every location scene carries, the comment dialogs' voices and
-// strings, and the location sounds the shared kit lacks. Rooms of later work are added as
-// rows (rooms 17 and 18 bring scene files of their own, included by their tests).
+// strings, and the location sounds the shared kit lacks. The rows come in parts
+// (Loc1Rows.h), each part in a file of its own; this file holds the base part (the objects
+// every location carries, rooms 01 and 02, the rooms the passages lead to, the item
+// pieces). Rooms 17 and 18 bring scene files of their own, included by their tests.
 #include <cstdio>
 #include <deque>
 #include <map>
@@ -13,45 +15,12 @@
 #include <vector>
 
 #include "Kit.h"
+#include "Loc1Rows.h"
 
 namespace kit {
 namespace {
 
-// Where a row's node goes.
-enum class In {
-  Start,   // the start scene (tests may replace these nodes by name)
-  Cast,    // "01_cast.scene": the characters, drawn in every room
-  Static,  // "01_RR.scene": a room's backdrop, cameras and walk plane
-  Dyn,     // "01_RR_dyn.scene": a room's zones and pieces
-};
-
-struct Pose {
-  float x = 0, y = 0, z = 0;
-  float sx = 1, sy = 1, sz = 1;
-};
-
-// A node of the fixture. Node type: "" a plain object, "T_HERO_OBJ" the hero, "T_ANIM_OBJ"
-// an animatable character (with the dialog animations), "camera" a room camera (its x
-// from the pose). Params: "key=value;key=value". A row with a script and a mesh is a zone
-// that the pointer picks.
-struct Row {
-  const char* object;
-  In in;
-  int room;
-  const char* type;
-  const char* mesh;
-  const char* material;
-  const char* script;
-  const char* params;
-  Pose pose;
-};
-
-constexpr Pose kAt0{};
-Pose at(float x, float y, float z, float s = 1) { return Pose{x, y, z, s, s, s}; }
-Pose box(float x, float y, float z, float sx, float sy, float sz) { return Pose{x, y, z, sx, sy, sz}; }
-
-// A zone's box: 40 units wide, standing on the floor of its room.
-Pose zoneAt(float x) { return box(x, 0, 40, 0.4f, 0.4f, 0.4f); }
+using namespace loc1;
 
 // A hidden piece of an item: a box in its room's dynamic file.
 Row piece(const char* name, int room, float x) {
@@ -67,8 +36,8 @@ Row passage(const char* name, float x) {
           box(x, -100, 40, 0.4f, 0.4f, 0.4f)};
 }
 
-const std::vector<Row>& rows() {
-  static const std::vector<Row> r = {
+std::vector<Row> baseRows() {
+  return {
       // The objects every location scene carries (the game interface comes with its nodes).
       {"01_cam_move", In::Start, 0, "", "00_cam_rig.mesh", nullptr, "02_cam_move.sc", "", kAt0},
       {"02_dialogs", In::Start, 0, "", nullptr, nullptr, "02_dialogs.sc", "", kAt0},
@@ -195,7 +164,6 @@ const std::vector<Row>& rows() {
       piece("01_16_az_bottle_02", 16, 60),
       piece("01_16_az_bottle_03", 16, 120),
   };
-  return r;
 }
 
 // The comment dialogs' lines: the random comments (6001 to 6004), "nothing here" (1000)
@@ -281,7 +249,21 @@ std::string nodeXml(const Row& r) {
     if (r.script) s += " selectable=\"true\"";
     s += "/>\n";
   }
-  if (type == "T_ANIM_OBJ") s += kDialogAnimations;
+  if (type == "T_ANIM_OBJ") {
+    std::string list = kDialogAnimations;
+    // The row's own animations join the dialog ones: "skeleton:anim,skeleton:anim".
+    for (size_t at = 0; r.animations && r.animations[at];) {
+      const std::string rest = r.animations + at;
+      const size_t comma = rest.find(',');
+      const std::string one = rest.substr(0, comma);
+      const size_t colon = one.find(':');
+      list.insert(list.rfind("      </animations>"), "        <animation skeleton=\"" + one.substr(0, colon) +
+                                                         "\" anim_name=\"" + one.substr(colon + 1) +
+                                                         "\" layer=\"0\"/>\n");
+      at += comma == std::string::npos ? rest.size() : comma + 1;
+    }
+    s += list;
+  }
   s += paramsXml(r.params);
   return s + "    </node>\n";
 }
@@ -306,12 +288,22 @@ std::string sceneXml(const std::string& comment, const std::string& strings, con
 
 }  // namespace
 
+namespace loc1 {
+Part partBase() { return Part{baseRows(), {}, {}}; }
+}  // namespace loc1
+
 void writeLoc1Fixture(const std::string& folder) {
+  const std::vector<Part> parts = {partBase(), partChars(), partTakes(), partPuzzles(), partEffects(), partScenes()};
   std::map<std::string, std::string> nodes;  // file: its nodes, in row order
   std::set<int> rooms;
-  for (const Row& r : rows()) {
-    nodes[fileOf(r)] += nodeXml(r);
-    if (r.in == In::Static || r.in == In::Dyn) rooms.insert(r.room);
+  std::string partStrings;
+  for (const Part& part : parts) {
+    for (const Row& r : part.rows) {
+      nodes[fileOf(r)] += nodeXml(r);
+      if (r.in == In::Static || r.in == In::Dyn) rooms.insert(r.room);
+    }
+    for (const auto& str : part.strings) partStrings += stringXml(str.first, str.second);
+    if (part.files) part.files(folder);
   }
   std::vector<std::string> includes = {"01_cast.scene"};
   for (int room : rooms) {
@@ -327,6 +319,7 @@ void writeLoc1Fixture(const std::string& folder) {
 
   std::string strings = gameInterfaceStrings() + stringXml(67, "Loading") + stringXml(68, "Click to continue");
   for (const Line& l : kCommentLines) strings += stringXml(l.id, l.text);
+  strings += partStrings;
   writeText(folder + "/01_location_start.scene",
             sceneXml("Location 1: the objects every location carries, its characters and rooms.", strings, includes,
                      gameInterfaceNodes() + nodes["01_location_start.scene"] + roomEntryNodesOfLocation1()));

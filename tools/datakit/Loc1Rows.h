@@ -1,0 +1,67 @@
+// Location 1's fixture as rows: the row type and its helpers, and the parts of the
+// location that each live in a file of their own (Loc1Rows<Part>.cpp). A part gives its
+// rows, the strings its scripts look up and any files of its own (meshes, sounds); the
+// fixture folder is written from all of them by writeLoc1Fixture (Loc1Fixture.cpp).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kit {
+namespace loc1 {
+
+// Where a row's node goes.
+enum class In {
+  Start,   // the start scene (tests may replace these nodes by name)
+  Cast,    // "01_cast.scene": the characters, drawn in every room
+  Static,  // "01_RR.scene": a room's backdrop, cameras and walk plane
+  Dyn,     // "01_RR_dyn.scene": a room's zones and pieces
+};
+
+struct Pose {
+  float x = 0, y = 0, z = 0;
+  float sx = 1, sy = 1, sz = 1;
+};
+
+// A node of the fixture. Node type: "" a plain object, "T_HERO_OBJ" the hero, "T_ANIM_OBJ"
+// an animatable character (with the dialog animations and any of `animations`), "camera" a
+// room camera (its x from the pose). Params: "key=value;key=value". A row with a script
+// and a mesh is a zone that the pointer picks. Animations: "skeleton:anim,skeleton:anim"
+// added to the node's list (layer 0).
+struct Row {
+  const char* object;
+  In in;
+  int room;
+  const char* type;
+  const char* mesh;
+  const char* material;
+  const char* script;
+  const char* params;
+  Pose pose;
+  const char* animations = nullptr;
+};
+
+constexpr Pose kAt0{};
+inline Pose at(float x, float y, float z, float s = 1) { return Pose{x, y, z, s, s, s}; }
+inline Pose box(float x, float y, float z, float sx, float sy, float sz) { return Pose{x, y, z, sx, sy, sz}; }
+// A zone's box: 40 units wide, standing on the floor of its room.
+inline Pose zoneAt(float x) { return box(x, 0, 40, 0.4f, 0.4f, 0.4f); }
+
+// One part of the location.
+struct Part {
+  std::vector<Row> rows;
+  std::vector<std::pair<int, std::string>> strings;     // string id, English text
+  std::function<void(const std::string& folder)> files;  // extra files, or empty
+};
+
+// The parts, each in its own file.
+Part partBase();      // Loc1Fixture.cpp: the objects every location carries, rooms 01 and 02
+Part partChars();     // Loc1RowsChars.cpp: the character zones and their people
+Part partTakes();     // Loc1RowsTakes.cpp: take, look and reveal zones, the disk machine, the cylinder
+Part partPuzzles();   // Loc1RowsPuzzles.cpp: the puzzle rooms
+Part partEffects();   // Loc1RowsEffects.cpp: the room effects
+Part partScenes();    // Loc1RowsScenes.cpp: the scene scripts' rooms
+
+}  // namespace loc1
+}  // namespace kit
