@@ -22,9 +22,9 @@ namespace {
 
 using namespace loc1;
 
-// A hidden piece of an item: a box in its room's dynamic file.
+// A hidden piece of an item: a box in its room's dynamic file, x from the room's middle.
 Row piece(const char* name, int room, float x) {
-  return {name, In::Dyn, room, "", "00_box.mesh", nullptr, nullptr, "", zoneAt(x)};
+  return {name, In::Dyn, room, "", "00_box.mesh", nullptr, nullptr, "", zoneAt(roomX(room) + x)};
 }
 
 // A passage zone of room 02: its box, in front of room 01's zones (the rooms share their
@@ -103,15 +103,16 @@ std::vector<Row> baseRows() {
       passage("01_02_az_to12", 190),
       {"01_02_chest", In::Dyn, 2, "T_ANIM_OBJ", "00_chest.mesh", nullptr, nullptr, "", at(100, 400, 0)},
 
-      // The rooms the passages lead to: a camera in each, walk planes in rooms 06 and 12.
-      {"01_03_Camera01", In::Static, 3, "camera", nullptr, nullptr, nullptr, "", at(-300, 0, 0)},
-      {"01_04_Camera01", In::Static, 4, "camera", nullptr, nullptr, nullptr, "", at(-200, 0, 0)},
-      {"01_06_Camera01", In::Static, 6, "camera", nullptr, nullptr, nullptr, "", at(200, 0, 0)},
+      // The rooms the passages lead to: a camera in each (rooms 03 on stand apart, see
+      // roomX), walk planes in rooms 06 and 12.
+      {"01_03_Camera01", In::Static, 3, "camera", nullptr, nullptr, nullptr, "", at(roomX(3), 0, 0)},
+      {"01_04_Camera01", In::Static, 4, "camera", nullptr, nullptr, nullptr, "", at(roomX(4), 0, 0)},
+      {"01_06_Camera01", In::Static, 6, "camera", nullptr, nullptr, nullptr, "", at(roomX(6), 0, 0)},
       {"01_06_wp_01", In::Static, 6, "", "00_wp_flat.mesh", nullptr, nullptr, "", kAt0},
-      {"01_12_Camera01", In::Static, 12, "camera", nullptr, nullptr, nullptr, "", at(300, 0, 0)},
+      {"01_12_Camera01", In::Static, 12, "camera", nullptr, nullptr, nullptr, "", at(roomX(12), 0, 0)},
       {"01_12_wp_01", In::Static, 12, "", "00_wp_flat.mesh", nullptr, nullptr, "", kAt0},
-      {"01_19_Camera01", In::Static, 19, "camera", nullptr, nullptr, nullptr, "", at(400, 0, 0)},
-      {"01_20_Camera01", In::Static, 20, "camera", nullptr, nullptr, nullptr, "", at(500, 0, 0)},
+      {"01_19_Camera01", In::Static, 19, "camera", nullptr, nullptr, nullptr, "", at(roomX(19), 0, 0)},
+      {"01_20_Camera01", In::Static, 20, "camera", nullptr, nullptr, nullptr, "", at(roomX(20), 0, 0)},
 
       // Location 1's pieces of the item revealer's table, in their rooms.
       piece("01_03_az_plate", 3, -200),

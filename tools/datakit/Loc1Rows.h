@@ -45,6 +45,10 @@ struct Row {
 constexpr Pose kAt0{};
 inline Pose at(float x, float y, float z, float s = 1) { return Pose{x, y, z, s, s, s}; }
 inline Pose box(float x, float y, float z, float sx, float sy, float sz) { return Pose{x, y, z, sx, sy, sz}; }
+// Rooms share one ground and picking does not look at which room is shown, so every room
+// from 03 on stands apart: its camera at x = roomX(room), its objects around that x (a
+// room camera sees about 290 units to either side). Rooms 01 and 02 share x 0.
+inline float roomX(int room) { return room >= 3 ? 1000.0f * room : 0.0f; }
 // A zone's box: 40 units wide, standing on the floor of its room.
 inline Pose zoneAt(float x) { return box(x, 0, 40, 0.4f, 0.4f, 0.4f); }
 
