@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Configures and builds the project into build/ (or $BUILD_DIR): everything, or only the
-# targets given as arguments.
+# targets given as arguments. JOBS sets the number of parallel jobs (default: all cores).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
@@ -17,4 +17,4 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 targets=()
 if [ $# -gt 0 ]; then targets=(--target "$@"); fi
-cmake --build "$build" -j "$(nproc)" "${targets[@]}"
+cmake --build "$build" -j "${JOBS:-$(nproc)}" "${targets[@]}"
