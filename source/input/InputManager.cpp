@@ -204,7 +204,32 @@ void CInputManager::updateMouseArea() {
   ms.height = static_cast<int>(g_app.window->getHeight());
 }
 
+void CInputManager::pressed(unsigned char& state, unsigned char& tap) {
+  state = 1;
+  tap = kPressedNow;
+}
+
+void CInputManager::released(unsigned char& state, unsigned char& tap) {
+  if (tap == kPressedNow) {
+    tap = kReleaseDue;  // the frame has not looked yet: up at the next capture
+  } else {
+    state = 0;
+    tap = kUp;
+  }
+}
+
+void CInputManager::settleTaps() {
+  auto settle = [](unsigned char& state, unsigned char& tap) {
+    if (tap == kReleaseDue) state = 0;
+    tap = kUp;
+  };
+  settle(leftButton, m_leftTap);
+  settle(rightButton, m_rightTap);
+  for (unsigned k = 0; k < 256; ++k) settle(keys[k], m_keyTap[k]);
+}
+
 void CInputManager::capture() {
+  settleTaps();
   if (player && player->playing()) {
     // Under -play the recording drives the handlers; live input is not read.
     player->step();
@@ -312,11 +337,11 @@ OIS::MouseButtonID logicalButton(OIS::MouseButtonID id, bool swapped) {
 bool CInputManager::handleMousePressed(const OIS::MouseEvent&, OIS::MouseButtonID id) {
   switch (logicalButton(id, swappedButtons != 0)) {
     case OIS::MB_Right:
-      rightButton = 1;
+      pressed(rightButton, m_rightTap);
       break;
     case OIS::MB_Left:
       if (pointerActive) sendMouseButton(true);
-      leftButton = 1;
+      pressed(leftButton, m_leftTap);
       break;
     default:
       break;
@@ -327,11 +352,11 @@ bool CInputManager::handleMousePressed(const OIS::MouseEvent&, OIS::MouseButtonI
 bool CInputManager::handleMouseReleased(const OIS::MouseEvent&, OIS::MouseButtonID id) {
   switch (logicalButton(id, swappedButtons != 0)) {
     case OIS::MB_Right:
-      rightButton = 0;
+      released(rightButton, m_rightTap);
       break;
     case OIS::MB_Left:
       if (pointerActive) sendMouseButton(false);
-      leftButton = 0;
+      released(leftButton, m_leftTap);
       break;
     case OIS::MB_Middle:
       if (g_app.screenshots && g_app.window) g_screenshots.pending = true;
@@ -344,7 +369,7 @@ bool CInputManager::handleMouseReleased(const OIS::MouseEvent&, OIS::MouseButton
 
 bool CInputManager::handleKeyPressed(const OIS::KeyEvent& evt) {
   const unsigned code = static_cast<unsigned>(evt.key);
-  if (code < 256) keys[code] = 1;
+  if (code < 256) pressed(keys[code], m_keyTap[code]);
   return true;
 }
 
@@ -357,7 +382,7 @@ void CInputManager::minimiseFullScreen() {
 
 bool CInputManager::handleKeyReleased(const OIS::KeyEvent& evt) {
   const unsigned code = static_cast<unsigned>(evt.key);
-  if (code < 256) keys[code] = 0;
+  if (code < 256) released(keys[code], m_keyTap[code]);
 
   if (g_app.window && g_app.window->isFullScreen()) {
     if (code == kKeyLeftWin || code == kKeyRightWin || (code == kKeyTab && keys[kKeyLeftAlt])) minimiseFullScreen();

@@ -70,6 +70,15 @@ class CInputManager : public OIS::MouseListener, public OIS::KeyListener {
   unsigned long m_window = 0;
   int m_cursor = 0;            // the cursor last selected
   int m_cursorPending = 5;  // captures after which the cursor is set again
+  // A button or key pressed and let go within one capture stays down until the next
+  // capture, so that the scripts, which look at the state once a frame, see a quick tap.
+  // The button messages and key handlers still run at once.
+  enum : unsigned char { kUp = 0, kPressedNow = 1, kReleaseDue = 2 };
+  unsigned char m_keyTap[256] = {};
+  unsigned char m_leftTap = kUp, m_rightTap = kUp;
+  static void pressed(unsigned char& state, unsigned char& tap);
+  static void released(unsigned char& state, unsigned char& tap);
+  void settleTaps();
 
   // The pointer position in the window, from the X server; false when it is unknown.
   bool queryPointer(int& x, int& y) const;

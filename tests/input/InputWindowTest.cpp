@@ -116,6 +116,7 @@ TEST_F(InputWindow, KeyTableFollowsPressAndReleaseAndAltF4Quits) {
   EXPECT_FALSE(g_app.quit) << "F4 alone does not quit";
   ASSERT_TRUE(et::xdo({"keydown", "alt", "keydown", "F4", "keyup", "F4", "keyup", "alt"}));
   EXPECT_TRUE(et::framesUntil([] { return g_app.quit; }, 5s, false));
+  et::frames(1, false);  // a tap within one capture reads down until the next
   EXPECT_EQ(in.keys[0x38], 0) << "Alt was released";
 }
 
@@ -176,6 +177,30 @@ TEST_F(InputWindow, ButtonFlagsFollowThePointerButEvenWhenItIsOff) {
     EXPECT_FLOAT_EQ(m.point.x, 1);
     EXPECT_FLOAT_EQ(m.point.y, 2);
     EXPECT_FLOAT_EQ(m.point.z, 3);
+  }
+  g_app.hovered = nullptr;
+}
+
+// A tap shorter than a frame: press and release arrive in one capture. The frame's
+// readers look at the state once, so the button or key reads down until the next capture;
+// the two button messages go out at once all the same.
+TEST_F(InputWindow, ATapWithinOneFrameReadsDownUntilTheNextCapture) {
+  CGameObject target;
+  g_app.hovered = &target;
+  CInputManager& in = startInput();
+  pointerOverWindow();
+  struct Tap {
+    std::vector<std::string> xdo;
+    const unsigned char* state;
+  } taps[] = {{{"mousedown", "1", "mouseup", "1"}, &in.leftButton},
+              {{"mousedown", "3", "mouseup", "3"}, &in.rightButton},
+              {{"keydown", "e", "keyup", "e"}, &in.keys[0x12]}};
+  for (const Tap& t : taps) {
+    g_app.messages.clear();
+    ASSERT_TRUE(et::xdo(t.xdo));  // no capture runs until both events wait in the queue
+    ASSERT_TRUE(et::framesUntil([&] { return *t.state == 1; }, 5s, false)) << t.xdo[1] << ": the tap is seen";
+    et::frames(1, false);
+    EXPECT_EQ(*t.state, 0) << t.xdo[1] << ": and let go at the next capture";
   }
   g_app.hovered = nullptr;
 }
