@@ -245,8 +245,7 @@ TEST(LogoRoad, TheWholeRoadFromTheLogosIntoTheFirstRoom) {
   ASSERT_TRUE(dragged) << "the music knob was not dragged to its end; \"MusicVolume\" is "
                        << storedOption(store, "MusicVolume");
   // The advanced difficulty ticked. The box keeps its setting in the game's variables only,
-  // which the new game below sets afresh (and saves nowhere before the game saves), so no
-  // file shows it.
+  // which the new game below sets afresh, so no file shows it.
   const FrontEndBorderRow* options = borderNamed("OptionsBorder");
   ASSERT_NE(options, nullptr);
   textPoint(*options, kAdvancedBoxX, kAdvancedBoxY, x, y);
@@ -272,8 +271,8 @@ TEST(LogoRoad, TheWholeRoadFromTheLogosIntoTheFirstRoom) {
   // A click on the loading window starts the game (555 to the game interface), the fade-in
   // ends with 550 and 555, and a picture of the first room is taken.
   const std::string gameStart = "Message 7 (555) in script 00_ginterface.sc";
-  ASSERT_TRUE(kt::waitUntil([&] { return road.logged(gameStart) || (road.clickAt(0.5f, 0.5f) && road.logged(gameStart)); },
-                            60s));
+  ASSERT_TRUE(kt::waitUntil(
+      [&] { return road.logged(gameStart) || (road.clickAt(0.5f, 0.5f) && road.logged(gameStart)); }, 60s));
   ASSERT_TRUE(road.waitLogged(gameStart, 2));
   ASSERT_TRUE(kt::xdotool({"click", "2"}));
   EXPECT_TRUE(kt::waitUntil(
@@ -286,7 +285,8 @@ TEST(LogoRoad, TheWholeRoadFromTheLogosIntoTheFirstRoom) {
   // The notifies in the order the game logged them.
   const std::string log = road.log();
   size_t at = 0;
-  for (const std::string& line : {newGame, gameStart, std::string("Message 7 (550) in script 00_ginterface.sc"), gameStart}) {
+  for (const std::string& line :
+       {newGame, gameStart, std::string("Message 7 (550) in script 00_ginterface.sc"), gameStart}) {
     at = log.find(line, at);
     ASSERT_NE(at, std::string::npos) << "\"" << line << "\" is not in the log in its place";
     at += line.size();
