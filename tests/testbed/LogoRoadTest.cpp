@@ -47,17 +47,47 @@ class Road {
   bool waitLogged(const std::string& line, int times = 1) const {
     return kt::waitUntil([&] { return logged(line, times); }, 60s);
   }
-  // The pointer to a window fraction (1024 x 768 under the test's X server), then a click.
+  // The pointer to a window fraction (1024 x 768 under the test's X server), then a click. The
+  // menus read the button once a frame, so the button is held as a player's finger holds it:
+  // a press and release within one frame never reach them.
   bool clickAt(float x, float y) const {
     return kt::xdotool({"mousemove", "--window", std::to_string(window), std::to_string(static_cast<int>(x * 1024)),
-                        std::to_string(static_cast<int>(y * 768))}) &&
-           kt::xdotool({"click", "1"});
+                        std::to_string(static_cast<int>(y * 768)), "mousedown", "1", "sleep", "0.15", "mouseup", "1"});
   }
   unsigned long window = 0;
 
  private:
   std::string m_dir;
 };
+
+// The widths of the kit's border panels that the road clicks in: a text item's centre is
+// the border's place plus half its width plus the item's offset.
+struct BorderWidth {
+  const char* name;
+  float w;
+};
+constexpr BorderWidth kBorderWidths[] = {
+    {"MainMenuBorder", 0.25f}, {"DifficultyMenuBorder", 0.7f}, {"OptionsBorder", 0.4f}};
+
+float borderWidth(const char* name) {
+  for (const BorderWidth& b : kBorderWidths)
+    if (std::strcmp(b.name, name) == 0) return b.w;
+  ADD_FAILURE() << "no width for " << name;
+  return 0;
+}
+
+const FrontEndBorderRow* borderNamed(const char* name) {
+  for (const FrontEndBorderRow& b : kFrontEndBorders)
+    if (std::strcmp(b.name, name) == 0) return &b;
+  ADD_FAILURE() << "no border " << name;
+  return nullptr;
+}
+
+// The centre of a text item (0.04 high) placed at (x, y) in a border, as a window fraction.
+void textPoint(const FrontEndBorderRow& b, float x, float y, float& px, float& py) {
+  px = b.x + borderWidth(b.name) / 2 + x;
+  py = b.y + y + 0.02f;
+}
 
 // The centre of a text item of the front end's fixed menus, as a window fraction.
 void itemPoint(const char* name, float& x, float& y) {
@@ -67,12 +97,62 @@ void itemPoint(const char* name, float& x, float& y) {
     for (const FrontEndBorderRow& b : kFrontEndBorders) {
       if (b.mid != it.mid) continue;
       if (index++ != it.border) continue;
-      x = b.x + it.x;
-      y = b.y + it.y + 0.02f;
+      textPoint(b, it.x, it.y, x, y);
       return;
     }
   }
   ADD_FAILURE() << "no item " << name;
+}
+
+// The options menu's music slider: its bar (0.25 x 0.0833) at (0, 0.355) in the border, the
+// knob (0.0625 wide) between a quarter and three quarters of the bar, by the volume.
+constexpr float kMusicBarY = 0.355f, kBarW = 0.25f, kBarH = 0.0833f, kKnobW = 0.0625f;
+// The advanced difficulty's check box.
+constexpr float kAdvancedBoxX = 0.012f, kAdvancedBoxY = 0.64f;
+
+void musicKnobPoint(int volume, float& x, float& y) {
+  const FrontEndBorderRow* b = borderNamed("OptionsBorder");
+  if (!b) return;
+  const float barLeft = borderWidth(b->name) / 2 - kBarW / 2;
+  const float lo = barLeft + 0.25f * kBarW - kKnobW / 2, hi = barLeft + 0.75f * kBarW - kKnobW / 2;
+  x = b->x + lo + (hi - lo) * static_cast<float>(volume) / 100 + kKnobW / 2;
+  y = b->y + kMusicBarY + kBarH / 2;
+}
+
+// The option store on the road's user folder, as the game sets it up.
+void openStore(const std::string& dir, COptions& store) {
+  setenv("XDG_DATA_HOME", (dir + "/userdata").c_str(), 1);
+  store.loadConfig(dir + "/loc.cfg");
+  store.setDefaults();
+}
+
+// An option as "options.ini" holds it now (its default while the file lacks it).
+int storedOption(COptions& store, const std::string& key) {
+  COptions fresh;
+  fresh.setDefaults();
+  store[key] = fresh[key];
+  store.loadOption(key);
+  return textToInt(store[key].text);
+}
+
+// Drags the music knob from where the stored volume puts it to the bar's right end and a
+// little past it, in steps the knob follows; the drag ends there (the pointer leaves the knob)
+// or at the release.
+bool dragMusicToTheRightEnd(const Road& road, int from) {
+  float x = 0, y = 0;
+  musicKnobPoint(from, x, y);
+  float endX = 0, endY = 0;
+  musicKnobPoint(100, endX, endY);
+  endX += kKnobW;
+  const std::string w = std::to_string(road.window);
+  auto moveTo = [&](float px) {
+    return kt::xdotool({"mousemove", "--window", w, std::to_string(static_cast<int>(px * 1024)),
+                        std::to_string(static_cast<int>(y * 768))});
+  };
+  if (!moveTo(x) || !kt::xdotool({"mousedown", "1"})) return false;
+  for (float px = x; px < endX; px += 4.0f / 1024)
+    if (!moveTo(px)) return false;
+  return moveTo(endX) && kt::xdotool({"mouseup", "1"});
 }
 
 // Clicks until the game logs `line`: each click skips the current step of the logo sequence.
@@ -109,8 +189,9 @@ TEST(LogoRoad, LogosSkippedByClicksOpenTheMenuWithTheNameEntry) {
   if (HasFailure()) kt::printGameOutput(dir.path());
 }
 
-// The whole road: logos skipped, a name typed, New game, Normal, the loader's fade into the first
-// location and its loading window, a click and the fade-in.
+// The whole road: logos skipped, a name typed, the options (the music knob dragged to its end,
+// the advanced difficulty ticked, back), New game, Normal, the loader's fade into the first
+// location and its loading window, a click and the fade-in, with the notifies in their order.
 TEST(LogoRoad, TheWholeRoadFromTheLogosIntoTheFirstRoom) {
   kt::TempDir dir("logo_road_all");
   prepareRoad(dir.path());
@@ -139,26 +220,60 @@ TEST(LogoRoad, TheWholeRoadFromTheLogosIntoTheFirstRoom) {
   ASSERT_TRUE(made) << "no user was made";
   const std::string userFolder = ini.substr(0, ini.rfind('/'));
   ASSERT_TRUE(kt::waitUntil([&] { return kt::fileExists(userFolder + "/save_00.sav"); }, 30s));
+  COptions store;
+  openStore(dir.path(), store);
   {
     // The save file as the option store reads it back.
-    setenv("XDG_DATA_HOME", (dir.path() + "/userdata").c_str(), 1);
-    COptions store;
-    store.loadConfig(dir.file("loc.cfg"));
-    store.setDefaults();
     VarMap saved;
     ASSERT_EQ(store.loadSaveFile("save_00.sav", saved), 1);
     EXPECT_EQ(saved["name"], "a");
   }
 
-  // New game, Normal: the loader fades into the location and its loading window waits.
+  // Options: the music knob dragged to the bar's right end. The menu slides in after the
+  // click, which the game does not log, and a drag begun before the knob has come to rest
+  // ends early; so Options is clicked and the knob dragged again from where the stored volume
+  // puts it, until "options.ini" holds the right end.
+  ASSERT_NE(storedOption(store, "MusicVolume"), 100);
   float x = 0, y = 0;
-  itemPoint("NewGameText", x, y);
+  bool dragged = false;
+  for (int attempt = 0; attempt < 20 && !dragged; ++attempt) {
+    itemPoint("OptionsText", x, y);
+    ASSERT_TRUE(road.clickAt(x, y));
+    ASSERT_TRUE(dragMusicToTheRightEnd(road, storedOption(store, "MusicVolume")));
+    dragged = kt::waitUntil([&] { return storedOption(store, "MusicVolume") == 100; }, 2s);
+  }
+  ASSERT_TRUE(dragged) << "the music knob was not dragged to its end; \"MusicVolume\" is "
+                       << storedOption(store, "MusicVolume");
+  // The advanced difficulty ticked. The box keeps its setting in the game's variables only,
+  // which the new game below sets afresh, so no file shows it.
+  const FrontEndBorderRow* options = borderNamed("OptionsBorder");
+  ASSERT_NE(options, nullptr);
+  textPoint(*options, kAdvancedBoxX, kAdvancedBoxY, x, y);
   ASSERT_TRUE(road.clickAt(x, y));
-  itemPoint("DifficultyNormal", x, y);
-  ASSERT_TRUE(kt::waitUntil([&] { return road.clickAt(x, y) && road.logged("00_menu_loading_window_00.tga"); }, 30s));
-  // A click on the loading window, the fade-in, and a picture of the first room.
-  ASSERT_TRUE(road.waitLogged("PROGRESS"));
-  ASSERT_TRUE(road.clickAt(0.5f, 0.5f));
+
+  // Back, New game, Normal: the loader fades into the location and its loading window waits.
+  // Each click falls on nothing in the other menus, so the three are clicked in turn until the
+  // loader has its notify (and no more: a second Normal would start the game twice).
+  const std::string newGame = "Message 7 (1001) in script 00_loader.sc";
+  ASSERT_TRUE(kt::waitUntil(
+      [&] {
+        for (const char* item : {"OptionsBack", "NewGameText", "DifficultyNormal"}) {
+          if (road.logged(newGame)) return true;
+          itemPoint(item, x, y);
+          // Back in its upper half, clear of the main menu's user line just below it.
+          if (std::strcmp(item, "OptionsBack") == 0) y -= 0.01f;
+          if (!road.clickAt(x, y)) return false;
+        }
+        return road.logged(newGame);
+      },
+      60s));
+  ASSERT_TRUE(road.waitLogged("Scene 01_location_start.scene loaded"));
+  // A click on the loading window starts the game (555 to the game interface), the fade-in
+  // ends with 550 and 555, and a picture of the first room is taken.
+  const std::string gameStart = "Message 7 (555) in script 00_ginterface.sc";
+  ASSERT_TRUE(kt::waitUntil(
+      [&] { return road.logged(gameStart) || (road.clickAt(0.5f, 0.5f) && road.logged(gameStart)); }, 60s));
+  ASSERT_TRUE(road.waitLogged(gameStart, 2));
   ASSERT_TRUE(kt::xdotool({"click", "2"}));
   EXPECT_TRUE(kt::waitUntil(
       [&] {
@@ -167,9 +282,22 @@ TEST(LogoRoad, TheWholeRoadFromTheLogosIntoTheFirstRoom) {
         return false;
       },
       30s));
+  // The notifies in the order the game logged them.
+  const std::string log = road.log();
+  size_t at = 0;
+  for (const std::string& line :
+       {newGame, gameStart, std::string("Message 7 (550) in script 00_ginterface.sc"), gameStart}) {
+    at = log.find(line, at);
+    ASSERT_NE(at, std::string::npos) << "\"" << line << "\" is not in the log in its place";
+    at += line.size();
+  }
+  EXPECT_EQ(kt::countOf(log, "GAME START!"), 1);
 
   kt::closeWindow(road.window);
   EXPECT_TRUE(game->wait(60s));
+  // What the road left in "options.ini": the user and the dragged music volume.
+  EXPECT_EQ(storedOption(store, "CurSave"), 0);
+  EXPECT_EQ(storedOption(store, "MusicVolume"), 100);
   if (HasFailure()) kt::printGameOutput(dir.path());
 }
 
