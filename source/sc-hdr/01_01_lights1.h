@@ -1,6 +1,9 @@
-// The compiled script "01_01_lights1.sc".
+// The compiled script "01_01_lights1.sc": the lamp of room 01. It burns steadily, dims,
+// then flutters through ever shorter phases and starts over (kLampPhases); its
+// brightness is redrawn every 0.01 s on the material "01_01_lights1".
 #pragma once
 
+#include "sc-hdr/family/Loc1Zone.h"
 #include "scripts/CodeScript.h"
 
 class Script_01_01_lights1 : public virtual CodeScript {
@@ -8,7 +11,21 @@ class Script_01_01_lights1 : public virtual CodeScript {
   KRO_SCRIPT_HANDLERS;
 
   static constexpr const char* kTraceHeader = "source/sc-hdr/01_01_lights1.h";
+  static constexpr const char* kMaterial = "01_01_lights1";
+  static constexpr float kRedraw = 0.01f;
 
   Script_01_01_lights1();
   ~Script_01_01_lights1() override;
+
+  void ON_CREATE() override;
+  void ON_TIME(int id) override;
+
+  // The brightness of a phase for r = randomValue() modulo 100.
+  static float brightness(int phase, int r);
+
+  float phaseTime = 0;
+  float changeCountdown = kRedraw;
+  int phase = 0;
+  loc1::FrameTimer timer;
+  bool materialThere = false;
 };

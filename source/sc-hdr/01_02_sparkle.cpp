@@ -1,5 +1,127 @@
 #include "sc-hdr/01_02_sparkle.h"
 
+#include "objects/GameObject.h"
+#include "objects/MessageQueue.h"
+#include "sc-hdr/tables/RoomEffects.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr float kWaitRate = 0.2f;  // 5 s between two sparkles
+
+bool shown(const char* name) {
+  if (!name) return false;
+  // Looked up without the lookup warning: the table names pieces a room may lack.
+  CGameObject* o = findObjectByName(name);
+  return o && ObjectServices::isObjVisible(o->handle) != 0;
+}
+
+}  // namespace
+
 Script_01_02_sparkle::Script_01_02_sparkle() = default;
 
 Script_01_02_sparkle::~Script_01_02_sparkle() = default;
+
+void Script_01_02_sparkle::ON_CREATE() {
+  KRO_TRACE(" Script_01_02_sparkle::ON_CREATE");
+  for (std::size_t i = 0; i < kSparkleMaterialCount; ++i) materialSetColour(kSparkleMaterials[i], 1, 0, 0, 0);
+  if (getVarI("game_progress") <= kLastStep) {
+    timer.start(owner);
+    hintState = kWaiting;
+    progress = 0;
+  }
+}
+
+void Script_01_02_sparkle::light(float b) { materialSetColour(materialName, 1, b, b, b); }
+
+void Script_01_02_sparkle::ON_TIME(int id) {
+  KRO_TRACE(" Script_01_02_sparkle::ON_TIME");
+  if (!timer.is(id)) return;
+  const float dt = loc1::FrameTimer::step();
+  switch (hintState) {
+    case kWaiting: {
+      progress += dt * kWaitRate;
+      if (progress < 1) return;
+      progress = 0;
+      const int choice = GetSparkle();
+      if (choice > 0) {
+        hintState = kFadeIn;
+      } else if (choice < 0) {
+        timer.stop(owner);
+        hintState = kOff;
+      }
+      return;
+    }
+    case kFadeIn:
+      progress += dt;
+      if (progress >= 1) {
+        light(peak);
+        hintState = kHold;
+        progress = 0;
+      } else {
+        light(progress * peak);
+      }
+      return;
+    case kHold:
+      progress += dt;
+      if (progress >= 1) {
+        hintState = kFadeOut;
+        progress = 0;
+      }
+      return;
+    case kFadeOut:
+      progress += dt;
+      if (progress >= 1) {
+        light(0);
+        hintState = kWaiting;
+        progress = 0;
+      } else {
+        light((1 - progress) * peak);
+      }
+      return;
+    default:
+      return;
+  }
+}
+
+int Script_01_02_sparkle::GetSparkle() {
+  KRO_TRACE(" Script_01_02_sparkle::GetSparkle");
+  const int step = getVarI("game_progress");
+  // The story's step is asked first: in advanced mode the hint ends with the step too.
+  if (step > kLastStep) return -1;
+  if (getVarI("advanced") == 1) return 0;
+  if (step != 3 && step != 4) return 0;
+  const int room = getVarI("cur_room");
+  if (room == 2) {
+    if (getVarI("01_02_go_to03") == 0) {
+      std::snprintf(materialName, sizeof materialName, "01_02_sparkle1");
+      peak = 0.5f;
+      return 1;
+    }
+    if (getVarI("01_02_go_to05") == 0) {
+      std::snprintf(materialName, sizeof materialName, "01_02_sparkle2");
+      peak = 1.0f;
+      return 2;
+    }
+    return 0;
+  }
+  for (std::size_t r = 0; r < kSparkleRoomCount; ++r) {
+    const SparkleRoom& row = kSparkleRooms[r];
+    if (row.room != room || row.progress != step) continue;
+    int count = 0;
+    bool on[4] = {};
+    bool any = false;
+    for (; count < 4 && row.candidates[count].object; ++count) {
+      on[count] = shown(row.candidates[count].object) || shown(row.candidates[count].also);
+      any = any || on[count];
+    }
+    if (!any) return 0;
+    int i = randomValue() % count;
+    while (!on[i]) i = randomValue() % count;
+    std::snprintf(materialName, sizeof materialName, row.format, i + row.offset);
+    return i + 1;
+  }
+  return 0;
+}

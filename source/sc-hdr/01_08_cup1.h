@@ -1,4 +1,5 @@
-// The compiled script "01_08_cup1.sc".
+// The compiled script "01_08_cup1.sc": the idle character of room 08. "01_29_guy" stands
+// in its "static" pose for good.
 #pragma once
 
 #include "scripts/CodeScript.h"
@@ -11,4 +12,8 @@ class Script_01_08_cup1 : public virtual CodeScript {
 
   Script_01_08_cup1();
   ~Script_01_08_cup1() override;
+
+  void ON_CREATE() override;
+
+  OBJECT_HANDLE guy = 0;
 };

@@ -1,0 +1,15 @@
+#include "sc-hdr/family/RoomEffects.h"
+
+#include "app/Log.h"
+
+#include <OgreMaterialManager.h>
+
+namespace loc1 {
+
+bool materialFound(const char* material, const char* effect) {
+  if (material && material[0] && Ogre::MaterialManager::getSingleton().resourceExists(material)) return true;
+  printLog("\nWARNING: %s: material [%s] not found, it stays as it is", effect, material ? material : "");
+  return false;
+}
+
+}  // namespace loc1
