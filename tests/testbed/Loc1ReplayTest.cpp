@@ -1,0 +1,66 @@
+// Location 1 played by a replay: the data kit's table of steps written as an event player
+// file, copied to "game.env" and played under -play through the real input manager, at 50
+// frames a second of game clock with the replay's fixed random numbers. Every object on
+// the fixture runs its real script (the game interface plays location 1 as a restored
+// game); the test waits on the player and on what the game sets, then reads the rooms and
+// the log. Real Ogre with the GL render system in a real X window.
+#include "GameRunner.h"
+#include "Loc1Start.h"
+#include "TestSupport.h"
+#include "app/GameApp.h"
+#include "input/EventRecorder.h"
+#include "input/InputManager.h"
+#include "sc-hdr/00_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Runner = tb::GameRunner;
+
+Script_00_loader& loader() { return tb::scriptOf<Script_00_loader>("00_loader"); }
+bool fadeOver() { return loader().fadeState == 0 && !loader().fadeTimer; }
+
+// The room moves (8RRCC: room RR, camera CC) that the camera manager logs, in their order.
+std::vector<int> roomMovesLogged() {
+  std::vector<int> moves;
+  const std::string log = Runner::log();
+  const std::string head = "\nCAM_MOVE PARAM: ";
+  for (size_t at = log.find(head); at != std::string::npos; at = log.find(head, at + 1)) {
+    const int move = std::atoi(log.c_str() + at + head.size());
+    if (move >= 80000 && move < 90000) moves.push_back(move);
+  }
+  return moves;
+}
+
+TEST(Loc1Replay, TheRoomsReplayGoesThroughThePassagesIntoRoom12) {
+  kt::TempDir dir("loc1_replay_rooms");
+  Runner::startPlaying("loc1", "rooms.game.env", dir.path(), tb::loc1StartVars("100"));
+  ASSERT_NE(g_app.input->player, nullptr);
+  ASSERT_TRUE(g_app.input->player->playing());
+  // The writer's lines are the player's: three records a click (a move, a press, a release).
+  EXPECT_EQ(g_app.input->player->records().size(), 15u);
+
+  ASSERT_TRUE(Runner::framesUntil([] { return Runner::replayDone(); }, 2500));
+  ASSERT_TRUE(Runner::framesUntil([] { return fadeOver() && Runner::var("cur_room") == 12; }, 600));
+  EXPECT_EQ(Runner::var("cur_room"), 12);
+  EXPECT_EQ(Runner::var("prev_room"), 2);
+  EXPECT_EQ(roomMovesLogged(), (std::vector<int>{80201, 80101, 80201, 81201}));
+
+  const std::string log = Runner::log();
+  EXPECT_EQ(log.find("Event player can't found"), std::string::npos);
+  EXPECT_EQ(log.find("Exception in script"), std::string::npos);
+  // Restoring a game, the game interface looks up the close-up it was in ("near_plane_obj",
+  // empty here); that lookup's warning is the only line allowed.
+  std::string problems = Runner::problems();
+  const std::string restoreLookup = "Kro-> \nWARNING: Can't find object [] by name!\n";
+  if (problems.find(restoreLookup) != std::string::npos)
+    problems.erase(problems.find(restoreLookup), restoreLookup.size());
+  EXPECT_EQ(problems, "");
+}
+
+}  // namespace
