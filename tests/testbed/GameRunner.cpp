@@ -194,11 +194,6 @@ void GameRunner::startPlaying(const std::string& fixture, const std::string& rep
 
 bool GameRunner::replayDone() { return g_app.input && g_app.input->player && g_app.input->player->finished(); }
 
-std::string GameRunner::savedValue(const std::string& file, const std::string& key) {
-  std::string value;
-  return g_app.options.readSaveValue(file, key, value) ? value : std::string();
-}
-
 void GameRunner::frame(float seconds) {
   if (!g_app.root->renderOneFrame(seconds)) throw std::runtime_error("the game ended its render loop");
 }
@@ -296,6 +291,14 @@ std::string problemsIn(const std::string& log) {
   std::string found;
   for (const std::string& line : kt::splitLines(log))
     if (reportsAProblem(line)) found += line + "\n";
+  return found;
+}
+
+std::string problemsOfRestoredLoc1(const std::string& log) {
+  std::string found = problemsIn(log);
+  const std::string lookup = "WARNING: Can't find object [] by name!\n";
+  const size_t at = found.find(lookup);
+  if (at != std::string::npos && (at == 0 || found[at - 1] == '\n')) found.erase(at, lookup.size());
   return found;
 }
 

@@ -58,6 +58,11 @@ void prepareFolderOn(const std::string& fixture, const std::string& dir, const s
 // resources or objects).
 std::string problemsIn(const std::string& log);
 
+// The problem lines of a game restored on location 1's fixture (see problemsIn) but one:
+// restoring, the game interface looks up the close-up it was in ("near_plane_obj", empty
+// there), and that lookup's warning is expected.
+std::string problemsOfRestoredLoc1(const std::string& log);
+
 // How often `part` stands in `text`.
 int occurrences(const std::string& text, const std::string& part);
 
@@ -83,8 +88,6 @@ class GameRunner {
                            const std::vector<std::string>& includes = {});
   // Whether the event player has replayed every record of "game.env".
   static bool replayDone();
-  // A value of a save file of the user folder; "" when the file or the key is missing.
-  static std::string savedValue(const std::string& file, const std::string& key);
 
   static void frame(float seconds = kFrameSeconds);
   static void frames(int n, float seconds = kFrameSeconds);

@@ -37,6 +37,7 @@ TEST(Loc1ReplayGame, TheGameBinaryPlaysTheRoomsReplayIntoRoom12) {
   EXPECT_EQ(kt::countOf(text, "\nCAM_MOVE PARAM: 80201"), 2);
   EXPECT_EQ(text.find("Event player can't found"), std::string::npos);
   EXPECT_EQ(text.find("Exception in script"), std::string::npos);
+  EXPECT_EQ(tb::problemsOfRestoredLoc1(text), "");
   kt::closeWindow(win);
   EXPECT_TRUE(game->wait(30s));
 }

@@ -54,13 +54,7 @@ TEST(Loc1Replay, TheRoomsReplayGoesThroughThePassagesIntoRoom12) {
   const std::string log = Runner::log();
   EXPECT_EQ(log.find("Event player can't found"), std::string::npos);
   EXPECT_EQ(log.find("Exception in script"), std::string::npos);
-  // Restoring a game, the game interface looks up the close-up it was in ("near_plane_obj",
-  // empty here); that lookup's warning is the only line allowed.
-  std::string problems = Runner::problems();
-  const std::string restoreLookup = "Kro-> \nWARNING: Can't find object [] by name!\n";
-  if (problems.find(restoreLookup) != std::string::npos)
-    problems.erase(problems.find(restoreLookup), restoreLookup.size());
-  EXPECT_EQ(problems, "");
+  EXPECT_EQ(tb::problemsOfRestoredLoc1(log), "");
 }
 
 }  // namespace
