@@ -6,6 +6,7 @@
 // the log. Real Ogre with the GL render system in a real X window.
 #include "GameRunner.h"
 #include "Loc1Start.h"
+#include "Loc1Replays.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "input/EventRecorder.h"
@@ -14,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -25,31 +25,19 @@ using Runner = tb::GameRunner;
 Script_00_loader& loader() { return tb::scriptOf<Script_00_loader>("00_loader"); }
 bool fadeOver() { return loader().fadeState == 0 && !loader().fadeTimer; }
 
-// The room moves (8RRCC: room RR, camera CC) that the camera manager logs, in their order.
-std::vector<int> roomMovesLogged() {
-  std::vector<int> moves;
-  const std::string log = Runner::log();
-  const std::string head = "\nCAM_MOVE PARAM: ";
-  for (size_t at = log.find(head); at != std::string::npos; at = log.find(head, at + 1)) {
-    const int move = std::atoi(log.c_str() + at + head.size());
-    if (move >= 80000 && move < 90000) moves.push_back(move);
-  }
-  return moves;
-}
-
-TEST(Loc1Replay, TheRoomsReplayGoesThroughThePassagesIntoRoom12) {
+TEST(Loc1Replay, TheRoomsReplayGoesThroughThePassagesAndExitsBackToRoom02) {
   kt::TempDir dir("loc1_replay_rooms");
-  Runner::startPlaying("loc1", "rooms.game.env", dir.path(), tb::loc1StartVars("100"));
+  Runner::startPlaying("loc1", "rooms.game.env", dir.path(), tb::loc1StartVars("100"), tb::roomsReplayStandIns());
   ASSERT_NE(g_app.input->player, nullptr);
   ASSERT_TRUE(g_app.input->player->playing());
   // The writer's lines are the player's: three records a click (a move, a press, a release).
-  EXPECT_EQ(g_app.input->player->records().size(), 15u);
+  EXPECT_EQ(g_app.input->player->records().size(), 30u);
 
   ASSERT_TRUE(Runner::framesUntil([] { return Runner::replayDone(); }, 2500));
-  ASSERT_TRUE(Runner::framesUntil([] { return fadeOver() && Runner::var("cur_room") == 12; }, 600));
-  EXPECT_EQ(Runner::var("cur_room"), 12);
-  EXPECT_EQ(Runner::var("prev_room"), 2);
-  EXPECT_EQ(roomMovesLogged(), (std::vector<int>{80201, 80101, 80201, 81201}));
+  ASSERT_TRUE(Runner::framesUntil([] { return fadeOver() && Runner::var("cur_room") == 2; }, 600));
+  EXPECT_EQ(Runner::var("cur_room"), 2);
+  EXPECT_EQ(Runner::var("prev_room"), 6);
+  EXPECT_EQ(tb::roomMoves(Runner::log()), tb::kRoomsReplayMoves);
 
   const std::string log = Runner::log();
   EXPECT_EQ(log.find("Event player can't found"), std::string::npos);
