@@ -3,6 +3,7 @@
 #include "LogLines.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
+#include "input/EventRecorder.h"
 #include "input/InputManager.h"
 #include "input/Picking.h"
 #include "objects/GameObject.h"
@@ -41,6 +42,10 @@ bool reportsAProblem(const std::string& line) {
 kt::LogLines* g_log = nullptr;
 // The kit's fixture folder that the runner starts on.
 std::string g_fixture = "ginterface";
+// The game's command line, and the fixture's file that is replayed as "game.env" (none
+// when empty).
+std::string g_commandLine;
+std::string g_replay;
 
 // Ends the engine before static destruction, as the game does at exit.
 class RunnerEnvironment : public ::testing::Environment {
@@ -149,10 +154,17 @@ void prepareFolder(const std::string& dir, const std::map<std::string, std::stri
   kt::writeFile(dir + "/start.scene", startScene(setup, extraNodes, includes));
 }
 
+void prepareFolderOn(const std::string& fixture, const std::string& dir, const std::map<std::string, std::string>& setup,
+                     const std::string& extraNodes, const std::vector<std::string>& includes) {
+  g_fixture = fixture;
+  prepareFolder(dir, setup, extraNodes, includes);
+}
+
 void GameRunner::start(const std::string& dir, const std::map<std::string, std::string>& setup,
                        const std::string& extraNodes, const std::vector<std::string>& includes) {
   if (g_app.root) throw std::logic_error("the game runs already in this process");
   prepareFolder(dir, setup, extraNodes, includes);
+  if (!g_replay.empty()) kt::copyFile(dir + "/" + g_replay, dir + "/game.env");
   if (setenv("XDG_DATA_HOME", (dir + "/userdata").c_str(), 1) != 0 || chdir(dir.c_str()) != 0)
     throw std::runtime_error("cannot enter " + dir);
   // The game's log, watched from its first line.
@@ -161,7 +173,7 @@ void GameRunner::start(const std::string& dir, const std::map<std::string, std::
   g_log = new kt::LogLines();
   g_log->listen(log);
   g_app.options.loadConfig("loc.cfg");
-  g_app.applyFlags(parseCommandLine(""));
+  g_app.applyFlags(parseCommandLine(g_commandLine));
   if (!g_app.setup()) throw std::runtime_error("the game did not start");
 }
 
@@ -171,6 +183,16 @@ void GameRunner::startOn(const std::string& fixture, const std::string& dir,
   g_fixture = fixture;
   start(dir, setup, extraNodes, includes);
 }
+
+void GameRunner::startPlaying(const std::string& fixture, const std::string& replay, const std::string& dir,
+                              const std::map<std::string, std::string>& setup, const std::string& extraNodes,
+                              const std::vector<std::string>& includes) {
+  g_commandLine = "-play";
+  g_replay = replay;
+  startOn(fixture, dir, setup, extraNodes, includes);
+}
+
+bool GameRunner::replayDone() { return g_app.input && g_app.input->player && g_app.input->player->finished(); }
 
 void GameRunner::frame(float seconds) {
   if (!g_app.root->renderOneFrame(seconds)) throw std::runtime_error("the game ended its render loop");
@@ -269,6 +291,14 @@ std::string problemsIn(const std::string& log) {
   std::string found;
   for (const std::string& line : kt::splitLines(log))
     if (reportsAProblem(line)) found += line + "\n";
+  return found;
+}
+
+std::string problemsOfRestoredLoc1(const std::string& log) {
+  std::string found = problemsIn(log);
+  const std::string lookup = "WARNING: Can't find object [] by name!\n";
+  const size_t at = found.find(lookup);
+  if (at != std::string::npos && (at == 0 || found[at - 1] == '\n')) found.erase(at, lookup.size());
   return found;
 }
 

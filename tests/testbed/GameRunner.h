@@ -49,9 +49,19 @@ void startPanelOutsideStory(const std::string& dir, const std::string& extraNode
 void prepareFolder(const std::string& dir, const std::map<std::string, std::string>& setup,
                    const std::string& extraNodes = "", const std::vector<std::string>& includes = {});
 
+// The same on another fixture folder of the kit (build/<fixture>), for a run of the game
+// binary in `dir`.
+void prepareFolderOn(const std::string& fixture, const std::string& dir, const std::map<std::string, std::string>& setup,
+                     const std::string& extraNodes = "", const std::vector<std::string>& includes = {});
+
 // The lines of a game log that report a problem (warnings, errors, exceptions, missing
 // resources or objects).
 std::string problemsIn(const std::string& log);
+
+// The problem lines of a game restored on location 1's fixture (see problemsIn) but one:
+// restoring, the game interface looks up the close-up it was in ("near_plane_obj", empty
+// there), and that lookup's warning is expected.
+std::string problemsOfRestoredLoc1(const std::string& log);
 
 // How often `part` stands in `text`.
 int occurrences(const std::string& text, const std::string& part);
@@ -68,6 +78,16 @@ class GameRunner {
   static void startOn(const std::string& fixture, const std::string& dir,
                       const std::map<std::string, std::string>& setup, const std::string& extraNodes = "",
                       const std::vector<std::string>& includes = {});
+
+  // The same on a fixture folder of the kit, the game started with -play: the fixture's
+  // file `replay` becomes the folder's "game.env", which the event player feeds through the
+  // input manager at its game-clock times; the scripts' random numbers come from the fixed
+  // sequence of a replay.
+  static void startPlaying(const std::string& fixture, const std::string& replay, const std::string& dir,
+                           const std::map<std::string, std::string>& setup, const std::string& extraNodes = "",
+                           const std::vector<std::string>& includes = {});
+  // Whether the event player has replayed every record of "game.env".
+  static bool replayDone();
 
   static void frame(float seconds = kFrameSeconds);
   static void frames(int n, float seconds = kFrameSeconds);

@@ -66,6 +66,7 @@ Part partTakes();     // Loc1RowsTakes.cpp: take, look and reveal zones, the dis
 Part partPuzzles();   // Loc1RowsPuzzles.cpp: the puzzle rooms
 Part partEffects();   // Loc1RowsEffects.cpp: the room effects
 Part partScenes();    // Loc1RowsScenes.cpp: the scene scripts' rooms
+Part partReplay();    // Loc1RowsReplay.cpp: the replays that play the location through
 
 }  // namespace loc1
 }  // namespace kit

@@ -1,0 +1,42 @@
+// The rooms replay of location 1 (through the passages and exits of rooms 01, 02, 03, 12
+// and 06) played by the test build of the game binary under -play, on a copy of the
+// location's fixture: the game's own clock (the window has the pointer, so the keyboard),
+// its own event player and input manager. The test waits on the lines the game logs. A
+// binary of its own: no game may run in the test's process.
+#include "GameRunner.h"
+#include "Loc1Start.h"
+#include "Loc1Replays.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+TEST(Loc1ReplayGame, TheGameBinaryPlaysTheRoomsReplayThroughTheRooms) {
+  kt::TempDir dir("loc1_replay_game");
+  tb::prepareFolderOn("loc1", dir.path(), tb::loc1StartVars("100"), tb::roomsReplayStandIns());
+  kt::copyFile(dir.file("rooms.game.env"), dir.file("game.env"));
+  std::unique_ptr<kt::Process> game(kt::startGameBinary(KRO_TESTBED_GAME, dir.path(), {"-log", "-play"}));
+  const unsigned long win = kt::waitForWindow(kt::kGameTitle, 60s);
+  ASSERT_NE(win, 0u) << "no game window";
+  // The game's clock runs while its window has the keyboard: without a window manager that
+  // is the window under the pointer, where the event player keeps it.
+  ASSERT_TRUE(kt::xdotool({"mousemove", "--window", std::to_string(win), "100", "100"}));
+  auto log = [&] { return kt::fileExists(dir.file("game.log")) ? kt::readFile(dir.file("game.log")) : std::string(); };
+  // The last move is the exit of room 06 back to room 02.
+  const bool arrived = kt::waitUntil([&] { return tb::roomMoves(log()) == tb::kRoomsReplayMoves; }, 120s);
+  if (!arrived) kt::printGameOutput(dir.path());
+  ASSERT_TRUE(arrived) << "the replay did not go its way through the rooms";
+  const std::string text = log();
+  EXPECT_EQ(text.find("Event player can't found"), std::string::npos);
+  EXPECT_EQ(text.find("Exception in script"), std::string::npos);
+  EXPECT_EQ(tb::problemsOfRestoredLoc1(text), "");
+  kt::closeWindow(win);
+  EXPECT_TRUE(game->wait(30s));
+}
+
+}  // namespace

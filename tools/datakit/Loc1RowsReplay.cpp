@@ -1,0 +1,93 @@
+// Location 1's fixture: the replays that play the location through, as tables of steps
+// written into the fixture folder as event player files ("<name>.game.env"; a test copies
+// one to "game.env" and starts the game with -play), and the room exits they take. A step
+// that names an object points at the object's node where its room's camera shows it.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Kit.h"
+#include "Loc1Rows.h"
+#include "Replays.h"
+
+namespace kit {
+namespace loc1 {
+
+namespace {
+
+using replay::Act;
+using replay::Step;
+
+// Room 01 to room 02 through the passage and back, then from room 02 into room 03, up the
+// stairs (12) and into the office (06), back each time by the room's exit, each step once
+// the fade of the one before has ended. The first click continues from the loading window.
+// The office comes last: its passage walks the hero to a door beyond room 02's walk plane,
+// from where no walk of his finds its way.
+const std::vector<Step> kRooms = {
+    {1000, Act::Click, nullptr},
+    {4000, Act::Click, "01_01_az_to02"},
+    {4000, Act::Click, "01_02_az_to01"},
+    {4000, Act::Click, "01_01_az_to02"},
+    {4000, Act::Click, "01_02_az_to03"},
+    {4000, Act::Click, "01_03_exit_02"},
+    {4000, Act::Click, "01_02_az_to12"},
+    {4000, Act::Click, "01_12_exit_02"},
+    {4000, Act::Click, "01_02_az_to06"},
+    {4000, Act::Click, "01_06_exit_02"},
+};
+
+// The exits back to room 02 (camera 1) from the rooms that the passages of room 02 lead to,
+// to the right of each room's middle and nearer its camera than the room's other zones.
+Row exitTo02(const char* name, int room, const char* params) {
+  return {name, In::Dyn, room, "", "00_box.mesh", nullptr, "00_exit.sc", params,
+          box(roomX(room) + 150, -300, 40, 0.4f, 0.4f, 0.4f)};
+}
+
+std::vector<Row> exitRows() {
+  return {
+      exitTo02("01_03_exit_02", 3, "to_room=2;to_cam=1;from_room=3"),
+      exitTo02("01_06_exit_02", 6, "to_room=2;to_cam=1;from_room=6"),
+      exitTo02("01_12_exit_02", 12, "to_room=2;to_cam=1;from_room=12"),
+  };
+}
+
+// The rows of every other part, to find an object and its room's camera in.
+std::vector<Row> allRows() {
+  std::vector<Row> rows;
+  for (const Part& p : {partBase(), partChars(), partTakes(), partPuzzles(), partEffects(), partScenes()})
+    rows.insert(rows.end(), p.rows.begin(), p.rows.end());
+  const std::vector<Row> exits = exitRows();
+  rows.insert(rows.end(), exits.begin(), exits.end());
+  return rows;
+}
+
+const Row* rowNamed(const std::vector<Row>& rows, const std::string& name) {
+  for (const Row& r : rows)
+    if (name == r.object) return &r;
+  return nullptr;
+}
+
+void writeReplay(const std::string& folder, const std::string& name, const std::vector<Step>& steps) {
+  const std::vector<Row> rows = allRows();
+  const replay::Placer place = [&rows](const std::string& object, float& x, float& y) {
+    const Row* r = rowNamed(rows, object);
+    if (!r) return false;
+    char camera[32];
+    std::snprintf(camera, sizeof camera, "01_%02d_Camera01", r->room);
+    const Row* cam = rowNamed(rows, camera);
+    return cam && replay::roomView(cam->pose.x, r->pose.x, r->pose.y, r->pose.z, x, y);
+  };
+  writeText(folder + "/" + name + ".game.env", replay::gameEnv(steps, place));
+}
+
+}  // namespace
+
+Part partReplay() {
+  Part p;
+  p.rows = exitRows();
+  p.files = [](const std::string& folder) { writeReplay(folder, "rooms", kRooms); };
+  return p;
+}
+
+}  // namespace loc1
+}  // namespace kit

@@ -1,0 +1,70 @@
+#include "Replays.h"
+
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+namespace kit {
+namespace replay {
+
+namespace {
+
+// The room camera of the fixture: at (x, -700, 220), turned about X by the quaternion
+// (0.62932, 0, 0, 0.777146), so that it looks along +Y and somewhat down.
+constexpr float kCameraY = -700, kCameraZ = 220;
+constexpr float kQx = 0.62932f, kQw = 0.777146f;
+constexpr float kFovDegrees = 45, kAspect = 4.0f / 3.0f;
+// How long a click holds the button.
+constexpr int kHoldMs = 60;
+
+// One "game.env" line: "%08u %s %02d %s %03.2f %03.2f %s" (time, device, button or -1,
+// action, position, object).
+std::string line(int time, int code, const char* action, float x, float y, const std::string& object) {
+  char b[96];
+  std::snprintf(b, sizeof b, "%08d mouse %02d %s %03.2f %03.2f ", time, code, action, static_cast<double>(x),
+                static_cast<double>(y));
+  return b + object + "\n";
+}
+
+}  // namespace
+
+bool roomView(float cameraX, float px, float py, float pz, float& x, float& y) {
+  const float angle = 2.0f * std::acos(kQw) * (kQx < 0 ? -1.0f : 1.0f);
+  const float c = std::cos(angle), s = std::sin(angle);
+  const float dx = px - cameraX, dy = py - kCameraY, dz = pz - kCameraZ;
+  // The camera's axes after the turn: right (1,0,0), up (0,c,s), looking along (0,s,-c).
+  const float depth = dy * s - dz * c;
+  if (depth <= 0) return false;
+  const float up = dy * c + dz * s;
+  const float t = std::tan(kFovDegrees * 3.14159265f / 360.0f);
+  x = 0.5f + 0.5f * dx / (depth * t * kAspect);
+  y = 0.5f - 0.5f * up / (depth * t);
+  return true;
+}
+
+std::string gameEnv(const std::vector<Step>& steps, const Placer& place) {
+  std::string out = "//ENGINE EVENT PLAYER FILE\n";
+  int time = 0;
+  for (const Step& st : steps) {
+    float x = st.x, y = st.y;
+    const std::string object = st.object ? st.object : "null";
+    if (st.object && !place(st.object, x, y)) throw std::runtime_error(std::string("a replay step names ") + st.object);
+    time += st.waitMs;
+    switch (st.act) {
+      case Act::Move: out += line(time, -1, "mov", x, y, object); break;
+      case Act::Press: out += line(time, 0, "prs", x, y, object); break;
+      case Act::Release: out += line(time, 0, "rel", x, y, object); break;
+      case Act::Click:
+        out += line(time, -1, "mov", x, y, object);
+        time += kHoldMs;
+        out += line(time, 0, "prs", x, y, object);
+        time += kHoldMs;
+        out += line(time, 0, "rel", x, y, object);
+        break;
+    }
+  }
+  return out;
+}
+
+}  // namespace replay
+}  // namespace kit

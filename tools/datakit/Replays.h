@@ -1,0 +1,37 @@
+// Replays as tables of steps: each step waits so many milliseconds of game clock after the
+// one before and then moves the pointer, presses or releases the left button, or clicks
+// (a move, a press and a release), on a named object or on a place of the view. Written
+// as the event player's "game.env" lines, the pointer on each named object where its room
+// camera shows it.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kit {
+namespace replay {
+
+enum class Act { Move, Press, Release, Click };
+
+struct Step {
+  int waitMs;          // game-clock milliseconds after the step before (its last event)
+  Act act;
+  const char* object;  // the object to point at; nullptr: the place (x, y) of the view
+  float x = 0.5f, y = 0.5f;  // that place, as fractions of the window
+};
+
+// Where the pointer goes for an object: false when the object is unknown.
+using Placer = std::function<bool(const std::string& object, float& x, float& y)>;
+
+// Where a fixture room camera at `cameraX` (the pose of roomCameraNode, 45 degrees of view,
+// aspect 4:3) shows the point (px, py, pz), as fractions of the window; false when the point
+// is behind the camera.
+bool roomView(float cameraX, float px, float py, float pz, float& x, float& y);
+
+// The event player's file for the steps; throws when a step names an object that `place`
+// does not know.
+std::string gameEnv(const std::vector<Step>& steps, const Placer& place);
+
+}  // namespace replay
+}  // namespace kit
