@@ -257,10 +257,15 @@ std::string nodeXml(const Row& r) {
       const size_t comma = rest.find(',');
       const std::string one = rest.substr(0, comma);
       const size_t colon = one.find(':');
-      // "skeleton:anim:speed" gives a walking animation its speed in units a second.
+      // "skeleton:anim:move:turn" gives a walking animation its speed in units a second and
+      // its turn rate (turns a second).
       const size_t speedAt = one.find(':', colon + 1);
+      const size_t turnAt = speedAt == std::string::npos ? speedAt : one.find(':', speedAt + 1);
       const std::string speed =
-          speedAt == std::string::npos ? "" : "\" move_speed=\"" + one.substr(speedAt + 1);
+          speedAt == std::string::npos
+              ? ""
+              : "\" move_speed=\"" + one.substr(speedAt + 1, turnAt - speedAt - 1) +
+                    (turnAt == std::string::npos ? "" : "\" rot_speed=\"" + one.substr(turnAt + 1));
       list.insert(list.rfind("      </animations>"), "        <animation skeleton=\"" + one.substr(0, colon) +
                                                          "\" anim_name=\"" + one.substr(colon + 1, speedAt - colon - 1) +
                                                          speed + "\" layer=\"0\"/>\n");

@@ -22,7 +22,7 @@ Part partChars() {
   Part part;
   part.rows = {
       {"05_admin", In::Cast, 0, "T_ANIM_OBJ", "00_chest.mesh", nullptr, nullptr, "", at(400, 300, 0),
-       "05_admin_idle.skeleton:static1,05_admin_idle.skeleton:static2,05_admin_idle.skeleton:walk:400"},
+       "05_admin_idle.skeleton:static1,05_admin_idle.skeleton:static2,05_admin_idle.skeleton:walk:400:4"},
       {"09_director", In::Cast, 0, "T_ANIM_OBJ", "00_chest.mesh", nullptr, nullptr, "", at(-400, 300, 0),
        "09_director_idle.skeleton:sstatic,09_director_idle.skeleton:sstatic1,09_director_idle.skeleton:sstatic2,"
        "09_director_idle.skeleton:sstatic3"},
