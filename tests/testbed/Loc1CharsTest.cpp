@@ -68,9 +68,9 @@ std::vector<std::pair<std::string, int>> idleOf(const std::string& name) {
   return out;
 }
 
-const char* kItems[] = {"item101", "item103", "item104", "item112", "item113", "item114", "item115", "item116",
-                        "item117", "item118", "item132", "item133", "item134", "item135", "item136", "item137",
-                        "item138", "item139", "item140"};
+const char* kItems[] = {"item101", "item103", "item104", "item112", "item113", "item114", "item115",
+                        "item116", "item117", "item118", "item132", "item133", "item134", "item135",
+                        "item136", "item137", "item138", "item139", "item140"};
 
 class Loc1Chars : public ::testing::Test {
  protected:
@@ -91,18 +91,10 @@ class Loc1Chars : public ::testing::Test {
     return Runner::framesUntil([] { return loader().fadeState == 0 && !loader().fadeTimer; }, 400);
   }
   // The room entered through the camera manager (its room-entered notifies go out), the
-  // hero standing in its middle.
+  // hero standing in its middle: from another room when it is current already.
   static void enter(int room) {
-    if (Runner::var("cur_room") == room) {
-      const int other = room == 2 ? 1 : 2;
-      Runner::notify("01_cam_move", 80001 + other * 100);
-      ASSERT_TRUE(fadeOver());
-    }
-    Runner::notify("01_cam_move", 80001 + room * 100);
-    ASSERT_TRUE(fadeOver());
-    ASSERT_EQ(Runner::var("cur_room"), room);
-    guy().place(Ogre::Vector3(0, -250, 0), Ogre::Vector3::ZERO);
-    Runner::frames(2);
+    if (Runner::var("cur_room") == room) inRoom(room == 2 ? 1 : 2);
+    inRoom(room);
   }
   // The room made current through the camera manager when it is not, the hero standing in
   // its middle.
@@ -142,8 +134,8 @@ TEST_F(Loc1Chars, ClicksAnswerByTheStoryStepTheItemInHandAndTheItemFlags) {
     const char* zone;
     int room, progress, item;
     std::vector<std::pair<int, int>> flags;
-    int answer;               // kTalk, kRandom, kNothing or the comment number
-    std::vector<int> story;   // what "00_game_interface" hears from the zone
+    int answer;              // kTalk, kRandom, kNothing or the comment number
+    std::vector<int> story;  // what "00_game_interface" hears from the zone
     int progressAfter;
   };
   const char* admin = "01_02_az_admin";
@@ -253,6 +245,9 @@ TEST_F(Loc1Chars, ClicksAnswerByTheStoryStepTheItemInHandAndTheItemFlags) {
   }
   OptionServices::setVarI("current_item", 0);
   pointerAway();
+  // Every person, animation and object the zones name is in the fixture.
+  EXPECT_EQ(tb::occurrences(Runner::problems(), "WARNING"), 0) << Runner::problems();
+  EXPECT_EQ(tb::occurrences(Runner::problems(), "Can't find animation"), 0) << Runner::problems();
 }
 
 TEST_F(Loc1Chars, TheScenarioNumbersSetTheStepRestartTheIdleAndAnswerOnlyWhereTheyShould) {
@@ -265,10 +260,10 @@ TEST_F(Loc1Chars, TheScenarioNumbersSetTheStepRestartTheIdleAndAnswerOnlyWhereTh
     std::vector<std::pair<std::string, int>> idle;
     bool loops;
   };
-  const std::vector<std::pair<std::string, int>> adminAtSix = {{"static", 2}, {"static1", 1}, {"static", 2},
-                                                               {"static2", 1}};
-  const std::vector<std::pair<std::string, int>> director = {{"sstatic", 2}, {"sstatic1", 1}, {"sstatic", 2},
-                                                             {"sstatic2", 1}, {"sstatic", 2}, {"sstatic3", 1}};
+  const std::vector<std::pair<std::string, int>> adminAtSix = {
+      {"static", 2}, {"static1", 1}, {"static", 2}, {"static2", 1}};
+  const std::vector<std::pair<std::string, int>> director = {{"sstatic", 2},  {"sstatic1", 1}, {"sstatic", 2},
+                                                             {"sstatic2", 1}, {"sstatic", 2},  {"sstatic3", 1}};
   const Case cases[] = {
       {"01_02_az_admin", 30, 1101, 1, {}, nullptr, {}, false},
       {"01_02_az_admin", 30, 1103, 3, {}, nullptr, {}, false},
