@@ -18,6 +18,7 @@ class Script_01_02_az_admin : public CharZone {
  protected:
   void StartAnimCycle() override;
   void afterTalk() override;
+
  private:
   void UpdateAdminPos();
 };

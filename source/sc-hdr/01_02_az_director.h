@@ -17,6 +17,7 @@ class Script_01_02_az_director : public CharZone {
 
  protected:
   void StartAnimCycle() override;
+
  private:
   void UpdateDirectorPos();
 };

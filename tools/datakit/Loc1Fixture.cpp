@@ -266,9 +266,9 @@ std::string nodeXml(const Row& r) {
               ? ""
               : "\" move_speed=\"" + one.substr(speedAt + 1, turnAt - speedAt - 1) +
                     (turnAt == std::string::npos ? "" : "\" rot_speed=\"" + one.substr(turnAt + 1));
-      list.insert(list.rfind("      </animations>"), "        <animation skeleton=\"" + one.substr(0, colon) +
-                                                         "\" anim_name=\"" + one.substr(colon + 1, speedAt - colon - 1) +
-                                                         speed + "\" layer=\"0\"/>\n");
+      list.insert(list.rfind("      </animations>"),
+                  "        <animation skeleton=\"" + one.substr(0, colon) + "\" anim_name=\"" +
+                      one.substr(colon + 1, speedAt - colon - 1) + speed + "\" layer=\"0\"/>\n");
       at += comma == std::string::npos ? rest.size() : comma + 1;
     }
     s += list;

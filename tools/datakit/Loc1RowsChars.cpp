@@ -10,7 +10,6 @@ namespace loc1 {
 
 namespace {
 
-
 // A character zone: a box with the script of its name.
 Row zone(const char* name, const char* script, int room, Pose pose) {
   return {name, In::Dyn, room, "", "00_box.mesh", nullptr, script, "", pose};

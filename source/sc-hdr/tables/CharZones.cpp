@@ -78,8 +78,8 @@ const std::vector<CharZoneRow> kCharZones = {
 };
 
 const std::vector<IdlePoint> kAdminIdleAtSix = {{"static", 2}, {"static1", 1}, {"static", 2}, {"static2", 1}};
-const std::vector<IdlePoint> kDirectorIdle = {{"sstatic", 2}, {"sstatic1", 1}, {"sstatic", 2},
-                                              {"sstatic2", 1}, {"sstatic", 2}, {"sstatic3", 1}};
+const std::vector<IdlePoint> kDirectorIdle = {{"sstatic", 2},  {"sstatic1", 1}, {"sstatic", 2},
+                                              {"sstatic2", 1}, {"sstatic", 2},  {"sstatic3", 1}};
 
 const CharZoneRow& charZoneRow(const char* script) {
   for (const CharZoneRow& r : kCharZones)

@@ -18,12 +18,12 @@ enum class CharAnswer {
 // What else a row asks of the collected-item flags.
 enum class CharTest {
   Always,
-  FiveBelow,    // "item112" to "item116" add up to less than 5
-  FiveAll,      // they add up to exactly 5
-  Item118Is0,   // "item118" is 0
-  Item118Is1,   // "item118" is 1
-  SetA,         // "item132" to "item134" all 1
-  SetB,         // "item135" to "item138" and "item140" all 1 (139 is not asked)
+  FiveBelow,   // "item112" to "item116" add up to less than 5
+  FiveAll,     // they add up to exactly 5
+  Item118Is0,  // "item118" is 0
+  Item118Is1,  // "item118" is 1
+  SetA,        // "item132" to "item134" all 1
+  SetB,        // "item135" to "item138" and "item140" all 1 (139 is not asked)
 };
 
 // One row of a click table: the first row whose progress range, hand and test fit gives the
