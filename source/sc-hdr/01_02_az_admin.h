@@ -1,9 +1,9 @@
-// The compiled script "01_02_az_admin.sc".
+// The compiled script "01_02_az_admin.sc": the administrator in room 02.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/CharZone.h"
 
-class Script_01_02_az_admin : public virtual CodeScript {
+class Script_01_02_az_admin : public CharZone {
  public:
   KRO_SCRIPT_HANDLERS;
 
@@ -11,4 +11,14 @@ class Script_01_02_az_admin : public virtual CodeScript {
 
   Script_01_02_az_admin();
   ~Script_01_02_az_admin() override;
+
+  void ON_CREATE() override;
+  void ON_NOTIFY(int param) override;
+
+ protected:
+  void StartAnimCycle() override;
+  void afterTalk() override;
+
+ private:
+  void UpdateAdminPos();
 };

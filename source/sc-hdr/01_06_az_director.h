@@ -1,9 +1,9 @@
-// The compiled script "01_06_az_director.sc".
+// The compiled script "01_06_az_director.sc": the director in room 06.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/CharZone.h"
 
-class Script_01_06_az_director : public virtual CodeScript {
+class Script_01_06_az_director : public CharZone {
  public:
   KRO_SCRIPT_HANDLERS;
 
@@ -11,4 +11,10 @@ class Script_01_06_az_director : public virtual CodeScript {
 
   Script_01_06_az_director();
   ~Script_01_06_az_director() override;
+
+  void ON_CREATE() override;
+  void ON_NOTIFY(int param) override;
+
+ protected:
+  void StartAnimCycle() override;
 };

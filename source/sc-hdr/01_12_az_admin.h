@@ -1,9 +1,9 @@
-// The compiled script "01_12_az_admin.sc".
+// The compiled script "01_12_az_admin.sc": the administrator in room 12.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/CharZone.h"
 
-class Script_01_12_az_admin : public virtual CodeScript {
+class Script_01_12_az_admin : public CharZone {
  public:
   KRO_SCRIPT_HANDLERS;
 
@@ -11,4 +11,13 @@ class Script_01_12_az_admin : public virtual CodeScript {
 
   Script_01_12_az_admin();
   ~Script_01_12_az_admin() override;
+
+  void ON_CREATE() override;
+  void ON_NOTIFY(int param) override;
+  void ON_TIME(int id) override;
+
+  int timer = 0;  // the one-shot timer after the administrator's arrival
+
+ protected:
+  void StartAnimCycle() override;
 };

@@ -484,3 +484,17 @@ void writeSuperEffectRigs(const std::string& skeletons, const std::string& meshe
 }
 
 }  // namespace kit
+
+namespace kit {
+
+void writePropSkeleton(const std::string& folder, const std::string& file, const std::vector<std::string>& names) {
+  std::vector<AnimDef> anims;
+  float deg = 10;
+  for (const std::string& n : names) {
+    anims.push_back({n, 1.0f, {swing(kChestLid, 1.0f, deg, Vector3::UNIT_Y)}});
+    deg += 5;
+  }
+  saveSkeleton(folder, file, chestBones(), anims, false);
+}
+
+}  // namespace kit

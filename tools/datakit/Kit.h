@@ -59,6 +59,9 @@ void writeRoomEntryScenes(const std::string& folder);
 // Node elements of what location 1's room entry looks for: the room lights, the director,
 // room 5's first camera and stand-ins of the room scripts (RoomEntry.cpp).
 std::string roomEntryNodesOfLocation1();
+// The same without the director and the stand-ins of room 2's character zones: location
+// 1's fixture brings the real ones (RoomEntry.cpp).
+std::string roomEntryNodesBesideThePersons();
 // The demo's sky picture and its circling wisp (Showcase.cpp), into the kit folder `data`.
 void writeShowcase(const std::string& data);
 // The moving-parts zones and their boxes, into the fixture folder (MoveZones.cpp).
@@ -95,6 +98,9 @@ void writeTutorialScene(const std::string& path);
 // (Media.cpp). The dialog characters' skeleton files (Geometry.cpp).
 void writeVoice(const std::string& path, double seconds, double hz, double silentUntil);
 void writeDialogSkeletons(const std::string& folder);
+// A skeleton file on the prop's bones whose animations, each one swing of the lid of 1 s,
+// have those names (Geometry.cpp).
+void writePropSkeleton(const std::string& folder, const std::string& file, const std::vector<std::string>& names);
 // The dialog player's overlays, voices and skeletons, into the kit folder `data`; its
 // characters and lines, into the fixture folder (Dialogs.cpp).
 void writeDialogs(const std::string& data);

@@ -57,7 +57,6 @@ std::vector<Row> baseRows() {
       // The characters.
       {"01_guy", In::Cast, 0, "T_HERO_OBJ", "01_guy.mesh", nullptr, nullptr, "", at(0, -250, 0)},
       {"01_guy1", In::Cast, 0, "T_ANIM_OBJ", "00_chest.mesh", nullptr, nullptr, "", at(-400, 300, 0)},
-      {"05_admin", In::Cast, 0, "T_ANIM_OBJ", "00_chest.mesh", nullptr, nullptr, "", at(400, 300, 0)},
       {"02_bride", In::Cast, 0, "", nullptr, nullptr, nullptr, "", kAt0},
       {"03_mom", In::Cast, 0, "", nullptr, nullptr, nullptr, "", kAt0},
       {"04_dad", In::Cast, 0, "", nullptr, nullptr, nullptr, "", kAt0},
@@ -258,9 +257,18 @@ std::string nodeXml(const Row& r) {
       const size_t comma = rest.find(',');
       const std::string one = rest.substr(0, comma);
       const size_t colon = one.find(':');
-      list.insert(list.rfind("      </animations>"), "        <animation skeleton=\"" + one.substr(0, colon) +
-                                                         "\" anim_name=\"" + one.substr(colon + 1) +
-                                                         "\" layer=\"0\"/>\n");
+      // "skeleton:anim:move:turn" gives a walking animation its speed in units a second and
+      // its turn rate (turns a second).
+      const size_t speedAt = one.find(':', colon + 1);
+      const size_t turnAt = speedAt == std::string::npos ? speedAt : one.find(':', speedAt + 1);
+      const std::string speed =
+          speedAt == std::string::npos
+              ? ""
+              : "\" move_speed=\"" + one.substr(speedAt + 1, turnAt - speedAt - 1) +
+                    (turnAt == std::string::npos ? "" : "\" rot_speed=\"" + one.substr(turnAt + 1));
+      list.insert(list.rfind("      </animations>"),
+                  "        <animation skeleton=\"" + one.substr(0, colon) + "\" anim_name=\"" +
+                      one.substr(colon + 1, speedAt - colon - 1) + speed + "\" layer=\"0\"/>\n");
       at += comma == std::string::npos ? rest.size() : comma + 1;
     }
     s += list;
@@ -323,7 +331,7 @@ void writeLoc1Fixture(const std::string& folder) {
   strings += partStrings;
   writeText(folder + "/01_location_start.scene",
             sceneXml("Location 1: the objects every location carries, its characters and rooms.", strings, includes,
-                     gameInterfaceNodes() + nodes["01_location_start.scene"] + roomEntryNodesOfLocation1()));
+                     gameInterfaceNodes() + nodes["01_location_start.scene"] + roomEntryNodesBesideThePersons()));
 
   for (const Line& l : kCommentLines) writeVoiceWithLevels(folder + "/" + std::to_string(l.id) + ".ogg", 0.4, 300, 0.0);
   for (const auto& range : kLocationVoices)

@@ -1,10 +1,43 @@
-// Location 1's fixture: the character zones and their people.
+// Location 1's fixture: the character zones and their people. The administrator and the
+// director wear the prop's mesh; their idle and walk animations come from a skeleton file
+// of each one's own. Room 02's two zones stand nearer its camera than its passages, low enough
+// that room 01's camera looks over them; the zones of rooms 06 and 12 stand in their rooms.
+#include "Kit.h"
 #include "Loc1Rows.h"
 
 namespace kit {
 namespace loc1 {
 
-Part partChars() { return Part{}; }
+namespace {
+
+// A character zone: a box with the script of its name.
+Row zone(const char* name, const char* script, int room, Pose pose) {
+  return {name, In::Dyn, room, "", "00_box.mesh", nullptr, script, "", pose};
+}
+
+}  // namespace
+
+Part partChars() {
+  Part part;
+  part.rows = {
+      {"05_admin", In::Cast, 0, "T_ANIM_OBJ", "00_chest.mesh", nullptr, nullptr, "", at(400, 300, 0),
+       "05_admin_idle.skeleton:static1,05_admin_idle.skeleton:static2,05_admin_idle.skeleton:walk:400:4"},
+      {"09_director", In::Cast, 0, "T_ANIM_OBJ", "00_chest.mesh", nullptr, nullptr, "", at(-400, 300, 0),
+       "09_director_idle.skeleton:sstatic,09_director_idle.skeleton:sstatic1,09_director_idle.skeleton:sstatic2,"
+       "09_director_idle.skeleton:sstatic3"},
+      zone("01_02_az_admin", "01_02_az_admin.sc", 2, box(0, -250, 40, 0.4f, 0.4f, 0.4f)),
+      zone("01_02_az_director", "01_02_az_director.sc", 2, box(200, -250, 40, 0.4f, 0.4f, 0.4f)),
+      zone("01_06_az_director", "01_06_az_director.sc", 6, zoneAt(roomX(6) - 230)),
+      zone("01_12_az_admin", "01_12_az_admin.sc", 12, zoneAt(roomX(12) - 230)),
+  };
+  part.files = [](const std::string& folder) {
+    // A file of its own for each person: an object that links a file must have the file's
+    // first animation.
+    writePropSkeleton(folder, "05_admin_idle.skeleton", {"static1", "static2", "walk"});
+    writePropSkeleton(folder, "09_director_idle.skeleton", {"sstatic", "sstatic1", "sstatic2", "sstatic3"});
+  };
+  return part;
+}
 
 }  // namespace loc1
 }  // namespace kit

@@ -112,18 +112,30 @@ void writeRoomEntryScenes(const std::string& folder) {
                 "  </strings_table>\n  <nodes>\n  </nodes>\n</scene>\n");
 }
 
-std::string roomEntryNodesOfLocation1() {
+namespace {
+
+// The nodes of location 1's room entry; with `persons`, the director and stand-ins of the
+// two character zones of room 2 as well.
+std::string location1EntryNodes(bool persons) {
   std::string s;
   for (const auto& g : location1Lights())
     for (const std::string& l : g) s += light(l);
-  s += box("09_director", 200);
+  if (persons) s += box("09_director", 200);
   s += roomCameraNode("01_05_Camera01", 300, 45);
   // The room scripts of rooms 1, 2, 5 and 25, recording what they hear.
-  for (const char* name : {"01_02_az_admin", "01_02_az_director", "01_25_base"})
+  std::vector<const char*> names = {"01_25_base"};
+  if (persons) names.insert(names.begin(), {"01_02_az_admin", "01_02_az_director"});
+  for (const char* name : names)
     s += std::string("    <node name=\"") + name +
          "\" script=\"test_echo.sc\">\n      <params>\n        <param name=\"echo_delay\" "
          "value=\"100000000\"/>\n      </params>\n    </node>\n";
   return s;
 }
+
+}  // namespace
+
+std::string roomEntryNodesOfLocation1() { return location1EntryNodes(true); }
+
+std::string roomEntryNodesBesideThePersons() { return location1EntryNodes(false); }
 
 }  // namespace kit

@@ -1,0 +1,147 @@
+#include "sc-hdr/family/CharZone.h"
+
+#include "objects/AnimatableObject.h"
+#include "objects/MessageQueue.h"
+#include "sc-hdr/family/Loc1Zone.h"
+
+#include <string>
+
+namespace {
+
+constexpr int kRestartIdle = 89;
+constexpr int kProgressFirst = 1101;
+constexpr int kProgressLast = 1199;
+constexpr int kProgressBase = 1100;
+
+int flag(int item) { return OptionServices::getVarI("item" + std::to_string(item)); }
+
+bool allSet(std::initializer_list<int> items) {
+  for (int i : items)
+    if (flag(i) != 1) return false;
+  return true;
+}
+
+}  // namespace
+
+CharZone::CharZone(const char* script) : row(charZoneRow(script)) {}
+
+void CharZone::ON_CREATE() {
+  KRO_TRACE(" CharZone::ON_CREATE");
+  hero = getObjectHandleByName("01_guy");
+  personHandle = getObjectHandleByName(row.person);
+}
+
+void CharZone::ON_SETFOCUS() {
+  KRO_TRACE(" CharZone::ON_SETFOCUS");
+  loc1::focus();
+}
+
+void CharZone::ON_KILLFOCUS() {
+  KRO_TRACE(" CharZone::ON_KILLFOCUS");
+  loc1::leave();
+}
+
+bool CharZone::holds(CharTest test) const {
+  switch (test) {
+    case CharTest::Always:
+      return true;
+    case CharTest::FiveBelow:
+    case CharTest::FiveAll: {
+      const int n = flag(112) + flag(113) + flag(114) + flag(115) + flag(116);
+      return test == CharTest::FiveBelow ? n < 5 : n == 5;
+    }
+    case CharTest::Item118Is0:
+      return flag(118) == 0;
+    case CharTest::Item118Is1:
+      return flag(118) == 1;
+    case CharTest::SetA:
+      return allSet({132, 133, 134});
+    case CharTest::SetB:
+      return allSet({135, 136, 137, 138, 140});
+  }
+  return false;
+}
+
+CharAnswer CharZone::answerFor(int gp, int item, int& comment) const {
+  comment = 0;
+  for (const CharClickRow& r : row.clicks) {
+    if (gp < r.low || gp > r.high || r.item != (item != 0)) continue;
+    if (r.item && r.itemLow && (item < r.itemLow || item > r.itemHigh)) continue;
+    if (!holds(r.test)) continue;
+    comment = r.comment;
+    return r.answer;
+  }
+  return item != 0 ? CharAnswer::Random : CharAnswer::Nothing;
+}
+
+void CharZone::ON_LBUTTONUP(vec3) {
+  KRO_TRACE(" CharZone::ON_LBUTTONUP");
+  int number = 0;
+  switch (answerFor(getVarI("game_progress"), getVarI("current_item"), number)) {
+    case CharAnswer::Nothing:
+      return;
+    case CharAnswer::Comment:
+      loc1::comment(number, owner);
+      return;
+    case CharAnswer::Random:
+      loc1::randomComment(owner);
+      return;
+    case CharAnswer::Talk:
+      talk();
+      return;
+  }
+}
+
+void CharZone::talk() {
+  // Without the hero nobody walks and no scene starts; the lookup has warned already.
+  if (!hero || !row.walkMesh) return;
+  const Place& t = row.talk;
+  loc1::walkThere(hero, vec3{t.x, t.y, t.z}, getObjectHandleByName(row.walkMesh), vec3{0, 0, t.turn}, true);
+  ON_NOTIFY(hero);
+  afterTalk();
+}
+
+void CharZone::UpdateGuy1Pos() {
+  const OBJECT_HANDLE guy1 = getObjectHandleByName("01_guy1");
+  if (!guy1) return;
+  const Place& d = row.double_;
+  setObjPosition(guy1, vec3{d.x, d.y, d.z});
+  setObjRotation(guy1, vec3{0, 0, d.turn});
+}
+
+void CharZone::showZone(bool shown) { setVisible(owner, shown ? 1 : 0); }
+
+void CharZone::showAll(bool shown) {
+  if (personHandle) setVisible(personHandle, shown ? 1 : 0);
+  showZone(shown);
+}
+
+void CharZone::placePerson(const Place& at) {
+  if (!personHandle) return;
+  setObjPosition(personHandle, vec3{at.x, at.y, at.z});
+  setObjRotation(personHandle, vec3{0, 0, at.turn});
+}
+
+void CharZone::startIdle(const std::vector<IdlePoint>& points, bool repeat) {
+  CAnimatableObject* person = personHandle ? loc1::animatable(personHandle) : nullptr;
+  if (!person) return;
+  animObjClear(personHandle);
+  for (const IdlePoint& p : points) animObjAddPoint(personHandle, p.anim, p.plays, 0, 0);
+  if (repeat) person->mLoop = 1;
+  animObjStart(personHandle);
+}
+
+bool CharZone::restartIdle(int param) {
+  if (param != kRestartIdle) return false;
+  StartAnimCycle();
+  tellStory(kRestartIdle);
+  return true;
+}
+
+bool CharZone::takeProgress(int param) {
+  if (param < kProgressFirst || param > kProgressLast) return false;
+  setVarI("game_progress", param - kProgressBase);
+  return true;
+}
+
+void CharZone::tellStory(int param) { sendNotifyByName("00_game_interface", param, owner); }

@@ -1,0 +1,88 @@
+#include "sc-hdr/tables/CharZones.h"
+
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using A = CharAnswer;
+using T = CharTest;
+
+CharClickRow empty(int low, int high, A answer, int comment = 0, T test = T::Always) {
+  return {low, high, false, 0, 0, test, answer, comment};
+}
+CharClickRow talkWith(int low, int high, int itemLow, int itemHigh, T test = T::Always) {
+  return {low, high, true, itemLow, itemHigh, test, A::Talk, 0};
+}
+
+}  // namespace
+
+const std::vector<CharZoneRow> kCharZones = {
+    {"01_02_az_admin.sc",
+     "05_admin",
+     "01_02_wp_01",
+     {75, -30, 0, 0},
+     {55.8f, -33.9f, 0, 0},
+     {
+         empty(1, 1, A::Talk),
+         empty(3, 3, A::Comment, 1030),
+         talkWith(3, 3, 103, 103),
+         empty(4, 4, A::Comment, 1031),
+         talkWith(4, 4, 104, 104),
+         empty(5, 5, A::Comment, 1032),
+         talkWith(5, 5, 101, 101),
+         empty(20, 20, A::Talk),
+         empty(21, 21, A::Comment, 1036, T::FiveBelow),
+         empty(21, 21, A::Comment, 1033, T::FiveAll),
+         empty(21, 21, A::Comment, 1015),
+         talkWith(21, 21, 112, 116, T::FiveAll),
+         empty(22, 25, A::Comment, 1037, T::Item118Is0),
+         empty(22, 25, A::Comment, 1038, T::Item118Is1),
+         empty(22, 25, A::Comment, 1015),
+         empty(kAnyLow, 6, A::Comment, 1003),
+         empty(7, kAnyHigh, A::Comment, 1015),
+     }},
+    {"01_02_az_director.sc",
+     "09_director",
+     "01_02_wp_01",
+     {-301.7f, -272.5f, 0, -153},
+     {-301.7f, -272.5f, 0, -153},
+     {
+         empty(42, 42, A::Talk),
+         empty(43, 43, A::Comment, 1040),
+         talkWith(43, 43, 132, 134, T::SetA),
+         empty(44, 44, A::Comment, 1041),
+         talkWith(44, 44, 135, 140, T::SetB),
+         empty(45, 45, A::Comment, 1042),
+     }},
+    {"01_06_az_director.sc",
+     "09_director",
+     "01_06_wp_01",
+     {190.2f, 31.5f, 0, -91.7f},
+     {190.2f, 31.5f, 0, -91.7f},
+     {
+         empty(22, 22, A::Talk),
+         empty(23, 23, A::Comment, 1021),
+         talkWith(23, 23, 117, 117),
+         empty(24, kAnyHigh, A::Comment, 1039),
+     }},
+    {"01_12_az_admin.sc",
+     "05_admin",
+     nullptr,
+     {0, 0, 0, 0},
+     {0, 0, 0, 0},
+     {
+         empty(kAnyLow, kAnyHigh, A::Comment, 1035),
+     }},
+};
+
+const std::vector<IdlePoint> kAdminIdleAtSix = {{"static", 2}, {"static1", 1}, {"static", 2}, {"static2", 1}};
+const std::vector<IdlePoint> kDirectorIdle = {{"sstatic", 2},  {"sstatic1", 1}, {"sstatic", 2},
+                                              {"sstatic2", 1}, {"sstatic", 2},  {"sstatic3", 1}};
+
+const CharZoneRow& charZoneRow(const char* script) {
+  for (const CharZoneRow& r : kCharZones)
+    if (std::strcmp(r.script, script) == 0) return r;
+  throw std::out_of_range(std::string("no character zone row for ") + script);
+}

@@ -1,0 +1,71 @@
+// The character zones of location 1: for each zone's script, its person, the walk mesh of
+// its room, the talk point and heading, where the hero's dialog double "01_guy1" stands
+// for the scene, and the click table: by the story step ("game_progress") and by what
+// hangs on the pointer, what the click answers.
+#pragma once
+
+#include <climits>
+#include <vector>
+
+// What a click on a character zone does.
+enum class CharAnswer {
+  Nothing,
+  Talk,     // the hero walks up to the person and the scene starts
+  Comment,  // the hero comments (the row's comment number)
+  Random,   // one of the four comments on an item that does not fit
+};
+
+// What else a row asks of the collected-item flags.
+enum class CharTest {
+  Always,
+  FiveBelow,   // "item112" to "item116" add up to less than 5
+  FiveAll,     // they add up to exactly 5
+  Item118Is0,  // "item118" is 0
+  Item118Is1,  // "item118" is 1
+  SetA,        // "item132" to "item134" all 1
+  SetB,        // "item135" to "item138" and "item140" all 1 (139 is not asked)
+};
+
+// One row of a click table: the first row whose progress range, hand and test fit gives the
+// answer. An empty hand that no row fits does nothing; an item that no row fits gives a
+// random comment.
+struct CharClickRow {
+  int low, high;          // the progress range
+  bool item;              // false: empty hands; true: an item in hand
+  int itemLow, itemHigh;  // with an item: the items the row is for (0, 0: any)
+  CharTest test;
+  CharAnswer answer;
+  int comment;  // the comment number of a Comment answer
+};
+
+// One point of an idle cycle: an animation played `plays` times (−1: endlessly).
+struct IdlePoint {
+  const char* anim;
+  int plays;
+};
+
+struct Place {
+  float x, y, z;
+  float turn;  // degrees about z
+};
+
+struct CharZoneRow {
+  const char* script;    // the zone's script file
+  const char* person;    // the person's animatable object
+  const char* walkMesh;  // the walk-mesh object of the zone's room, or null: the zone never walks the hero
+  Place talk;            // where the hero walks to talk, and his heading there
+  Place double_;         // where "01_guy1" stands for the scene
+  std::vector<CharClickRow> clicks;
+};
+
+constexpr int kAnyLow = INT_MIN;
+constexpr int kAnyHigh = INT_MAX;
+
+extern const std::vector<CharZoneRow> kCharZones;
+
+// The row of a character zone's script file; throws std::out_of_range for any other name.
+const CharZoneRow& charZoneRow(const char* script);
+
+// The idle cycles: the administrator's at progress 6 (repeated), the directors' (repeated).
+extern const std::vector<IdlePoint> kAdminIdleAtSix;
+extern const std::vector<IdlePoint> kDirectorIdle;
