@@ -88,11 +88,11 @@ TEST_F(Loc1Takes, TakeAndLookZonesTurnTheHeroAtMostAndReportTheClick) {
   struct Case {
     const char* zone;
     int room, progress;
-    bool counted;           // 777 from the zone
-    bool turns;             // the hero turns towards the zone
-    int comment;            // "dialog_custom" afterwards, 0 for none
-    const char* hidden;     // the highlight hidden by the click, or null
-    const char* diskVar;    // the variable set to 1, or null
+    bool counted;         // 777 from the zone
+    bool turns;           // the hero turns towards the zone
+    int comment;          // "dialog_custom" afterwards, 0 for none
+    const char* hidden;   // the highlight hidden by the click, or null
+    const char* diskVar;  // the variable set to 1, or null
   };
   const Case cases[] = {
       {"01_06_az_picture_01", 6, 30, true, true, 0, nullptr, nullptr},
@@ -191,6 +191,27 @@ TEST_F(Loc1Takes, RevealSlideEasesToHalfWayAndEndsExactlyAtItsEnd) {
     Runner::frames(5);
     EXPECT_EQ(at(row.object), v(row.end)) << "and it stays there";
   }
+}
+
+// A zone whose object the scene lacks (its lookup gave 0) still slides nothing to its end,
+// records the move and shows what lay behind.
+TEST_F(Loc1Takes, RevealZoneWithoutItsObjectMovesNothingAndStillReveals) {
+  enter(5);
+  auto& zone = tb::scriptOf<Script_01_05_az_papers>("01_05_az_papers");
+  const RevealZoneRow& row = zone.row;
+  const OBJECT_HANDLE object = zone.objectHandle;
+  ObjectServices::setObjPosition(object, vec3{row.start[0], row.start[1], row.start[2]});
+  zone.objectHandle = 0;
+  OptionServices::setVarI(row.variable, 0);
+  show(row.revealed, false);
+  show("01_05_az_papers", true);
+  Runner::frames(2);
+  ASSERT_TRUE(Runner::clickObject("01_05_az_papers"));
+  ASSERT_TRUE(Runner::framesUntil([&] { return !zone.timer.running(); }, 100));
+  EXPECT_EQ(Runner::var(row.variable), 1);
+  EXPECT_TRUE(shown(row.revealed));
+  EXPECT_EQ(at(row.object), v(row.start)) << "nothing was moved";
+  zone.objectHandle = object;
 }
 
 TEST_F(Loc1Takes, PlanRisesAtThirtyAStopsAtTheTopAndIgnoresClicksWhileRising) {

@@ -16,7 +16,8 @@ Row zone(const char* name, int room, float x, const char* script, const char* pa
 
 // A plain object of a room (a highlight, a turning part, a revealed zone).
 Row thing(const char* name, int room, float x) {
-  return {name, In::Dyn, room, "", "00_box.mesh", nullptr, nullptr, "", box(roomX(room) + x, 200, 40, 0.2f, 0.2f, 0.2f)};
+  return {
+      name, In::Dyn, room, "", "00_box.mesh", nullptr, nullptr, "", box(roomX(room) + x, 200, 40, 0.2f, 0.2f, 0.2f)};
 }
 
 Row camera(const char* name, int room) {
