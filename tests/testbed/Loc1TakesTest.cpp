@@ -84,6 +84,34 @@ kt::TempDir* Loc1Takes::s_dir = nullptr;
 bool Loc1Takes::s_diskrotShownAtStart = true;
 bool Loc1Takes::s_gmlightShownAtStart = true;
 
+TEST_F(Loc1Takes, FocusShowsTheZoneCursorByTheSparkle) {
+  struct Case {
+    const char* zone;
+    int room, sparkle;
+  };
+  const Case cases[] = {{"01_09_az_map_01", 9, 1},   {"01_09_az_map_01", 9, 0}, {"01_03_az_plate", 3, 1},
+                        {"01_03_az_plate", 3, 0},    {"01_06_az_plan", 6, 1},   {"01_06_az_plan", 6, 0},
+                        {"01_12_az_gm", 12, 1},      {"01_12_az_gm", 12, 0},    {"01_16_az_cylinder", 16, 1},
+                        {"01_16_az_cylinder", 16, 0}};
+  const auto logged = [](const char* what) { return tb::occurrences(Runner::log(), what); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.zone) + " sparkle " + std::to_string(c.sparkle));
+    enter(c.room);
+    OptionServices::setVarI("az_sparkle", c.sparkle);
+    ASSERT_TRUE(Runner::pointerTo(0.95f, 0.05f));
+    Runner::frames(2);
+    const int off = logged("\nMouse Cursor OFF ");
+    const int on = logged("\nMouse Cursor ON ");
+    ASSERT_TRUE(Runner::pointerOnto(c.zone));
+    Runner::frames(2);
+    EXPECT_EQ(logged("\nMouse Cursor OFF "), off + c.sparkle) << "the zone cursor only with the sparkle";
+    ASSERT_TRUE(Runner::pointerTo(0.95f, 0.05f));
+    Runner::frames(2);
+    EXPECT_EQ(logged("\nMouse Cursor ON "), on + 1) << "the normal cursor on leaving";
+  }
+  OptionServices::setVarI("az_sparkle", 1);
+}
+
 TEST_F(Loc1Takes, TakeAndLookZonesTurnTheHeroAtMostAndReportTheClick) {
   struct Case {
     const char* zone;
