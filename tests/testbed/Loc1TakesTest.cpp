@@ -177,8 +177,9 @@ TEST_F(Loc1Takes, RevealSlideEasesToHalfWayAndEndsExactlyAtItsEnd) {
     const char* zone;
     int room;
     int sound;
+    bool soundFirst;  // the sound is sent before the tutorial's 151
   };
-  const Case cases[] = {{"01_03_az_plate", 3, 1016}, {"01_05_az_papers", 5, 1005}};
+  const Case cases[] = {{"01_03_az_plate", 3, 1016, true}, {"01_05_az_papers", 5, 1005, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.zone);
     enter(c.room);
@@ -195,6 +196,10 @@ TEST_F(Loc1Takes, RevealSlideEasesToHalfWayAndEndsExactlyAtItsEnd) {
     EXPECT_FALSE(shown(c.zone)) << "the zone hides itself";
     EXPECT_EQ(heard("00_movies", c.sound, c.zone), sounds + 1);
     EXPECT_EQ(heard("00_tutorial", 151, c.zone), tutorials + 1);
+    const std::string log = Runner::log();
+    const size_t soundAt = log.rfind("test_echo 00_movies: notify " + std::to_string(c.sound) + " from " + c.zone);
+    const size_t tutorialAt = log.rfind(std::string("test_echo 00_tutorial: notify 151 from ") + c.zone);
+    EXPECT_EQ(soundAt < tutorialAt, c.soundFirst) << "the row's order";
 
     // A click that still reached the zone while it slides starts nothing.
     const float p = zone.progress;

@@ -5,7 +5,7 @@
 #include <string>
 
 const TakeZoneRow kTakeZones[6] = {
-    // script                    turn   heroNotify  above comment highlight            numbered
+    // script, turn, heroNotify, progressAbove, earlyComment, highlight, numbered
     {"01_06_az_picture_01.sc", true, true, -1, 0, nullptr, false},
     {"01_09_az_map_01.sc", true, false, -1, 0, nullptr, false},
     {"01_13_az_cloak.sc", true, true, 43, 1028, nullptr, false},
