@@ -1,9 +1,9 @@
-// The compiled script "01_03_az_plate.sc".
+// The compiled script "01_03_az_plate.sc": the plate of room 03, slid aside to show the ticket behind it.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/RevealZone.h"
 
-class Script_01_03_az_plate : public virtual CodeScript {
+class Script_01_03_az_plate : public RevealZone {
  public:
   KRO_SCRIPT_HANDLERS;
 

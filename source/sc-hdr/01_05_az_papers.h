@@ -1,9 +1,9 @@
-// The compiled script "01_05_az_papers.sc".
+// The compiled script "01_05_az_papers.sc": the papers of room 05, slid aside to show the ticket behind them.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/RevealZone.h"
 
-class Script_01_05_az_papers : public virtual CodeScript {
+class Script_01_05_az_papers : public RevealZone {
  public:
   KRO_SCRIPT_HANDLERS;
 

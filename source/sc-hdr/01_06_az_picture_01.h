@@ -1,9 +1,9 @@
-// The compiled script "01_06_az_picture_01.sc".
+// The compiled script "01_06_az_picture_01.sc": the picture of room 06, looked at.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/TakeZone.h"
 
-class Script_01_06_az_picture_01 : public virtual CodeScript {
+class Script_01_06_az_picture_01 : public TakeZone {
  public:
   KRO_SCRIPT_HANDLERS;
 

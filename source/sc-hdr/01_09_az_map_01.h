@@ -1,9 +1,9 @@
-// The compiled script "01_09_az_map_01.sc".
+// The compiled script "01_09_az_map_01.sc": the map of room 09, taken.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/TakeZone.h"
 
-class Script_01_09_az_map_01 : public virtual CodeScript {
+class Script_01_09_az_map_01 : public TakeZone {
  public:
   KRO_SCRIPT_HANDLERS;
 

@@ -1,9 +1,9 @@
-// The compiled script "01_13_az_cloak.sc".
+// The compiled script "01_13_az_cloak.sc": the cloak of room 13, taken once the story allows it.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/TakeZone.h"
 
-class Script_01_13_az_cloak : public virtual CodeScript {
+class Script_01_13_az_cloak : public TakeZone {
  public:
   KRO_SCRIPT_HANDLERS;
 

@@ -1,9 +1,9 @@
-// The compiled script "01_14_az_crystal_01.sc".
+// The compiled script "01_14_az_crystal_01.sc": the crystal of room 14, its highlight hidden when taken.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/TakeZone.h"
 
-class Script_01_14_az_crystal_01 : public virtual CodeScript {
+class Script_01_14_az_crystal_01 : public TakeZone {
  public:
   KRO_SCRIPT_HANDLERS;
 

@@ -1,6 +1,10 @@
-// The compiled script "01_16_az_cylinder.sc".
+// The compiled script "01_16_az_cylinder.sc": the cylinder of room 16 that swings out of the
+// way and back on each click, in two eased segments each way (0.4 s and two thirds of a
+// second), with its clickable zone following it at the end of a motion. Disk 02 lies on
+// it: shown only while it is closed and the disk has not been taken.
 #pragma once
 
+#include "sc-hdr/family/Loc1Zone.h"
 #include "scripts/CodeScript.h"
 
 class Script_01_16_az_cylinder : public virtual CodeScript {
@@ -11,4 +15,25 @@ class Script_01_16_az_cylinder : public virtual CodeScript {
 
   Script_01_16_az_cylinder();
   ~Script_01_16_az_cylinder() override;
+
+  void ON_CREATE() override;
+  void ON_SETFOCUS() override;
+  void ON_KILLFOCUS() override;
+  void ON_LBUTTONDOWN(vec3 pos) override {}
+  void ON_LBUTTONUP(vec3 pos) override;
+  void ON_TIME(int param) override;
+
+  // Moves the motion on by `seconds`.
+  void advance(float seconds);
+  void UpdateDiskVisible();
+  void updatePosByLerp();
+
+  float progress = 0;
+  int cylState = 0;  // 0 closed, 1 opening second half, 2 open, 3 closing second half
+  loc1::FrameTimer timer;
+  OBJECT_HANDLE cylinderHandle = 0;
+  OBJECT_HANDLE zoneHandle = 0;
+  vec3 closedPos{};
+  vec3 midPos{};
+  vec3 openPos{};
 };

@@ -1,9 +1,9 @@
-// The compiled script "01_16_az_disk.sc".
+// The compiled script "01_16_az_disk.sc": a disk of room 16, the one its "num" names.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/TakeZone.h"
 
-class Script_01_16_az_disk : public virtual CodeScript {
+class Script_01_16_az_disk : public TakeZone {
  public:
   KRO_SCRIPT_HANDLERS;
 

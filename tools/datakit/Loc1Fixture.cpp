@@ -27,6 +27,13 @@ Row piece(const char* name, int room, float x) {
   return {name, In::Dyn, room, "", "00_box.mesh", nullptr, nullptr, "", zoneAt(roomX(room) + x)};
 }
 
+// A piece that is a zone with a script of its own name.
+Row scriptedPiece(const char* name, const char* script, int room, float x) {
+  Row r = piece(name, room, x);
+  r.script = script;
+  return r;
+}
+
 // A passage zone of room 02: its box, in front of room 01's zones (the rooms share their
 // ground), and the script of its name.
 Row passage(const char* name, float x) {
@@ -114,7 +121,7 @@ std::vector<Row> baseRows() {
       {"01_20_Camera01", In::Static, 20, "camera", nullptr, nullptr, nullptr, "", at(roomX(20), 0, 0)},
 
       // Location 1's pieces of the item revealer's table, in their rooms.
-      piece("01_03_az_plate", 3, -200),
+      scriptedPiece("01_03_az_plate", "01_03_az_plate.sc", 3, -200),
       piece("01_03_az_ticketroom_05", 3, -140),
       piece("01_03_az_ticketroom_06", 3, -80),
       piece("01_03_az_ticketroom_07", 3, -20),
@@ -124,7 +131,7 @@ std::vector<Row> baseRows() {
       piece("01_03_az_shtativ", 3, 220),
       piece("01_04_az_film", 4, -100),
       piece("01_04_az_papka", 4, 100),
-      piece("01_05_az_papers", 5, -200),
+      scriptedPiece("01_05_az_papers", "01_05_az_papers.sc", 5, -200),
       piece("01_05_az_ticketroom_02", 5, -140),
       piece("01_05_az_ticketroom_03", 5, -80),
       piece("01_05_az_letter1", 5, -20),
@@ -147,7 +154,7 @@ std::vector<Row> baseRows() {
       piece("01_14_az_garlic_02", 14, 0),
       piece("01_14_az_garlic_03", 14, 60),
       piece("01_14_az_amulet_01", 14, 120),
-      piece("01_14_az_amulet_02", 14, 180),
+      scriptedPiece("01_14_az_amulet_02", "01_14_az_amulet_02.sc", 14, 180),
       piece("01_14_az_bottle_01", 14, 240),
       piece("01_15_az_kol_01", 15, -200),
       piece("01_15_az_dagger_01", 15, -140),
