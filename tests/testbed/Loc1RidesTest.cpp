@@ -24,9 +24,7 @@ namespace {
 using tb::heard;
 using Runner = tb::GameRunner;
 
-std::string fixtureFile(const std::string& name) {
-  return kt::readFile(std::string(KRO_BINARY_DIR) + "/loc1/" + name);
-}
+std::string fixtureFile(const std::string& name) { return kt::readFile(std::string(KRO_BINARY_DIR) + "/loc1/" + name); }
 
 // The candle systems but the third.
 std::string candlesButTheThird() {

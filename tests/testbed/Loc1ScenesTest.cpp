@@ -34,9 +34,7 @@ namespace {
 using tb::heard;
 using Runner = tb::GameRunner;
 
-std::string fixtureFile(const std::string& name) {
-  return kt::readFile(std::string(KRO_BINARY_DIR) + "/loc1/" + name);
-}
+std::string fixtureFile(const std::string& name) { return kt::readFile(std::string(KRO_BINARY_DIR) + "/loc1/" + name); }
 
 Ogre::Vector3 nodeAt(const std::string& name) { return Runner::object(name)->node->getPosition(); }
 bool shown(const std::string& name) { return ObjectServices::isObjVisible(Runner::handle(name)) != 0; }
@@ -90,7 +88,8 @@ TEST_F(Loc1Scenes, DirectorWalksUpBlowsTheCandlesOutAndTheSceneEndsOnItsTimeline
   Runner::frames(2);
   EXPECT_TRUE(shown("09_director"));
   EXPECT_NEAR(nodeAt("09_director").x, -448.0f, 0.01f);
-  for (const char* c : {"01_25_candle_pe_01", "01_25_candle_pe_02", "01_25_candle_pe_03"}) EXPECT_TRUE(emitting(c)) << c;
+  for (const char* c : {"01_25_candle_pe_01", "01_25_candle_pe_02", "01_25_candle_pe_03"})
+    EXPECT_TRUE(emitting(c)) << c;
   EXPECT_FLOAT_EQ(Runner::unitGrey("01_25_sfire2"), 1.0f);
   EXPECT_NEAR(Runner::unitGrey("01_25_biglight3"), 0.2f, 1e-4);
   // The candelabrum hangs on his hand, the candles' parts on its bones.

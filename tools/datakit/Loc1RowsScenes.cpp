@@ -1,7 +1,7 @@
 // Location 1's fixture: the rooms of the scene scripts. Room 20 with the car of the ride
 // and its two ride animations; room 25 with the candelabrum, its candles and their
 // materials, the backdrop and the city picture, and the camera's path; room 27 with the
-// photograph; room 28 with the stake; room 31's cameras. Besides the rows: the
+// photograph; room 28 with the stake; room 31's cameras and backdrop cards. Besides the rows: the
 // candelabrum's particle systems, the director and the scene script as node elements that
 // a test puts into its start scene, and the stub start scenes of locations 2 and 4 that
 // the rides load.
@@ -17,6 +17,12 @@ Row camera(const char* name, int room) {
   return {name, In::Static, room, "camera", nullptr, nullptr, nullptr, "", at(roomX(room), 0, 0)};
 }
 
+// A backdrop card of room 31 that the room entry shows with the camera.
+Row card(const char* name, float x) {
+  return {
+      name, In::Static, 31, "", "00_box.mesh", nullptr, nullptr, "", box(roomX(31) + x, 420, 100, 0.5f, 0.05f, 0.5f)};
+}
+
 // A small box of room 25 with a material of its own (the candles' flames and lights).
 Row candlePart(const char* name, float x, const char* material) {
   return {name, In::Dyn, 25, "", "00_box.mesh", material, nullptr, "", box(roomX(25) + x, 200, 80, 0.1f, 0.1f, 0.1f)};
@@ -30,8 +36,9 @@ std::string material(const std::string& name) {
 }
 
 std::string particles(const std::string& name, float x) {
-  return "<node name=\"" + name + "\"><position x=\"" + std::to_string(x) + "\" y=\"200\" z=\"120\"/><particleSystem name=\"" +
-         name + "\" templateName=\"00_gi_pick\" template=\"00_gi_pick\"/></node>\n";
+  return "<node name=\"" + name + "\"><position x=\"" + std::to_string(x) +
+         "\" y=\"200\" z=\"120\"/><particleSystem name=\"" + name +
+         "\" templateName=\"00_gi_pick\" template=\"00_gi_pick\"/></node>\n";
 }
 
 // A stub start scene: the loader and stand-ins of the game interface and the hint.
@@ -62,10 +69,10 @@ void writeFiles(const std::string& folder) {
                {}, true);
   const std::vector<std::string> director = {"09_director_Bip01", "09_director_Bip01_L_Hand", "09_director_rot_01"};
   writeBoneRig(folder, "09_director", director, {}, true);
-  writeBoneRig(folder, "09_director_sv", director,
-               {{"sv_static", 2.0f}, {"sv_walk", 1.0f}, {"sv_zadul", 1.5f}, {"sv_zadul_rot", 1.0f},
-                {"sv_static_rot", 1.0f}},
-               false);
+  writeBoneRig(
+      folder, "09_director_sv", director,
+      {{"sv_static", 2.0f}, {"sv_walk", 1.0f}, {"sv_zadul", 1.5f}, {"sv_zadul_rot", 1.0f}, {"sv_static_rot", 1.0f}},
+      false);
   writeCamRigPath(folder, "01_25_anim_cam_go.skeleton", "go", 3.0f);
   // The photograph of room 31's dialog.
   writeBoneRig(folder, "01_31_foto", {"01_31_foto_bone"}, {}, true);
@@ -81,9 +88,9 @@ void writeFiles(const std::string& folder) {
   // in for the director and the scene script), and the candelabrum's particle systems,
   // one node a line.
   const float x = roomX(25);
-  writeText(folder + "/01_25_candles.nodes",
-            particles("01_25_candle_pe_01", x - 20) + particles("01_25_candle_pe_02", x) +
-                particles("01_25_candle_pe_03", x + 20));
+  writeText(folder + "/01_25_candles.nodes", particles("01_25_candle_pe_01", x - 20) +
+                                                 particles("01_25_candle_pe_02", x) +
+                                                 particles("01_25_candle_pe_03", x + 20));
   writeText(folder + "/01_25_scene.nodes",
             "<node name=\"09_director\" type=\"T_ANIM_OBJ\"><position x=\"" + std::to_string(x) +
                 "\" y=\"300\" z=\"0\"/><entity name=\"09_director\" meshFile=\"09_director.mesh\"/><animations>"
@@ -108,7 +115,8 @@ Part partScenes() {
       // Room 20: the ride.
       {"01_20_bk", In::Dyn, 20, "", nullptr, nullptr, "01_20_bk.sc", "", kAt0},
       {"01_20_moveobj1", In::Dyn, 20, "", "01_20_moveobj1.mesh", nullptr, nullptr, "", at(x20 - 60, 250, 0)},
-      {"04_31_moveobj1", In::Dyn, 20, "", "00_box.mesh", nullptr, nullptr, "", box(x20 + 60, 250, 20, 0.5f, 0.3f, 0.2f)},
+      {"04_31_moveobj1", In::Dyn, 20, "", "00_box.mesh", nullptr, nullptr, "",
+       box(x20 + 60, 250, 20, 0.5f, 0.3f, 0.2f)},
       // Room 25: the director's candles.
       camera("01_25_Camera01", 25),
       {"01_25_bk2", In::Static, 25, "", "00_plane.mesh", "01_25_bk2", nullptr, "", box(x25, 400, 100, 3, 1, 2)},
@@ -135,6 +143,12 @@ Part partScenes() {
       // Room 31: the photo dialog's cameras.
       camera("01_31_Camera01", 31),
       camera("01_31_Camera03", 31),
+      card("01_31_rectdlg1", -150),
+      card("01_31_svet1", -90),
+      card("01_31_rectdlg2", -30),
+      card("01_31_svet2", 30),
+      card("01_31_rectbkfoto", 90),
+      card("01_31_foto_svet", 150),
   };
   p.files = writeFiles;
   return p;
