@@ -1,5 +1,48 @@
 #include "sc-hdr/01_28_kol.h"
 
+#include "objects/GameObject.h"
+#include "objects/MessageQueue.h"
+#include "objects/Timer.h"
+
+namespace {
+
+constexpr int kStart = 151;
+constexpr int kCamera = 52801;  // camera 01 of room 28, at once
+constexpr int kSceneMs = 7400;
+
+}  // namespace
+
 Script_01_28_kol::Script_01_28_kol() = default;
 
 Script_01_28_kol::~Script_01_28_kol() = default;
+
+void Script_01_28_kol::ON_CREATE() {
+  KRO_TRACE(" Script_01_28_kol::ON_CREATE");
+  guy1 = getObjectHandleByName("01_guy1");
+}
+
+void Script_01_28_kol::UpdateGuy1Pos() {
+  setObjPosition(guy1, vec3{190.2f, 31.5f, 0});
+  setObjRotation(guy1, vec3{0, 0, -91.7f});
+}
+
+void Script_01_28_kol::ON_NOTIFY(int p, OBJECT_HANDLE) {
+  KRO_TRACE(" Script_01_28_kol::ON_NOTIFY");
+  if (p != kStart) return;
+  CGameObject* self = serviceObject(owner);
+  if (kolTimer) killTimer(self, kolTimer);
+  kolTimer = createTimer(self, kSceneMs, 1, self);
+  UpdateGuy1Pos();
+  attachObjToBone(owner, guy1, "01_guy_Bip01_R_Hand", 0);
+  animObjClear(guy1);
+  animObjAddPoint(guy1, "kol", 1, 0, 0);
+  animObjStart(guy1);
+  sendNotifyByName("01_cam_move", kCamera, owner);
+}
+
+void Script_01_28_kol::ON_TIME(int id) {
+  KRO_TRACE(" Script_01_28_kol::ON_TIME");
+  if (id == 0 || id != kolTimer) return;
+  kolTimer = 0;
+  sendNotifyByName("00_game_interface", 777, owner);
+}

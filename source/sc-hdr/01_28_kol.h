@@ -1,4 +1,6 @@
-// The compiled script "01_28_kol.sc".
+// The compiled script "01_28_kol.sc": the hero's friend with the stake in room 28. 151
+// turns the camera to room 28, puts the stake in his hand and plays its animation; 7.4 s
+// later 777 ends the cut scene.
 #pragma once
 
 #include "scripts/CodeScript.h"
@@ -11,4 +13,13 @@ class Script_01_28_kol : public virtual CodeScript {
 
   Script_01_28_kol();
   ~Script_01_28_kol() override;
+
+  void ON_CREATE() override;
+  void ON_NOTIFY(int param, OBJECT_HANDLE who) override;
+  void ON_TIME(int id) override;
+
+  OBJECT_HANDLE guy1 = 0;
+  int kolTimer = 0;
+
+  void UpdateGuy1Pos();
 };

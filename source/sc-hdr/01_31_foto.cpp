@@ -1,5 +1,49 @@
 #include "sc-hdr/01_31_foto.h"
 
+#include "objects/MessageQueue.h"
+
+namespace {
+
+constexpr int kStart = 151, kBack = 152;
+constexpr int kDialog = 1029;
+
+}  // namespace
+
 Script_01_31_foto::Script_01_31_foto() = default;
 
 Script_01_31_foto::~Script_01_31_foto() = default;
+
+void Script_01_31_foto::ON_CREATE() {
+  KRO_TRACE(" Script_01_31_foto::ON_CREATE");
+  admin = getObjectHandleByName("05_admin");
+}
+
+// start 1: the administrator at the photo and his friend out of the way; 0: both back.
+void Script_01_31_foto::UpdateAdminPos(int start) {
+  const OBJECT_HANDLE guy1 = getObjectHandleByName("01_guy1");
+  if (start) {
+    setObjPosition(admin, vec3{0, 0, 0});
+    setObjRotation(admin, vec3{0, 0, 0});
+    setVisible(guy1, 0);
+    return;
+  }
+  animObjClear(admin);
+  animObjAddPoint(admin, "static", -1, 0, 0);
+  animObjStart(admin);
+  setVisible(guy1, 1);
+  setObjPosition(admin, vec3{224, -21, 0});
+  setObjRotation(admin, vec3{0, 0, -170});
+}
+
+void Script_01_31_foto::ON_NOTIFY(int p, OBJECT_HANDLE) {
+  KRO_TRACE(" Script_01_31_foto::ON_NOTIFY");
+  if (p == kStart) {
+    UpdateAdminPos(1);
+    sendNotifyByName("02_dialogs", kDialog, owner);
+  } else if (p == kDialog) {
+    sendNotifyByName("00_game_interface", kStart, owner);
+  } else if (p == kBack) {
+    UpdateAdminPos(0);
+    sendNotifyByName("00_game_interface", kBack, owner);
+  }
+}

@@ -497,4 +497,24 @@ void writePropSkeleton(const std::string& folder, const std::string& file, const
   saveSkeleton(folder, file, chestBones(), anims, false);
 }
 
+void writeBoneRig(const std::string& folder, const std::string& name, const std::vector<std::string>& bones,
+                  const std::vector<std::pair<std::string, float>>& anims, bool withMesh) {
+  std::vector<BoneDef> defs;
+  for (size_t i = 0; i < bones.size(); ++i)
+    defs.push_back({bones[i], i == 0 ? -1 : 0, i == 0 ? Vector3::ZERO : Vector3(0, 0, 20.0f * i),
+                    Quaternion::IDENTITY});
+  std::vector<AnimDef> list;
+  for (const auto& a : anims) list.push_back({a.first, a.second, {bob(0, a.second, 5.0f)}});
+  const std::string skel = name + ".skeleton";
+  saveSkeleton(folder, skel, defs, list, withMesh);
+  if (!withMesh) return;
+  Part p{"00_wood"};
+  addBox(p, Vector3(0, 0, 10), Vector3(10, 10, 10), 0);
+  saveMesh(folder, name + ".mesh", {p}, skel);
+}
+
+void writeCamRigPath(const std::string& folder, const std::string& file, const std::string& anim, float length) {
+  saveSkeleton(folder, file, camBones(), {camPath(anim, length, {Vector3(0, 0, 0), Vector3(0, 200, 50)}, 20)}, false);
+}
+
 }  // namespace kit

@@ -78,6 +78,14 @@ std::string sceneNode(const std::string& name, const std::string& script, const 
 void writeEffectScripts(const std::string& data);
 void writeEffectScriptsScene(const std::string& folder);
 void writeSuperEffectRigs(const std::string& skeletons, const std::string& meshes);
+// A rig: the skeleton file "<name>.skeleton" of a root bone with the other bones hanging
+// from it, each animation (name, seconds) bobbing the root bone once, and with `withMesh`
+// the mesh "<name>.mesh", a box on the root bone; without it the file only lends its
+// animations to an entity of the same bones (Geometry.cpp).
+void writeBoneRig(const std::string& folder, const std::string& name, const std::vector<std::string>& bones,
+                  const std::vector<std::pair<std::string, float>>& anims, bool withMesh);
+// A camera path of that length for the camera rig "00_cam_rig.mesh" (Geometry.cpp).
+void writeCamRigPath(const std::string& folder, const std::string& file, const std::string& anim, float length);
 // Location 1's pickable objects and their zones as boxes, into the fixture folder
 // (Loc1Scenario.cpp).
 void writeLoc1ScenarioScene(const std::string& folder);

@@ -70,7 +70,7 @@ std::vector<Row> baseRows() {
       {"06_rival", In::Cast, 0, "", nullptr, nullptr, nullptr, "", kAt0},
       {"07_psych", In::Cast, 0, "", nullptr, nullptr, nullptr, "", kAt0},
       {"08_watchman", In::Cast, 0, "", nullptr, nullptr, nullptr, "", kAt0},
-      {"01_31_foto", In::Cast, 0, "", nullptr, nullptr, nullptr, "", kAt0},
+      {"01_31_foto", In::Cast, 0, "", "01_31_foto.mesh", nullptr, "01_31_foto.sc", "", at(roomX(31), 250, 60)},
 
       // Room 01: its camera, floor and walk plane; the walk zones, take zones and relays.
       {"01_01_Camera01", In::Static, 1, "camera", nullptr, nullptr, nullptr, "", kAt0},
