@@ -26,8 +26,8 @@ Row camera(const char* name, int room) {
 
 std::vector<Row> takeRows() {
   return {
-      // Cameras of the rooms that had none (room 05's comes with the room-entry nodes).
-      camera("01_09_Camera01", 9),
+      // Cameras of the rooms that had none (room 05's comes with the room-entry nodes, room
+      // 09's with the room effects).
       camera("01_13_Camera01", 13),
       camera("01_14_Camera01", 14),
       camera("01_16_Camera01", 16),
