@@ -258,11 +258,18 @@ std::string nodeXml(const Row& r) {
   }
   if (type == "T_ANIM_OBJ") {
     std::string list = kDialogAnimations;
-    // The row's own animations join the dialog ones: "skeleton:anim,skeleton:anim".
+    // The row's own animations join the dialog ones: "skeleton:anim,skeleton:anim" (layer 0,
+    // or 1 with "/1" at the end).
     for (size_t at = 0; r.animations && r.animations[at];) {
       const std::string rest = r.animations + at;
       const size_t comma = rest.find(',');
-      const std::string one = rest.substr(0, comma);
+      std::string one = rest.substr(0, comma);
+      // A trailing "/1" puts the animation on layer 1.
+      std::string layer = "0";
+      if (one.size() > 2 && one.compare(one.size() - 2, 2, "/1") == 0) {
+        layer = "1";
+        one.resize(one.size() - 2);
+      }
       const size_t colon = one.find(':');
       // "skeleton:anim:move:turn" gives a walking animation its speed in units a second and
       // its turn rate (turns a second).
@@ -275,7 +282,7 @@ std::string nodeXml(const Row& r) {
                     (turnAt == std::string::npos ? "" : "\" rot_speed=\"" + one.substr(turnAt + 1));
       list.insert(list.rfind("      </animations>"),
                   "        <animation skeleton=\"" + one.substr(0, colon) + "\" anim_name=\"" +
-                      one.substr(colon + 1, speedAt - colon - 1) + speed + "\" layer=\"0\"/>\n");
+                      one.substr(colon + 1, speedAt - colon - 1) + speed + "\" layer=\"" + layer + "\"/>\n");
       at += comma == std::string::npos ? rest.size() : comma + 1;
     }
     s += list;

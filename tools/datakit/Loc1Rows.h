@@ -28,7 +28,8 @@ struct Pose {
 // an animatable character (with the dialog animations and any of `animations`), "camera" a
 // room camera (its x from the pose). Params: "key=value;key=value". A row with a script
 // and a mesh is a zone that the pointer picks. Animations: "skeleton:anim,skeleton:anim"
-// added to the node's list (layer 0).
+// added to the node's list (layer 0; "skeleton:anim:move:turn" for a walk's speed and turn
+// rate; "/1" at the end for layer 1).
 struct Row {
   const char* object;
   In in;

@@ -22,9 +22,13 @@ Part partChars() {
   part.rows = {
       {"05_admin", In::Cast, 0, "T_ANIM_OBJ", "00_chest.mesh", nullptr, nullptr, "", at(400, 300, 0),
        "05_admin_idle.skeleton:static1,05_admin_idle.skeleton:static2,05_admin_idle.skeleton:walk:400:4"},
-      {"09_director", In::Cast, 0, "T_ANIM_OBJ", "00_chest.mesh", nullptr, nullptr, "", at(-400, 300, 0),
+      // The director's mesh and his room-25 animations (hand and mouth bones, the walk with
+      // the candelabrum) come from the scene scripts' part.
+      {"09_director", In::Cast, 0, "T_ANIM_OBJ", "09_director.mesh", nullptr, nullptr, "", at(-400, 300, 0),
        "09_director_idle.skeleton:sstatic,09_director_idle.skeleton:sstatic1,09_director_idle.skeleton:sstatic2,"
-       "09_director_idle.skeleton:sstatic3"},
+       "09_director_idle.skeleton:sstatic3,09_director_sv.skeleton:sv_static,09_director_sv.skeleton:sv_walk:250:4,"
+       "09_director_sv.skeleton:sv_zadul,09_director_sv.skeleton:sv_zadul_rot/1,"
+       "09_director_sv.skeleton:sv_static_rot/1"},
       zone("01_02_az_admin", "01_02_az_admin.sc", 2, box(0, -250, 40, 0.4f, 0.4f, 0.4f)),
       zone("01_02_az_director", "01_02_az_director.sc", 2, box(200, -250, 40, 0.4f, 0.4f, 0.4f)),
       zone("01_06_az_director", "01_06_az_director.sc", 6, zoneAt(roomX(6) - 230)),

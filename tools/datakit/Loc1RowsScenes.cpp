@@ -84,23 +84,13 @@ void writeFiles(const std::string& folder) {
     m += material(name);
   writeText(folder + "/01_25_scene.material", m);
 
-  // Room 25's node elements that a test puts in place of the start scene's (which stand
-  // in for the director and the scene script), and the candelabrum's particle systems,
-  // one node a line.
+  // Room 25's scene script, which a test puts in place of the start scene's stand-in, and
+  // the candelabrum's particle systems, one node a line (the director is in the cast).
   const float x = roomX(25);
   writeText(folder + "/01_25_candles.nodes", particles("01_25_candle_pe_01", x - 20) +
                                                  particles("01_25_candle_pe_02", x) +
                                                  particles("01_25_candle_pe_03", x + 20));
-  writeText(folder + "/01_25_scene.nodes",
-            "<node name=\"09_director\" type=\"T_ANIM_OBJ\"><position x=\"" + std::to_string(x) +
-                "\" y=\"300\" z=\"0\"/><entity name=\"09_director\" meshFile=\"09_director.mesh\"/><animations>"
-                "<animation skeleton=\"09_director_sv.skeleton\" anim_name=\"sv_static\" layer=\"0\"/>"
-                "<animation skeleton=\"09_director_sv.skeleton\" anim_name=\"sv_walk\" layer=\"0\" "
-                "move_speed=\"250\" rot_speed=\"4\"/>"
-                "<animation skeleton=\"09_director_sv.skeleton\" anim_name=\"sv_zadul\" layer=\"0\"/>"
-                "<animation skeleton=\"09_director_sv.skeleton\" anim_name=\"sv_zadul_rot\" layer=\"1\"/>"
-                "<animation skeleton=\"09_director_sv.skeleton\" anim_name=\"sv_static_rot\" layer=\"1\"/>"
-                "</animations></node>\n<node name=\"01_25_base\" script=\"01_25_base.sc\"/>\n");
+  writeText(folder + "/01_25_scene.nodes", "<node name=\"01_25_base\" script=\"01_25_base.sc\"/>\n");
 
   writeText(folder + "/02_location_start.scene", stubStart(2));
   writeText(folder + "/04_location_start.scene", stubStart(4));
