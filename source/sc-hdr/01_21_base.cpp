@@ -134,8 +134,8 @@ void Script_01_21_base::ItemsPutSel(int a) {
     if (!(dx > -kWindowAcross && dx < kWindowAcross)) continue;
     // The window reaches further toward the middle line than away from it.
     const bool upper = s.silhouettePos.z > kSilhouetteMiddleZ;
-    const bool inZ = upper ? dz > -kWindowTowardMiddle && dz < kWindowAway
-                           : dz > -kWindowAway && dz < kWindowTowardMiddle;
+    const bool inZ =
+        upper ? dz > -kWindowTowardMiddle && dz < kWindowAway : dz > -kWindowAway && dz < kWindowTowardMiddle;
     if (inZ) found = b;
   }
   if (found != -1 && fits(a, found)) {

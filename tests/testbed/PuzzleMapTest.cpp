@@ -50,7 +50,9 @@ class MapPuzzle : public ::testing::Test {
     Runner::frames(3);
     enter(19);
   }
-  void SetUp() override { ASSERT_TRUE(Runner::framesUntil([] { return !turning(); }, 100)); }
+  void SetUp() override {
+    ASSERT_TRUE(Runner::framesUntil([] { return !turning(); }, 100));
+  }
 
   static Script_00_loader& loader() { return tb::scriptOf<Script_00_loader>("00_loader"); }
   // The room made current through the camera manager, the pointer on.
@@ -99,7 +101,8 @@ class MapPuzzle : public ::testing::Test {
   // The drag that brings piece i to its place, off by (ox, oz).
   static void dragToPlace(int i, int ox = 0, int oz = 0) {
     const auto& p = map().pieces[i];
-    drag(i, static_cast<int>(std::lround(p.target.x - p.pos.x)) + ox, static_cast<int>(std::lround(p.target.z - p.pos.z)) + oz);
+    drag(i, static_cast<int>(std::lround(p.target.x - p.pos.x)) + ox,
+         static_cast<int>(std::lround(p.target.z - p.pos.z)) + oz);
   }
   static void clickRight() {
     ASSERT_TRUE(Runner::rightButton(true));
@@ -111,6 +114,7 @@ class MapPuzzle : public ::testing::Test {
 kt::TempDir* MapPuzzle::s_dir = nullptr;
 
 TEST_F(MapPuzzle, TheBoardIsLaidOutAtCreation) {
+  EXPECT_EQ(tb::occurrences(Runner::problems(), "01_19_"), 0) << Runner::problems();
   const Ogre::Vector3 first = node(pieceOf(0))->getPosition();
   EXPECT_EQ(first, Ogre::Vector3(906, 0, -218));
   EXPECT_EQ(node(pieceOf(21))->getPosition(), Ogre::Vector3(760, 0, -50));

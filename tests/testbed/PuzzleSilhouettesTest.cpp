@@ -42,7 +42,9 @@ class SilhouettesPuzzle : public ::testing::Test {
     ScreenServices::setMouseCursor(0);
     Runner::frames(2);
   }
-  void SetUp() override { ASSERT_TRUE(Runner::framesUntil([] { return still(); }, 200)); }
+  void SetUp() override {
+    ASSERT_TRUE(Runner::framesUntil([] { return still(); }, 200));
+  }
 
   static Script_00_loader& loader() { return tb::scriptOf<Script_00_loader>("00_loader"); }
   static Board& board() { return tb::scriptOf<Board>("01_21_base"); }
@@ -92,6 +94,7 @@ const Layout kSeededLayout[12] = {
 };
 
 TEST_F(SilhouettesPuzzle, TheFixedRandomNumbersDealOneLayout) {
+  EXPECT_EQ(tb::occurrences(Runner::problems(), "01_21_"), 0) << Runner::problems();
   // Before a new game the objects stand where the scene puts them.
   EXPECT_EQ(nodeAt("01_21_bottle_01"), Ogre::Vector3(577, 0, -128));
   ObjectServices::seedRandomValue(ObjectServices::kFixedRandomSeed);
@@ -113,8 +116,8 @@ TEST_F(SilhouettesPuzzle, ADropGlidesOntoAFittingSilhouetteWithinItsWindowOrHome
   constexpr int kUpper = 0, kLower = 1, kNamed = -1;
   struct Case {
     const char* what;
-    int row;   // kNamed: object a onto silhouette b; else an object onto its own silhouette in that row
-    int a, b;  // for kNamed
+    int row;         // kNamed: object a onto silhouette b; else an object onto its own silhouette in that row
+    int a, b;        // for kNamed
     int dx, toward;  // the drop's offset from the silhouette; toward the middle line when positive
     bool onto;
   };

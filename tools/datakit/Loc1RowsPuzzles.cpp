@@ -22,7 +22,9 @@ const char* keep(const std::string& s) {
 // A board of 1024 x 768 units, its units shrunk by kBoardScale and its middle a little
 // below the middle of the view of the room camera.
 constexpr float kBoardScale = 0.488f;
-Pose boardPose(int room) { return box(roomX(room) - 512 * kBoardScale, -113, 282.5f, kBoardScale, kBoardScale, kBoardScale); }
+Pose boardPose(int room) {
+  return box(roomX(room) - 512 * kBoardScale, -113, 282.5f, kBoardScale, kBoardScale, kBoardScale);
+}
 
 // An unlit material of the kit's white picture, tinted and blended by its alpha.
 std::string blended(const std::string& name, const std::string& colour) {
