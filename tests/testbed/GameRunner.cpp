@@ -336,6 +336,13 @@ bool GameRunner::leftButton(bool down) {
   return true;
 }
 
+bool GameRunner::rightButton(bool down) {
+  if (!kt::xdotool({down ? "mousedown" : "mouseup", "3"})) return false;
+  if (!framesUntil([&] { return (g_app.input->rightButton != 0) == down; }, 200)) return false;
+  frame();
+  return true;
+}
+
 bool GameRunner::pointerOnto(const std::string& name) {
   float x = 0, y = 0;
   if (!objectScreenPos(object(name), x, y) || x <= 0.05f || x >= 0.95f || y <= 0.05f || y >= 0.95f) {

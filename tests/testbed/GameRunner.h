@@ -129,6 +129,8 @@ class GameRunner {
   static bool pointerToPixel(int x, int y);
   static bool pointerTo(float x, float y);
   static bool leftButton(bool down);
+  // The same for the right button.
+  static bool rightButton(bool down);
   // The pointer onto the object's node as the view shows it, until the game hovers the
   // object; false (with the reason on stderr) when it is off the view or never hovered.
   static bool pointerOnto(const std::string& name);

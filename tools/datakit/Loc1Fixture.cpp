@@ -9,6 +9,7 @@
 // pieces). Rooms 17 and 18 bring scene files of their own, included by their tests.
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -320,9 +321,22 @@ void writeLoc1Fixture(const std::string& folder) {
   std::map<std::string, std::string> nodes;  // file: its nodes, in row order
   std::set<int> rooms;
   std::string partStrings;
+  // A row with a parent is written inside its parent's node.
+  std::map<std::string, std::vector<const Row*>> children;
+  for (const Part& part : parts)
+    for (const Row& r : part.rows)
+      if (r.parent) children[r.parent].push_back(&r);
+  std::function<std::string(const Row&)> withChildren = [&](const Row& r) {
+    std::string s = nodeXml(r);
+    const auto found = children.find(r.object);
+    if (found == children.end()) return s;
+    std::string inner;
+    for (const Row* child : found->second) inner += withChildren(*child);
+    return s.insert(s.rfind("    </node>\n"), inner);
+  };
   for (const Part& part : parts) {
     for (const Row& r : part.rows) {
-      nodes[fileOf(r)] += nodeXml(r);
+      if (!r.parent) nodes[fileOf(r)] += withChildren(r);
       if (r.in == In::Static || r.in == In::Dyn) rooms.insert(r.room);
     }
     for (const auto& str : part.strings) partStrings += stringXml(str.first, str.second);

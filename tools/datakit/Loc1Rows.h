@@ -41,6 +41,9 @@ struct Row {
   const char* params;
   Pose pose;
   const char* animations = nullptr;
+  // The node lies inside the node of this name (a row of the same file) and takes its
+  // place, turn and scale; null for a node of its own.
+  const char* parent = nullptr;
 };
 
 constexpr Pose kAt0{};

@@ -1,0 +1,13 @@
+// The map puzzle's 22 pieces: where each lies at the start, the place it snaps into and
+// its start quarter turn (0 upright, 1-3 quarter turns).
+#pragma once
+
+constexpr int kMapPieceCount = 22;
+
+struct MapPieceRow {
+  float startX, startZ;
+  float targetX, targetZ;
+  int rotation;
+};
+
+extern const MapPieceRow kMapPieces[kMapPieceCount];

@@ -1,0 +1,14 @@
+#include "sc-hdr/tables/Silhouettes.h"
+
+const SilhouetteRow kSilhouettes[kSilhouetteCount] = {
+    {"01_21_amulet_01", "01_21_amulet_01_m"}, {"01_21_amulet_02", "01_21_amulet_02_m"},
+    {"01_21_amulet_03", "01_21_amulet_03_m"}, {"01_21_bottle_01", "01_21_bottle_01_m"},
+    {"01_21_bottle_02", "01_21_bottle_02_m"}, {"01_21_bottle_03", "01_21_bottle_03_m"},
+    {"01_21_dagger_01", "01_21_dagger_01_m"}, {"01_21_dagger_02", "01_21_dagger_02_m"},
+    {"01_21_garlic_01", "01_21_garlic_01_m"}, {"01_21_garlic_02", "01_21_garlic_02_m"},
+    {"01_21_kol_01", "01_21_kol_01_m"},       {"01_21_kol_02", "01_21_kol_02_m"},
+};
+
+const int kSilhouettePairs[4][2] = {{0, 2}, {4, 5}, {8, 9}, {10, 11}};
+
+const float kSilhouettePlaceX[kSilhouettePlacesInRow] = {190, 319, 448, 577, 706, 835};
