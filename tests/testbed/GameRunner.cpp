@@ -9,6 +9,7 @@
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
 #include "sc-hdr/00_ginterface.h"
+#include "sc-hdr/00_loader.h"
 
 #include <OgreLog.h>
 #include <OgreLogManager.h>
@@ -380,6 +381,24 @@ int msUntil(const std::function<bool()>& pred, int maxFrames) {
 CVirtualScript* scriptOfObject(const std::string& name) {
   CGameObject* o = findObjectByName(name);
   return o ? o->script : nullptr;
+}
+
+bool loaderFadeOver(int maxFrames) {
+  GameRunner::frames(2);
+  return GameRunner::framesUntil(
+      [] {
+        auto& loader = scriptOf<Script_00_loader>("00_loader");
+        return loader.fadeState == 0 && !loader.fadeTimer;
+      },
+      maxFrames);
+}
+
+bool enterRoomByCamMove(int room) {
+  if (GameRunner::var("cur_room") != room) {
+    GameRunner::notify("01_cam_move", 80001 + room * 100);
+    if (!loaderFadeOver()) return false;
+  }
+  return GameRunner::var("cur_room") == room;
 }
 
 }  // namespace tb

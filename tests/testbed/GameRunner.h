@@ -159,4 +159,13 @@ T& scriptOf(const std::string& name) {
   return *s;
 }
 
+// Frames until the location loader's fade has ended (picking is on again then); false when
+// it still runs after `maxFrames`.
+bool loaderFadeOver(int maxFrames = 400);
+
+// The room made current through the camera manager (its move 80001 + 100 × room) when it is
+// not, the loader's fade waited out; false when the fade does not end or another room is
+// current then.
+bool enterRoomByCamMove(int room);
+
 }  // namespace tb

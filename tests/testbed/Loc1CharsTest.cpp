@@ -85,11 +85,7 @@ class Loc1Chars : public ::testing::Test {
     ScreenServices::setMouseCursor(1);
     Runner::frames(3);
   }
-  static Script_00_loader& loader() { return tb::scriptOf<Script_00_loader>("00_loader"); }
-  static bool fadeOver() {
-    Runner::frames(2);
-    return Runner::framesUntil([] { return loader().fadeState == 0 && !loader().fadeTimer; }, 400);
-  }
+  static bool fadeOver() { return tb::loaderFadeOver(); }
   // The room entered through the camera manager (its room-entered notifies go out), the
   // hero standing in its middle: from another room when it is current already.
   static void enter(int room) {
@@ -99,11 +95,7 @@ class Loc1Chars : public ::testing::Test {
   // The room made current through the camera manager when it is not, the hero standing in
   // its middle.
   static void inRoom(int room) {
-    if (Runner::var("cur_room") != room) {
-      Runner::notify("01_cam_move", 80001 + room * 100);
-      ASSERT_TRUE(fadeOver());
-    }
-    ASSERT_EQ(Runner::var("cur_room"), room);
+    ASSERT_TRUE(tb::enterRoomByCamMove(room)) << "room " << room;
     guy().place(Ogre::Vector3(0, -250, 0), Ogre::Vector3::ZERO);
     Runner::frames(2);
   }

@@ -40,19 +40,10 @@ class Loc1Passages : public ::testing::Test {
     ScreenServices::setMouseCursor(1);
     Runner::frames(3);
   }
-  static Script_00_loader& loader() { return tb::scriptOf<Script_00_loader>("00_loader"); }
-  // Frames until the loader's fade has ended; picking is on again then.
-  static bool fadeOver() {
-    Runner::frames(2);
-    return Runner::framesUntil([] { return loader().fadeState == 0 && !loader().fadeTimer; }, 400);
-  }
+  static bool fadeOver() { return tb::loaderFadeOver(); }
   // The room made current through the camera manager, the hero standing in its middle.
   static void enter(int room) {
-    if (Runner::var("cur_room") != room) {
-      Runner::notify("01_cam_move", 80001 + room * 100);
-      ASSERT_TRUE(fadeOver());
-    }
-    ASSERT_EQ(Runner::var("cur_room"), room);
+    ASSERT_TRUE(tb::enterRoomByCamMove(room)) << "room " << room;
     guy().place(Ogre::Vector3(0, -250, 0), Ogre::Vector3::ZERO);
     Runner::frames(2);
   }

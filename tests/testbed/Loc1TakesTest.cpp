@@ -60,19 +60,11 @@ class Loc1Takes : public ::testing::Test {
     ASSERT_TRUE(fadeOver());
     Runner::frames(3);
   }
-  static Script_00_loader& loader() { return tb::scriptOf<Script_00_loader>("00_loader"); }
-  static bool fadeOver() {
-    Runner::frames(2);
-    return Runner::framesUntil([] { return loader().fadeState == 0 && !loader().fadeTimer; }, 400);
-  }
+  static bool fadeOver() { return tb::loaderFadeOver(); }
   // The room made current through the camera manager, the hero standing still and facing
   // away from every room from 03 on.
   static void enter(int room) {
-    if (Runner::var("cur_room") != room) {
-      Runner::notify("01_cam_move", 80001 + room * 100);
-      ASSERT_TRUE(fadeOver());
-    }
-    ASSERT_EQ(Runner::var("cur_room"), room);
+    ASSERT_TRUE(tb::enterRoomByCamMove(room)) << "room " << room;
     guy().place(Ogre::Vector3(0, -250, 0), Ogre::Vector3(0, 0, 180));
     Runner::frames(2);
   }
