@@ -71,6 +71,7 @@ Part partPuzzles();   // Loc1RowsPuzzles.cpp: the puzzle rooms
 Part partEffects();   // Loc1RowsEffects.cpp: the room effects
 Part partScenes();    // Loc1RowsScenes.cpp: the scene scripts' rooms
 Part partReplay();    // Loc1RowsReplay.cpp: the replays that play the location through
+Part partVoices();    // Loc1RowsVoices.cpp: the dialogs' texts, the rigs of the hero's copy and the administrator
 
 }  // namespace loc1
 }  // namespace kit
