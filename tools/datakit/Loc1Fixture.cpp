@@ -243,6 +243,10 @@ const char* kDialogAnimations =
 std::string nodeXml(const Row& r) {
   const std::string type = r.type;
   if (type == "camera") return roomCameraNode(r.object, r.pose.x, 45);
+  if (type == "particles")
+    return "    <node name=\"" + std::string(r.object) + "\">\n      <position x=\"" + num(r.pose.x) + "\" y=\"" +
+           num(r.pose.y) + "\" z=\"" + num(r.pose.z) + "\"/>\n      <particleSystem name=\"" + r.object +
+           "\" templateName=\"" + r.mesh + "\" template=\"" + r.mesh + "\"/>\n    </node>\n";
   std::string s = "    <node name=\"" + std::string(r.object) + "\"";
   if (!type.empty()) s += " type=\"" + type + "\"";
   if (r.script) s += " script=\"" + std::string(r.script) + "\"";

@@ -30,6 +30,7 @@ struct Pose {
 // and a mesh is a zone that the pointer picks. Animations: "skeleton:anim,skeleton:anim"
 // added to the node's list (layer 0; "skeleton:anim:move:turn" for a walk's speed and turn
 // rate; "/1" at the end for layer 1).
+// Node type "particles": a particle system of the template that `mesh` names, placed by the pose.
 struct Row {
   const char* object;
   In in;

@@ -2,7 +2,8 @@
 // people whose scenes need more than the dialog animations. Every line a dialog of the
 // location says has a short text here (its voice comes with the location's voices); the
 // hero's dialog copy stands on a rig of his own with a right hand for the stake and the
-// stake scene's animation, and the administrator has his photograph pose.
+// stake scene's animation, and the administrator has his photograph pose. Room 25's scene
+// script and the candelabrum's particle systems stand in the start scene.
 #include "Kit.h"
 #include "Loc1Rows.h"
 
@@ -26,7 +27,14 @@ const std::vector<std::string> kGuy1Bones = {"01_guy_Bip01", "01_guy_Bip01_Spine
 }  // namespace
 
 Part partVoices() {
+  const float x25 = roomX(25);
   Part part;
+  part.rows = {
+      {"01_25_base", In::Start, 0, "", nullptr, nullptr, "01_25_base.sc", "", kAt0},
+      {"01_25_candle_pe_01", In::Start, 0, "particles", "00_gi_pick", nullptr, nullptr, "", at(x25 - 20, 200, 120)},
+      {"01_25_candle_pe_02", In::Start, 0, "particles", "00_gi_pick", nullptr, nullptr, "", at(x25, 200, 120)},
+      {"01_25_candle_pe_03", In::Start, 0, "particles", "00_gi_pick", nullptr, nullptr, "", at(x25 + 20, 200, 120)},
+  };
   for (const auto& range : kDialogTexts)
     for (int id = range.first; id <= range.second; ++id)
       part.strings.push_back({id, "Line " + std::to_string(id) + "."});
