@@ -24,15 +24,6 @@ namespace {
 using tb::heard;
 using Runner = tb::GameRunner;
 
-std::string fixtureFile(const std::string& name) { return kt::readFile(std::string(KRO_BINARY_DIR) + "/loc1/" + name); }
-
-// The candle systems but the third.
-std::string candlesButTheThird() {
-  const std::string all = fixtureFile("01_25_candles.nodes");
-  const size_t third = all.find("<node name=\"01_25_candle_pe_03\"");
-  return all.substr(0, third) + all.substr(all.find('\n', third) + 1);
-}
-
 // A stand-in that takes the place of the start scene's node of that name and is none.
 std::string without(const std::string& name) { return "<!-- <node name=\"" + name + "\"> left out -->\n"; }
 
@@ -45,8 +36,8 @@ class Loc1Rides : public ::testing::Test {
     if (s_dir) return;
     s_dir = new kt::TempDir("loc1_rides");
     Runner::startOn("loc1", s_dir->path(), tb::loc1StartVars(),
-                    tb::standIn("00_game_interface") + tb::standIn("00_movies") + fixtureFile("01_25_scene.nodes") +
-                        candlesButTheThird() + without("01_25_Omni01"));
+                    tb::standIn("00_game_interface") + tb::standIn("00_movies") + without("01_25_candle_pe_03") +
+                        without("01_25_Omni01"));
     Runner::frames(3);
   }
   static kt::TempDir* s_dir;

@@ -34,8 +34,6 @@ namespace {
 using tb::heard;
 using Runner = tb::GameRunner;
 
-std::string fixtureFile(const std::string& name) { return kt::readFile(std::string(KRO_BINARY_DIR) + "/loc1/" + name); }
-
 Ogre::Vector3 nodeAt(const std::string& name) { return Runner::object(name)->node->getPosition(); }
 bool shown(const std::string& name) { return ObjectServices::isObjVisible(Runner::handle(name)) != 0; }
 bool emitting(const std::string& system) {
@@ -50,8 +48,7 @@ class Loc1Scenes : public ::testing::Test {
     if (s_dir) return;
     s_dir = new kt::TempDir("loc1_scenes");
     Runner::startOn("loc1", s_dir->path(), tb::loc1StartVars(),
-                    tb::standIn("00_game_interface") + tb::standIn("00_movies") + fixtureFile("01_25_scene.nodes") +
-                        fixtureFile("01_25_candles.nodes"));
+                    tb::standIn("00_game_interface") + tb::standIn("00_movies"));
     Runner::frames(3);
   }
   // What a scene object sends the game interface.

@@ -61,6 +61,7 @@ void writeRoomEntryScenes(const std::string& folder);
 std::string roomEntryNodesOfLocation1();
 // The same without the director and the stand-ins of room 2's character zones: location
 // 1's fixture brings the real ones (RoomEntry.cpp).
+// Nor the stand-in of room 25's scene script: the fixture has the real one too.
 std::string roomEntryNodesBesideThePersons();
 // The demo's sky picture and its circling wisp (Showcase.cpp), into the kit folder `data`.
 void writeShowcase(const std::string& data);

@@ -64,7 +64,8 @@ std::vector<Row> baseRows() {
 
       // The characters.
       {"01_guy", In::Cast, 0, "T_HERO_OBJ", "01_guy.mesh", nullptr, nullptr, "", at(0, -250, 0)},
-      {"01_guy1", In::Cast, 0, "T_ANIM_OBJ", "00_chest.mesh", nullptr, nullptr, "", at(-400, 300, 0)},
+      {"01_guy1", In::Cast, 0, "T_ANIM_OBJ", "01_guy1.mesh", nullptr, nullptr, "", at(-400, 300, 0),
+       "01_guy1_kol.skeleton:kol"},
       {"02_bride", In::Cast, 0, "", nullptr, nullptr, nullptr, "", kAt0},
       {"03_mom", In::Cast, 0, "", nullptr, nullptr, nullptr, "", kAt0},
       {"04_dad", In::Cast, 0, "", nullptr, nullptr, nullptr, "", kAt0},
@@ -242,6 +243,10 @@ const char* kDialogAnimations =
 std::string nodeXml(const Row& r) {
   const std::string type = r.type;
   if (type == "camera") return roomCameraNode(r.object, r.pose.x, 45);
+  if (type == "particles")
+    return "    <node name=\"" + std::string(r.object) + "\">\n      <position x=\"" + num(r.pose.x) + "\" y=\"" +
+           num(r.pose.y) + "\" z=\"" + num(r.pose.z) + "\"/>\n      <particleSystem name=\"" + r.object +
+           "\" templateName=\"" + r.mesh + "\" template=\"" + r.mesh + "\"/>\n    </node>\n";
   std::string s = "    <node name=\"" + std::string(r.object) + "\"";
   if (!type.empty()) s += " type=\"" + type + "\"";
   if (r.script) s += " script=\"" + std::string(r.script) + "\"";
@@ -317,7 +322,8 @@ Part partBase() { return Part{baseRows(), {}, {}}; }
 }  // namespace loc1
 
 void writeLoc1Fixture(const std::string& folder) {
-  const std::vector<Part> parts = {partBase(), partChars(), partTakes(), partPuzzles(), partEffects(), partScenes(), partReplay()};
+  const std::vector<Part> parts = {partBase(), partChars(), partTakes(), partPuzzles(), partEffects(), partScenes(), partReplay(),
+                                   partVoices()};
   std::map<std::string, std::string> nodes;  // file: its nodes, in row order
   std::set<int> rooms;
   std::string partStrings;

@@ -30,6 +30,7 @@ struct Pose {
 // and a mesh is a zone that the pointer picks. Animations: "skeleton:anim,skeleton:anim"
 // added to the node's list (layer 0; "skeleton:anim:move:turn" for a walk's speed and turn
 // rate; "/1" at the end for layer 1).
+// Node type "particles": a particle system of the template that `mesh` names, placed by the pose.
 struct Row {
   const char* object;
   In in;
@@ -71,6 +72,7 @@ Part partPuzzles();   // Loc1RowsPuzzles.cpp: the puzzle rooms
 Part partEffects();   // Loc1RowsEffects.cpp: the room effects
 Part partScenes();    // Loc1RowsScenes.cpp: the scene scripts' rooms
 Part partReplay();    // Loc1RowsReplay.cpp: the replays that play the location through
+Part partVoices();    // Loc1RowsVoices.cpp: the dialogs' texts, the rigs of the hero's copy and the administrator
 
 }  // namespace loc1
 }  // namespace kit

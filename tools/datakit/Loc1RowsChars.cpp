@@ -21,7 +21,8 @@ Part partChars() {
   Part part;
   part.rows = {
       {"05_admin", In::Cast, 0, "T_ANIM_OBJ", "00_chest.mesh", nullptr, nullptr, "", at(400, 300, 0),
-       "05_admin_idle.skeleton:static1,05_admin_idle.skeleton:static2,05_admin_idle.skeleton:walk:400:4"},
+       "05_admin_idle.skeleton:static1,05_admin_idle.skeleton:static2,05_admin_idle.skeleton:walk:400:4,"
+       "05_admin_foto.skeleton:foto"},
       // The director's mesh and his room-25 animations (hand and mouth bones, the walk with
       // the candelabrum) come from the scene scripts' part.
       {"09_director", In::Cast, 0, "T_ANIM_OBJ", "09_director.mesh", nullptr, nullptr, "", at(-400, 300, 0),

@@ -1,10 +1,9 @@
 // Location 1's fixture: the rooms of the scene scripts. Room 20 with the car of the ride
 // and its two ride animations; room 25 with the candelabrum, its candles and their
 // materials, the backdrop and the city picture, and the camera's path; room 27 with the
-// photograph; room 28 with the stake; room 31's cameras and backdrop cards. Besides the rows: the
-// candelabrum's particle systems, the director and the scene script as node elements that
-// a test puts into its start scene, and the stub start scenes of locations 2 and 4 that
-// the rides load.
+// photograph; room 28 with the stake; room 31's cameras and backdrop cards. Besides the rows:
+// the stub start scenes of locations 2 and 4 that the rides load. Room 25's scene script
+// and the candelabrum's particle systems stand in the start scene (Loc1RowsVoices.cpp).
 #include "Kit.h"
 #include "Loc1Rows.h"
 
@@ -33,12 +32,6 @@ std::string material(const std::string& name) {
          "\n{\n    technique\n    {\n        pass\n        {\n            lighting off\n"
          "            texture_unit\n            {\n                texture 00_white.png\n            }\n"
          "        }\n    }\n}\n\n";
-}
-
-std::string particles(const std::string& name, float x) {
-  return "<node name=\"" + name + "\"><position x=\"" + std::to_string(x) +
-         "\" y=\"200\" z=\"120\"/><particleSystem name=\"" + name +
-         "\" templateName=\"00_gi_pick\" template=\"00_gi_pick\"/></node>\n";
 }
 
 // A stub start scene: the loader and stand-ins of the game interface and the hint.
@@ -83,14 +76,6 @@ void writeFiles(const std::string& folder) {
                            "01_25_biglight3", "01_25_bk2", "01_25_zoreduva_rari"})
     m += material(name);
   writeText(folder + "/01_25_scene.material", m);
-
-  // Room 25's scene script, which a test puts in place of the start scene's stand-in, and
-  // the candelabrum's particle systems, one node a line (the director is in the cast).
-  const float x = roomX(25);
-  writeText(folder + "/01_25_candles.nodes", particles("01_25_candle_pe_01", x - 20) +
-                                                 particles("01_25_candle_pe_02", x) +
-                                                 particles("01_25_candle_pe_03", x + 20));
-  writeText(folder + "/01_25_scene.nodes", "<node name=\"01_25_base\" script=\"01_25_base.sc\"/>\n");
 
   writeText(folder + "/02_location_start.scene", stubStart(2));
   writeText(folder + "/04_location_start.scene", stubStart(4));

@@ -114,17 +114,17 @@ void writeRoomEntryScenes(const std::string& folder) {
 
 namespace {
 
-// The nodes of location 1's room entry; with `persons`, the director and stand-ins of the
-// two character zones of room 2 as well.
+// The nodes of location 1's room entry; with `persons`, the director and recording
+// stand-ins of the two character zones of room 2 and of room 25's scene script as well
+// (beside the persons, the location's own scene script is there).
 std::string location1EntryNodes(bool persons) {
   std::string s;
   for (const auto& g : location1Lights())
     for (const std::string& l : g) s += light(l);
   if (persons) s += box("09_director", 200);
   s += roomCameraNode("01_05_Camera01", 300, 45);
-  // The room scripts of rooms 1, 2, 5 and 25, recording what they hear.
-  std::vector<const char*> names = {"01_25_base"};
-  if (persons) names.insert(names.begin(), {"01_02_az_admin", "01_02_az_director"});
+  std::vector<const char*> names;
+  if (persons) names = {"01_02_az_admin", "01_02_az_director", "01_25_base"};
   for (const char* name : names)
     s += std::string("    <node name=\"") + name +
          "\" script=\"test_echo.sc\">\n      <params>\n        <param name=\"echo_delay\" "
