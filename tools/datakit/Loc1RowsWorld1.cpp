@@ -48,10 +48,11 @@ Row exitRow(const char* name, int from, int to) {
 
 // The way on from a room to camera 1 of room 10 or 11, where a room exit's number cannot
 // reach: a walk zone that walks the hero on and has the camera manager fade over, on the
-// left like the exits on; the room's walk plane beside it.
-Row walkOn(const char* name, int from, const char* params) {
+// left like the exits on; the room's walk plane beside it. Room 10 is reached from room 08
+// (room 09 stays without a walk plane).
+Row walkOn(const char* name, int from, float x, const char* params) {
   return {name, In::Dyn, from, "", "00_box.mesh", nullptr, "01_wp.sc", params,
-          box(roomX(from) - 150, -300, 40, 0.4f, 0.4f, 0.4f)};
+          box(roomX(from) + x, -300, 40, 0.4f, 0.4f, 0.4f)};
 }
 
 Row walkPlane(const char* name, int room) {
@@ -115,12 +116,12 @@ std::vector<Row> world1Rows() {
       pieceBehind("01_08_picture_10", 8, 200),
       exitRow("01_08_exit_02", 8, 2),
       exitRow("01_08_exit_09", 8, 9),
+      walkOn("01_08_wp_to10", 8, -60, "x=0;y=-250;z=0;notify_obj=01_cam_move;notify_param=81001"),
+      walkPlane("01_08_wp_01", 8),
 
       // Room 09: the piece of the first map part.
       pieceBehind("01_09_map_01", 9, 0),
       exitRow("01_09_exit_02", 9, 2),
-      walkOn("01_09_wp_to10", 9, "x=0;y=-250;z=0;notify_obj=01_cam_move;notify_param=81001"),
-      walkPlane("01_09_wp_01", 9),
 
       // Room 10: three map parts, the book and the fabric.
       findZone("01_10_az_map_02", 10, -230),
@@ -134,7 +135,7 @@ std::vector<Row> world1Rows() {
       pieceBehind("01_10_book", 10, 40),
       pieceBehind("01_10_fabric", 10, 100),
       exitRow("01_10_exit_02", 10, 2),
-      walkOn("01_10_wp_to11", 10, "x=0;y=-250;z=0;notify_obj=01_cam_move;notify_param=81101"),
+      walkOn("01_10_wp_to11", 10, -150, "x=0;y=-250;z=0;notify_obj=01_cam_move;notify_param=81101"),
       walkPlane("01_10_wp_01", 10),
 
       // Room 11: its camera and the last three map parts.
