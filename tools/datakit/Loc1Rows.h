@@ -73,6 +73,7 @@ Part partEffects();   // Loc1RowsEffects.cpp: the room effects
 Part partScenes();    // Loc1RowsScenes.cpp: the scene scripts' rooms
 Part partReplay();    // Loc1RowsReplay.cpp: the replays that play the location through
 Part partVoices();    // Loc1RowsVoices.cpp: the dialogs' texts, the rigs of the hero's copy and the administrator
+Part partWorld1();    // Loc1RowsWorld1.cpp: rooms 03 to 11: their pieces, cameras and exits
 
 }  // namespace loc1
 }  // namespace kit
