@@ -53,8 +53,6 @@ class Loc1Takes : public ::testing::Test {
     Runner::startOn("loc1", s_dir->path(), tb::loc1StartVars(),
                     tb::standIn("00_game_interface") + tb::standIn("00_tutorial") + tb::standIn("00_movies"));
     Runner::frames(3);
-    // Room 05's camera comes with the room-entry nodes, away from the room's pieces.
-    g_app.sceneMgr->getSceneNode("01_05_Camera01")->setPosition(5000, -700, 220);
     s_diskrotShownAtStart = shown("01_12_diskrot");
     s_gmlightShownAtStart = shown("01_12_gmlight");
     ASSERT_TRUE(fadeOver());

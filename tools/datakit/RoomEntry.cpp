@@ -122,7 +122,8 @@ std::string location1EntryNodes(bool persons) {
   for (const auto& g : location1Lights())
     for (const std::string& l : g) s += light(l);
   if (persons) s += box("09_director", 200);
-  s += roomCameraNode("01_05_Camera01", 300, 45);
+  // In location 1's own fixture every room from 03 on stands apart, room 05 at x 5000.
+  s += roomCameraNode("01_05_Camera01", persons ? 300 : 5000, 45);
   std::vector<const char*> names;
   if (persons) names = {"01_02_az_admin", "01_02_az_director", "01_25_base"};
   for (const char* name : names)
