@@ -317,7 +317,8 @@ Part partBase() { return Part{baseRows(), {}, {}}; }
 }  // namespace loc1
 
 void writeLoc1Fixture(const std::string& folder) {
-  const std::vector<Part> parts = {partBase(), partChars(), partTakes(), partPuzzles(), partEffects(), partScenes(), partReplay()};
+  const std::vector<Part> parts = {partBase(), partChars(), partTakes(), partPuzzles(), partEffects(), partScenes(), partReplay(),
+                                    partWorld2()};
   std::map<std::string, std::string> nodes;  // file: its nodes, in row order
   std::set<int> rooms;
   std::string partStrings;

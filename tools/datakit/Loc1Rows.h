@@ -71,6 +71,7 @@ Part partPuzzles();   // Loc1RowsPuzzles.cpp: the puzzle rooms
 Part partEffects();   // Loc1RowsEffects.cpp: the room effects
 Part partScenes();    // Loc1RowsScenes.cpp: the scene scripts' rooms
 Part partReplay();    // Loc1RowsReplay.cpp: the replays that play the location through
+Part partWorld2();    // Loc1RowsWorld2.cpp: rooms 12 on as the scenario names them, the boards of rooms 17 and 18
 
 }  // namespace loc1
 }  // namespace kit
