@@ -4,7 +4,6 @@
 // 17 and the faces puzzle of room 18. Each board lies in a board node of its own, upright
 // in front of its room's camera as the map board of room 19 does, and keeps its pieces in
 // the board's units: the boards' scripts read their pieces' places in those units.
-#include <deque>
 #include <string>
 
 #include "Kit.h"
@@ -13,20 +12,6 @@
 namespace kit {
 namespace loc1 {
 namespace {
-
-// The strings the rows point into.
-const char* keep(const std::string& s) {
-  static std::deque<std::string> kept;
-  kept.push_back(s);
-  return kept.back().c_str();
-}
-
-// A board of 1024 x 768 units shrunk to about 500 x 375, its middle a little below the
-// middle of the view of the room camera.
-constexpr float kBoardScale = 0.488f;
-Pose boardPose(int room) {
-  return box(roomX(room) - 512 * kBoardScale, -113, 282.5f, kBoardScale, kBoardScale, kBoardScale);
-}
 
 Row camera(const char* name, int room) {
   return {name, In::Static, room, "camera", nullptr, nullptr, nullptr, "", at(roomX(room), 0, 0)};
@@ -98,14 +83,22 @@ void addRoomObjects(std::vector<Row>& rows) {
       rows.push_back(zone(r.objects[k], r.room, -210.0f + 60.0f * static_cast<float>(k)));
 }
 
+// A board room: its camera, the board's script "01_RR_base" and the board node
+// "01_RR_board" that its pieces lie in; gives the board node's name.
+const char* addBoardRoom(std::vector<Row>& rows, int room) {
+  const std::string prefix = "01_" + twoDigits(room) + "_";
+  rows.push_back(camera(keep(prefix + "Camera01"), room));
+  rows.push_back({keep(prefix + "base"), In::Dyn, room, "", nullptr, nullptr, keep(prefix + "base.sc"), "", kAt0});
+  const char* board = keep(prefix + "board");
+  rows.push_back({board, In::Dyn, room, "", nullptr, nullptr, nullptr, "", boardPose(room)});
+  return board;
+}
+
 // The ropes board: pins in two columns of ten (their lights just behind them), the
 // ropes, the rope segments of the three colours and the reels beside the pins.
 void addRopes(std::vector<Row>& rows) {
   const int room = 17;
-  const char* board = "01_17_board";
-  rows.push_back(camera("01_17_Camera01", room));
-  rows.push_back({"01_17_base", In::Dyn, room, "", nullptr, nullptr, "01_17_base.sc", "", kAt0});
-  rows.push_back({board, In::Dyn, room, "", nullptr, nullptr, nullptr, "", boardPose(room)});
+  const char* board = addBoardRoom(rows, room);
   for (int pin = 0; pin < 20; ++pin) {
     const float x = pin < 10 ? 200.0f : 830.0f, z = -120.0f - 60.0f * static_cast<float>(pin % 10);
     rows.push_back(onBoard(std::string(pin < 10 ? "01_17_pinL_" : "01_17_pinR_") + twoDigits(pin % 10 + 1), room,
@@ -136,10 +129,7 @@ void addRopes(std::vector<Row>& rows) {
 // either end of each, and the portrait behind them all.
 void addFaces(std::vector<Row>& rows) {
   const int room = 18;
-  const char* board = "01_18_board";
-  rows.push_back(camera("01_18_Camera01", room));
-  rows.push_back({"01_18_base", In::Dyn, room, "", nullptr, nullptr, "01_18_base.sc", "", kAt0});
-  rows.push_back({board, In::Dyn, room, "", nullptr, nullptr, nullptr, "", boardPose(room)});
+  const char* board = addBoardRoom(rows, room);
   for (int j = 1; j <= 6; ++j) {
     const float z = -90.0f - 85.0f * static_cast<float>(j - 1);
     rows.push_back(onBoard("01_18_face_" + twoDigits(j), room, board, 512, 0, z, "00_box.mesh", "01_18_face1", 6, 0.02f,
