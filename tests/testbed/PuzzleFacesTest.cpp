@@ -1,4 +1,4 @@
-// The faces puzzle of room 18 on its own scene file, in the test process at 50 frames a
+// The faces puzzle of room 18 on location 1's fixture, in the test process at 50 frames a
 // second of game clock: arrow buttons clicked with the real pointer and button (xdotool);
 // the strips' wrap and their missing images; the slide's overshoot; a press during a
 // slide; the buttons' glows; ticks outside the room; the completed portrait's fade and its
@@ -39,10 +39,9 @@ class FacesPuzzle : public ::testing::Test {
   static void SetUpTestSuite() {
     if (s_dir) return;
     s_dir = new kt::TempDir("faces");
-    Runner::start(s_dir->path(),
-                  {{"opt.game_state", "0"}, {"var.cur_loc", "1"}, {"var.cur_room", "18"}, {"var.game_progress", "5"}},
-                  tb::standIn("00_game_interface") + tb::standIn("00_movies") + tb::standIn("interface"),
-                  {"01_17.scene", "01_18.scene"});
+    Runner::startOn("loc1", s_dir->path(),
+                    {{"opt.game_state", "0"}, {"var.cur_loc", "1"}, {"var.cur_room", "18"}, {"var.game_progress", "5"}},
+                    tb::standIn("00_game_interface") + tb::standIn("00_movies") + tb::standIn("interface"));
     Runner::frames(3);
     ObjectServices::setVisible(Runner::handle("05_admin"), 0);
     tb::enterPuzzleRoom("01_18_Camera01_cam");

@@ -333,6 +333,7 @@ void writeLoc1Fixture(const std::string& folder) {
       partReplay(),
       partVoices(),
       partWorld1(),
+      partWorld2(),
   };
   std::map<std::string, std::string> nodes;  // file: its nodes, in row order
   std::set<int> rooms;

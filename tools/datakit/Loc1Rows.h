@@ -4,6 +4,7 @@
 // fixture folder is written from all of them by writeLoc1Fixture (Loc1Fixture.cpp).
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -56,6 +57,18 @@ inline Pose box(float x, float y, float z, float sx, float sy, float sz) { retur
 inline float roomX(int room) { return room >= 3 ? 1000.0f * room : 0.0f; }
 // A zone's box: 40 units wide, standing on the floor of its room.
 inline Pose zoneAt(float x) { return box(x, 0, 40, 0.4f, 0.4f, 0.4f); }
+// A puzzle room's board of 1024 x 768 units, its units shrunk by kBoardScale and its
+// middle a little below the middle of the view of the room camera.
+constexpr float kBoardScale = 0.488f;
+inline Pose boardPose(int room) {
+  return box(roomX(room) - 512 * kBoardScale, -113, 282.5f, kBoardScale, kBoardScale, kBoardScale);
+}
+// A string kept for the rows that point into it.
+inline const char* keep(const std::string& s) {
+  static std::deque<std::string> kept;
+  kept.push_back(s);
+  return kept.back().c_str();
+}
 
 // One part of the location.
 struct Part {
@@ -74,6 +87,7 @@ Part partScenes();    // Loc1RowsScenes.cpp: the scene scripts' rooms
 Part partReplay();    // Loc1RowsReplay.cpp: the replays that play the location through
 Part partVoices();    // Loc1RowsVoices.cpp: the dialogs' texts, the rigs of the hero's copy and the administrator
 Part partWorld1();    // Loc1RowsWorld1.cpp: rooms 03 to 11: their pieces, cameras and exits
+Part partWorld2();    // Loc1RowsWorld2.cpp: rooms 12 on as the scenario names them, the boards of rooms 17 and 18
 
 }  // namespace loc1
 }  // namespace kit

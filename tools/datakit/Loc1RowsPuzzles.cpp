@@ -2,7 +2,6 @@
 // board each stand upright in front of their room's camera (x = roomX), their pieces laid
 // out in the board's own units, the pointer's 1024 x 768 pixels shrunk to about 500 x 375
 // so that the board keeps within its room.
-#include <deque>
 #include <string>
 
 #include "Kit.h"
@@ -11,20 +10,6 @@
 namespace kit {
 namespace loc1 {
 namespace {
-
-// The strings the rows point into.
-const char* keep(const std::string& s) {
-  static std::deque<std::string> kept;
-  kept.push_back(s);
-  return kept.back().c_str();
-}
-
-// A board of 1024 x 768 units, its units shrunk by kBoardScale and its middle a little
-// below the middle of the view of the room camera.
-constexpr float kBoardScale = 0.488f;
-Pose boardPose(int room) {
-  return box(roomX(room) - 512 * kBoardScale, -113, 282.5f, kBoardScale, kBoardScale, kBoardScale);
-}
 
 // An unlit material of the kit's white picture, tinted and blended by its alpha.
 std::string blended(const std::string& name, const std::string& colour) {
