@@ -6,7 +6,8 @@
 // strings, and the location sounds the shared kit lacks. The rows come in parts
 // (Loc1Rows.h), each part in a file of its own; this file holds the base part (the objects
 // every location carries, rooms 01 and 02, the rooms the passages lead to, the item
-// pieces). Rooms 17 and 18 bring scene files of their own, included by their tests.
+// pieces). Rooms 17 and 18 are boards of the rooms-12-on part; the ropes tests still take
+// their own copy of room 17 from the game-interface folder (Puzzles.cpp).
 #include <cstdio>
 #include <deque>
 #include <functional>
