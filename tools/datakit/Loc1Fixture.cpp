@@ -114,14 +114,14 @@ std::vector<Row> baseRows() {
 
       // The rooms the passages lead to: a camera in each (rooms 03 on stand apart, see
       // roomX), walk planes in rooms 06 and 12.
-      {"01_03_Camera01", In::Static, 3, "camera", nullptr, nullptr, nullptr, "", at(roomX(3), 0, 0)},
-      {"01_04_Camera01", In::Static, 4, "camera", nullptr, nullptr, nullptr, "", at(roomX(4), 0, 0)},
-      {"01_06_Camera01", In::Static, 6, "camera", nullptr, nullptr, nullptr, "", at(roomX(6), 0, 0)},
+      roomCamera("01_03_Camera01", 3),
+      roomCamera("01_04_Camera01", 4),
+      roomCamera("01_06_Camera01", 6),
       {"01_06_wp_01", In::Static, 6, "", "00_wp_flat.mesh", nullptr, nullptr, "", kAt0},
-      {"01_12_Camera01", In::Static, 12, "camera", nullptr, nullptr, nullptr, "", at(roomX(12), 0, 0)},
+      roomCamera("01_12_Camera01", 12),
       {"01_12_wp_01", In::Static, 12, "", "00_wp_flat.mesh", nullptr, nullptr, "", kAt0},
-      {"01_19_Camera01", In::Static, 19, "camera", nullptr, nullptr, nullptr, "", at(roomX(19), 0, 0)},
-      {"01_20_Camera01", In::Static, 20, "camera", nullptr, nullptr, nullptr, "", at(roomX(20), 0, 0)},
+      roomCamera("01_19_Camera01", 19),
+      roomCamera("01_20_Camera01", 20),
 
       // Location 1's pieces of the item revealer's table, in their rooms.
       scriptedPiece("01_03_az_plate", "01_03_az_plate.sc", 3, -200),

@@ -57,6 +57,22 @@ inline Pose box(float x, float y, float z, float sx, float sy, float sz) { retur
 inline float roomX(int room) { return room >= 3 ? 1000.0f * room : 0.0f; }
 // A zone's box: 40 units wide, standing on the floor of its room.
 inline Pose zoneAt(float x) { return box(x, 0, 40, 0.4f, 0.4f, 0.4f); }
+
+// A room camera, where its room stands.
+inline Row roomCamera(const char* name, int room) {
+  return {name, In::Static, room, "camera", nullptr, nullptr, nullptr, "", at(roomX(room), 0, 0)};
+}
+
+// A room exit (`00_exit`) to camera 1 of room `to`: back to room 02 to the right of the
+// room's middle, on to another room to its left, both nearer the camera than the room's
+// pieces.
+inline Row roomExit(const char* name, int from, int to) {
+  static std::deque<std::string> params;  // the rows keep pointers into these
+  params.push_back("to_room=" + std::to_string(to) + ";to_cam=1;from_room=" + std::to_string(from));
+  const float x = roomX(from) + (to == 2 ? 150 : -150);
+  return {name, In::Dyn, from, "", "00_box.mesh", nullptr, "00_exit.sc", params.back().c_str(),
+          box(x, -300, 40, 0.4f, 0.4f, 0.4f)};
+}
 // A puzzle room's board of 1024 x 768 units, its units shrunk by kBoardScale and its
 // middle a little below the middle of the view of the room camera.
 constexpr float kBoardScale = 0.488f;

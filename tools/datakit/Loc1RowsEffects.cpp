@@ -35,9 +35,9 @@ void writeEffectFiles(const std::string& folder) {
 Part partEffects() {
   Part p;
   p.rows = {
-      {"01_08_Camera01", In::Static, 8, "camera", nullptr, nullptr, nullptr, "", at(roomX(8), 0, 0)},
-      {"01_09_Camera01", In::Static, 9, "camera", nullptr, nullptr, nullptr, "", at(roomX(9), 0, 0)},
-      {"01_10_Camera01", In::Static, 10, "camera", nullptr, nullptr, nullptr, "", at(roomX(10), 0, 0)},
+      roomCamera("01_08_Camera01", 8),
+      roomCamera("01_09_Camera01", 9),
+      roomCamera("01_10_Camera01", 10),
       {"01_01_lights1", In::Dyn, 1, "", nullptr, nullptr, "01_01_lights1.sc", "", kAt0},
       {"01_02_sparkle", In::Dyn, 2, "", nullptr, nullptr, "01_02_sparkle.sc", "", kAt0},
       {"01_02_photo", In::Dyn, 2, "", "00_box.mesh", nullptr, "01_02_photo.sc", "", box(-230, -100, 40, 0.4f, 0.4f, 0.4f)},

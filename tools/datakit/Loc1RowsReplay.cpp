@@ -36,18 +36,12 @@ const std::vector<Step> kRooms = {
     {4000, Act::Click, "01_06_exit_02"},
 };
 
-// The exits back to room 02 (camera 1) from the rooms that the passages of room 02 lead to,
-// to the right of each room's middle and nearer its camera than the room's other zones.
-Row exitTo02(const char* name, int room, const char* params) {
-  return {name, In::Dyn, room, "", "00_box.mesh", nullptr, "00_exit.sc", params,
-          box(roomX(room) + 150, -300, 40, 0.4f, 0.4f, 0.4f)};
-}
-
+// The exits back to room 02 (camera 1) from the rooms that the passages of room 02 lead to.
 std::vector<Row> exitRows() {
   return {
-      exitTo02("01_03_exit_02", 3, "to_room=2;to_cam=1;from_room=3"),
-      exitTo02("01_06_exit_02", 6, "to_room=2;to_cam=1;from_room=6"),
-      exitTo02("01_12_exit_02", 12, "to_room=2;to_cam=1;from_room=12"),
+      roomExit("01_03_exit_02", 3, 2),
+      roomExit("01_06_exit_02", 6, 2),
+      roomExit("01_12_exit_02", 12, 2),
   };
 }
 

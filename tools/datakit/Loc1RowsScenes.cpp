@@ -12,10 +12,6 @@ namespace loc1 {
 
 namespace {
 
-Row camera(const char* name, int room) {
-  return {name, In::Static, room, "camera", nullptr, nullptr, nullptr, "", at(roomX(room), 0, 0)};
-}
-
 // A backdrop card of room 31 that the room entry shows with the camera.
 Row card(const char* name, float x) {
   return {
@@ -93,7 +89,7 @@ Part partScenes() {
       {"04_31_moveobj1", In::Dyn, 20, "", "00_box.mesh", nullptr, nullptr, "",
        box(x20 + 60, 250, 20, 0.5f, 0.3f, 0.2f)},
       // Room 25: the director's candles.
-      camera("01_25_Camera01", 25),
+      roomCamera("01_25_Camera01", 25),
       {"01_25_bk2", In::Static, 25, "", "00_plane.mesh", "01_25_bk2", nullptr, "", box(x25, 400, 100, 3, 1, 2)},
       {"01_25_zoreduva_rari", In::Static, 25, "", "00_plane.mesh", "01_25_zoreduva_rari", nullptr, "",
        box(x25 + 150, 390, 150, 1, 1, 1)},
@@ -108,16 +104,16 @@ Part partScenes() {
       candlePart("01_25_biglight2", 0, "01_25_biglight2"),
       candlePart("01_25_biglight3", 20, "01_25_biglight3"),
       // Room 27: the photograph.
-      camera("01_27_Camera01", 27),
+      roomCamera("01_27_Camera01", 27),
       {"01_27_base", In::Dyn, 27, "", nullptr, nullptr, "01_27_base.sc", "", kAt0},
       {"01_27_photo", In::Dyn, 27, "", "00_box.mesh", nullptr, nullptr, "", at(roomX(27), 200, 60)},
       // Room 28: the stake.
-      camera("01_28_Camera01", 28),
+      roomCamera("01_28_Camera01", 28),
       {"01_28_kol", In::Dyn, 28, "", "00_box.mesh", nullptr, "01_28_kol.sc", "",
        box(roomX(28), 200, 40, 0.05f, 0.05f, 0.5f)},
       // Room 31: the photo dialog's cameras.
-      camera("01_31_Camera01", 31),
-      camera("01_31_Camera03", 31),
+      roomCamera("01_31_Camera01", 31),
+      roomCamera("01_31_Camera03", 31),
       card("01_31_rectdlg1", -150),
       card("01_31_svet1", -90),
       card("01_31_rectdlg2", -30),

@@ -20,17 +20,13 @@ Row thing(const char* name, int room, float x) {
       name, In::Dyn, room, "", "00_box.mesh", nullptr, nullptr, "", box(roomX(room) + x, 200, 40, 0.2f, 0.2f, 0.2f)};
 }
 
-Row camera(const char* name, int room) {
-  return {name, In::Static, room, "camera", nullptr, nullptr, nullptr, "", at(roomX(room), 0, 0)};
-}
-
 std::vector<Row> takeRows() {
   return {
       // Cameras of the rooms that had none (room 05's comes with the room-entry nodes, room
       // 09's with the room effects).
-      camera("01_13_Camera01", 13),
-      camera("01_14_Camera01", 14),
-      camera("01_16_Camera01", 16),
+      roomCamera("01_13_Camera01", 13),
+      roomCamera("01_14_Camera01", 14),
+      roomCamera("01_16_Camera01", 16),
 
       // Room 03: the plate slides off the ticket (the zone is in the base part).
       {"01_03_plate", In::Dyn, 3, "", "00_box.mesh", nullptr, nullptr, "", at(410, -0.474f, -40, 0.2f)},

@@ -4,7 +4,6 @@
 // of room 02 leads to, and a row of exits from the office (06) on through the gallery
 // rooms 07 to 11, which no passage of room 02 reaches (a room exit's number reaches rooms
 // below 10 only, so walk zones lead on into rooms 10 and 11).
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -30,20 +29,6 @@ Row plainZone(const char* name, int room, float x) {
 Row pieceBehind(const char* name, int room, float x) {
   return {
       name, In::Dyn, room, "", "00_box.mesh", nullptr, nullptr, "", box(roomX(room) + x, 250, 40, 0.2f, 0.2f, 0.2f)};
-}
-
-Row camera(const char* name, int room) {
-  return {name, In::Static, room, "camera", nullptr, nullptr, nullptr, "", at(roomX(room), 0, 0)};
-}
-
-// A room exit to camera 1 of room `to`: back to room 02 to the right of the room's middle,
-// on to the next room to its left, both nearer the camera than the room's pieces.
-Row exitRow(const char* name, int from, int to) {
-  static std::deque<std::string> params;  // the rows keep pointers into these
-  params.push_back("to_room=" + std::to_string(to) + ";to_cam=1;from_room=" + std::to_string(from));
-  const float x = roomX(from) + (to == 2 ? 150 : -150);
-  return {name, In::Dyn, from, "", "00_box.mesh", nullptr, "00_exit.sc", params.back().c_str(),
-          box(x, -300, 40, 0.4f, 0.4f, 0.4f)};
 }
 
 // The way on from a room to camera 1 of room 10 or 11, where a room exit's number cannot
@@ -79,7 +64,7 @@ std::vector<Row> world1Rows() {
       pieceBehind("01_04_film", 4, -100),
       pieceBehind("01_04_pcam", 4, 0),
       pieceBehind("01_04_papka", 4, 100),
-      exitRow("01_04_exit_02", 4, 2),
+      roomExit("01_04_exit_02", 4, 2),
 
       // Room 05: the first key, and the pieces of the tickets, keys and letter.
       findZone("01_05_az_keyroom_01", 5, -250),
@@ -91,22 +76,22 @@ std::vector<Row> world1Rows() {
       pieceBehind("01_05_keyroom_02", 5, 40),
       pieceBehind("01_05_keyroom_03", 5, 100),
       pieceBehind("01_05_keyroom_04", 5, 160),
-      exitRow("01_05_exit_02", 5, 2),
+      roomExit("01_05_exit_02", 5, 2),
 
       // Room 06: the first picture, and the way on into the gallery.
       pieceBehind("01_06_picture_01", 6, -150),
-      exitRow("01_06_exit_07", 6, 7),
+      roomExit("01_06_exit_07", 6, 7),
 
       // Room 07: its camera, the fifth picture and the pieces of all four and the cover.
-      camera("01_07_Camera01", 7),
+      roomCamera("01_07_Camera01", 7),
       findZone("01_07_az_picture_05", 7, -250),
       pieceBehind("01_07_picture_02", 7, -150),
       pieceBehind("01_07_picture_03", 7, -50),
       pieceBehind("01_07_picture_04", 7, 50),
       pieceBehind("01_07_cover", 7, 150),
       pieceBehind("01_07_picture_05", 7, -250),
-      exitRow("01_07_exit_02", 7, 2),
-      exitRow("01_07_exit_08", 7, 8),
+      roomExit("01_07_exit_02", 7, 2),
+      roomExit("01_07_exit_08", 7, 8),
 
       // Room 08: the pieces of its five pictures.
       pieceBehind("01_08_picture_06", 8, -200),
@@ -114,14 +99,14 @@ std::vector<Row> world1Rows() {
       pieceBehind("01_08_picture_08", 8, 0),
       pieceBehind("01_08_picture_09", 8, 100),
       pieceBehind("01_08_picture_10", 8, 200),
-      exitRow("01_08_exit_02", 8, 2),
-      exitRow("01_08_exit_09", 8, 9),
+      roomExit("01_08_exit_02", 8, 2),
+      roomExit("01_08_exit_09", 8, 9),
       walkOn("01_08_wp_to10", 8, -60, "x=0;y=-250;z=0;notify_obj=01_cam_move;notify_param=81001"),
       walkPlane("01_08_wp_01", 8),
 
       // Room 09: the piece of the first map part.
       pieceBehind("01_09_map_01", 9, 0),
-      exitRow("01_09_exit_02", 9, 2),
+      roomExit("01_09_exit_02", 9, 2),
 
       // Room 10: three map parts, the book and the fabric.
       findZone("01_10_az_map_02", 10, -230),
@@ -134,19 +119,19 @@ std::vector<Row> world1Rows() {
       pieceBehind("01_10_map_04", 10, -20),
       pieceBehind("01_10_book", 10, 40),
       pieceBehind("01_10_fabric", 10, 100),
-      exitRow("01_10_exit_02", 10, 2),
+      roomExit("01_10_exit_02", 10, 2),
       walkOn("01_10_wp_to11", 10, -150, "x=0;y=-250;z=0;notify_obj=01_cam_move;notify_param=81101"),
       walkPlane("01_10_wp_01", 10),
 
       // Room 11: its camera and the last three map parts.
-      camera("01_11_Camera01", 11),
+      roomCamera("01_11_Camera01", 11),
       findZone("01_11_az_map_05", 11, -150),
       findZone("01_11_az_map_06", 11, -50),
       findZone("01_11_az_map_07", 11, 50),
       pieceBehind("01_11_map_05", 11, -150),
       pieceBehind("01_11_map_06", 11, -50),
       pieceBehind("01_11_map_07", 11, 50),
-      exitRow("01_11_exit_02", 11, 2),
+      roomExit("01_11_exit_02", 11, 2),
   };
 }
 

@@ -13,10 +13,6 @@ namespace kit {
 namespace loc1 {
 namespace {
 
-Row camera(const char* name, int room) {
-  return {name, In::Static, room, "camera", nullptr, nullptr, nullptr, "", at(roomX(room), 0, 0)};
-}
-
 // A plain object of a room, on the line above its room's zones, x from the room's middle.
 Row object(const char* name, int room, float x) {
   return {name, In::Dyn, room, "", "00_box.mesh", nullptr, nullptr, "", box(roomX(room) + x, 200, 120, 0.2f, 0.2f, 0.2f)};
@@ -87,7 +83,7 @@ void addRoomObjects(std::vector<Row>& rows) {
 // "01_RR_board" that its pieces lie in; gives the board node's name.
 const char* addBoardRoom(std::vector<Row>& rows, int room) {
   const std::string prefix = "01_" + twoDigits(room) + "_";
-  rows.push_back(camera(keep(prefix + "Camera01"), room));
+  rows.push_back(roomCamera(keep(prefix + "Camera01"), room));
   rows.push_back({keep(prefix + "base"), In::Dyn, room, "", nullptr, nullptr, keep(prefix + "base.sc"), "", kAt0});
   const char* board = keep(prefix + "board");
   rows.push_back({board, In::Dyn, room, "", nullptr, nullptr, nullptr, "", boardPose(room)});
@@ -149,12 +145,12 @@ void addFaces(std::vector<Row>& rows) {
 std::vector<Row> world2Rows() {
   std::vector<Row> rows = {
       // The cameras the story loads in rooms 24, 26 and 30 that no other part has.
-      camera("01_24_Camera01", 24),
-      camera("01_24_Camera03", 24),
-      camera("01_26_Camera03", 26),
-      camera("01_26_Camera04", 26),
-      camera("01_30_Camera01", 30),
-      camera("01_30_Camera02", 30),
+      roomCamera("01_24_Camera01", 24),
+      roomCamera("01_24_Camera03", 24),
+      roomCamera("01_26_Camera03", 26),
+      roomCamera("01_26_Camera04", 26),
+      roomCamera("01_30_Camera01", 30),
+      roomCamera("01_30_Camera02", 30),
   };
   addRoomObjects(rows);
   addRopes(rows);
