@@ -60,9 +60,8 @@ class Loc1Effects : public ::testing::Test {
     s_dir = new kt::TempDir("loc1_effects");
     Runner::startOn("loc1", s_dir->path(), startVars(), kNodes);
     Runner::frames(3);
-    ASSERT_TRUE(Runner::framesUntil([] { return loader().fadeState == 0 && !loader().fadeTimer; }, 200));
+    ASSERT_TRUE(tb::loaderFadeOver(200));
   }
-  static Script_00_loader& loader() { return tb::scriptOf<Script_00_loader>("00_loader"); }
   // The room made current through the camera manager, as a passage makes it: returns once
   // the room's objects have heard that it was entered (the movie player hears 10001 just before),
   // the view still black.
@@ -75,8 +74,7 @@ class Loc1Effects : public ::testing::Test {
   // The same, and on until the view has faded in.
   static void enter(int room) {
     enterAtBlack(room);
-    Runner::frames(2);
-    ASSERT_TRUE(Runner::framesUntil([] { return loader().fadeState == 0 && !loader().fadeTimer; }, 400));
+    ASSERT_TRUE(tb::loaderFadeOver());
   }
 
   static kt::TempDir* s_dir;

@@ -76,12 +76,7 @@ class Loc1World : public ::testing::Test {
     Runner::frames(3);
     ASSERT_TRUE(fadeOver());
   }
-  static Script_00_loader& loader() { return tb::scriptOf<Script_00_loader>("00_loader"); }
-  // Frames until the loader's fade has ended; picking is on again then.
-  static bool fadeOver() {
-    Runner::frames(2);
-    return Runner::framesUntil([] { return loader().fadeState == 0 && !loader().fadeTimer; }, 400);
-  }
+  static bool fadeOver() { return tb::loaderFadeOver(); }
 
   static kt::TempDir* s_dir;
 };

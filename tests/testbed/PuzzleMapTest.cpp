@@ -54,12 +54,10 @@ class MapPuzzle : public ::testing::Test {
     ASSERT_TRUE(Runner::framesUntil([] { return !turning(); }, 100));
   }
 
-  static Script_00_loader& loader() { return tb::scriptOf<Script_00_loader>("00_loader"); }
   // The room made current through the camera manager, the pointer on.
   static void enter(int room) {
     Runner::notify("01_cam_move", 80001 + room * 100);
-    Runner::frames(2);
-    ASSERT_TRUE(Runner::framesUntil([] { return loader().fadeState == 0 && !loader().fadeTimer; }, 400));
+    ASSERT_TRUE(tb::loaderFadeOver());
     ASSERT_EQ(Runner::var("cur_room"), room);
     ScreenServices::setMouseCursor(0);
     Runner::frames(2);

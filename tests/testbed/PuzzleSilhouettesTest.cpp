@@ -36,8 +36,7 @@ class SilhouettesPuzzle : public ::testing::Test {
                     tb::standIn("00_game_interface") + tb::standIn("00_movies") + tb::standIn("interface"));
     Runner::frames(3);
     Runner::notify("01_cam_move", 82101);
-    Runner::frames(2);
-    ASSERT_TRUE(Runner::framesUntil([] { return loader().fadeState == 0 && !loader().fadeTimer; }, 400));
+    ASSERT_TRUE(tb::loaderFadeOver());
     ASSERT_EQ(Runner::var("cur_room"), 21);
     ScreenServices::setMouseCursor(0);
     Runner::frames(2);
@@ -46,7 +45,6 @@ class SilhouettesPuzzle : public ::testing::Test {
     ASSERT_TRUE(Runner::framesUntil([] { return still(); }, 200));
   }
 
-  static Script_00_loader& loader() { return tb::scriptOf<Script_00_loader>("00_loader"); }
   static Board& board() { return tb::scriptOf<Board>("01_21_base"); }
   static bool still() {
     for (const auto& it : board().items)
