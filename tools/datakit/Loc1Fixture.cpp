@@ -25,8 +25,16 @@ namespace {
 using namespace loc1;
 
 // A hidden piece of an item: a box in its room's dynamic file, x from the room's middle.
+// A click reports it to the game interface, whose pick task waits for it; the tickets'
+// zones also close the tutorial's hint.
 Row piece(const char* name, int room, float x) {
-  return {name, In::Dyn, room, "", "00_box.mesh", nullptr, nullptr, "", zoneAt(roomX(room) + x)};
+  const char* script = std::string(name).find("_ticketroom_") != std::string::npos ? "01_az_ticketroom.sc"
+                                                                                    : "00_click_task.sc";
+  // From room 13 on the take zones of the rooms hold the line the pieces keep elsewhere, so
+  // these pieces lie on a line below theirs.
+  Pose pose = zoneAt(roomX(room) + x);
+  if (room >= 13) pose.z = -30;
+  return {name, In::Dyn, room, "", "00_box.mesh", nullptr, script, "", pose};
 }
 
 // A piece that is a zone with a script of its own name.

@@ -19,9 +19,10 @@ Row object(const char* name, int room, float x) {
 }
 
 // A zone the scenario hides or picks, on a line of its own above the zones of the item
-// pieces; x from the room's middle.
+// pieces; x from the room's middle. A click reports it to the game interface.
 Row zone(const char* name, int room, float x) {
-  return {name, In::Dyn, room, "", "00_box.mesh", nullptr, nullptr, "", box(roomX(room) + x, 0, 90, 0.4f, 0.4f, 0.4f)};
+  return {name,  In::Dyn, room, "", "00_box.mesh", nullptr, "00_click_task.sc", "",
+          box(roomX(room) + x, 0, 90, 0.4f, 0.4f, 0.4f)};
 }
 
 // A node of a board: its place in board units, within the board node `board`.
