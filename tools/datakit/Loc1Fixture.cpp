@@ -64,7 +64,10 @@ std::vector<Row> baseRows() {
       {"00_hint", In::Start, 0, "", nullptr, nullptr, "00_hint.sc", "", kAt0},
       {"00_movies", In::Start, 0, "", nullptr, nullptr, "00_movies.sc", "", kAt0},
       {"00_sfx_env", In::Start, 0, "", nullptr, nullptr, "00_sfx_env.sc", "", kAt0},
-      {"interface", In::Start, 0, "", nullptr, nullptr, nullptr, "", kAt0},
+      // The in-game menu writes the saves; it looks up the menus' background and title.
+      {"interface", In::Start, 0, "", nullptr, nullptr, "00_interface.sc", "", kAt0},
+      {"00_interf_bk", In::Start, 0, "", nullptr, nullptr, nullptr, "", kAt0},
+      {"00_title", In::Start, 0, "", nullptr, nullptr, nullptr, "", kAt0},
       {"01_perscomments", In::Start, 0, "", nullptr, nullptr, "01_perscomments.sc", "", kAt0},
       {"01_items", In::Start, 0, "", nullptr, nullptr, "01_items.sc", "", kAt0},
       {"01_guyposdlg", In::Start, 0, "", nullptr, nullptr, "01_guyposdlg.sc", "", kAt0},
