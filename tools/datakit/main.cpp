@@ -147,10 +147,15 @@ void writeGameInterfaceFolder(const Paths& p) {
   writeHintTargetsScene(p.ginterface);
 }
 
-// Location 1's fixture folder, a game folder of its own.
+// Location 1's fixture folder, a game folder of its own, with the front end's menu scene
+// "00_interface_start.scene" (the menus, their background, the title card and the loader),
+// which a start scene of a run through the menus includes.
 void writeLoc1Folder(const Paths& p) {
   writeGameFolder(p, p.loc1);
   writeLoc1Fixture(p.loc1);
+  writeFrontEndScene(p.loc1 + "/00_frontend_fixture.scene");
+  writeLogosScenes(p.loc1);
+  copyFile(p.loc1 + "/00_logos_road_menu.scene", p.loc1 + "/00_interface_start.scene");
 }
 
 }  // namespace
