@@ -1,9 +1,9 @@
-// The puzzle pieces and the ropes board of room 17 on their own scene file, in the test
-// process at 50 frames a second of game clock: every piece script's numbers for its
-// pointer events; ropes taken, joined, rehung and dropped with the real pointer and
-// button (xdotool); the rope stretched between its pins; the pin lights; ticks outside
-// the room; each layout's solution; the solved board's show and its single ending. Real
-// Ogre with the GL render system in a real X window.
+// The ropes board of room 17 on location 1's fixture, with the pieces of the other puzzles
+// beside it, in the test process at 50 frames a second of game clock: every piece script's
+// numbers for its pointer events; ropes taken, joined, rehung and dropped with the real
+// pointer and button (xdotool); the rope stretched between its pins; the pin lights; ticks
+// outside the room; each layout's solution; the solved board's show and its single ending.
+// Real Ogre with the GL render system in a real X window.
 #include "GameRunner.h"
 #include "PuzzleSupport.h"
 #include "TestSupport.h"
@@ -33,25 +33,58 @@ using tb::heard;
 using Runner = tb::GameRunner;
 using Base = Script_01_17_base;
 
-// The pieces of the other puzzles, each with number 7, in a row below the ropes board.
+// The puzzle bases that location 1's fixture has: they hear their pieces themselves, and
+// the game logs each notify they are handed (with the base's script).
+struct RealBase {
+  const char* object;
+  const char* script;
+};
+const RealBase kRealBases[] = {{"01_19_rectbk", "01_19_base.sc"}, {"01_21_base", "01_21_base.sc"}};
+
+const RealBase* realBase(const std::string& base) {
+  for (const RealBase& b : kRealBases)
+    if (base == b.object) return &b;
+  return nullptr;
+}
+
+bool onTheBoard(const PuzzlePieceRow& r) {
+  const std::string script = r.script;
+  return script == "01_17_pin.sc" || script == "01_18_az_btn.sc";
+}
+
+std::string pieceName(const PuzzlePieceRow& r) {
+  const std::string script = r.script;
+  return "piece_" + script.substr(0, script.size() - 3);
+}
+
+// The pieces of the other puzzles, each with number 7, and a stand-in for each base that
+// the fixture lacks; the set-up hangs the pieces on the ropes board, in a row below it.
 std::string pieceNodes() {
   std::string s;
-  int i = 0;
   for (const PuzzlePieceRow& r : kPuzzlePieces) {
-    const std::string script = r.script;
-    if (script == "01_17_pin.sc" || script == "01_18_az_btn.sc") continue;
-    const std::string name = "piece_" + script.substr(0, script.size() - 3);
+    if (onTheBoard(r)) continue;
+    const std::string name = pieceName(r);
     char b[640];
     std::snprintf(b, sizeof b,
-                  "<node name=\"%s\" script=\"%s\"><position x=\"%d\" y=\"0\" z=\"-705\"/>"
-                  "<scale x=\"0.3\" y=\"0.3\" z=\"0.3\"/>"
+                  "<node name=\"%s\" script=\"%s\"><scale x=\"0.3\" y=\"0.3\" z=\"0.3\"/>"
                   "<entity name=\"%s\" meshFile=\"00_box.mesh\" selectable=\"true\"/>"
                   "<params><param name=\"%s\" value=\"7\"/></params></node>\n",
-                  name.c_str(), r.script, 300 + 60 * i++, name.c_str(), r.param);
+                  name.c_str(), r.script, name.c_str(), r.param);
     s += b;
-    s += tb::standIn(r.base);
+    if (!realBase(r.base)) s += tb::standIn(r.base);
   }
   return s;
+}
+
+// The notifies of `value` that a piece's base was handed in `log`, and all of them.
+int baseHeard(const PuzzlePieceRow& r, const std::string& log, int value) {
+  if (const RealBase* b = realBase(r.base))
+    return tb::occurrences(log, "Message 7 (" + std::to_string(value) + ") in script " + b->script);
+  return tb::occurrences(log, std::string("test_echo ") + r.base + ": notify " + std::to_string(value) + " from none");
+}
+int baseHeardAll(const PuzzlePieceRow& r, const std::string& log) {
+  if (const RealBase* b = realBase(r.base)) return tb::occurrences(log, std::string(") in script ") + b->script);
+  return tb::occurrences(log, std::string("test_echo ") + r.base + ": notify");
 }
 
 std::string pinName(int pin) {
@@ -112,11 +145,23 @@ class Ropes : public ::testing::Test {
   static void SetUpTestSuite() {
     if (s_dir) return;
     s_dir = new kt::TempDir("ropes");
-    Runner::start(s_dir->path(),
-                  {{"opt.game_state", "0"}, {"var.cur_loc", "1"}, {"var.cur_room", "17"}, {"var.game_progress", "5"}},
-                  tb::standIn("00_game_interface") + tb::standIn("00_movies") + tb::standIn("interface") + pieceNodes(),
-                  {"01_17.scene", "01_18.scene"});
-    Runner::frames(3);
+    Runner::startOn("loc1", s_dir->path(),
+                    {{"opt.game_state", "0"}, {"var.cur_loc", "1"}, {"var.cur_room", "17"}, {"var.game_progress", "5"}},
+                    tb::standIn("00_game_interface") + tb::standIn("00_movies") + tb::standIn("interface") +
+                        pieceNodes());
+    // The pieces in a row below the pins, in the board's units.
+    Ogre::SceneNode* board = g_app.sceneMgr->getSceneNode("01_17_board");
+    int i = 0;
+    for (const PuzzlePieceRow& r : kPuzzlePieces) {
+      if (onTheBoard(r)) continue;
+      Ogre::SceneNode* n = Runner::object(pieceName(r))->node;
+      n->getParentSceneNode()->removeChild(n);
+      board->addChild(n);
+      n->setPosition(static_cast<float>(300 + 60 * i++), 0, -705);
+    }
+    // The loader's fade at the start turns picking off and on again; the pieces' focus
+    // numbers are counted after it.
+    ASSERT_TRUE(tb::loaderFadeOver());
     ObjectServices::setVisible(Runner::handle("05_admin"), 0);
     tb::enterPuzzleRoom("01_17_Camera01_cam");
   }
@@ -163,21 +208,21 @@ kt::TempDir* Ropes::s_dir = nullptr;
 
 TEST_F(Ropes, EveryPieceSendsItsNumberPlusTheOffsetOfEachOfItsEvents) {
   for (const PuzzlePieceRow& r : kPuzzlePieces) {
-    const std::string script = r.script;
-    if (script == "01_17_pin.sc" || script == "01_18_az_btn.sc") continue;
-    SCOPED_TRACE(script);
-    const std::string piece = "piece_" + script.substr(0, script.size() - 3);
-    tb::pointOnto(piece);
+    if (onTheBoard(r)) continue;
+    SCOPED_TRACE(r.script);
+    const size_t from = Runner::log().size();
+    tb::pointOnto(pieceName(r));
     tb::clickHere();
     pointAway();
     Runner::frames(2);
+    const std::string log = Runner::log().substr(from);
     int sent = 0;
     for (int offset : {r.down, r.up, r.focus, r.unfocus}) {
       if (offset == 0) continue;
-      EXPECT_EQ(heard(r.base, 7 + offset), 1) << offset;
+      EXPECT_EQ(baseHeard(r, log, 7 + offset), 1) << offset;
       ++sent;
     }
-    EXPECT_EQ(tb::occurrences(Runner::log(), std::string("test_echo ") + r.base + ": notify"), sent);
+    EXPECT_EQ(baseHeardAll(r, log), sent);
   }
 }
 
