@@ -62,8 +62,8 @@ TEST_F(Loc1Particles, EverySystemOfTheLocationEmitsWithoutTakingARandomNumber) {
   const std::vector<Ogre::ParticleSystem*> all = systems();
   std::vector<std::string> names;
   for (Ogre::ParticleSystem* ps : all) names.push_back(ps->getName());
-  for (const char* wanted : {"cur_new_loc", "00_help_particle", "00_pick_01", "00_downexplode_01", "00_upexplode_02",
-                             "01_25_candle_pe_01"})
+  for (const char* wanted :
+       {"cur_new_loc", "00_help_particle", "00_pick_01", "00_downexplode_01", "00_upexplode_02", "01_25_candle_pe_01"})
     EXPECT_NE(std::find(names.begin(), names.end(), wanted), names.end()) << wanted;
 
   for (Ogre::ParticleSystem* ps : all) showAndEmit(ps);
@@ -84,9 +84,13 @@ TEST_F(Loc1Particles, OnlyATemplateWhoseEmittersRandomiseTakesRandomNumbers) {
     bool draws;
   };
   const Case cases[] = {
-      {"00_cursor_fx", false}, {"00_gi_help_magic", false}, {"00_gi_pick", false}, {"00_gi_burst", false},
+      {"00_cursor_fx", false},
+      {"00_gi_help_magic", false},
+      {"00_gi_pick", false},
+      {"00_gi_burst", false},
       // The demo's fire and sparkles spread in a cone, at a range of speeds and colours.
-      {"00_fire", true},       {"00_sparkles", true},
+      {"00_fire", true},
+      {"00_sparkles", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.templ);

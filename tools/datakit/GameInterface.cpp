@@ -140,97 +140,31 @@ std::string fonts() {
   return s;
 }
 
-const char* kParticles =
-    "// The game interface's effects: the hint's spiral, the pick flight and its bursts. No\n"
-    "// emitter draws a random number (no cone, one speed, one life, one colour): a replay's\n"
-    "// random sequence is the scripts' alone. A burst spreads by its six fixed directions.\n"
-    "particle_system 00_gi_help_magic\n"
-    "{\n"
-    "    material pe/help_magic\n"
-    "    particle_width 10\n"
-    "    particle_height 10\n"
-    "    quota 60\n"
-    "    emitter Point\n"
-    "    {\n"
-    "        direction 0 0 1\n"
-    "        angle 0\n"
-    "        emission_rate 40\n"
-    "        time_to_live 0.8\n"
-    "        velocity 10\n"
-    "    }\n"
-    "}\n"
-    "\n"
-    "particle_system 00_gi_pick\n"
-    "{\n"
-    "    material 00_glow\n"
-    "    particle_width 8\n"
-    "    particle_height 8\n"
-    "    quota 50\n"
-    "    emitter Point\n"
-    "    {\n"
-    "        direction 0 0 1\n"
-    "        angle 0\n"
-    "        emission_rate 50\n"
-    "        time_to_live 0.4\n"
-    "        velocity 2.5\n"
-    "    }\n"
-    "}\n"
-    "\n"
-    "particle_system 00_gi_burst\n"
-    "{\n"
-    "    material 00_glow\n"
-    "    particle_width 6\n"
-    "    particle_height 6\n"
-    "    quota 80\n"
-    "    emitter Point\n"
-    "    {\n"
-    "        direction 1 0 0\n"
-    "        angle 0\n"
-    "        emission_rate 20\n"
-    "        time_to_live 0.5\n"
-    "        velocity 20\n"
-    "    }\n"
-    "    emitter Point\n"
-    "    {\n"
-    "        direction -1 0 0\n"
-    "        angle 0\n"
-    "        emission_rate 20\n"
-    "        time_to_live 0.5\n"
-    "        velocity 20\n"
-    "    }\n"
-    "    emitter Point\n"
-    "    {\n"
-    "        direction 0 1 0\n"
-    "        angle 0\n"
-    "        emission_rate 20\n"
-    "        time_to_live 0.5\n"
-    "        velocity 20\n"
-    "    }\n"
-    "    emitter Point\n"
-    "    {\n"
-    "        direction 0 -1 0\n"
-    "        angle 0\n"
-    "        emission_rate 20\n"
-    "        time_to_live 0.5\n"
-    "        velocity 20\n"
-    "    }\n"
-    "    emitter Point\n"
-    "    {\n"
-    "        direction 0 0 1\n"
-    "        angle 0\n"
-    "        emission_rate 20\n"
-    "        time_to_live 0.5\n"
-    "        velocity 20\n"
-    "    }\n"
-    "    emitter Point\n"
-    "    {\n"
-    "        direction 0 0 -1\n"
-    "        angle 0\n"
-    "        emission_rate 20\n"
-    "        time_to_live 0.5\n"
-    "        velocity 20\n"
-    "    }\n"
-    "}\n";
+// A point emitter that draws no random number: no cone, one speed, one life and the
+// default colour, so that a replay's random sequence is the scripts' alone.
+std::string steadyEmitter(const std::string& direction, int rate, const std::string& life, const std::string& speed) {
+  return "    emitter Point\n    {\n        direction " + direction + "\n        angle 0\n        emission_rate " +
+         std::to_string(rate) + "\n        time_to_live " + life + "\n        velocity " + speed + "\n    }\n";
+}
+
+std::string particleSystem(const std::string& name, const std::string& material, int size, int quota,
+                           const std::string& emitters) {
+  const std::string side = std::to_string(size);
+  return "particle_system " + name + "\n{\n    material " + material + "\n    particle_width " + side +
+         "\n    particle_height " + side + "\n    quota " + std::to_string(quota) + "\n" + emitters + "}\n";
+}
+
+// The game interface's effects: the hint's spiral, the pick flight and its bursts. A burst
+// spreads by six fixed directions.
+std::string particleTemplates() {
+  std::string burst;
+  for (const char* d : {"1 0 0", "-1 0 0", "0 1 0", "0 -1 0", "0 0 1", "0 0 -1"})
+    burst += steadyEmitter(d, 20, "0.5", "20");
+  return "// The game interface's effects: the hint's spiral, the pick flight and its bursts.\n" +
+         particleSystem("00_gi_help_magic", "pe/help_magic", 10, 60, steadyEmitter("0 0 1", 40, "0.8", "10")) + "\n" +
+         particleSystem("00_gi_pick", "00_glow", 8, 50, steadyEmitter("0 0 1", 50, "0.4", "2.5")) + "\n" +
+         particleSystem("00_gi_burst", "00_glow", 6, 80, burst);
+}
 
 std::string stringEntry(int id, const std::string& text) {
   char b[8];
@@ -325,7 +259,7 @@ void writeGameInterface(const std::string& data) {
   writeText(data + "/materials/00_ginterface.material", materials());
   writeText(data + "/overlays/00_ginterface.overlay", kOverlays);
   writeText(data + "/texts/00_ginterface.fontdef", fonts());
-  writeText(data + "/particles/00_ginterface.particle", kParticles);
+  writeText(data + "/particles/00_ginterface.particle", particleTemplates());
   writePanelTextures(data + "/textures");
 }
 
