@@ -153,10 +153,9 @@ void writeLoc1Fixture(const std::string& folder);
 // The puzzles' rope: a strip whose ends hang on the bones "bone1" and "bone2" of its own
 // skeleton (Geometry.cpp).
 void writeRope(const std::string& meshes, const std::string& skeletons);
-// The ropes board's and the faces puzzle's materials, into the kit folder `data`; rooms
-// 17 and 18 as scene files of their own, into the fixture folder (Puzzles.cpp).
+// The ropes board's and the faces puzzle's materials, into the kit folder `data`
+// (Puzzles.cpp); the boards themselves stand in location 1's fixture.
 void writePuzzles(const std::string& data);
-void writePuzzleScenes(const std::string& folder);
 // The objects the hint's rules name, as boxes, into the fixture folder (HintTargets.cpp).
 void writeHintTargetsScene(const std::string& folder);
 

@@ -33,8 +33,4 @@ void writePuzzles(const std::string& data) {
   writeText(data + "/materials/01_puzzles.material", m);
 }
 
-// The game interface's folder has no puzzle room: rooms 17 and 18 stand in location 1's
-// fixture.
-void writePuzzleScenes(const std::string&) {}
-
 }  // namespace kit

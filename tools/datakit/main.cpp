@@ -143,7 +143,6 @@ void writeGameInterfaceFolder(const Paths& p) {
   writeDialogsOrvelinScene(p.ginterface);
   writeFrontEndScene(p.ginterface + "/00_frontend_fixture.scene");
   writeLogosScenes(p.ginterface);
-  writePuzzleScenes(p.ginterface);
   writeHintTargetsScene(p.ginterface);
 }
 
