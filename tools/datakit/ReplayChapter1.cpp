@@ -1,0 +1,58 @@
+// Location 1's first chapter played by a replay: from the main menu (a user is current) New
+// game and Normal, the loading window clicked away, and on through the chapter's story to the
+// ride that loads location 3. The waits outlast the scene, dialog or walk before each click.
+#include <vector>
+
+#include "Replays.h"
+
+namespace kit {
+namespace loc1 {
+
+using replay::Act;
+using replay::Step;
+
+// The main menu's New game and the difficulty menu's Normal as window fractions: a text
+// item's centre is its border's place plus half the border's width plus the item's offset
+// (the main menu's border 0.25 wide at (0.375, 0.265), the difficulty menu's 0.7 wide at
+// (0.15, 0.2)), and half the item's height (0.04) below its top.
+constexpr float kNewGameX = 0.375f + 0.125f, kNewGameY = 0.265f + 0.15f + 0.02f;
+constexpr float kNormalX = 0.15f + 0.35f - 0.15f, kNormalY = 0.2f + 0.18f + 0.02f;
+// The middles of the panel's slots of ready items when two are ready (the panel centres
+// its ready items: slots 0.09765625 apart, the first at 0.5 - their half width - 0.0137,
+// each 0.125 x 0.1667 from y 0.8233).
+constexpr float kReadyOf2X[2] = {0.3887f + 0.0625f, 0.4863f + 0.0625f};
+constexpr float kReadyY = 0.8233f + 0.0833f;
+
+extern const std::vector<Step> kChapter1;
+const std::vector<Step> kChapter1 = {
+    // The menus slide in once the title card has shown itself.
+    {4000, Act::Click, nullptr, kNewGameX, kNewGameY},
+    {2000, Act::Click, nullptr, kNormalX, kNormalY},
+    // The loader fades into the location and its loading window waits for a click.
+    {4000, Act::Click, nullptr},
+    // The director's scene, his dialog and the candles (01_25_base), the first room's
+    // dialog and the tutorial's first step; then into the hall, to the administrator.
+    {34500, Act::Click, "01_01_az_to02"},
+    {5000, Act::Click, "01_02_az_admin"},
+    // His dialog in the box office (room 30); then the tickets: four in room 03, one of
+    // them under the plate, three in room 05, one under the papers.
+    {22000, Act::Click, "01_02_az_to03"},
+    {5000, Act::Click, "01_03_az_plate"},
+    {1500, Act::Click, "01_03_az_ticketroom_04"},
+    {500, Act::Click, "01_03_az_ticketroom_05"},
+    {500, Act::Click, "01_03_az_ticketroom_06"},
+    {500, Act::Click, "01_03_az_ticketroom_07"},
+    {1000, Act::Click, "01_03_exit_02"},
+    {4000, Act::Click, "01_02_az_to05"},
+    {5000, Act::Click, "01_05_az_papers"},
+    {1500, Act::Click, "01_05_az_ticketroom_01"},
+    {500, Act::Click, "01_05_az_ticketroom_02"},
+    {500, Act::Click, "01_05_az_ticketroom_03"},
+    {1000, Act::Click, "01_05_exit_02"},
+    // The tickets (the second ready item) taken from the panel to the administrator.
+    {4000, Act::Click, nullptr, kReadyOf2X[1], kReadyY},
+    {500, Act::Click, "01_02_az_admin"},
+};
+
+}  // namespace loc1
+}  // namespace kit
