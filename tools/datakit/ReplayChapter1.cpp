@@ -21,6 +21,7 @@ constexpr float kNormalX = 0.15f + 0.35f - 0.15f, kNormalY = 0.2f + 0.18f + 0.02
 // its ready items: slots 0.09765625 apart, the first at 0.5 - their half width - 0.0137,
 // each 0.125 x 0.1667 from y 0.8233).
 constexpr float kReadyOf2X[2] = {0.3887f + 0.0625f, 0.4863f + 0.0625f};
+constexpr float kReadyOf1X = 0.4375f + 0.0625f;
 constexpr float kReadyY = 0.8233f + 0.0833f;
 
 extern const std::vector<Step> kChapter1;
@@ -51,6 +52,25 @@ const std::vector<Step> kChapter1 = {
     {1000, Act::Click, "01_05_exit_02"},
     // The tickets (the second ready item) taken from the panel to the administrator.
     {4000, Act::Click, nullptr, kReadyOf2X[1], kReadyY},
+    {500, Act::Click, "01_02_az_admin"},
+    // His dialog at the window (room 31); then the keys: three in room 03, four in room 05.
+    {18000, Act::Click, "01_02_az_to03"},
+    {5000, Act::Click, "01_03_az_keyroom_05"},
+    {500, Act::Click, "01_03_az_keyroom_06"},
+    {500, Act::Click, "01_03_az_keyroom_07"},
+    {1000, Act::Click, "01_03_exit_02"},
+    {4000, Act::Click, "01_02_az_to05"},
+    {5000, Act::Click, "01_05_az_keyroom_01"},
+    {500, Act::Click, "01_05_az_keyroom_02"},
+    {500, Act::Click, "01_05_az_keyroom_03"},
+    {500, Act::Click, "01_05_az_keyroom_04"},
+    {1000, Act::Click, "01_05_exit_02"},
+    // The keys taken to the administrator.
+    {4000, Act::Click, nullptr, kReadyOf2X[1], kReadyY},
+    {500, Act::Click, "01_02_az_admin"},
+    // His dialog at the window again; then the first item (the only one on the panel now)
+    // to him.
+    {25000, Act::Click, nullptr, kReadyOf1X, kReadyY},
     {500, Act::Click, "01_02_az_admin"},
 };
 
