@@ -35,8 +35,8 @@ TEST(Loc1Chapter1, NewGameFromTheMenuPlaysTheChapter) {
     const int now = Runner::var("thread_00_cur__TASK");
     if (now != task)
       std::fprintf(stderr, "task %d at %d ms room %d progress %d items %d %d\n", now, g_app.gameClock,
-                   Runner::var("cur_room"), Runner::var("game_progress"), Runner::var("item103"),
-                   Runner::var("thread_01_cur__TASK"));
+                   Runner::var("cur_room"), Runner::var("game_progress"), Runner::var("item105"),
+                   Runner::var("item106"));
     task = now;
   };
   const bool done = Runner::framesUntil([&] { watch(); return Runner::replayDone(); }, 200000);

@@ -16,7 +16,33 @@ extern const std::vector<replay::Step> kChapter1;
 
 namespace {
 
-std::vector<Row> chapterRows() { return {}; }
+// The way on from a room to camera 1 of another (rooms 12 on, which no exit's number
+// reaches): a walk zone on the left, near the camera, that walks the hero to the room's
+// front and has the camera manager fade over; and the room's walk plane.
+Row walkOn(const char* name, int from, int to) {
+  const float x = roomX(from);
+  const char* params = keep("x=" + std::to_string(static_cast<int>(x)) + ";y=-250;z=0;notify_obj=01_cam_move;notify_param=" +
+                            std::to_string(80001 + 100 * to));
+  return {name, In::Dyn, from, "", "00_box.mesh", nullptr, "01_wp.sc", params, box(x - 150, -300, 40, 0.4f, 0.4f, 0.4f)};
+}
+Row walkPlane(const char* name, int room) {
+  return {name, In::Static, room, "", "00_wp_flat.mesh", nullptr, nullptr, "", kAt0};
+}
+
+// The round of the store rooms for the disks and the crystals: from the machine's room (12)
+// into 14, on to 15 and 16 and back to 12.
+std::vector<Row> chapterRows() {
+  return {
+      roomCamera("01_15_Camera01", 15),
+      walkOn("01_12_wp_to14", 12, 14),
+      walkOn("01_14_wp_to15", 14, 15),
+      walkOn("01_15_wp_to16", 15, 16),
+      walkOn("01_16_wp_to12", 16, 12),
+      walkPlane("01_14_wp_01", 14),
+      walkPlane("01_15_wp_01", 15),
+      walkPlane("01_16_wp_01", 16),
+  };
+}
 
 // Every row of the location, to find an object and the camera of its room in.
 std::vector<Row> locationRows() {

@@ -72,6 +72,29 @@ const std::vector<Step> kChapter1 = {
     // to him.
     {25000, Act::Click, nullptr, kReadyOf1X, kReadyY},
     {500, Act::Click, "01_02_az_admin"},
+    // The photograph, the administrator's walk upstairs and his dialog by the machine
+    // (room 12); then the store rooms 14 to 16 for the disks and the crystals.
+    {25000, Act::Click, "01_12_wp_to14"},
+    {5000, Act::Click, "01_14_az_disk_01"},
+    {500, Act::Click, "01_14_az_crystal_01"},
+    {1000, Act::Click, "01_14_wp_to15"},
+    {5000, Act::Click, "01_15_az_disk_01"},
+    {500, Act::Click, "01_15_az_crystal_01"},
+    {1000, Act::Click, "01_15_wp_to16"},
+    {5000, Act::Click, "01_16_az_disk_01"},
+    {500, Act::Click, "01_16_az_disk_02"},
+    // The third disk lies in the cylinder, which opens in about a second.
+    {500, Act::Click, "01_16_az_cylinder"},
+    {1500, Act::Click, "01_16_az_disk_03"},
+    {500, Act::Click, "01_16_az_crystal_01"},
+    {500, Act::Click, "01_16_az_crystal_02"},
+    {500, Act::Click, "01_16_az_crystal_03"},
+    {1000, Act::Click, "01_16_wp_to12"},
+    // The disks and the crystals, each from the panel into the machine.
+    {5000, Act::Click, nullptr, kReadyOf2X[0], kReadyY},
+    {500, Act::Click, "01_12_az_gm"},
+    {2000, Act::Click, nullptr, kReadyOf1X, kReadyY},
+    {500, Act::Click, "01_12_az_gm"},
 };
 
 }  // namespace loc1
