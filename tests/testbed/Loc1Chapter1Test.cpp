@@ -12,8 +12,6 @@
 #include "app/GameApp.h"
 #include "input/EventRecorder.h"
 #include "input/InputManager.h"
-#include "sc-hdr/00_ginterface.h"
-#include "sc-hdr/00_loader.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +20,6 @@
 namespace {
 
 using Runner = tb::GameRunner;
-
-bool fadeOver() {
-  auto& loader = tb::scriptOf<Script_00_loader>("00_loader");
-  return loader.fadeState == 0 && !loader.fadeTimer;
-}
 
 // The objects that the game looked up by name and did not find, one a line, from the load
 // of the location on (an empty name, the close-up the panel was not in, is left out).
@@ -44,34 +37,34 @@ std::string missingObjects(const std::string& log) {
 }
 
 // New game, Normal, from the main menu: the director's scene and the story of the tickets,
-// the keys, the photograph, and the disks and crystals that the machine upstairs takes;
-// the replay ends with the hero before the ropes board of room 17, whose puzzle the
-// chapter's main thread waits on.
-TEST(Loc1Chapter1, NewGameFromTheMenuPlaysTheChapterToTheRopesBoard) {
+// the keys, the photograph, the disks and crystals that the machine upstairs takes, the ropes
+// board of room 17 skipped by the panel's back button, and the machine's ride to location 3.
+TEST(Loc1Chapter1, NewGameFromTheMenuPlaysTheChapterToLocation3) {
   kt::TempDir dir("loc1_chapter1");
   tb::startPlayingFromMenuWithProfile("loc1", "chapter1.game.env", dir.path());
   ASSERT_NE(g_app.input->player, nullptr);
   ASSERT_TRUE(g_app.input->player->playing());
 
   ASSERT_TRUE(Runner::framesUntil([] { return Runner::replayDone(); }, 15000));
-  ASSERT_TRUE(Runner::framesUntil(
-      [] { return Runner::var("thread_00_cur__TASK") == 55 && Runner::var("cur_room") == 17 && fadeOver(); },
-      1500))
-      << "main thread at task " << Runner::var("thread_00_cur__TASK") << " in room " << Runner::var("cur_room");
+  // The machine's scene, the administrator's last words, and the loader's fade into the
+  // stub of location 3.
+  ASSERT_TRUE(Runner::framesUntil([] { return Runner::object("03_stub") != nullptr; }, 3000))
+      << "main thread at task " << Runner::var("thread_00_cur__TASK") << " in room " << Runner::var("cur_room")
+      << " of location " << Runner::var("cur_loc");
 
-  // A new game of the ready profile's user.
+  // A new game of the ready profile's user, at the chapter's end.
   EXPECT_EQ(Runner::varText("name"), tb::kReadyProfileName);
-  EXPECT_EQ(Runner::var("cur_loc"), 1);
+  EXPECT_EQ(Runner::var("cur_loc"), 3);
   EXPECT_EQ(Runner::var("game_progress"), 7);
-  // Every item of the chapter found, the tickets, the keys and the first item given away,
-  // the disks and the crystals in the machine.
+  // Every item of the chapter found, the disks and the crystals in the machine, the ropes
+  // board done.
   for (const char* name : {"item103", "item104", "item105", "item106", "01_12_az_gm_disks", "01_12_az_gm_crystals",
-                           "01_16_disk_03"})
+                           "01_17_base_done", "01_16_disk_03"})
     EXPECT_EQ(Runner::var(name), 1) << name;
-  Script_00_ginterface& gi = Runner::gameInterface();
-  for (int t = 1; t <= 4; ++t) EXPECT_EQ(gi.threads[t].currentTask, 1) << "pick thread " << t;
-  for (int t = 6; t <= 7; ++t) EXPECT_EQ(gi.threads[t].currentTask, gi.threads[t].taskCount) << "removal thread " << t;
-  EXPECT_EQ(gi.invGetItemsCount(), 0) << "every item of the chapter has left the panel";
+  // The main thread at its last task, the pick threads past theirs.
+  EXPECT_EQ(Runner::var("thread_00_cur__TASK"), 61);
+  for (const char* pick : {"thread_01_cur__TASK", "thread_02_cur__TASK", "thread_03_cur__TASK", "thread_04_cur__TASK"})
+    EXPECT_EQ(Runner::var(pick), 1) << pick;
 
   // The last save task (before the machine) left the profile at the chapter's progress.
   EXPECT_EQ(tb::savedValue(dir.path(), "game_progress"), "7");

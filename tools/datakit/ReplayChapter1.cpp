@@ -22,6 +22,11 @@ constexpr float kNormalX = 0.15f + 0.35f - 0.15f, kNormalY = 0.2f + 0.18f + 0.02
 // each 0.125 x 0.1667 from y 0.8233).
 constexpr float kReadyOf2X[2] = {0.3887f + 0.0625f, 0.4863f + 0.0625f};
 constexpr float kReadyOf1X = 0.4375f + 0.0625f;
+// The panel's back button in a puzzle room (its bar at 430, 746, 164 x 23 of 1024 x 768),
+// and Yes of the question it asks (the front end's question box at (0.15, 0.4), 0.7 wide, its
+// Yes 0.1 left of the middle below the one line of the question).
+constexpr float kPuzzleBackX = (430 + 82) / 1024.0f, kPuzzleBackY = (746 + 11.5f) / 768.0f;
+constexpr float kQuestionYesX = 0.15f + 0.35f - 0.1f, kQuestionYesY = 0.4f + 0.05f + 0.08f + 0.02f;
 constexpr float kReadyY = 0.8233f + 0.0833f;
 
 extern const std::vector<Step> kChapter1;
@@ -95,6 +100,10 @@ const std::vector<Step> kChapter1 = {
     {500, Act::Click, "01_12_az_gm"},
     {2000, Act::Click, nullptr, kReadyOf1X, kReadyY},
     {500, Act::Click, "01_12_az_gm"},
+    // The ropes board (room 17): skipped as a player skips it, by the panel's back button
+    // (which takes a press once its sweep of 30 s has run) and Yes to its question.
+    {32000, Act::Click, nullptr, kPuzzleBackX, kPuzzleBackY},
+    {2500, Act::Click, nullptr, kQuestionYesX, kQuestionYesY},
 };
 
 }  // namespace loc1
