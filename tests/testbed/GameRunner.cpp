@@ -47,6 +47,8 @@ std::string g_fixture = "ginterface";
 // when empty).
 std::string g_commandLine;
 std::string g_replay;
+// Whether the start scene is the menu scene (startPlayingFromMenu).
+bool g_fromMenu = false;
 
 // Ends the engine before static destruction, as the game does at exit.
 class RunnerEnvironment : public ::testing::Environment {
@@ -153,6 +155,15 @@ void prepareFolder(const std::string& dir, const std::map<std::string, std::stri
   kt::copyKitFolder(g_fixture, dir);
   kt::makeDirs(dir + "/userdata");
   kt::writeFile(dir + "/start.scene", startScene(setup, extraNodes, includes));
+  if (g_fromMenu) {
+    std::string menu = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<scene formatVersion=\"0.2.0\">\n"
+                       "  <includes>\n    <include name=\"00_interface_start.scene\"/>\n  </includes>\n  <nodes>\n"
+                       "    <node name=\"test_setup\" script=\"test_setup.sc\">\n      <params>\n";
+    for (const auto& p : setup)
+      menu += "        <param name=\"" + xmlEscape(p.first) + "\" value=\"" + xmlEscape(p.second) + "\"/>\n";
+    menu += "      </params>\n    </node>\n    <node name=\"test_probe\" script=\"test_probe.sc\"/>\n  </nodes>\n</scene>\n";
+    kt::writeFile(dir + "/start.scene", menu);
+  }
 }
 
 void prepareFolderOn(const std::string& fixture, const std::string& dir, const std::map<std::string, std::string>& setup,
@@ -191,6 +202,12 @@ void GameRunner::startPlaying(const std::string& fixture, const std::string& rep
   g_commandLine = "-play";
   g_replay = replay;
   startOn(fixture, dir, setup, extraNodes, includes);
+}
+
+void GameRunner::startPlayingFromMenu(const std::string& fixture, const std::string& replay, const std::string& dir,
+                                      const std::map<std::string, std::string>& setup) {
+  g_fromMenu = true;
+  startPlaying(fixture, replay, dir, setup);
 }
 
 bool GameRunner::replayDone() { return g_app.input && g_app.input->player && g_app.input->player->finished(); }

@@ -86,6 +86,11 @@ class GameRunner {
   static void startPlaying(const std::string& fixture, const std::string& replay, const std::string& dir,
                            const std::map<std::string, std::string>& setup, const std::string& extraNodes = "",
                            const std::vector<std::string>& includes = {});
+  // The same through the front end: the start scene holds test_setup (these parameters),
+  // test_probe and the folder's menu scene "00_interface_start.scene" (the menus, the title
+  // card and the loader) only; New game loads the fixture's own location scene.
+  static void startPlayingFromMenu(const std::string& fixture, const std::string& replay, const std::string& dir,
+                                   const std::map<std::string, std::string>& setup);
   // Whether the event player has replayed every record of "game.env".
   static bool replayDone();
 

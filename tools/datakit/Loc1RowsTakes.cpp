@@ -30,10 +30,10 @@ std::vector<Row> takeRows() {
 
       // Room 03: the plate slides off the ticket (the zone is in the base part).
       {"01_03_plate", In::Dyn, 3, "", "00_box.mesh", nullptr, nullptr, "", at(410, -0.474f, -40, 0.2f)},
-      thing("01_03_az_ticketroom_04", 3, -200),
+      zone("01_03_az_ticketroom_04", 3, -200, "01_az_ticketroom.sc"),
       // Room 05: the papers over the other ticket (the zone is in the base part).
       {"01_05_papers", In::Dyn, 5, "", "00_box.mesh", nullptr, nullptr, "", at(424.802f, -0.776f, -521.096f, 0.2f)},
-      thing("01_05_az_ticketroom_01", 5, -200),
+      zone("01_05_az_ticketroom_01", 5, -200, "01_az_ticketroom.sc"),
 
       // Room 06: the picture and the plan that lies on it.
       zone("01_06_az_picture_01", 6, -150, "01_06_az_picture_01.sc"),

@@ -8,7 +8,7 @@ const std::vector<ItemRevealRow> kItemReveals = {
     {104,
      nullptr,
      {"01_03_az_keyroom_05", "01_03_az_keyroom_06", "01_03_az_keyroom_07", "01_05_az_letter1", "01_05_az_keyroom_02",
-      "01_05_az_keyroom_03", "01_05_az_keyroom_04"}},
+      "01_05_az_keyroom_03", "01_05_az_keyroom_04", "01_05_az_keyroom_01"}},
     {107,
      "01_items_107",
      {"03_04_az_ladder_01", "03_04_az_ladder_02", "03_05_az_ladder_03", "03_05_az_ladder_04", "03_05_az_ladder_05"}},

@@ -1,0 +1,80 @@
+// Location 1's first chapter played by a replay from the front end's menus: a ready profile
+// (a user is current, so no name is typed), New game and Normal, and on through the chapter's
+// tasks. The replay is the data kit's "chapter1.game.env", played under -play through the
+// real input manager at 50 frames a second of game clock with the replay's fixed random
+// numbers; every object of location 1's fixture runs its real script. The test waits on the
+// player and on what the game sets, then reads the game's variables, the saved profile
+// (through the game's own option store) and the log. Real Ogre with the GL render system in
+// a real X window.
+#include "GameRunner.h"
+#include "Loc1Menu.h"
+#include "TestSupport.h"
+#include "app/GameApp.h"
+#include "input/EventRecorder.h"
+#include "input/InputManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using Runner = tb::GameRunner;
+
+// The objects that the game looked up by name and did not find, one a line, from the load
+// of the location on (an empty name, the close-up the panel was not in, is left out).
+std::string missingObjects(const std::string& log) {
+  const size_t from = log.find("Scene 01_location_start.scene loaded");
+  std::string missing;
+  const std::string head = "Can't find object [";
+  for (size_t at = log.find(head, from); from != std::string::npos && at != std::string::npos;
+       at = log.find(head, at + 1)) {
+    const size_t end = log.find(']', at);
+    const std::string name = log.substr(at + head.size(), end - at - head.size());
+    if (!name.empty() && missing.find(name + "\n") == std::string::npos) missing += name + "\n";
+  }
+  return missing;
+}
+
+// New game, Normal, from the main menu: the director's scene and the story of the tickets,
+// the keys, the photograph, the disks and crystals that the machine upstairs takes, the ropes
+// board of room 17 skipped by the panel's back button, and the machine's ride to location 3.
+TEST(Loc1Chapter1, NewGameFromTheMenuPlaysTheChapterToLocation3) {
+  kt::TempDir dir("loc1_chapter1");
+  tb::startPlayingFromMenuWithProfile("loc1", "chapter1.game.env", dir.path());
+  ASSERT_NE(g_app.input->player, nullptr);
+  ASSERT_TRUE(g_app.input->player->playing());
+
+  ASSERT_TRUE(Runner::framesUntil([] { return Runner::replayDone(); }, 15000));
+  // The machine's scene, the administrator's last words, and the loader's fade into the
+  // stub of location 3.
+  ASSERT_TRUE(Runner::framesUntil([] { return Runner::object("03_stub") != nullptr; }, 3000))
+      << "main thread at task " << Runner::var("thread_00_cur__TASK") << " in room " << Runner::var("cur_room")
+      << " of location " << Runner::var("cur_loc");
+
+  // A new game of the ready profile's user, at the chapter's end.
+  EXPECT_EQ(Runner::varText("name"), tb::kReadyProfileName);
+  EXPECT_EQ(Runner::var("cur_loc"), 3);
+  EXPECT_EQ(Runner::var("game_progress"), 7);
+  // Every item of the chapter found, the disks and the crystals in the machine, the ropes
+  // board done.
+  for (const char* name : {"item103", "item104", "item105", "item106", "01_12_az_gm_disks", "01_12_az_gm_crystals",
+                           "01_17_base_done", "01_16_disk_03"})
+    EXPECT_EQ(Runner::var(name), 1) << name;
+  // The main thread at its last task, the pick threads past theirs.
+  EXPECT_EQ(Runner::var("thread_00_cur__TASK"), 61);
+  for (const char* pick : {"thread_01_cur__TASK", "thread_02_cur__TASK", "thread_03_cur__TASK", "thread_04_cur__TASK"})
+    EXPECT_EQ(Runner::var(pick), 1) << pick;
+
+  // The last save task (before the machine) left the profile at the chapter's progress.
+  EXPECT_EQ(tb::savedValue(dir.path(), "game_progress"), "7");
+  EXPECT_EQ(tb::savedValue(dir.path(), "name"), tb::kReadyProfileName);
+
+  const std::string log = Runner::log();
+  EXPECT_EQ(log.find("Event player can't found"), std::string::npos);
+  EXPECT_EQ(log.find("Event player gives up"), std::string::npos);
+  EXPECT_EQ(log.find("Exception in script"), std::string::npos);
+  EXPECT_EQ(missingObjects(log), "");
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+// Location 1's fixture: what the first chapter's replay needs beyond the other parts, and
+// the replay itself ("chapter1.game.env", its steps in ReplayChapter1.cpp). A step that
+// names an object points at the object's node where its room's camera shows it.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Kit.h"
+#include "Loc1Rows.h"
+#include "Replays.h"
+
+namespace kit {
+namespace loc1 {
+
+extern const std::vector<replay::Step> kChapter1;
+
+namespace {
+
+// The way on from a room to camera 1 of another (rooms 12 on, which no exit's number
+// reaches): a walk zone on the left, near the camera, that walks the hero to the room's
+// front and has the camera manager fade over; and the room's walk plane.
+Row walkOn(const char* name, int from, int to) {
+  const float x = roomX(from);
+  const char* params = keep("x=" + std::to_string(static_cast<int>(x)) + ";y=-250;z=0;notify_obj=01_cam_move;notify_param=" +
+                            std::to_string(80001 + 100 * to));
+  return {name, In::Dyn, from, "", "00_box.mesh", nullptr, "01_wp.sc", params, box(x - 150, -300, 40, 0.4f, 0.4f, 0.4f)};
+}
+Row walkPlane(const char* name, int room) {
+  return {name, In::Static, room, "", "00_wp_flat.mesh", nullptr, nullptr, "", kAt0};
+}
+
+// A backdrop card of a dialog room, far behind the room's middle (x from it).
+Row backdrop(const char* name, int room, float x) {
+  return {name, In::Static, room, "", "00_box.mesh", nullptr, nullptr, "", box(roomX(room) + x, 420, 100, 0.5f, 0.05f, 0.5f)};
+}
+
+// The backdrops of the box office (room 30), which its dialog's cameras light in turn, the
+// second camera of the window (room 31), and the round of the store rooms for the disks and the crystals: from the machine's room (12)
+// into 14, on to 15 and 16 and back to 12.
+std::vector<Row> chapterRows() {
+  return {
+      backdrop("01_30_rectdlg1", 30, -90),
+      backdrop("01_30_svet1", 30, -30),
+      backdrop("01_30_rectdlg2", 30, 30),
+      backdrop("01_30_svet2", 30, 90),
+      roomCamera("01_31_Camera02", 31),
+      roomCamera("01_15_Camera01", 15),
+      walkOn("01_12_wp_to14", 12, 14),
+      walkOn("01_14_wp_to15", 14, 15),
+      walkOn("01_15_wp_to16", 15, 16),
+      walkOn("01_16_wp_to12", 16, 12),
+      walkPlane("01_14_wp_01", 14),
+      walkPlane("01_15_wp_01", 15),
+      walkPlane("01_16_wp_01", 16),
+  };
+}
+
+// Every row of the location, to find an object and the camera of its room in.
+std::vector<Row> locationRows() {
+  std::vector<Row> rows = chapterRows();
+  for (const Part& p : {partBase(), partChars(), partTakes(), partPuzzles(), partEffects(), partScenes(), partReplay(),
+                        partWorld1(), partWorld2()})
+    rows.insert(rows.end(), p.rows.begin(), p.rows.end());
+  return rows;
+}
+
+}  // namespace
+
+Part partChapter1() {
+  Part p;
+  p.rows = chapterRows();
+  p.files = [](const std::string& folder) {
+    const std::vector<Row> rows = locationRows();
+    auto named = [&rows](const std::string& name) -> const Row* {
+      for (const Row& r : rows)
+        if (name == r.object) return &r;
+      return nullptr;
+    };
+    const replay::Placer place = [&named](const std::string& object, float& x, float& y) {
+      const Row* r = named(object);
+      if (!r) return false;
+      char camera[32];
+      std::snprintf(camera, sizeof camera, "01_%02d_Camera01", r->room);
+      // A room whose camera is no row (it comes with other nodes) has it where it stands.
+      const Row* cam = named(camera);
+      return replay::roomView(cam ? cam->pose.x : roomX(r->room), r->pose.x, r->pose.y, r->pose.z, x, y);
+    };
+    writeText(folder + "/chapter1.game.env", replay::gameEnv(kChapter1, place));
+  };
+  return p;
+}
+
+}  // namespace loc1
+}  // namespace kit
