@@ -1,0 +1,119 @@
+// Location 1's fixture: what the second chapter's replay needs that the other parts lack,
+// and the replay itself ("chapter2.game.env"). Its steps point at objects of every part,
+// the pieces of the puzzle boards too, which lie inside their board's node.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Kit.h"
+#include "Loc1Rows.h"
+#include "Replays.h"
+
+namespace kit {
+namespace loc1 {
+
+namespace {
+
+// A walk zone on from room `from` to camera 1 of room `to` (the rooms from 10 on, which no
+// room exit's number reaches): it walks the hero and has the camera manager fade over; on
+// the left of the room, nearer the camera than its pieces. The hero walks to where a new
+// game at this chapter stands him, from where his later walks in room 02 find their way.
+Row walkOnTo(const char* name, int from, int to) {
+  return {name,
+          In::Dyn,
+          from,
+          "",
+          "00_box.mesh",
+          nullptr,
+          "01_wp.sc",
+          keep("x=-220;y=-190;z=0;notify_obj=01_cam_move;notify_param=" + std::to_string(80001 + to * 100)),
+          box(roomX(from) - 150, -300, 40, 0.4f, 0.4f, 0.4f)};
+}
+
+Row walkPlane(const char* name, int room) {
+  return {name, In::Static, room, "", "00_wp_flat.mesh", nullptr, nullptr, "", kAt0};
+}
+
+// A backdrop card of room 30 that the dialogs' camera shows.
+Row card30(const char* name, float x) {
+  return {
+      name, In::Static, 30, "", "00_box.mesh", nullptr, nullptr, "", box(roomX(30) + x, 420, 100, 0.5f, 0.05f, 0.5f)};
+}
+
+std::vector<Row> chapter2Rows() {
+  return {
+      // The way up from room 12 through the rooms of the stakes, daggers, garlics, amulets
+      // and bottles (14 to 16), and back down to room 12, whose exit leads on to room 02
+      // (the hero enters room 02 from room 12 where its walk plane holds him).
+      walkOnTo("01_12_wp_to14", 12, 14),
+      walkOnTo("01_14_wp_to15", 14, 15),
+      walkOnTo("01_15_wp_to16", 15, 16),
+      walkPlane("01_14_wp_01", 14),
+      walkPlane("01_15_wp_01", 15),
+      walkPlane("01_16_wp_01", 16),
+      roomCamera("01_15_Camera01", 15),
+      walkOnTo("01_16_wp_to12", 16, 12),
+      // The camera of room 31 that the dialogs there turn to.
+      roomCamera("01_31_Camera02", 31),
+      // Room 30's cards that the dialog camera shows.
+      card30("01_30_rectdlg1", -150),
+      card30("01_30_svet1", -90),
+      card30("01_30_rectdlg2", -30),
+      card30("01_30_svet2", 30),
+  };
+}
+
+std::vector<Row> allRows() {
+  std::vector<Row> rows;
+  for (const Part& p : {partBase(), partChars(), partTakes(), partPuzzles(), partEffects(), partScenes(), partReplay(),
+                        partVoices(), partWorld1(), partWorld2()})
+    rows.insert(rows.end(), p.rows.begin(), p.rows.end());
+  const std::vector<Row> own = chapter2Rows();
+  rows.insert(rows.end(), own.begin(), own.end());
+  return rows;
+}
+
+const Row* rowNamed(const std::vector<Row>& rows, const std::string& name) {
+  for (const Row& r : rows)
+    if (name == r.object) return &r;
+  return nullptr;
+}
+
+// Where a row stands in the world: a row inside a parent's node is placed, scaled, by the
+// parent's pose (the fixture's parents are not turned).
+Pose worldPose(const std::vector<Row>& rows, const Row& r) {
+  Pose p = r.pose;
+  for (const Row* up = r.parent ? rowNamed(rows, r.parent) : nullptr; up;
+       up = up->parent ? rowNamed(rows, up->parent) : nullptr) {
+    p = Pose{up->pose.x + up->pose.sx * p.x, up->pose.y + up->pose.sy * p.y, up->pose.z + up->pose.sz * p.z,
+             up->pose.sx * p.sx, up->pose.sy * p.sy, up->pose.sz * p.sz};
+  }
+  return p;
+}
+
+void writeChapter2(const std::string& folder) {
+  const std::vector<Row> rows = allRows();
+  const replay::Placer place = [&rows](const std::string& object, float& x, float& y) {
+    const Row* r = rowNamed(rows, object);
+    if (!r) return false;
+    char camera[32];
+    std::snprintf(camera, sizeof camera, "01_%02d_Camera01", r->room);
+    const Row* cam = rowNamed(rows, camera);
+    if (!cam) return false;
+    const Pose p = worldPose(rows, *r);
+    return replay::roomView(cam->pose.x, p.x, p.y, p.z, x, y);
+  };
+  writeText(folder + "/chapter2.game.env", replay::gameEnv(replay::chapter2Steps(), place));
+}
+
+}  // namespace
+
+Part partChapter2() {
+  Part p;
+  p.rows = chapter2Rows();
+  p.files = writeChapter2;
+  return p;
+}
+
+}  // namespace loc1
+}  // namespace kit
