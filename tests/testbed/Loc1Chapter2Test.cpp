@@ -2,8 +2,9 @@
 // it (the story at step 20, a new game's state, a ready profile whose save tasks write),
 // and the data kit's "chapter2.game.env" plays under -play through the real input manager
 // at 50 frames a second of game clock: the administrator's dialogs, the faces of room 18
-// played by the arrow buttons, the searches of rooms 14 to 16 and the bottles given to the
-// administrator, up to the silhouettes board of room 21. The test waits on the player and
+// played by the arrow buttons, the searches of rooms 14 to 16, the bottles given to the
+// administrator, the silhouettes of room 21 carried onto their shapes, and the director's
+// talk in the office, up to the search for the pictures. The test waits on the player and
 // on what the game sets, then reads the variables, the profile's save and the log. Real
 // Ogre with the GL render system in a real X window.
 #include "GameRunner.h"
@@ -14,6 +15,8 @@
 #include "input/EventRecorder.h"
 #include "input/InputManager.h"
 #include "sc-hdr/00_interface.h"
+#include "sc-hdr/01_18_base.h"
+#include "sc-hdr/01_21_base.h"
 
 #include <gtest/gtest.h>
 
@@ -63,22 +66,27 @@ int savedValue(const std::string& key) {
   return value.empty() ? -1 : std::atoi(value.c_str());
 }
 
-TEST(Loc1Chapter2, TheReplayPlaysTheChapterThroughTheFacesAndTheSearchesToTheSilhouettes) {
+TEST(Loc1Chapter2, TheReplayPlaysThePuzzlesAndTheSearchesUpToThePictures) {
   kt::TempDir dir("loc1_chapter2");
   readyProfile(dir.path());
   Runner::startPlaying("loc1", "chapter2.game.env", dir.path(), chapter2Start());
   ASSERT_NE(g_app.input->player, nullptr);
   ASSERT_TRUE(g_app.input->player->playing());
 
-  ASSERT_TRUE(Runner::framesUntil([] { return Runner::replayDone(); }, 6000));
-  // The bottles given, the main thread loads room 21 through room 31's dialog and hands the
-  // board its new game.
-  ASSERT_TRUE(Runner::framesUntil([] { return Runner::var("thread_00_cur__TASK") == 31; }, 1500))
+  ASSERT_TRUE(Runner::framesUntil([] { return Runner::replayDone(); }, 8000));
+  // The director's talk and room 26's dialog over, the main thread waits in the office for
+  // the pictures to be brought.
+  ASSERT_TRUE(Runner::framesUntil(
+      [] { return Runner::var("thread_00_cur__TASK") == 45 && Runner::var("game_progress") == 23; }, 1000))
       << "the main thread stands at task " << Runner::var("thread_00_cur__TASK");
-  EXPECT_EQ(Runner::var("cur_room"), 21);
-  EXPECT_EQ(Runner::var("game_progress"), 22);
-  // The faces are solved, and the five searches of rooms 14 to 16 found every piece.
-  EXPECT_EQ(Runner::var("thread_00_cur__TASK"), 31);
+  EXPECT_EQ(Runner::var("cur_room"), 6);
+  EXPECT_EQ(Runner::var("game_progress"), 23);
+  // The faces and the silhouettes are solved, and the five searches of rooms 14 to 16
+  // found every piece.
+  const Script_01_18_base& faces = tb::scriptOf<Script_01_18_base>("01_18_base");
+  for (int image : faces.images) EXPECT_EQ(image, 6);
+  const Script_01_21_base& board = tb::scriptOf<Script_01_21_base>("01_21_base");
+  for (const auto& it : board.items) EXPECT_EQ(it.placed, 1);
   for (int item = 112; item <= 116; ++item) EXPECT_EQ(Runner::var("item" + std::to_string(item)), 1) << item;
   EXPECT_EQ(Runner::var("item117"), 0);
   // The save task after the faces wrote the profile's save at progress 21; the name stays.

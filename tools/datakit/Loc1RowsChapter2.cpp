@@ -34,10 +34,10 @@ Row walkPlane(const char* name, int room) {
   return {name, In::Static, room, "", "00_wp_flat.mesh", nullptr, nullptr, "", kAt0};
 }
 
-// A backdrop card of room 30 that the dialogs' camera shows.
-Row card30(const char* name, float x) {
-  return {
-      name, In::Static, 30, "", "00_box.mesh", nullptr, nullptr, "", box(roomX(30) + x, 420, 100, 0.5f, 0.05f, 0.5f)};
+// A backdrop card of a dialog room (26, 30) that the dialogs' cameras show.
+Row card(const char* name, int room, float x) {
+  return {name,          In::Static, room, "", "00_box.mesh", nullptr, nullptr, "",
+          box(roomX(room) + x, 420, 100, 0.5f, 0.05f, 0.5f)};
 }
 
 std::vector<Row> chapter2Rows() {
@@ -55,11 +55,21 @@ std::vector<Row> chapter2Rows() {
       walkOnTo("01_16_wp_to12", 16, 12),
       // The camera of room 31 that the dialogs there turn to.
       roomCamera("01_31_Camera02", 31),
-      // Room 30's cards that the dialog camera shows.
-      card30("01_30_rectdlg1", -150),
-      card30("01_30_svet1", -90),
-      card30("01_30_rectdlg2", -30),
-      card30("01_30_svet2", 30),
+      // The cards of rooms 30 and 26 that the dialog cameras show, and room 26's first
+      // camera, which the dialogs there turn to.
+      card("01_30_rectdlg1", 30, -150),
+      card("01_30_svet1", 30, -90),
+      card("01_30_rectdlg2", 30, -30),
+      card("01_30_svet2", 30, 30),
+      roomCamera("01_26_Camera01", 26),
+      card("01_26_rectdlg1", 26, -210),
+      card("01_26_svet1", 26, -150),
+      card("01_26_rectdlg1b", 26, -90),
+      card("01_26_svet1b", 26, -30),
+      card("01_26_rectdlg2", 26, 30),
+      card("01_26_svet2", 26, 90),
+      card("01_26_rectdlg2b", 26, 150),
+      card("01_26_svet2b", 26, 210),
   };
 }
 

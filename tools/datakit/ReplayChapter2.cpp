@@ -1,8 +1,13 @@
 // Location 1's second chapter as a replay: from the start after location 3 (the story at
-// step 20) through the administrator's dialogs, the puzzles and the searches to the ride
-// to location 2. Each step waits long enough for the dialog, scene or fade before it to
-// be over; a click between the lines of a dialog moves it on.
+// step 20) through the administrator's dialogs, the faces of room 18, the searches of
+// rooms 14 to 16, the silhouettes of room 21 and the director's talk in the office. Each
+// step waits long enough for the dialog, scene or fade before it to be over.
 #include "Replays.h"
+
+#include <cmath>
+
+#include "Loc1Rows.h"
+#include "sc-hdr/tables/Silhouettes.h"
 
 #include <vector>
 
@@ -22,6 +27,45 @@ struct Place {
 constexpr float kSlotPitch = 0.09765625f;
 constexpr Place kLastOfFive{0.5f - 5 * kSlotPitch / 2 - 0.013671875f + 4 * kSlotPitch + 0.0234f + 0.066f,
                             0.8233333f + 0.0312f + 0.015f};
+
+// A point of a puzzle room's board (board units, z up) as room's camera shows it, on the
+// view's grid of hundredths that the event player's file keeps.
+Place onBoard(int room, float bx, float bz) {
+  const loc1::Pose b = loc1::boardPose(room);
+  float x = 0, y = 0;
+  roomView(loc1::roomX(room), b.x + b.sx * bx, b.y, b.z + b.sz * bz, x, y);
+  return {std::round(x * 100) / 100, std::round(y * 100) / 100};
+}
+
+// The silhouettes board's new game in this replay deals each entry (kSilhouettes' order)
+// its object's place and its silhouette's place (1-6 the upper row, 7-12 the lower). The
+// deal draws from the replay's fixed random numbers, so it is the same on every run of
+// the replay as long as what runs before it draws as many.
+struct Deal {
+  int home, silhouette;
+};
+constexpr Deal kDealt[kSilhouetteCount] = {
+    {12, 1}, {10, 9}, {2, 4}, {9, 3}, {5, 11}, {7, 10}, {8, 2}, {11, 8}, {6, 6}, {3, 12}, {1, 7}, {4, 5},
+};
+
+float placeX(int place) { return kSilhouettePlaceX[(place - 1) % kSilhouettePlacesInRow]; }
+float placeZ(int place, const float rowZ[2]) { return rowZ[(place - 1) / kSilhouettePlacesInRow]; }
+
+// Each object taken at its place and carried onto its silhouette: the board moves a held
+// object by the pointer's moves in its 1024 x 768 pixels.
+void addSilhouettes(std::vector<Step>& steps, int firstWait) {
+  int wait = firstWait;
+  for (const Deal& d : kDealt) {
+    const Place from = onBoard(21, placeX(d.home), placeZ(d.home, kObjectRowZ));
+    const float dx = placeX(d.silhouette) - placeX(d.home);
+    const float dz = placeZ(d.silhouette, kSilhouetteRowZ) - placeZ(d.home, kObjectRowZ);
+    const Place to{from.x + dx / 1024.0f, from.y - dz / 768.0f};
+    steps.push_back({wait, Act::Click, nullptr, from.x, from.y});
+    steps.push_back({300, Act::Move, nullptr, to.x, to.y});
+    steps.push_back({300, Act::Click, nullptr, to.x, to.y});
+    wait = 800;  // the glide onto the silhouette
+  }
+}
 
 }  // namespace
 
@@ -78,6 +122,11 @@ std::vector<Step> chapter2Steps() {
   steps.push_back({4000, Act::Click, "01_12_exit_02"});
   steps.push_back({4000, Act::Click, nullptr, kLastOfFive.x, kLastOfFive.y});
   steps.push_back({1000, Act::Click, "01_02_az_admin"});
+  // Room 31's dialog and the fade into room 21; the silhouettes.
+  addSilhouettes(steps, 8000);
+  // Room 30's dialog and the way back to room 02; into the office to the director.
+  steps.push_back({5000, Act::Click, "01_02_az_to06"});
+  steps.push_back({4000, Act::Click, "01_06_az_director"});
   return steps;
 }
 
