@@ -1,7 +1,6 @@
 // Location 1's fixture: what the second chapter's replay needs that the other parts lack,
 // and the replay itself ("chapter2.game.env"). Its steps point at objects of every part,
 // the pieces of the puzzle boards too, which lie inside their board's node.
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -83,37 +82,9 @@ std::vector<Row> allRows() {
   return rows;
 }
 
-const Row* rowNamed(const std::vector<Row>& rows, const std::string& name) {
-  for (const Row& r : rows)
-    if (name == r.object) return &r;
-  return nullptr;
-}
-
-// Where a row stands in the world: a row inside a parent's node is placed, scaled, by the
-// parent's pose (the fixture's parents are not turned).
-Pose worldPose(const std::vector<Row>& rows, const Row& r) {
-  Pose p = r.pose;
-  for (const Row* up = r.parent ? rowNamed(rows, r.parent) : nullptr; up;
-       up = up->parent ? rowNamed(rows, up->parent) : nullptr) {
-    p = Pose{up->pose.x + up->pose.sx * p.x, up->pose.y + up->pose.sy * p.y, up->pose.z + up->pose.sz * p.z,
-             up->pose.sx * p.sx, up->pose.sy * p.sy, up->pose.sz * p.sz};
-  }
-  return p;
-}
-
 void writeChapter2(const std::string& folder) {
   const std::vector<Row> rows = allRows();
-  const replay::Placer place = [&rows](const std::string& object, float& x, float& y) {
-    const Row* r = rowNamed(rows, object);
-    if (!r) return false;
-    char camera[32];
-    std::snprintf(camera, sizeof camera, "01_%02d_Camera01", r->room);
-    const Row* cam = rowNamed(rows, camera);
-    if (!cam) return false;
-    const Pose p = worldPose(rows, *r);
-    return replay::roomView(cam->pose.x, p.x, p.y, p.z, x, y);
-  };
-  writeText(folder + "/chapter2.game.env", replay::gameEnv(replay::chapter2Steps(), place));
+  writeText(folder + "/chapter2.game.env", replay::gameEnv(replay::chapter2Steps(), roomPlacer(rows)));
 }
 
 }  // namespace
