@@ -347,6 +347,7 @@ void writeLoc1Fixture(const std::string& folder) {
       partWorld1(),
       partWorld2(),
       partChapter1(),
+      partChapter2(),
   };
   std::map<std::string, std::string> nodes;  // file: its nodes, in row order
   std::set<int> rooms;

@@ -105,6 +105,12 @@ Part partVoices();    // Loc1RowsVoices.cpp: the dialogs' texts, the rigs of the
 Part partWorld1();    // Loc1RowsWorld1.cpp: rooms 03 to 11: their pieces, cameras and exits
 Part partWorld2();    // Loc1RowsWorld2.cpp: rooms 12 on as the scenario names them, the boards of rooms 17 and 18
 Part partChapter1();  // Loc1RowsChapter1.cpp: what the first chapter's replay needs, and that replay
+Part partChapter2();  // Loc1RowsChapter2.cpp: what the second chapter's replay needs, and its replay
+
+// Where a replay's pointer goes for an object of `rows` (a replay::Placer; Loc1RowsReplay.cpp):
+// on its node, within its parent's node, as its room's first camera shows it. The rows must
+// outlive the placer.
+std::function<bool(const std::string&, float&, float&)> roomPlacer(const std::vector<Row>& rows);
 
 }  // namespace loc1
 }  // namespace kit

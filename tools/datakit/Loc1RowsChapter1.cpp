@@ -17,13 +17,14 @@ extern const std::vector<replay::Step> kChapter1;
 namespace {
 
 // The way on from a room to camera 1 of another (rooms 12 on, which no exit's number
-// reaches): a walk zone on the left, near the camera, that walks the hero to the room's
-// front and has the camera manager fade over; and the room's walk plane.
+// reaches): a walk zone on the left, near the camera, that has the camera manager fade
+// over and walks the hero to where a new game stands him in room 12 (the rooms' walk
+// planes all lie at the location's middle), from where his later walks find their way;
+// and the room's walk plane.
 Row walkOn(const char* name, int from, int to) {
-  const float x = roomX(from);
-  const char* params = keep("x=" + std::to_string(static_cast<int>(x)) + ";y=-250;z=0;notify_obj=01_cam_move;notify_param=" +
-                            std::to_string(80001 + 100 * to));
-  return {name, In::Dyn, from, "", "00_box.mesh", nullptr, "01_wp.sc", params, box(x - 150, -300, 40, 0.4f, 0.4f, 0.4f)};
+  const char* params = keep("x=-220;y=-190;z=0;notify_obj=01_cam_move;notify_param=" + std::to_string(80001 + 100 * to));
+  return {name, In::Dyn, from, "", "00_box.mesh", nullptr, "01_wp.sc", params,
+          box(roomX(from) - 150, -300, 40, 0.4f, 0.4f, 0.4f)};
 }
 Row walkPlane(const char* name, int room) {
   return {name, In::Static, room, "", "00_wp_flat.mesh", nullptr, nullptr, "", kAt0};

@@ -61,20 +61,37 @@ const Row* rowNamed(const std::vector<Row>& rows, const std::string& name) {
   return nullptr;
 }
 
+// Where a row stands in the world: a row inside a parent's node is placed, scaled, by the
+// parent's pose (the fixture's parents are not turned).
+Pose worldPose(const std::vector<Row>& rows, const Row& r) {
+  Pose p = r.pose;
+  for (const Row* up = r.parent ? rowNamed(rows, r.parent) : nullptr; up;
+       up = up->parent ? rowNamed(rows, up->parent) : nullptr) {
+    p = Pose{up->pose.x + up->pose.sx * p.x, up->pose.y + up->pose.sy * p.y, up->pose.z + up->pose.sz * p.z,
+             up->pose.sx * p.sx, up->pose.sy * p.sy, up->pose.sz * p.sz};
+  }
+  return p;
+}
+
 void writeReplay(const std::string& folder, const std::string& name, const std::vector<Step>& steps) {
   const std::vector<Row> rows = allRows();
-  const replay::Placer place = [&rows](const std::string& object, float& x, float& y) {
+  writeText(folder + "/" + name + ".game.env", replay::gameEnv(steps, roomPlacer(rows)));
+}
+
+}  // namespace
+
+std::function<bool(const std::string&, float&, float&)> roomPlacer(const std::vector<Row>& rows) {
+  return [&rows](const std::string& object, float& x, float& y) {
     const Row* r = rowNamed(rows, object);
     if (!r) return false;
     char camera[32];
     std::snprintf(camera, sizeof camera, "01_%02d_Camera01", r->room);
     const Row* cam = rowNamed(rows, camera);
-    return cam && replay::roomView(cam->pose.x, r->pose.x, r->pose.y, r->pose.z, x, y);
+    if (!cam) return false;
+    const Pose p = worldPose(rows, *r);
+    return replay::roomView(cam->pose.x, p.x, p.y, p.z, x, y);
   };
-  writeText(folder + "/" + name + ".game.env", replay::gameEnv(steps, place));
 }
-
-}  // namespace
 
 Part partReplay() {
   Part p;

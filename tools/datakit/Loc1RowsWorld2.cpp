@@ -136,7 +136,7 @@ void addFaces(std::vector<Row>& rows) {
     for (int side = 0; side < 2; ++side) {
       const int k = 2 * (j - 1) + side + 1;
       rows.push_back(onBoard("01_18_btn_" + twoDigits(k), room, board, side == 0 ? 152.0f : 872.0f, -10, z,
-                             "00_box.mesh", "01_18_btn_s" + std::to_string(k), 0.4f, 0.4f, 0.4f, "01_18_az_btn.sc",
+                             "00_box.mesh", "01_18_btn_s" + std::to_string(k), 0.8f, 0.4f, 0.8f, "01_18_az_btn.sc",
                              "btn_index=" + std::to_string(k)));
     }
   }

@@ -33,5 +33,8 @@ bool roomView(float cameraX, float px, float py, float pz, float& x, float& y);
 // does not know.
 std::string gameEnv(const std::vector<Step>& steps, const Placer& place);
 
+// The steps of location 1's second chapter (ReplayChapter2.cpp).
+std::vector<Step> chapter2Steps();
+
 }  // namespace replay
 }  // namespace kit

@@ -1,0 +1,104 @@
+// Location 1's second chapter played by a replay: the game starts where location 3 leaves
+// it (the story at step 20, a new game's state, a ready profile whose save tasks write),
+// and the data kit's "chapter2.game.env" plays under -play through the real input manager
+// at 50 frames a second of game clock: the administrator's dialogs, the faces of room 18
+// played by the arrow buttons, the searches of rooms 14 to 16, the bottles given to the
+// administrator, the silhouettes of room 21 carried onto their shapes, and the director's
+// talk in the office, up to the search for the pictures. The test waits on the player and
+// on what the game sets, then reads the variables, the profile's save and the log. Real
+// Ogre with the GL render system in a real X window.
+#include "GameRunner.h"
+#include "Loc1Start.h"
+#include "TestSupport.h"
+#include "app/GameApp.h"
+#include "app/Options.h"
+#include "input/EventRecorder.h"
+#include "input/InputManager.h"
+#include "sc-hdr/00_interface.h"
+#include "sc-hdr/01_18_base.h"
+#include "sc-hdr/01_21_base.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <string>
+
+namespace {
+
+using Runner = tb::GameRunner;
+
+// A ready profile in the run's user folder, as the front end leaves one: "CurSave" 0 in
+// "options.ini" and user 0's save file with a name, both written by the option store.
+void readyProfile(const std::string& dir) {
+  kt::makeDirs(dir + "/userdata");
+  setenv("XDG_DATA_HOME", (dir + "/userdata").c_str(), 1);
+  COptions store;
+  store.loadConfig(std::string(KRO_BINARY_DIR) + "/loc1/loc.cfg");
+  store.setDefaults();
+  ASSERT_TRUE(store.writeSaveFile(Script_00_interface::saveName(0), {{"name", "player"}}));
+  store["CurSave"].text = "0";
+  ASSERT_TRUE(store.saveOption("CurSave"));
+}
+
+// Location 1 as location 3 leaves it: a new game's state at story step 20.
+std::map<std::string, std::string> chapter2Start() {
+  std::map<std::string, std::string> vars = tb::loc1StartVars("100");
+  vars["var.game_progress"] = "20";
+  vars["opt.load_from_save"] = "0";
+  vars["var.name"] = "player";  // the profile's name, as the front end set it
+  return vars;
+}
+
+// The problem lines of the log but the lookups of an empty name: the adders of the main
+// thread's tasks without objects (show the panel, save, load a room, ...) look one up.
+std::string problemsBesidesObjectlessTasks(const std::string& log) {
+  std::string found = tb::problemsIn(log);
+  const std::string empty = "WARNING: Can't find object [] by name!\n";
+  for (size_t at = found.find(empty); at != std::string::npos; at = found.find(empty, at))
+    found.erase(at, empty.size());
+  return found;
+}
+
+int savedValue(const std::string& key) {
+  std::string value;
+  g_app.options.readSaveValue(Script_00_interface::saveName(0), key, value);
+  return value.empty() ? -1 : std::atoi(value.c_str());
+}
+
+TEST(Loc1Chapter2, TheReplayPlaysThePuzzlesAndTheSearchesUpToThePictures) {
+  kt::TempDir dir("loc1_chapter2");
+  readyProfile(dir.path());
+  Runner::startPlaying("loc1", "chapter2.game.env", dir.path(), chapter2Start());
+  ASSERT_NE(g_app.input->player, nullptr);
+  ASSERT_TRUE(g_app.input->player->playing());
+
+  ASSERT_TRUE(Runner::framesUntil([] { return Runner::replayDone(); }, 8000));
+  // The director's talk and room 26's dialog over, the main thread waits in the office for
+  // the pictures to be brought.
+  ASSERT_TRUE(Runner::framesUntil(
+      [] { return Runner::var("thread_00_cur__TASK") == 45 && Runner::var("game_progress") == 23; }, 1000))
+      << "the main thread stands at task " << Runner::var("thread_00_cur__TASK");
+  EXPECT_EQ(Runner::var("cur_room"), 6);
+  EXPECT_EQ(Runner::var("game_progress"), 23);
+  // The faces and the silhouettes are solved, and the five searches of rooms 14 to 16
+  // found every piece.
+  const Script_01_18_base& faces = tb::scriptOf<Script_01_18_base>("01_18_base");
+  for (int image : faces.images) EXPECT_EQ(image, 6);
+  const Script_01_21_base& board = tb::scriptOf<Script_01_21_base>("01_21_base");
+  for (const auto& it : board.items) EXPECT_EQ(it.placed, 1);
+  for (int item = 112; item <= 116; ++item) EXPECT_EQ(Runner::var("item" + std::to_string(item)), 1) << item;
+  EXPECT_EQ(Runner::var("item117"), 0);
+  // The save task after the faces wrote the profile's save at progress 21; the name stays.
+  EXPECT_EQ(savedValue("game_progress"), 21);
+  std::string name;
+  g_app.options.readSaveValue(Script_00_interface::saveName(0), "name", name);
+  EXPECT_EQ(name, "player");
+
+  const std::string log = Runner::log();
+  EXPECT_EQ(log.find("Event player can't found"), std::string::npos);
+  EXPECT_EQ(log.find("Exception in script"), std::string::npos);
+  EXPECT_EQ(problemsBesidesObjectlessTasks(log), "");
+}
+
+}  // namespace

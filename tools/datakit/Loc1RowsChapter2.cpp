@@ -1,0 +1,65 @@
+// Location 1's fixture: what the second chapter's replay needs that the other parts lack,
+// and the replay itself ("chapter2.game.env"). Its steps point at objects of every part,
+// the pieces of the puzzle boards too, which lie inside their board's node.
+#include <string>
+#include <vector>
+
+#include "Kit.h"
+#include "Loc1Rows.h"
+#include "Replays.h"
+
+namespace kit {
+namespace loc1 {
+
+namespace {
+
+// A backdrop card of a dialog room (26, 30) that the dialogs' cameras show.
+Row card(const char* name, int room, float x) {
+  return {name,          In::Static, room, "", "00_box.mesh", nullptr, nullptr, "",
+          box(roomX(room) + x, 420, 100, 0.5f, 0.05f, 0.5f)};
+}
+
+std::vector<Row> chapter2Rows() {
+  return {
+      // (The way up from room 12 through rooms 14 to 16 and back, room 31's second camera
+      // and room 30's cards come with the first chapter's part.)
+      // Room 26's first camera, which the dialogs there turn to, and the cards its dialog
+      // cameras show.
+      roomCamera("01_26_Camera01", 26),
+      card("01_26_rectdlg1", 26, -210),
+      card("01_26_svet1", 26, -150),
+      card("01_26_rectdlg1b", 26, -90),
+      card("01_26_svet1b", 26, -30),
+      card("01_26_rectdlg2", 26, 30),
+      card("01_26_svet2", 26, 90),
+      card("01_26_rectdlg2b", 26, 150),
+      card("01_26_svet2b", 26, 210),
+  };
+}
+
+std::vector<Row> allRows() {
+  std::vector<Row> rows;
+  for (const Part& p : {partBase(), partChars(), partTakes(), partPuzzles(), partEffects(), partScenes(), partReplay(),
+                        partVoices(), partWorld1(), partWorld2(), partChapter1()})
+    rows.insert(rows.end(), p.rows.begin(), p.rows.end());
+  const std::vector<Row> own = chapter2Rows();
+  rows.insert(rows.end(), own.begin(), own.end());
+  return rows;
+}
+
+void writeChapter2(const std::string& folder) {
+  const std::vector<Row> rows = allRows();
+  writeText(folder + "/chapter2.game.env", replay::gameEnv(replay::chapter2Steps(), roomPlacer(rows)));
+}
+
+}  // namespace
+
+Part partChapter2() {
+  Part p;
+  p.rows = chapter2Rows();
+  p.files = writeChapter2;
+  return p;
+}
+
+}  // namespace loc1
+}  // namespace kit

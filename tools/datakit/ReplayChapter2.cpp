@@ -1,0 +1,134 @@
+// Location 1's second chapter as a replay: from the start after location 3 (the story at
+// step 20) through the administrator's dialogs, the faces of room 18, the searches of
+// rooms 14 to 16, the silhouettes of room 21 and the director's talk in the office. Each
+// step waits long enough for the dialog, scene or fade before it to be over.
+#include "Replays.h"
+
+#include <cmath>
+
+#include "Loc1Rows.h"
+#include "sc-hdr/tables/Silhouettes.h"
+
+#include <vector>
+
+namespace kit {
+namespace replay {
+
+namespace {
+
+// A place on the last of five items in the panel's bottom row, as fractions of the
+// window: the row is centred, a slot 0.09765625 wide, the item's picture 0.078 wide from
+// 0.0234 right of the slot's left edge and 0.0312 below the row's top at 0.8233. The
+// place is near the picture's right edge: to the left of it room 02's camera sees room
+// 01's walk plane below the panel, which takes a click there as a walk.
+struct Place {
+  float x, y;
+};
+constexpr float kSlotPitch = 0.09765625f;
+constexpr Place kLastOfFive{0.5f - 5 * kSlotPitch / 2 - 0.013671875f + 4 * kSlotPitch + 0.0234f + 0.066f,
+                            0.8233333f + 0.0312f + 0.015f};
+
+// A point of a puzzle room's board (board units, z up) as room's camera shows it, on the
+// view's grid of hundredths that the event player's file keeps.
+Place onBoard(int room, float bx, float bz) {
+  const loc1::Pose b = loc1::boardPose(room);
+  float x = 0, y = 0;
+  roomView(loc1::roomX(room), b.x + b.sx * bx, b.y, b.z + b.sz * bz, x, y);
+  return {std::round(x * 100) / 100, std::round(y * 100) / 100};
+}
+
+// The silhouettes board's new game in this replay deals each entry (kSilhouettes' order)
+// its object's place and its silhouette's place (1-6 the upper row, 7-12 the lower). The
+// deal draws from the replay's fixed random numbers, so it is the same on every run of
+// the replay as long as what runs before it draws as many.
+struct Deal {
+  int home, silhouette;
+};
+constexpr Deal kDealt[kSilhouetteCount] = {
+    {12, 1}, {10, 9}, {2, 4}, {9, 3}, {5, 11}, {7, 10}, {8, 2}, {11, 8}, {6, 6}, {3, 12}, {1, 7}, {4, 5},
+};
+
+float placeX(int place) { return kSilhouettePlaceX[(place - 1) % kSilhouettePlacesInRow]; }
+float placeZ(int place, const float rowZ[2]) { return rowZ[(place - 1) / kSilhouettePlacesInRow]; }
+
+// Each object taken at its place and carried onto its silhouette: the board moves a held
+// object by the pointer's moves in its 1024 x 768 pixels.
+void addSilhouettes(std::vector<Step>& steps, int firstWait) {
+  int wait = firstWait;
+  for (const Deal& d : kDealt) {
+    const Place from = onBoard(21, placeX(d.home), placeZ(d.home, kObjectRowZ));
+    const float dx = placeX(d.silhouette) - placeX(d.home);
+    const float dz = placeZ(d.silhouette, kSilhouetteRowZ) - placeZ(d.home, kObjectRowZ);
+    const Place to{from.x + dx / 1024.0f, from.y - dz / 768.0f};
+    steps.push_back({wait, Act::Click, nullptr, from.x, from.y});
+    steps.push_back({300, Act::Move, nullptr, to.x, to.y});
+    steps.push_back({300, Act::Click, nullptr, to.x, to.y});
+    wait = 800;  // the glide onto the silhouette
+  }
+}
+
+}  // namespace
+
+std::vector<Step> chapter2Steps() {
+  std::vector<Step> steps = {
+      // The loading window: the first click continues into the game.
+      {1000, Act::Click, nullptr},
+      {2000, Act::Click, "01_12_exit_02"},
+      {4000, Act::Click, "01_02_az_admin"},
+  };
+  // Room 18: each strip of faces to the sixth face, by the arrow nearer to it (the odd
+  // buttons step back, the even ones on; a strip skips the face it lacks).
+  const struct {
+    const char* button;
+    int presses;
+  } faces[] = {
+      {"01_18_btn_02", 2}, {"01_18_btn_03", 1}, {"01_18_btn_05", 1},
+      {"01_18_btn_08", 2}, {"01_18_btn_09", 3}, {"01_18_btn_12", 1},
+  };
+  int wait = 5000;  // the fades to room 31 and on into room 18, and the dialog between
+  for (const auto& f : faces)
+    for (int k = 0; k < f.presses; ++k) {
+      steps.push_back({wait, Act::Click, f.button});
+      wait = 1500;  // a slide
+    }
+  // The portrait's fade, room 31's dialog and the way back to room 02; then up the stairs
+  // into the rooms of the searches, every piece clicked, and down again to the administrator.
+  steps.push_back({10000, Act::Click, "01_02_az_to12"});
+  steps.push_back({4000, Act::Click, "01_12_wp_to14"});
+  const struct {
+    const char* way;  // the way on once the room's pieces are found
+    std::vector<const char*> pieces;
+  } searches[] = {
+      {"01_14_wp_to15",
+       {"01_14_az_kol_01", "01_14_az_dagger_01", "01_14_az_dagger_02", "01_14_az_garlic_01", "01_14_az_garlic_02",
+        "01_14_az_garlic_03", "01_14_az_amulet_01", "01_14_az_amulet_02", "01_14_az_bottle_01"}},
+      {"01_15_wp_to16",
+       {"01_15_az_kol_01", "01_15_az_dagger_01", "01_15_az_garlic_01", "01_15_az_garlic_02", "01_15_az_amulet_01",
+        "01_15_az_amulet_02", "01_15_az_bottle_01"}},
+      {"01_16_wp_to12",
+       {"01_16_az_kol_01", "01_16_az_kol_02", "01_16_az_dagger_01", "01_16_az_amulet_01", "01_16_az_bottle_01",
+        "01_16_az_bottle_02", "01_16_az_bottle_03"}},
+  };
+  for (const auto& room : searches) {
+    wait = 4000;  // the fade into the room
+    for (const char* piece : room.pieces) {
+      steps.push_back({wait, Act::Click, piece});
+      wait = 1000;  // the find's flight to the panel
+    }
+    steps.push_back({wait, Act::Click, room.way});
+  }
+  // The bottles (the last of the five ready items on the panel's bottom row) taken up and
+  // given to the administrator.
+  steps.push_back({4000, Act::Click, "01_12_exit_02"});
+  steps.push_back({4000, Act::Click, nullptr, kLastOfFive.x, kLastOfFive.y});
+  steps.push_back({1000, Act::Click, "01_02_az_admin"});
+  // Room 31's dialog and the fade into room 21; the silhouettes.
+  addSilhouettes(steps, 8000);
+  // Room 30's dialog and the way back to room 02; into the office to the director.
+  steps.push_back({5000, Act::Click, "01_02_az_to06"});
+  steps.push_back({4000, Act::Click, "01_06_az_director"});
+  return steps;
+}
+
+}  // namespace replay
+}  // namespace kit
