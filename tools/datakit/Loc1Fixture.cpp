@@ -346,6 +346,7 @@ void writeLoc1Fixture(const std::string& folder) {
       partVoices(),
       partWorld1(),
       partWorld2(),
+      partChapter3(),
   };
   std::map<std::string, std::string> nodes;  // file: its nodes, in row order
   std::set<int> rooms;

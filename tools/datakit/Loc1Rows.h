@@ -104,6 +104,7 @@ Part partReplay();    // Loc1RowsReplay.cpp: the replays that play the location 
 Part partVoices();    // Loc1RowsVoices.cpp: the dialogs' texts, the rigs of the hero's copy and the administrator
 Part partWorld1();    // Loc1RowsWorld1.cpp: rooms 03 to 11: their pieces, cameras and exits
 Part partWorld2();    // Loc1RowsWorld2.cpp: rooms 12 on as the scenario names them, the boards of rooms 17 and 18
+Part partChapter3();  // Loc1RowsChapter3.cpp: chapter 3 played through, and the rows its rooms lack
 
 }  // namespace loc1
 }  // namespace kit
