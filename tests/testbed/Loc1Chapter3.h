@@ -81,15 +81,18 @@ inline Chapter3End chapter3End(const std::function<int(const std::string&)>& var
 // the game interface builds them, and the hero's walk finder giving up on a walk off the
 // fixture's flat walk planes (the first passage from where a new chapter leaves the hero in
 // room 01, and a click on an item of the panel that room 01's walk-to-pointer floor under
-// the panel also hears: the hero stays, the click takes the item all the same).
+// the panel also hears: the hero stays, the click takes the item all the same). The game
+// binary's log puts the time before a line.
 inline std::string chapter3Problems(const std::string& log) {
   std::string found;
   const std::string problems = problemsIn(log);
   for (size_t at = 0; at < problems.size();) {
     const size_t end = problems.find('\n', at);
     const std::string line = problems.substr(at, end == std::string::npos ? std::string::npos : end - at);
-    if (line != "WARNING: Can't find object [] by name!" && line != "Kro-> d > max_side_step! Can't find waypoints!")
-      found += line + "\n";
+    bool expected = false;
+    for (const std::string by : {"WARNING: Can't find object [] by name!", "Kro-> d > max_side_step! Can't find waypoints!"})
+      expected = expected || (line.size() >= by.size() && line.compare(line.size() - by.size(), by.size(), by) == 0);
+    if (!expected) found += line + "\n";
     if (end == std::string::npos) break;
     at = end + 1;
   }

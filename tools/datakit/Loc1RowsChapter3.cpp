@@ -2,6 +2,7 @@
 // director's first talk in room 02 to the ride out to location 4, as replays (tables of
 // steps written as event player files), with the rows that the chapter's rooms lack.
 #include <cstdio>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -38,22 +39,60 @@ const std::vector<Step> kChapter3 = {
     // The film (the first of the three ready items) to the director.
     {4000, Act::Click, nullptr, 0.402f, 0.907f},
     {1000, Act::Click, "01_02_az_director"},
+    // The director's second dialog; the cloak in room 13, the waistcoat, the teeth and the
+    // scythe in room 15, the cylinder in room 16.
+    {3000, Act::Click, "01_02_az_to12"},
+    {4000, Act::Click, "01_12_wp_to13"},
+    {5000, Act::Click, "01_13_az_cloak"},
+    {2000, Act::Click, "01_13_wp_to15"},
+    {5000, Act::Click, "01_15_az_zhilet"},
+    {2000, Act::Click, "01_15_az_teeth"},
+    {2000, Act::Click, "01_15_az_grim"},
+    {2000, Act::Click, "01_15_wp_to16"},
+    {5000, Act::Click, "01_16_az_cylinder"},
+    {2000, Act::Click, "01_16_exit_02"},
+    // The cloak (the first of the five ready items) to the director.
+    {4000, Act::Click, nullptr, 0.305f, 0.907f},
+    {1000, Act::Click, "01_02_az_director"},
+    // The last dialog, the photograph of room 27 and the one in room 02; then out by the
+    // back door to the car (room 20), which takes the hero to location 4.
+    {11000, Act::Click, "01_02_az_to01"},
 };
 
-// A walk zone of room 12 that walks the hero on and has the camera manager fade over to
-// camera 1 of `room` (rooms past 09 lie beyond a room exit's numbers), on the left of the
-// room's exit back to room 02.
-Row wayFrom12(const char* name, int room, float x) {
-  static std::vector<std::string> params;  // the rows keep pointers into these
-  params.reserve(8);
-  params.push_back("x=0;y=-250;z=0;notify_obj=01_cam_move;notify_param=" + std::to_string(80001 + 100 * room));
-  return {name, In::Dyn, 12, "", "00_box.mesh", nullptr, "01_wp.sc", params.back().c_str(),
-          box(roomX(12) + x, -300, 40, 0.4f, 0.4f, 0.4f)};
+// A walk zone of room `from` that walks the hero on and has the camera manager fade over to
+// camera 1 of room `to` (rooms past 09 lie beyond a room exit's numbers), at the room's left
+// edge, on the line of the room exits.
+Row wayOn(const char* name, int from, int to) {
+  static std::deque<std::string> params;  // the rows keep pointers into these
+  params.push_back("x=0;y=-250;z=0;notify_obj=01_cam_move;notify_param=" + std::to_string(80001 + 100 * to));
+  return {name, In::Dyn, from, "", "00_box.mesh", nullptr, "01_wp.sc", params.back().c_str(),
+          box(roomX(from) - 240, -300, 40, 0.4f, 0.4f, 0.4f)};
+}
+
+Row walkPlane(const char* name, int room) {
+  return {name, In::Static, room, "", "00_wp_flat.mesh", nullptr, nullptr, "", kAt0};
 }
 
 // A backdrop or light of the director's dialog room that the dialogs show by camera.
 Row dialogRoomObject(const char* name) {
   return {name, In::Static, 24, "", nullptr, nullptr, nullptr, "", at(roomX(24), 200, 0)};
+}
+
+// The same chapter continued from the menu with the profile of the chapter's first save
+// (its first task, which ran in room 01 before any step of the player): Continue in the
+// main menu, held as a player holds the button so that the menus see it at any frame rate,
+// then the chapter's steps from the loading window on.
+constexpr float kContinueX = 0.5f, kContinueY = 0.385f;  // the main menu's Continue
+
+std::vector<Step> continueSteps() {
+  std::vector<Step> steps = {
+      {2000, Act::Move, nullptr, kContinueX, kContinueY},
+      {200, Act::Press, nullptr, kContinueX, kContinueY},
+      {300, Act::Release, nullptr, kContinueX, kContinueY},
+  };
+  steps.insert(steps.end(), kChapter3.begin(), kChapter3.end());
+  steps[3].waitMs = 4000;  // the loader's fade into the location comes first
+  return steps;
 }
 
 std::vector<Row> chapter3Rows() {
@@ -70,12 +109,14 @@ std::vector<Row> chapter3Rows() {
       dialogRoomObject("01_24_svet2"),
       dialogRoomObject("01_24_rectdlg2b"),
       dialogRoomObject("01_24_svet2b"),
-      // Room 15's camera, the ways from room 12 into rooms 13, 15 and 16, and their exits
-      // back to room 02.
+      // Room 15's camera; the way from room 12 into room 13, on from there to 15 and 16
+      // over the rooms' walk planes, and the exits of the three rooms back to room 02.
       roomCamera("01_15_Camera01", 15),
-      wayFrom12("01_12_wp_to13", 13, -80),
-      wayFrom12("01_12_wp_to15", 15, -150),
-      wayFrom12("01_12_wp_to16", 16, -220),
+      wayOn("01_12_wp_to13", 12, 13),
+      walkPlane("01_13_wp_01", 13),
+      wayOn("01_13_wp_to15", 13, 15),
+      walkPlane("01_15_wp_01", 15),
+      wayOn("01_15_wp_to16", 15, 16),
       roomExit("01_13_exit_02", 13, 2),
       roomExit("01_15_exit_02", 15, 2),
       roomExit("01_16_exit_02", 16, 2),
@@ -116,7 +157,10 @@ void writeChapterReplay(const std::string& folder, const std::string& name, cons
 Part partChapter3() {
   Part p;
   p.rows = chapter3Rows();
-  p.files = [](const std::string& folder) { writeChapterReplay(folder, "chapter3", kChapter3); };
+  p.files = [](const std::string& folder) {
+    writeChapterReplay(folder, "chapter3", kChapter3);
+    writeChapterReplay(folder, "chapter3_continue", continueSteps());
+  };
   return p;
 }
 
