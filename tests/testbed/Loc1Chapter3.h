@@ -24,31 +24,49 @@ inline std::map<std::string, std::string> chapter3StartVars(const std::string& n
           {"var.az_sparkle", "1"},   {"var.name", name}};
 }
 
+// While it lives, the game's option store finds its user folder below `dir`, as the game
+// started in `dir` finds it.
+class UserFolderOf {
+ public:
+  explicit UserFolderOf(const std::string& dir) {
+    const char* before = std::getenv("XDG_DATA_HOME");
+    m_had = before != nullptr;
+    if (before) m_before = before;
+    setenv("XDG_DATA_HOME", (dir + "/userdata").c_str(), 1);
+  }
+  ~UserFolderOf() {
+    if (m_had)
+      setenv("XDG_DATA_HOME", m_before.c_str(), 1);
+    else
+      unsetenv("XDG_DATA_HOME");
+  }
+  UserFolderOf(const UserFolderOf&) = delete;
+  UserFolderOf& operator=(const UserFolderOf&) = delete;
+
+ private:
+  bool m_had = false;
+  std::string m_before;
+};
+
 // The profile of user slot 0 below the user folder of `dir`, written by the game's own
 // option store as the menu writes a new user: "CurSave" 0 in "options.ini" and
 // "save_00.sav" holding the user's name.
 inline void writeReadyProfile(const std::string& dir, const std::string& name) {
-  const char* before = std::getenv("XDG_DATA_HOME");
-  const std::string kept = before ? before : "";
-  setenv("XDG_DATA_HOME", (dir + "/userdata").c_str(), 1);
+  const UserFolderOf folder(dir);
   COptions store;
   store.setDefaults();
   store["CurSave"].text = "0";
-  const bool written = store.saveOptions() && store.writeSaveFile("save_00.sav", {{"name", name}});
-  if (before) setenv("XDG_DATA_HOME", kept.c_str(), 1); else unsetenv("XDG_DATA_HOME");
-  if (!written) throw std::runtime_error("the profile was not written below " + dir);
+  if (!store.saveOptions() || !store.writeSaveFile("save_00.sav", {{"name", name}}))
+    throw std::runtime_error("the profile was not written below " + dir);
 }
 
 // The user folder's save file of slot 0 read back through the game's option store: the
 // value of `key`, empty when the file or the key is missing.
 inline std::string savedVar(const std::string& dir, const std::string& key) {
-  const char* before = std::getenv("XDG_DATA_HOME");
-  const std::string kept = before ? before : "";
-  setenv("XDG_DATA_HOME", (dir + "/userdata").c_str(), 1);
+  const UserFolderOf folder(dir);
   COptions store;
   VarMap saved;
   const int read = store.loadSaveFile("save_00.sav", saved);
-  if (before) setenv("XDG_DATA_HOME", kept.c_str(), 1); else unsetenv("XDG_DATA_HOME");
   const auto it = saved.find(key);
   return read == 1 && it != saved.end() ? it->second : std::string();
 }

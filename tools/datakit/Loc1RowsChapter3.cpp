@@ -18,6 +18,14 @@ namespace {
 using replay::Act;
 using replay::Step;
 
+// Where the panel shows ready item `k` (from 0, in slot order) of `ready` ready items: the
+// bottom row, centred, 100 pixels of 1024 apart, each picture 128 x 128 pixels of 1024 x 768.
+constexpr float kSlotPitch = 0.09765625f;
+constexpr float readyItemX(int k, int ready) {
+  return 0.5f - static_cast<float>(ready) * kSlotPitch / 2 - 0.013671875f + static_cast<float>(k) * kSlotPitch + 0.0625f;
+}
+constexpr float kReadyItemY = 0.8233333f + 0.0833333f;
+
 // The chapter from its start at progress 42. The first click continues from the loading
 // window.
 const std::vector<Step> kChapter3 = {
@@ -31,13 +39,13 @@ const std::vector<Step> kChapter3 = {
     {2000, Act::Click, "01_03_az_shtativ"},
     {2000, Act::Click, "01_03_exit_02"},
     // The key (the right one of the two ready items) onto the chest's passage.
-    {4000, Act::Click, nullptr, 0.549f, 0.907f},
+    {4000, Act::Click, nullptr, readyItemX(1, 2), kReadyItemY},
     {1000, Act::Click, "01_02_az_to04"},
     {4000, Act::Click, "01_04_az_film"},
     {2000, Act::Click, "01_04_az_pcam"},
     {2000, Act::Click, "01_04_exit_02"},
     // The film (the first of the three ready items) to the director.
-    {4000, Act::Click, nullptr, 0.402f, 0.907f},
+    {4000, Act::Click, nullptr, readyItemX(0, 3), kReadyItemY},
     {1000, Act::Click, "01_02_az_director"},
     // The director's second dialog; the cloak in room 13, the waistcoat, the teeth and the
     // scythe in room 15, the cylinder in room 16.
@@ -52,7 +60,7 @@ const std::vector<Step> kChapter3 = {
     {5000, Act::Click, "01_16_az_cylinder"},
     {2000, Act::Click, "01_16_exit_02"},
     // The cloak (the first of the five ready items) to the director.
-    {4000, Act::Click, nullptr, 0.305f, 0.907f},
+    {4000, Act::Click, nullptr, readyItemX(0, 5), kReadyItemY},
     {1000, Act::Click, "01_02_az_director"},
     // The last dialog, the photograph of room 27 and the one in room 02; then out by the
     // back door to the car (room 20), which takes the hero to location 4.
