@@ -19,9 +19,8 @@ namespace tb {
 // Location 1, room 01, at progress 42, not restored: the scenario hides and shows the
 // chapter's objects. The profile's name is a game variable as the menu's load leaves it.
 inline std::map<std::string, std::string> chapter3StartVars(const std::string& name) {
-  return {{"opt.game_state", "100"}, {"var.cur_loc", "1"},         {"var.cur_room", "1"},
-          {"var.cur_cam", "1"},      {"var.game_progress", "42"}, {"opt.load_from_save", "0"},
-          {"var.az_sparkle", "1"},   {"var.name", name}};
+  return {{"opt.game_state", "100"},   {"var.cur_loc", "1"},        {"var.cur_room", "1"},   {"var.cur_cam", "1"},
+          {"var.game_progress", "42"}, {"opt.load_from_save", "0"}, {"var.az_sparkle", "1"}, {"var.name", name}};
 }
 
 // While it lives, the game's option store finds its user folder below `dir`, as the game
@@ -74,7 +73,7 @@ inline std::string savedVar(const std::string& dir, const std::string& key) {
 // The room moves of chapter 3's replay: room 02, the first dialog (24) and back, rooms 03
 // and 04 (through the chest), the second dialog, room 12 and on to 13, 15 and 16, the last
 // dialog and the photograph of room 27, room 02 and the car of room 20.
-inline const std::vector<int> kChapter3Moves = {80201, 82401, 80301, 8201, 80401, 8201, 82403, 81201,
+inline const std::vector<int> kChapter3Moves = {80201, 82401, 80301, 8201, 80401, 8201,  82403, 81201,
                                                 81301, 81501, 81601, 8201, 82403, 82701, 80201, 82001};
 
 // What the chapter leaves, read through `var`: the progress, the chest, and the items of
@@ -108,7 +107,8 @@ inline std::string chapter3Problems(const std::string& log) {
     const size_t end = problems.find('\n', at);
     const std::string line = problems.substr(at, end == std::string::npos ? std::string::npos : end - at);
     bool expected = false;
-    for (const std::string by : {"WARNING: Can't find object [] by name!", "Kro-> d > max_side_step! Can't find waypoints!"})
+    for (const std::string by :
+         {"WARNING: Can't find object [] by name!", "Kro-> d > max_side_step! Can't find waypoints!"})
       expected = expected || (line.size() >= by.size() && line.compare(line.size() - by.size(), by.size(), by) == 0);
     if (!expected) found += line + "\n";
     if (end == std::string::npos) break;

@@ -40,7 +40,8 @@ TEST(Loc1Chapter3Game, TheGameBinaryContinuesTheChapterFromItsFirstSaveToLocatio
   {
     std::unique_ptr<kt::Process> game = startGame(dir.path(), {"-log", "-play"}, win);
     ASSERT_NE(game, nullptr) << "no game window";
-    const bool saved = kt::waitUntil([&] { return log().find("Task (type: 23) @0 (thread 0) complete!") != std::string::npos; }, 120s);
+    const bool saved =
+        kt::waitUntil([&] { return log().find("Task (type: 23) @0 (thread 0) complete!") != std::string::npos; }, 120s);
     if (!saved) kt::printGameOutput(dir.path());
     ASSERT_TRUE(saved) << "the chapter's first save task did not run";
     kt::closeWindow(win);
@@ -54,8 +55,8 @@ TEST(Loc1Chapter3Game, TheGameBinaryContinuesTheChapterFromItsFirstSaveToLocatio
   kt::copyFile(dir.file("chapter3_continue.game.env"), dir.file("game.env"));
   std::unique_ptr<kt::Process> game = startGame(dir.path(), {"-log", "-play"}, win);
   ASSERT_NE(game, nullptr) << "no game window";
-  const bool arrived = kt::waitUntil(
-      [&] { return log().find("Scene 04_location_start.scene loaded") != std::string::npos; }, 300s);
+  const bool arrived =
+      kt::waitUntil([&] { return log().find("Scene 04_location_start.scene loaded") != std::string::npos; }, 300s);
   if (!arrived) kt::printGameOutput(dir.path());
   const std::string text = log();
   ASSERT_TRUE(arrived) << "the chapter did not reach location 4; its room moves:"

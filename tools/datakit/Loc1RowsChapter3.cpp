@@ -22,7 +22,8 @@ using replay::Step;
 // bottom row, centred, 100 pixels of 1024 apart, each picture 128 x 128 pixels of 1024 x 768.
 constexpr float kSlotPitch = 0.09765625f;
 constexpr float readyItemX(int k, int ready) {
-  return 0.5f - static_cast<float>(ready) * kSlotPitch / 2 - 0.013671875f + static_cast<float>(k) * kSlotPitch + 0.0625f;
+  return 0.5f - static_cast<float>(ready) * kSlotPitch / 2 - 0.013671875f + static_cast<float>(k) * kSlotPitch +
+         0.0625f;
 }
 constexpr float kReadyItemY = 0.8233333f + 0.0833333f;
 
@@ -73,7 +74,14 @@ const std::vector<Step> kChapter3 = {
 Row wayOn(const char* name, int from, int to) {
   static std::deque<std::string> params;  // the rows keep pointers into these
   params.push_back("x=0;y=-250;z=0;notify_obj=01_cam_move;notify_param=" + std::to_string(80001 + 100 * to));
-  return {name, In::Dyn, from, "", "00_box.mesh", nullptr, "01_wp.sc", params.back().c_str(),
+  return {name,
+          In::Dyn,
+          from,
+          "",
+          "00_box.mesh",
+          nullptr,
+          "01_wp.sc",
+          params.back().c_str(),
           box(roomX(from) - 240, -300, 40, 0.4f, 0.4f, 0.4f)};
 }
 
