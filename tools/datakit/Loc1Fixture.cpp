@@ -348,6 +348,7 @@ void writeLoc1Fixture(const std::string& folder) {
       partWorld2(),
       partChapter1(),
       partChapter2(),
+      partChapter3(),
   };
   std::map<std::string, std::string> nodes;  // file: its nodes, in row order
   std::set<int> rooms;

@@ -111,6 +111,7 @@ Part partChapter2();  // Loc1RowsChapter2.cpp: what the second chapter's replay 
 // on its node, within its parent's node, as its room's first camera shows it. The rows must
 // outlive the placer.
 std::function<bool(const std::string&, float&, float&)> roomPlacer(const std::vector<Row>& rows);
+Part partChapter3();  // Loc1RowsChapter3.cpp: chapter 3 played through, and the rows its rooms lack
 
 }  // namespace loc1
 }  // namespace kit

@@ -53,7 +53,7 @@ const std::vector<ItemRevealRow> kItemReveals = {
      nullptr,
      {"02_07_az_flower_01", "02_07_az_flower_02", "02_07_az_flower_03", "02_08_az_flower_04", "02_08_az_clip",
       "02_10_az_flower_06"}},
-    {132, nullptr, {"01_03_az_shtativ", "01_04_az_film", "01_04_az_papka"}},
+    {132, nullptr, {"01_03_az_shtativ", "01_04_az_film", "01_04_az_papka", "01_04_az_pcam"}},
     {142,
      nullptr,
      {"04_04_az_cond_01", "04_04_az_cond_02", "04_04_az_scenario", "04_05_az_helmet", "04_05_az_cond_05",

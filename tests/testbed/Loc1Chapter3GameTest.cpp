@@ -1,0 +1,78 @@
+// Chapter 3 of location 1 continued by the test build of the game binary: a first run plays
+// the chapter's start until its first save task has written the profile; a second run
+// starts on the menu scene with that profile, the player chooses Continue, and the game's
+// own event player ("chapter3_continue.game.env" under -play) goes on through the chapter
+// to the ride out to location 4. The test waits on the lines the game logs and on the save
+// it writes. A binary of its own: no game may run in the test's process.
+#include "GameRunner.h"
+#include "Loc1Chapter3.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The game binary in `dir` with `args`, its clock running (the window has the pointer,
+// so the keyboard); null when no window came.
+std::unique_ptr<kt::Process> startGame(const std::string& dir, const std::vector<std::string>& args,
+                                       unsigned long& window) {
+  std::unique_ptr<kt::Process> game(kt::startGameBinary(KRO_TESTBED_GAME, dir, args));
+  window = kt::waitForWindow(kt::kGameTitle, 60s);
+  if (window == 0 || !kt::xdotool({"mousemove", "--window", std::to_string(window), "100", "100"})) return nullptr;
+  return game;
+}
+
+TEST(Loc1Chapter3Game, TheGameBinaryContinuesTheChapterFromItsFirstSaveToLocation4) {
+  kt::TempDir dir("loc1_chapter3_game");
+  tb::writeReadyProfile(dir.path(), "Ann");
+  auto log = [&] { return kt::fileExists(dir.file("game.log")) ? kt::readFile(dir.file("game.log")) : std::string(); };
+
+  // The chapter's start: its first task saves the game as soon as the replay's first click
+  // has taken the loading window away.
+  tb::prepareFolderOn("loc1", dir.path(), tb::chapter3StartVars("Ann"));
+  kt::copyFile(dir.file("chapter3.game.env"), dir.file("game.env"));
+  unsigned long win = 0;
+  {
+    std::unique_ptr<kt::Process> game = startGame(dir.path(), {"-log", "-play"}, win);
+    ASSERT_NE(game, nullptr) << "no game window";
+    const bool saved =
+        kt::waitUntil([&] { return log().find("Task (type: 23) @0 (thread 0) complete!") != std::string::npos; }, 120s);
+    if (!saved) kt::printGameOutput(dir.path());
+    ASSERT_TRUE(saved) << "the chapter's first save task did not run";
+    kt::closeWindow(win);
+    EXPECT_TRUE(game->wait(30s));
+  }
+  ASSERT_EQ(tb::savedVar(dir.path(), "game_progress"), "42");
+  ASSERT_EQ(tb::savedVar(dir.path(), "name"), "Ann");
+
+  // The menu scene with that profile, Continue, and the chapter's steps.
+  kt::copyFile(dir.file("00_interface_start.scene"), dir.file("start.scene"));
+  kt::copyFile(dir.file("chapter3_continue.game.env"), dir.file("game.env"));
+  std::unique_ptr<kt::Process> game = startGame(dir.path(), {"-log", "-play"}, win);
+  ASSERT_NE(game, nullptr) << "no game window";
+  const bool arrived =
+      kt::waitUntil([&] { return log().find("Scene 04_location_start.scene loaded") != std::string::npos; }, 300s);
+  if (!arrived) kt::printGameOutput(dir.path());
+  const std::string text = log();
+  ASSERT_TRUE(arrived) << "the chapter did not reach location 4; its room moves:"
+                       << ::testing::PrintToString(tb::roomMoves(text));
+  EXPECT_EQ(tb::roomMoves(text), tb::kChapter3Moves);
+  // Continue: the menu asked the loader for the saved location, restored.
+  EXPECT_NE(text.find("Message 7 (1001) in script 00_loader.sc"), std::string::npos);
+  EXPECT_EQ(tb::savedVar(dir.path(), "game_progress"), "44");
+  EXPECT_EQ(text.find("Event player can't found"), std::string::npos);
+  EXPECT_EQ(text.find("Exception in script"), std::string::npos);
+  // From the loader's answer to Continue on: before it the menu scene, which has neither
+  // the game interface nor the hint, hears the loader's notifies to them.
+  const size_t continued = text.find("Message 7 (1001) in script 00_loader.sc");
+  EXPECT_EQ(tb::chapter3Problems(text.substr(continued == std::string::npos ? 0 : continued)), "");
+  kt::closeWindow(win);
+  EXPECT_TRUE(game->wait(30s));
+}
+
+}  // namespace
