@@ -8,19 +8,18 @@
 // on what the game sets, then reads the variables, the profile's save and the log. Real
 // Ogre with the GL render system in a real X window.
 #include "GameRunner.h"
+#include "Loc1Menu.h"
 #include "Loc1Start.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "app/Options.h"
 #include "input/EventRecorder.h"
 #include "input/InputManager.h"
-#include "sc-hdr/00_interface.h"
 #include "sc-hdr/01_18_base.h"
 #include "sc-hdr/01_21_base.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -28,25 +27,12 @@ namespace {
 
 using Runner = tb::GameRunner;
 
-// A ready profile in the run's user folder, as the front end leaves one: "CurSave" 0 in
-// "options.ini" and user 0's save file with a name, both written by the option store.
-void readyProfile(const std::string& dir) {
-  kt::makeDirs(dir + "/userdata");
-  setenv("XDG_DATA_HOME", (dir + "/userdata").c_str(), 1);
-  COptions store;
-  store.loadConfig(std::string(KRO_BINARY_DIR) + "/loc1/loc.cfg");
-  store.setDefaults();
-  ASSERT_TRUE(store.writeSaveFile(Script_00_interface::saveName(0), {{"name", "player"}}));
-  store["CurSave"].text = "0";
-  ASSERT_TRUE(store.saveOption("CurSave"));
-}
-
 // Location 1 as location 3 leaves it: a new game's state at story step 20.
 std::map<std::string, std::string> chapter2Start() {
   std::map<std::string, std::string> vars = tb::loc1StartVars("100");
   vars["var.game_progress"] = "20";
   vars["opt.load_from_save"] = "0";
-  vars["var.name"] = "player";  // the profile's name, as the front end set it
+  vars["var.name"] = tb::kReadyProfileName;  // the profile's name, as the front end set it
   return vars;
 }
 
@@ -60,15 +46,9 @@ std::string problemsBesidesObjectlessTasks(const std::string& log) {
   return found;
 }
 
-int savedValue(const std::string& key) {
-  std::string value;
-  g_app.options.readSaveValue(Script_00_interface::saveName(0), key, value);
-  return value.empty() ? -1 : std::atoi(value.c_str());
-}
-
 TEST(Loc1Chapter2, TheReplayPlaysThePuzzlesAndTheSearchesUpToThePictures) {
   kt::TempDir dir("loc1_chapter2");
-  readyProfile(dir.path());
+  tb::readyProfile(dir.path());
   Runner::startPlaying("loc1", "chapter2.game.env", dir.path(), chapter2Start());
   ASSERT_NE(g_app.input->player, nullptr);
   ASSERT_TRUE(g_app.input->player->playing());
@@ -90,10 +70,8 @@ TEST(Loc1Chapter2, TheReplayPlaysThePuzzlesAndTheSearchesUpToThePictures) {
   for (int item = 112; item <= 116; ++item) EXPECT_EQ(Runner::var("item" + std::to_string(item)), 1) << item;
   EXPECT_EQ(Runner::var("item117"), 0);
   // The save task after the faces wrote the profile's save at progress 21; the name stays.
-  EXPECT_EQ(savedValue("game_progress"), 21);
-  std::string name;
-  g_app.options.readSaveValue(Script_00_interface::saveName(0), "name", name);
-  EXPECT_EQ(name, "player");
+  EXPECT_EQ(tb::savedValue(dir.path(), "game_progress"), "21");
+  EXPECT_EQ(tb::savedValue(dir.path(), "name"), tb::kReadyProfileName);
 
   const std::string log = Runner::log();
   EXPECT_EQ(log.find("Event player can't found"), std::string::npos);
