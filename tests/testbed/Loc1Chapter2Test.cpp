@@ -3,8 +3,9 @@
 // and the data kit's "chapter2.game.env" plays under -play through the real input manager
 // at 50 frames a second of game clock: the administrator's dialogs, the faces of room 18
 // played by the arrow buttons, the searches of rooms 14 to 16, the bottles given to the
-// administrator, the silhouettes of room 21 carried onto their shapes, and the director's
-// talk in the office, up to the search for the pictures. The test waits on the player and
+// administrator, the silhouettes of room 21 carried onto their shapes, the director's talk
+// in the office, and the pictures of rooms 07 and 08, the last one in the close-up behind
+// room 07's cover. The test waits on the player and
 // on what the game sets, then reads the variables, the profile's save and the log. Real
 // Ogre with the GL render system in a real X window.
 #include "GameRunner.h"
@@ -53,13 +54,12 @@ TEST(Loc1Chapter2, TheReplayPlaysThePuzzlesAndTheSearchesUpToThePictures) {
   ASSERT_NE(g_app.input->player, nullptr);
   ASSERT_TRUE(g_app.input->player->playing());
 
-  ASSERT_TRUE(Runner::framesUntil([] { return Runner::replayDone(); }, 8000));
-  // The director's talk and room 26's dialog over, the main thread waits in the office for
-  // the pictures to be brought.
+  ASSERT_TRUE(Runner::framesUntil([] { return Runner::replayDone(); }, 12000));
+  // The director's talk and room 26's dialog over, the main thread waits for the pictures
+  // to be brought to the office.
   ASSERT_TRUE(Runner::framesUntil(
       [] { return Runner::var("thread_00_cur__TASK") == 45 && Runner::var("game_progress") == 23; }, 1000))
       << "the main thread stands at task " << Runner::var("thread_00_cur__TASK");
-  EXPECT_EQ(Runner::var("cur_room"), 6);
   EXPECT_EQ(Runner::var("game_progress"), 23);
   // The faces and the silhouettes are solved, and the five searches of rooms 14 to 16
   // found every piece.
@@ -68,7 +68,11 @@ TEST(Loc1Chapter2, TheReplayPlaysThePuzzlesAndTheSearchesUpToThePictures) {
   const Script_01_21_base& board = tb::scriptOf<Script_01_21_base>("01_21_base");
   for (const auto& it : board.items) EXPECT_EQ(it.placed, 1);
   for (int item = 112; item <= 116; ++item) EXPECT_EQ(Runner::var("item" + std::to_string(item)), 1) << item;
-  EXPECT_EQ(Runner::var("item117"), 0);
+  // The pictures of rooms 07 and 08 are taken, and the fifth in the close-up that the cover
+  // of room 07 opens: the item is complete, the player still in the close-up.
+  ASSERT_TRUE(Runner::framesUntil([] { return Runner::var("item117") == 1; }, 250));
+  EXPECT_EQ(Runner::var("cur_room"), 7);
+  EXPECT_EQ(Runner::varText("near_plane_obj"), "01_07_az_cover");
   // The save task after the faces wrote the profile's save at progress 21; the name stays.
   EXPECT_EQ(tb::savedValue(dir.path(), "game_progress"), "21");
   EXPECT_EQ(tb::savedValue(dir.path(), "name"), tb::kReadyProfileName);

@@ -1,7 +1,8 @@
 // Location 1's second chapter as a replay: from the start after location 3 (the story at
 // step 20) through the administrator's dialogs, the faces of room 18, the searches of
-// rooms 14 to 16, the silhouettes of room 21 and the director's talk in the office. Each
-// step waits long enough for the dialog, scene or fade before it to be over.
+// rooms 14 to 16, the silhouettes of room 21, the director's talk in the office and the
+// pictures of the gallery. Each step waits long enough for the dialog, scene or fade before
+// it to be over.
 #include "Replays.h"
 
 #include <cmath>
@@ -127,6 +128,20 @@ std::vector<Step> chapter2Steps() {
   // Room 30's dialog and the way back to room 02; into the office to the director.
   steps.push_back({5000, Act::Click, "01_02_az_to06"});
   steps.push_back({4000, Act::Click, "01_06_az_director"});
+  // The director's talk and room 26's dialog over, the pictures of the gallery's two rooms;
+  // then back round through room 02 to the cover, which opens as a close-up that shows the
+  // fifth picture.
+  const struct {
+    int wait;
+    const char* target;
+  } pictures[] = {
+      {30000, "01_06_exit_07"},       {4000, "01_07_az_picture_02"}, {1000, "01_07_az_picture_03"},
+      {1000, "01_07_az_picture_04"},  {1000, "01_07_exit_08"},       {4000, "01_08_az_picture_06"},
+      {1000, "01_08_az_picture_07"},  {1000, "01_08_az_picture_08"}, {1000, "01_08_az_picture_09"},
+      {1000, "01_08_az_picture_10"},  {1000, "01_08_exit_02"},       {4000, "01_02_az_to06"},
+      {4000, "01_06_exit_07"},        {4000, "01_07_az_cover"},      {3000, "01_07_az_picture_05"},
+  };
+  for (const auto& p : pictures) steps.push_back({p.wait, Act::Click, p.target});
   return steps;
 }
 
