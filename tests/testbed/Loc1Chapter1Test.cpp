@@ -21,21 +21,6 @@ namespace {
 
 using Runner = tb::GameRunner;
 
-// The objects that the game looked up by name and did not find, one a line, from the load
-// of the location on (an empty name, the close-up the panel was not in, is left out).
-std::string missingObjects(const std::string& log) {
-  const size_t from = log.find("Scene 01_location_start.scene loaded");
-  std::string missing;
-  const std::string head = "Can't find object [";
-  for (size_t at = log.find(head, from); from != std::string::npos && at != std::string::npos;
-       at = log.find(head, at + 1)) {
-    const size_t end = log.find(']', at);
-    const std::string name = log.substr(at + head.size(), end - at - head.size());
-    if (!name.empty() && missing.find(name + "\n") == std::string::npos) missing += name + "\n";
-  }
-  return missing;
-}
-
 // New game, Normal, from the main menu: the director's scene and the story of the tickets,
 // the keys, the photograph, the disks and crystals that the machine upstairs takes, the ropes
 // board of room 17 skipped by the panel's back button, and the machine's ride to location 3.
@@ -74,7 +59,7 @@ TEST(Loc1Chapter1, NewGameFromTheMenuPlaysTheChapterToLocation3) {
   EXPECT_EQ(log.find("Event player can't found"), std::string::npos);
   EXPECT_EQ(log.find("Event player gives up"), std::string::npos);
   EXPECT_EQ(log.find("Exception in script"), std::string::npos);
-  EXPECT_EQ(missingObjects(log), "");
+  EXPECT_EQ(tb::chapterProblems(log, {tb::kSideStepGiveUp}), "");
 }
 
 }  // namespace

@@ -29,12 +29,12 @@ std::unique_ptr<kt::Process> startGame(const std::string& dir, const std::vector
 
 TEST(Loc1Chapter3Game, TheGameBinaryContinuesTheChapterFromItsFirstSaveToLocation4) {
   kt::TempDir dir("loc1_chapter3_game");
-  tb::writeReadyProfile(dir.path(), "Ann");
+  tb::readyProfile(dir.path());
   auto log = [&] { return kt::fileExists(dir.file("game.log")) ? kt::readFile(dir.file("game.log")) : std::string(); };
 
   // The chapter's start: its first task saves the game as soon as the replay's first click
   // has taken the loading window away.
-  tb::prepareFolderOn("loc1", dir.path(), tb::chapter3StartVars("Ann"));
+  tb::prepareFolderOn("loc1", dir.path(), tb::chapter3StartVars(tb::kReadyProfileName));
   kt::copyFile(dir.file("chapter3.game.env"), dir.file("game.env"));
   unsigned long win = 0;
   {
@@ -47,8 +47,8 @@ TEST(Loc1Chapter3Game, TheGameBinaryContinuesTheChapterFromItsFirstSaveToLocatio
     kt::closeWindow(win);
     EXPECT_TRUE(game->wait(30s));
   }
-  ASSERT_EQ(tb::savedVar(dir.path(), "game_progress"), "42");
-  ASSERT_EQ(tb::savedVar(dir.path(), "name"), "Ann");
+  ASSERT_EQ(tb::savedValue(dir.path(), "game_progress"), "42");
+  ASSERT_EQ(tb::savedValue(dir.path(), "name"), tb::kReadyProfileName);
 
   // The menu scene with that profile, Continue, and the chapter's steps.
   kt::copyFile(dir.file("00_interface_start.scene"), dir.file("start.scene"));
@@ -64,13 +64,12 @@ TEST(Loc1Chapter3Game, TheGameBinaryContinuesTheChapterFromItsFirstSaveToLocatio
   EXPECT_EQ(tb::roomMoves(text), tb::kChapter3Moves);
   // Continue: the menu asked the loader for the saved location, restored.
   EXPECT_NE(text.find("Message 7 (1001) in script 00_loader.sc"), std::string::npos);
-  EXPECT_EQ(tb::savedVar(dir.path(), "game_progress"), "44");
+  EXPECT_EQ(tb::savedValue(dir.path(), "game_progress"), "44");
   EXPECT_EQ(text.find("Event player can't found"), std::string::npos);
   EXPECT_EQ(text.find("Exception in script"), std::string::npos);
-  // From the loader's answer to Continue on: before it the menu scene, which has neither
-  // the game interface nor the hint, hears the loader's notifies to them.
-  const size_t continued = text.find("Message 7 (1001) in script 00_loader.sc");
-  EXPECT_EQ(tb::chapter3Problems(text.substr(continued == std::string::npos ? 0 : continued)), "");
+  // The whole run, the menu scene included: its loader tells the game interface and the
+  // hint what it does, and the scene has objects of those names.
+  EXPECT_EQ(tb::chapterProblems(text, {tb::kSideStepGiveUp}), "");
   kt::closeWindow(win);
   EXPECT_TRUE(game->wait(30s));
 }

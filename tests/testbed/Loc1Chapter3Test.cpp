@@ -20,8 +20,8 @@ using Runner = tb::GameRunner;
 
 TEST(Loc1Chapter3, TheReplayPlaysTheChapterToTheRideOutToLocation4) {
   kt::TempDir dir("loc1_chapter3");
-  tb::writeReadyProfile(dir.path(), "Ann");
-  Runner::startPlaying("loc1", "chapter3.game.env", dir.path(), tb::chapter3StartVars("Ann"));
+  tb::readyProfile(dir.path());
+  Runner::startPlaying("loc1", "chapter3.game.env", dir.path(), tb::chapter3StartVars(tb::kReadyProfileName));
   ASSERT_NE(g_app.input->player, nullptr);
   ASSERT_TRUE(g_app.input->player->playing());
 
@@ -39,12 +39,12 @@ TEST(Loc1Chapter3, TheReplayPlaysTheChapterToTheRideOutToLocation4) {
   EXPECT_EQ(end.chestOpened, 1);
   EXPECT_EQ(end.itemsNotPicked, "");
   // The last save task ran at progress 44, before the director's last talk.
-  EXPECT_EQ(tb::savedVar(dir.path(), "game_progress"), "44");
-  EXPECT_EQ(tb::savedVar(dir.path(), "name"), "Ann");
+  EXPECT_EQ(tb::savedValue(dir.path(), "game_progress"), "44");
+  EXPECT_EQ(tb::savedValue(dir.path(), "name"), tb::kReadyProfileName);
 
   EXPECT_EQ(log.find("Event player can't found"), std::string::npos);
   EXPECT_EQ(log.find("Exception in script"), std::string::npos);
-  EXPECT_EQ(tb::chapter3Problems(log), "");
+  EXPECT_EQ(tb::chapterProblems(log, {tb::kSideStepGiveUp}), "");
 }
 
 }  // namespace

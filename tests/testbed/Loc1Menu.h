@@ -4,12 +4,14 @@
 #pragma once
 
 #include "GameRunner.h"
+#include "TestSupport.h"
 #include "app/Options.h"
 
 #include <cstdlib>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace tb {
 
@@ -45,6 +47,31 @@ inline std::string savedValue(const std::string& dir, const std::string& key, co
   if (store.loadSaveFile("save_00.sav", saved) != 1) return "";
   auto it = saved.find(key);
   return it == saved.end() ? std::string() : it->second;
+}
+
+// The hero's walk finder giving up: the fixture's walk planes are flat squares round each
+// room's middle, and a walk zone of rooms 01 and 02 (which share x 0) that hears a click
+// while the hero stands elsewhere asks for a walk off them. The hero stays; the click does
+// its work all the same.
+inline const char* const kSideStepGiveUp = "Kro-> d > max_side_step! Can't find waypoints!";
+
+// The problem lines of a chapter's log (problemsIn) but the lookups of the empty name that
+// the play threads' tasks without an object make when the game interface builds them, and
+// the lines that end with one of `alsoExpected`. The game binary's log puts the time before
+// a line.
+inline std::string chapterProblems(const std::string& log, const std::vector<std::string>& alsoExpected = {}) {
+  std::vector<std::string> expected = alsoExpected;
+  expected.push_back("WARNING: Can't find object [] by name!");
+  auto endsWith = [](const std::string& line, const std::string& end) {
+    return line.size() >= end.size() && line.compare(line.size() - end.size(), end.size(), end) == 0;
+  };
+  std::string found;
+  for (const std::string& line : kt::splitLines(problemsIn(log))) {
+    bool isExpected = false;
+    for (const std::string& end : expected) isExpected = isExpected || endsWith(line, end);
+    if (!isExpected) found += line + "\n";
+  }
+  return found;
 }
 
 // The game started on the fixture through its menus with the ready profile, `replay` played

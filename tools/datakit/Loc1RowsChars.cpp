@@ -29,7 +29,7 @@ Part partChars() {
        "09_director_idle.skeleton:sstatic,09_director_idle.skeleton:sstatic1,09_director_idle.skeleton:sstatic2,"
        "09_director_idle.skeleton:sstatic3,09_director_sv.skeleton:sv_static,09_director_sv.skeleton:sv_walk:250:4,"
        "09_director_sv.skeleton:sv_zadul,09_director_sv.skeleton:sv_zadul_rot/1,"
-       "09_director_sv.skeleton:sv_static_rot/1"},
+       "09_director_sv.skeleton:sv_static_rot/1,09_director_dlg.skeleton:sv_dlg,09_director_dlg.skeleton:rots/1"},
       zone("01_02_az_admin", "01_02_az_admin.sc", 2, box(0, -250, 40, 0.4f, 0.4f, 0.4f)),
       zone("01_02_az_director", "01_02_az_director.sc", 2, box(200, -250, 40, 0.4f, 0.4f, 0.4f)),
       zone("01_06_az_director", "01_06_az_director.sc", 6, zoneAt(roomX(6) - 230)),
@@ -40,6 +40,10 @@ Part partChars() {
     // first animation.
     writePropSkeleton(folder, "05_admin_idle.skeleton", {"static1", "static2", "walk"});
     writePropSkeleton(folder, "09_director_idle.skeleton", {"sstatic", "sstatic1", "sstatic2", "sstatic3"});
+    // The director's talk in room 02: the body and, on the second layer, his own mouth
+    // (the common lip animation comes with the dialog player).
+    writeBoneRig(folder, "09_director_dlg", {"09_director_Bip01", "09_director_Bip01_L_Hand", "09_director_rot_01"},
+                 {{"sv_dlg", 2.0f}, {"rots", 0.5f}}, false);
   };
   return part;
 }

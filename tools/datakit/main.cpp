@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 
@@ -155,6 +156,14 @@ void writeLoc1Folder(const Paths& p) {
   writeFrontEndScene(p.loc1 + "/00_frontend_fixture.scene");
   writeLogosScenes(p.loc1);
   copyFile(p.loc1 + "/00_logos_road_menu.scene", p.loc1 + "/00_interface_start.scene");
+  // The loader tells the game interface and the hint of the scene it leaves what it does;
+  // the menu scene has plain objects of those names to hear it.
+  std::ifstream menuFile(p.loc1 + "/00_interface_start.scene");
+  std::string menu((std::istreambuf_iterator<char>(menuFile)), std::istreambuf_iterator<char>());
+  const size_t end = menu.rfind("  </nodes>");
+  if (end == std::string::npos) throw std::runtime_error("the menu scene has no nodes");
+  menu.insert(end, "    <node name=\"00_game_interface\"/>\n    <node name=\"00_hint\"/>\n");
+  writeText(p.loc1 + "/00_interface_start.scene", menu);
 }
 
 }  // namespace
