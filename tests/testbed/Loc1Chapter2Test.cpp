@@ -37,16 +37,6 @@ std::map<std::string, std::string> chapter2Start() {
   return vars;
 }
 
-// The problem lines of the log but the lookups of an empty name: the adders of the main
-// thread's tasks without objects (show the panel, save, load a room, ...) look one up.
-std::string problemsBesidesObjectlessTasks(const std::string& log) {
-  std::string found = tb::problemsIn(log);
-  const std::string empty = "WARNING: Can't find object [] by name!\n";
-  for (size_t at = found.find(empty); at != std::string::npos; at = found.find(empty, at))
-    found.erase(at, empty.size());
-  return found;
-}
-
 TEST(Loc1Chapter2, TheReplayPlaysThePuzzlesAndTheSearchesUpToThePictures) {
   kt::TempDir dir("loc1_chapter2");
   tb::readyProfile(dir.path());
@@ -80,7 +70,7 @@ TEST(Loc1Chapter2, TheReplayPlaysThePuzzlesAndTheSearchesUpToThePictures) {
   const std::string log = Runner::log();
   EXPECT_EQ(log.find("Event player can't found"), std::string::npos);
   EXPECT_EQ(log.find("Exception in script"), std::string::npos);
-  EXPECT_EQ(problemsBesidesObjectlessTasks(log), "");
+  EXPECT_EQ(tb::chapterProblems(log), "");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,9 @@ Part partChapter2();  // Loc1RowsChapter2.cpp: what the second chapter's replay 
 // on its node, within its parent's node, as its room's first camera shows it. The rows must
 // outlive the placer.
 std::function<bool(const std::string&, float&, float&)> roomPlacer(const std::vector<Row>& rows);
+// The rows of `parts` in their order, then `own`: what a replay's placer looks objects up in
+// (Loc1RowsReplay.cpp).
+std::vector<Row> rowsOf(std::initializer_list<Part> parts, const std::vector<Row>& own = {});
 Part partChapter3();  // Loc1RowsChapter3.cpp: chapter 3 played through, and the rows its rooms lack
 
 }  // namespace loc1

@@ -58,11 +58,9 @@ std::vector<Row> chapterRows() {
 
 // Every row of the location, to find an object and the camera of its room in.
 std::vector<Row> locationRows() {
-  std::vector<Row> rows = chapterRows();
-  for (const Part& p : {partBase(), partChars(), partTakes(), partPuzzles(), partEffects(), partScenes(), partReplay(),
-                        partWorld1(), partWorld2()})
-    rows.insert(rows.end(), p.rows.begin(), p.rows.end());
-  return rows;
+  return rowsOf({partBase(), partChars(), partTakes(), partPuzzles(), partEffects(), partScenes(), partReplay(),
+                 partWorld1(), partWorld2()},
+                chapterRows());
 }
 
 }  // namespace

@@ -38,13 +38,9 @@ std::vector<Row> chapter2Rows() {
 }
 
 std::vector<Row> allRows() {
-  std::vector<Row> rows;
-  for (const Part& p : {partBase(), partChars(), partTakes(), partPuzzles(), partEffects(), partScenes(), partReplay(),
-                        partVoices(), partWorld1(), partWorld2(), partChapter1()})
-    rows.insert(rows.end(), p.rows.begin(), p.rows.end());
-  const std::vector<Row> own = chapter2Rows();
-  rows.insert(rows.end(), own.begin(), own.end());
-  return rows;
+  return rowsOf({partBase(), partChars(), partTakes(), partPuzzles(), partEffects(), partScenes(), partReplay(),
+                 partVoices(), partWorld1(), partWorld2(), partChapter1()},
+                chapter2Rows());
 }
 
 void writeChapter2(const std::string& folder) {

@@ -138,13 +138,9 @@ std::vector<Row> chapter3Rows() {
 
 // The rows of every part, the pointer's targets and their rooms' cameras among them.
 std::vector<Row> everyRow() {
-  std::vector<Row> rows;
-  for (const Part& p : {partBase(), partChars(), partTakes(), partPuzzles(), partEffects(), partScenes(), partReplay(),
-                        partWorld1(), partWorld2(), partChapter1()})
-    rows.insert(rows.end(), p.rows.begin(), p.rows.end());
-  const std::vector<Row> own = chapter3Rows();
-  rows.insert(rows.end(), own.begin(), own.end());
-  return rows;
+  return rowsOf({partBase(), partChars(), partTakes(), partPuzzles(), partEffects(), partScenes(), partReplay(),
+                 partWorld1(), partWorld2(), partChapter1()},
+                chapter3Rows());
 }
 
 void writeChapterReplay(const std::string& folder, const std::string& name, const std::vector<Step>& steps) {

@@ -47,12 +47,7 @@ std::vector<Row> exitRows() {
 
 // The rows of every other part, to find an object and its room's camera in.
 std::vector<Row> allRows() {
-  std::vector<Row> rows;
-  for (const Part& p : {partBase(), partChars(), partTakes(), partPuzzles(), partEffects(), partScenes()})
-    rows.insert(rows.end(), p.rows.begin(), p.rows.end());
-  const std::vector<Row> exits = exitRows();
-  rows.insert(rows.end(), exits.begin(), exits.end());
-  return rows;
+  return rowsOf({partBase(), partChars(), partTakes(), partPuzzles(), partEffects(), partScenes()}, exitRows());
 }
 
 const Row* rowNamed(const std::vector<Row>& rows, const std::string& name) {
@@ -79,6 +74,13 @@ void writeReplay(const std::string& folder, const std::string& name, const std::
 }
 
 }  // namespace
+
+std::vector<Row> rowsOf(std::initializer_list<Part> parts, const std::vector<Row>& own) {
+  std::vector<Row> rows;
+  for (const Part& p : parts) rows.insert(rows.end(), p.rows.begin(), p.rows.end());
+  rows.insert(rows.end(), own.begin(), own.end());
+  return rows;
+}
 
 std::function<bool(const std::string&, float&, float&)> roomPlacer(const std::vector<Row>& rows) {
   return [&rows](const std::string& object, float& x, float& y) {
