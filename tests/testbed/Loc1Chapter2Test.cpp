@@ -5,7 +5,8 @@
 // played by the arrow buttons, the searches of rooms 14 to 16, the bottles given to the
 // administrator, the silhouettes of room 21 carried onto their shapes, the director's talk
 // in the office, and the pictures of rooms 07 and 08, the last one in the close-up behind
-// room 07's cover. The test waits on the player and
+// room 07's cover, and out of it by the panel's back button into the office. The test
+// waits on the player and
 // on what the game sets, then reads the variables, the profile's save and the log. Real
 // Ogre with the GL render system in a real X window.
 #include "GameRunner.h"
@@ -45,12 +46,6 @@ TEST(Loc1Chapter2, TheReplayPlaysThePuzzlesAndTheSearchesUpToThePictures) {
   ASSERT_TRUE(g_app.input->player->playing());
 
   ASSERT_TRUE(Runner::framesUntil([] { return Runner::replayDone(); }, 12000));
-  // The director's talk and room 26's dialog over, the main thread waits for the pictures
-  // to be brought to the office.
-  ASSERT_TRUE(Runner::framesUntil(
-      [] { return Runner::var("thread_00_cur__TASK") == 45 && Runner::var("game_progress") == 23; }, 1000))
-      << "the main thread stands at task " << Runner::var("thread_00_cur__TASK");
-  EXPECT_EQ(Runner::var("game_progress"), 23);
   // The faces and the silhouettes are solved, and the five searches of rooms 14 to 16
   // found every piece.
   const Script_01_18_base& faces = tb::scriptOf<Script_01_18_base>("01_18_base");
@@ -59,10 +54,13 @@ TEST(Loc1Chapter2, TheReplayPlaysThePuzzlesAndTheSearchesUpToThePictures) {
   for (const auto& it : board.items) EXPECT_EQ(it.placed, 1);
   for (int item = 112; item <= 116; ++item) EXPECT_EQ(Runner::var("item" + std::to_string(item)), 1) << item;
   // The pictures of rooms 07 and 08 are taken, and the fifth in the close-up that the cover
-  // of room 07 opens: the item is complete, the player still in the close-up.
-  ASSERT_TRUE(Runner::framesUntil([] { return Runner::var("item117") == 1; }, 250));
-  EXPECT_EQ(Runner::var("cur_room"), 7);
-  EXPECT_EQ(Runner::varText("near_plane_obj"), "01_07_az_cover");
+  // of room 07 opens; the back button leads from the close-up into the office, where the
+  // main thread waits for the director to be given the pictures.
+  EXPECT_EQ(Runner::var("item117"), 1);
+  ASSERT_TRUE(Runner::framesUntil(
+      [] { return Runner::var("cur_room") == 6 && Runner::var("thread_00_cur__TASK") == 45; }, 500))
+      << "room " << Runner::var("cur_room") << ", the main thread at task " << Runner::var("thread_00_cur__TASK");
+  EXPECT_EQ(Runner::var("game_progress"), 23);
   // The save task after the faces wrote the profile's save at progress 21; the name stays.
   EXPECT_EQ(tb::savedValue(dir.path(), "game_progress"), "21");
   EXPECT_EQ(tb::savedValue(dir.path(), "name"), tb::kReadyProfileName);

@@ -28,6 +28,10 @@ struct Place {
 constexpr float kSlotPitch = 0.09765625f;
 constexpr Place kLastOfFive{0.5f - 5 * kSlotPitch / 2 - 0.013671875f + 4 * kSlotPitch + 0.0234f + 0.066f,
                             0.8233333f + 0.0312f + 0.015f};
+// The back button above the shown panel (at 430, 619, 164 x 23 of 1024 x 768): in a room
+// with a back button it leads back to the room the row of back rooms names (room 07: the
+// office).
+constexpr Place kBack{(430 + 82) / 1024.0f, (619 + 11.5f) / 768.0f};
 
 // A point of a puzzle room's board (board units, z up) as room's camera shows it, on the
 // view's grid of hundredths that the event player's file keeps.
@@ -142,6 +146,8 @@ std::vector<Step> chapter2Steps() {
       {4000, "01_06_exit_07"},        {4000, "01_07_az_cover"},      {3000, "01_07_az_picture_05"},
   };
   for (const auto& p : pictures) steps.push_back({p.wait, Act::Click, p.target});
+  // Out of the close-up by the back button into the office.
+  steps.push_back({2000, Act::Click, nullptr, kBack.x, kBack.y});
   return steps;
 }
 
