@@ -57,8 +57,8 @@ TEST(Loc1Chapter2, TheReplayPlaysThePuzzlesAndTheSearchesUpToThePictures) {
   // of room 07 opens; the back button leads from the close-up into the office, where the
   // main thread waits for the director to be given the pictures.
   EXPECT_EQ(Runner::var("item117"), 1);
-  ASSERT_TRUE(Runner::framesUntil(
-      [] { return Runner::var("cur_room") == 6 && Runner::var("thread_00_cur__TASK") == 45; }, 500))
+  ASSERT_TRUE(
+      Runner::framesUntil([] { return Runner::var("cur_room") == 6 && Runner::var("thread_00_cur__TASK") == 45; }, 500))
       << "room " << Runner::var("cur_room") << ", the main thread at task " << Runner::var("thread_00_cur__TASK");
   EXPECT_EQ(Runner::var("game_progress"), 23);
   // The save task after the faces wrote the profile's save at progress 21; the name stays.

@@ -139,11 +139,11 @@ std::vector<Step> chapter2Steps() {
     int wait;
     const char* target;
   } pictures[] = {
-      {30000, "01_06_exit_07"},       {4000, "01_07_az_picture_02"}, {1000, "01_07_az_picture_03"},
-      {1000, "01_07_az_picture_04"},  {1000, "01_07_exit_08"},       {4000, "01_08_az_picture_06"},
-      {1000, "01_08_az_picture_07"},  {1000, "01_08_az_picture_08"}, {1000, "01_08_az_picture_09"},
-      {1000, "01_08_az_picture_10"},  {1000, "01_08_exit_02"},       {4000, "01_02_az_to06"},
-      {4000, "01_06_exit_07"},        {4000, "01_07_az_cover"},      {3000, "01_07_az_picture_05"},
+      {30000, "01_06_exit_07"},      {4000, "01_07_az_picture_02"}, {1000, "01_07_az_picture_03"},
+      {1000, "01_07_az_picture_04"}, {1000, "01_07_exit_08"},       {4000, "01_08_az_picture_06"},
+      {1000, "01_08_az_picture_07"}, {1000, "01_08_az_picture_08"}, {1000, "01_08_az_picture_09"},
+      {1000, "01_08_az_picture_10"}, {1000, "01_08_exit_02"},       {4000, "01_02_az_to06"},
+      {4000, "01_06_exit_07"},       {4000, "01_07_az_cover"},      {3000, "01_07_az_picture_05"},
   };
   for (const auto& p : pictures) steps.push_back({p.wait, Act::Click, p.target});
   // Out of the close-up by the back button into the office.
