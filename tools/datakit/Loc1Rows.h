@@ -64,6 +64,17 @@ inline Row roomCamera(const char* name, int room) {
   return {name, In::Static, room, "camera", nullptr, nullptr, nullptr, "", at(roomX(room), 0, 0)};
 }
 
+// A room's walk plane: every room's lies at the location's middle.
+inline Row walkPlane(const char* name, int room) {
+  return {name, In::Static, room, "", "00_wp_flat.mesh", nullptr, nullptr, "", kAt0};
+}
+
+// A backdrop card of a dialog room, far behind the room's middle (x from it), that the
+// dialogs' cameras show.
+inline Row dialogCard(const char* name, int room, float x) {
+  return {name, In::Static, room, "", "00_box.mesh", nullptr, nullptr, "", box(roomX(room) + x, 420, 100, 0.5f, 0.05f, 0.5f)};
+}
+
 // A room exit (`00_exit`) to camera 1 of room `to`: back to room 02 to the right of the
 // room's middle, on to another room to its left, both nearer the camera than the room's
 // pieces.

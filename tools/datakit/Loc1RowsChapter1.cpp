@@ -26,24 +26,17 @@ Row walkOn(const char* name, int from, int to) {
   return {name, In::Dyn, from, "", "00_box.mesh", nullptr, "01_wp.sc", params,
           box(roomX(from) - 150, -300, 40, 0.4f, 0.4f, 0.4f)};
 }
-Row walkPlane(const char* name, int room) {
-  return {name, In::Static, room, "", "00_wp_flat.mesh", nullptr, nullptr, "", kAt0};
-}
 
-// A backdrop card of a dialog room, far behind the room's middle (x from it).
-Row backdrop(const char* name, int room, float x) {
-  return {name, In::Static, room, "", "00_box.mesh", nullptr, nullptr, "", box(roomX(room) + x, 420, 100, 0.5f, 0.05f, 0.5f)};
-}
 
 // The backdrops of the box office (room 30), which its dialog's cameras light in turn, the
 // second camera of the window (room 31), and the round of the store rooms for the disks and the crystals: from the machine's room (12)
 // into 14, on to 15 and 16 and back to 12.
 std::vector<Row> chapterRows() {
   return {
-      backdrop("01_30_rectdlg1", 30, -90),
-      backdrop("01_30_svet1", 30, -30),
-      backdrop("01_30_rectdlg2", 30, 30),
-      backdrop("01_30_svet2", 30, 90),
+      dialogCard("01_30_rectdlg1", 30, -90),
+      dialogCard("01_30_svet1", 30, -30),
+      dialogCard("01_30_rectdlg2", 30, 30),
+      dialogCard("01_30_svet2", 30, 90),
       roomCamera("01_31_Camera02", 31),
       roomCamera("01_15_Camera01", 15),
       walkOn("01_12_wp_to14", 12, 14),

@@ -13,12 +13,6 @@ namespace loc1 {
 
 namespace {
 
-// A backdrop card of a dialog room (26, 30) that the dialogs' cameras show.
-Row card(const char* name, int room, float x) {
-  return {name,          In::Static, room, "", "00_box.mesh", nullptr, nullptr, "",
-          box(roomX(room) + x, 420, 100, 0.5f, 0.05f, 0.5f)};
-}
-
 std::vector<Row> chapter2Rows() {
   return {
       // (The way up from room 12 through rooms 14 to 16 and back, room 31's second camera
@@ -26,14 +20,14 @@ std::vector<Row> chapter2Rows() {
       // Room 26's first camera, which the dialogs there turn to, and the cards its dialog
       // cameras show.
       roomCamera("01_26_Camera01", 26),
-      card("01_26_rectdlg1", 26, -210),
-      card("01_26_svet1", 26, -150),
-      card("01_26_rectdlg1b", 26, -90),
-      card("01_26_svet1b", 26, -30),
-      card("01_26_rectdlg2", 26, 30),
-      card("01_26_svet2", 26, 90),
-      card("01_26_rectdlg2b", 26, 150),
-      card("01_26_svet2b", 26, 210),
+      dialogCard("01_26_rectdlg1", 26, -210),
+      dialogCard("01_26_svet1", 26, -150),
+      dialogCard("01_26_rectdlg1b", 26, -90),
+      dialogCard("01_26_svet1b", 26, -30),
+      dialogCard("01_26_rectdlg2", 26, 30),
+      dialogCard("01_26_svet2", 26, 90),
+      dialogCard("01_26_rectdlg2b", 26, 150),
+      dialogCard("01_26_svet2b", 26, 210),
   };
 }
 

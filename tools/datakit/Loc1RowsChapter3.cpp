@@ -84,9 +84,6 @@ Row wayOn(const char* name, int from, int to) {
           box(roomX(from) - 240, -300, 40, 0.4f, 0.4f, 0.4f)};
 }
 
-Row walkPlane(const char* name, int room) {
-  return {name, In::Static, room, "", "00_wp_flat.mesh", nullptr, nullptr, "", kAt0};
-}
 
 // A backdrop or light of the director's dialog room that the dialogs show by camera.
 Row dialogRoomObject(const char* name) {

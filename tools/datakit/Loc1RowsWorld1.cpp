@@ -40,9 +40,6 @@ Row walkOn(const char* name, int from, float x, const char* params) {
           box(roomX(from) + x, -300, 40, 0.4f, 0.4f, 0.4f)};
 }
 
-Row walkPlane(const char* name, int room) {
-  return {name, In::Static, room, "", "00_wp_flat.mesh", nullptr, nullptr, "", kAt0};
-}
 
 std::vector<Row> world1Rows() {
   return {
