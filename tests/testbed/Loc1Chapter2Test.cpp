@@ -65,6 +65,8 @@ TEST(Loc1Chapter2, TheReplayPlaysThePuzzlesAndTheSearchesUpToThePictures) {
   EXPECT_EQ(tb::savedValue(dir.path(), "game_progress"), "21");
   EXPECT_EQ(tb::savedValue(dir.path(), "name"), tb::kReadyProfileName);
 
+  for (int i = 0; i < 10; ++i) { char b[32]; std::snprintf(b, sizeof b, "item_%02d", i); std::string k = b;
+    printf("SLOT %d id %d ready %d need %d\n", i, Runner::var(k + "_id"), Runner::var(k + "_ready_to_use"), Runner::var(k + "_need_counter")); }
   const std::string log = Runner::log();
   EXPECT_EQ(log.find("Event player can't found"), std::string::npos);
   EXPECT_EQ(log.find("Exception in script"), std::string::npos);

@@ -85,6 +85,15 @@ inline Row roomExit(const char* name, int from, int to) {
   return {name, In::Dyn, from, "", "00_box.mesh", nullptr, "00_exit.sc", params.back().c_str(),
           box(x, -300, 40, 0.4f, 0.4f, 0.4f)};
 }
+// A walk zone of room `from` that walks the hero on and has the camera manager fade over to
+// camera 1 of room `to` (rooms past 09 lie beyond a room exit's numbers), on the line of the
+// room exits, x from the room's middle (the left edge unless told).
+inline Row wayOn(const char* name, int from, int to, float x = -240) {
+  static std::deque<std::string> params;  // the rows keep pointers into these
+  params.push_back("x=0;y=-250;z=0;notify_obj=01_cam_move;notify_param=" + std::to_string(80001 + 100 * to));
+  return {name, In::Dyn, from, "", "00_box.mesh", nullptr, "01_wp.sc", params.back().c_str(),
+          box(roomX(from) + x, -300, 40, 0.4f, 0.4f, 0.4f)};
+}
 // A puzzle room's board of 1024 x 768 units, its units shrunk by kBoardScale and its
 // middle a little below the middle of the view of the room camera.
 constexpr float kBoardScale = 0.488f;

@@ -16,15 +16,8 @@ namespace {
 
 using replay::Act;
 using replay::Step;
-
-// Where the panel shows ready item `k` (from 0, in slot order) of `ready` ready items: the
-// bottom row, centred, 100 pixels of 1024 apart, each picture 128 x 128 pixels of 1024 x 768.
-constexpr float kSlotPitch = 0.09765625f;
-constexpr float readyItemX(int k, int ready) {
-  return 0.5f - static_cast<float>(ready) * kSlotPitch / 2 - 0.013671875f + static_cast<float>(k) * kSlotPitch +
-         0.0625f;
-}
-constexpr float kReadyItemY = 0.8233333f + 0.0833333f;
+using replay::kReadyItemY;
+using replay::readyItemX;
 
 // The chapter from its start at progress 42. The first click continues from the loading
 // window.
@@ -66,24 +59,6 @@ const std::vector<Step> kChapter3 = {
     // back door to the car (room 20), which takes the hero to location 4.
     {11000, Act::Click, "01_02_az_to01"},
 };
-
-// A walk zone of room `from` that walks the hero on and has the camera manager fade over to
-// camera 1 of room `to` (rooms past 09 lie beyond a room exit's numbers), at the room's left
-// edge, on the line of the room exits.
-Row wayOn(const char* name, int from, int to) {
-  static std::deque<std::string> params;  // the rows keep pointers into these
-  params.push_back("x=0;y=-250;z=0;notify_obj=01_cam_move;notify_param=" + std::to_string(80001 + 100 * to));
-  return {name,
-          In::Dyn,
-          from,
-          "",
-          "00_box.mesh",
-          nullptr,
-          "01_wp.sc",
-          params.back().c_str(),
-          box(roomX(from) - 240, -300, 40, 0.4f, 0.4f, 0.4f)};
-}
-
 
 // A backdrop or light of the director's dialog room that the dialogs show by camera.
 Row dialogRoomObject(const char* name) {

@@ -3,7 +3,7 @@
 // there, and the ways in and out: an exit back to room 02 from every room that a passage
 // of room 02 leads to, and a row of exits from the office (06) on through the gallery
 // rooms 07 to 11, which no passage of room 02 reaches (a room exit's number reaches rooms
-// below 10 only, so walk zones lead on into rooms 10 and 11).
+// below 10 only, so walk zones lead on into rooms 10 and 11; room 10 is reached from room 08).
 #include <string>
 #include <vector>
 
@@ -30,16 +30,6 @@ Row pieceBehind(const char* name, int room, float x) {
   return {
       name, In::Dyn, room, "", "00_box.mesh", nullptr, nullptr, "", box(roomX(room) + x, 250, 40, 0.2f, 0.2f, 0.2f)};
 }
-
-// The way on from a room to camera 1 of room 10 or 11, where a room exit's number cannot
-// reach: a walk zone that walks the hero on and has the camera manager fade over, on the
-// left like the exits on; the room's walk plane beside it. Room 10 is reached from room 08
-// (room 09 stays without a walk plane).
-Row walkOn(const char* name, int from, float x, const char* params) {
-  return {name, In::Dyn, from, "", "00_box.mesh", nullptr, "01_wp.sc", params,
-          box(roomX(from) + x, -300, 40, 0.4f, 0.4f, 0.4f)};
-}
-
 
 std::vector<Row> world1Rows() {
   return {
@@ -98,7 +88,7 @@ std::vector<Row> world1Rows() {
       pieceBehind("01_08_picture_10", 8, 200),
       roomExit("01_08_exit_02", 8, 2),
       roomExit("01_08_exit_09", 8, 9),
-      walkOn("01_08_wp_to10", 8, -60, "x=0;y=-250;z=0;notify_obj=01_cam_move;notify_param=81001"),
+      wayOn("01_08_wp_to10", 8, 10, -60),
       walkPlane("01_08_wp_01", 8),
 
       // Room 09: the piece of the first map part.
@@ -117,7 +107,7 @@ std::vector<Row> world1Rows() {
       pieceBehind("01_10_book", 10, 40),
       pieceBehind("01_10_fabric", 10, 100),
       roomExit("01_10_exit_02", 10, 2),
-      walkOn("01_10_wp_to11", 10, -150, "x=0;y=-250;z=0;notify_obj=01_cam_move;notify_param=81101"),
+      wayOn("01_10_wp_to11", 10, 11, -150),
       walkPlane("01_10_wp_01", 10),
 
       // Room 11: its camera and the last three map parts.

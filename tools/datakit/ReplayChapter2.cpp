@@ -25,7 +25,6 @@ namespace {
 struct Place {
   float x, y;
 };
-constexpr float kSlotPitch = 0.09765625f;
 constexpr Place kLastOfFive{0.5f - 5 * kSlotPitch / 2 - 0.013671875f + 4 * kSlotPitch + 0.0234f + 0.066f,
                             0.8233333f + 0.0312f + 0.015f};
 // The back button above the shown panel (at 430, 619, 164 x 23 of 1024 x 768): in a room

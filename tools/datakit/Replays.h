@@ -29,6 +29,15 @@ using Placer = std::function<bool(const std::string& object, float& x, float& y)
 // is behind the camera.
 bool roomView(float cameraX, float px, float py, float pz, float& x, float& y);
 
+// Where the panel shows ready item `k` (from 0, in slot order) of `ready` ready items: the
+// bottom row, centred, 100 pixels of 1024 apart, each picture 128 x 128 pixels of 1024 x 768.
+constexpr float kSlotPitch = 0.09765625f;
+constexpr float readyItemX(int k, int ready) {
+  return 0.5f - static_cast<float>(ready) * kSlotPitch / 2 - 0.013671875f + static_cast<float>(k) * kSlotPitch +
+         0.0625f;
+}
+constexpr float kReadyItemY = 0.8233333f + 0.0833333f;
+
 // The event player's file for the steps; throws when a step names an object that `place`
 // does not know.
 std::string gameEnv(const std::vector<Step>& steps, const Placer& place);
