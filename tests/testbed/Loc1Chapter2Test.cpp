@@ -4,13 +4,16 @@
 // at 50 frames a second of game clock: the administrator's dialogs, the faces of room 18
 // played by the arrow buttons, the searches of rooms 14 to 16, the bottles given to the
 // administrator, the silhouettes of room 21 carried onto their shapes, the director's talk
-// in the office, and the pictures of rooms 07 and 08, the last one in the close-up behind
-// room 07's cover, and out of it by the panel's back button into the office. The test
-// waits on the player and
-// on what the game sets, then reads the variables, the profile's save and the log. Real
-// Ogre with the GL render system in a real X window.
+// in the office, the pictures of rooms 07 and 08 (the last one in the close-up behind room
+// 07's cover, left by the panel's back button), the pictures given to the director and the
+// scenes of rooms 26 and 28, the map's seven parts in rooms 09 to 11 (two in close-ups of
+// room 10), the map board of room 19 turned and dragged piece by piece, and the car's ride
+// to location 2. The test waits on the player and on what the game sets, then reads the
+// variables, the profile's save and the log. Real Ogre with the GL render system in a real
+// X window.
 #include "GameRunner.h"
 #include "Loc1Menu.h"
+#include "Loc1Replays.h"
 #include "Loc1Start.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
@@ -18,6 +21,7 @@
 #include "input/EventRecorder.h"
 #include "input/InputManager.h"
 #include "sc-hdr/01_18_base.h"
+#include "sc-hdr/01_19_base.h"
 #include "sc-hdr/01_21_base.h"
 
 #include <gtest/gtest.h>
@@ -38,39 +42,58 @@ std::map<std::string, std::string> chapter2Start() {
   return vars;
 }
 
-TEST(Loc1Chapter2, TheReplayPlaysThePuzzlesAndTheSearchesUpToThePictures) {
+// The room moves of the replay: room 02, the faces (room 18 between visits to the dialog
+// room 31), the stairs to rooms 12, 14, 15 and 16 and back, the dialog before the
+// silhouettes (31, 21) and after them (30), the office and room 26's dialog, the gallery's
+// rooms 07 and 08, back through room 02 and the office to room 07, whose cover's close-up the
+// back button leaves into the office; the pictures' dialog of room 26 (the stake's scene of
+// room 28 turns its own camera), the gallery again to room 09, room 10 twice (each close-up
+// left by the back button into room 09), room 11, room 02, the back door to the map board of
+// room 19 and the car of room 20.
+const std::vector<int> kChapter2Moves = {8201,  83101, 81801, 83101, 81201, 81401, 81501, 81601, 81201, 8201,  83101,
+                                         82101, 83001, 80601, 82604, 8701,  8801,  8201,  80601, 8701,  80601, 82603,
+                                         8701,  8801,  8901,  81001, 80901, 81001, 80901, 81101, 8201,  81901, 82001};
+
+TEST(Loc1Chapter2, TheReplayPlaysTheChapterToLocation2) {
   kt::TempDir dir("loc1_chapter2");
   tb::readyProfile(dir.path());
   Runner::startPlaying("loc1", "chapter2.game.env", dir.path(), chapter2Start());
   ASSERT_NE(g_app.input->player, nullptr);
   ASSERT_TRUE(g_app.input->player->playing());
 
-  ASSERT_TRUE(Runner::framesUntil([] { return Runner::replayDone(); }, 12000));
-  // The faces and the silhouettes are solved, and the five searches of rooms 14 to 16
-  // found every piece.
+  ASSERT_TRUE(Runner::framesUntil([] { return Runner::replayDone(); }, 20000))
+      << "main thread at task " << Runner::var("thread_00_cur__TASK") << " in room " << Runner::var("cur_room");
+  // The three boards are solved: the faces, the silhouettes, and the map, whose last piece
+  // the replay's last step put in place.
   const Script_01_18_base& faces = tb::scriptOf<Script_01_18_base>("01_18_base");
   for (int image : faces.images) EXPECT_EQ(image, 6);
   const Script_01_21_base& board = tb::scriptOf<Script_01_21_base>("01_21_base");
   for (const auto& it : board.items) EXPECT_EQ(it.placed, 1);
-  for (int item = 112; item <= 116; ++item) EXPECT_EQ(Runner::var("item" + std::to_string(item)), 1) << item;
-  // The pictures of rooms 07 and 08 are taken, and the fifth in the close-up that the cover
-  // of room 07 opens; the back button leads from the close-up into the office, where the
-  // main thread waits for the director to be given the pictures.
-  EXPECT_EQ(Runner::var("item117"), 1);
-  ASSERT_TRUE(
-      Runner::framesUntil([] { return Runner::var("cur_room") == 6 && Runner::var("thread_00_cur__TASK") == 45; }, 500))
-      << "room " << Runner::var("cur_room") << ", the main thread at task " << Runner::var("thread_00_cur__TASK");
-  EXPECT_EQ(Runner::var("game_progress"), 23);
-  // The save task after the faces wrote the profile's save at progress 21; the name stays.
-  EXPECT_EQ(tb::savedValue(dir.path(), "game_progress"), "21");
+  const Script_01_19_base& map = tb::scriptOf<Script_01_19_base>("01_19_rectbk");
+  for (int i = 0; i < kMapPieceCount; ++i) EXPECT_EQ(map.pieces[i].placed, 1) << "map piece " << i + 1;
+  EXPECT_EQ(Runner::var("cur_room"), 19);
+  // The main thread at its last task since the back door took the whole map.
+  EXPECT_EQ(Runner::var("thread_00_cur__TASK"), 63);
+
+  // The map fades in, the camera leaves for the car of room 20, and the ride ends in the
+  // load of location 2's stub.
+  ASSERT_TRUE(Runner::framesUntil(
+      [] { return Runner::log().find("Scene 02_location_start.scene loaded") != std::string::npos; }, 2000))
+      << "at progress " << Runner::var("game_progress") << " in room " << Runner::var("cur_room");
+  const std::string log = Runner::log();
+  EXPECT_EQ(Runner::var("cur_loc"), 2);
+  EXPECT_EQ(Runner::var("game_progress"), 25);
+  EXPECT_EQ(tb::roomMoves(log), kChapter2Moves);
+  // The five searches of rooms 14 to 16, the pictures of the gallery and the map's parts.
+  for (int item = 112; item <= 118; ++item) EXPECT_EQ(Runner::var("item" + std::to_string(item)), 1) << item;
+  // The last save task ran at progress 24, after the director's talk over the stake.
+  EXPECT_EQ(tb::savedValue(dir.path(), "game_progress"), "24");
   EXPECT_EQ(tb::savedValue(dir.path(), "name"), tb::kReadyProfileName);
 
-  for (int i = 0; i < 10; ++i) { char b[32]; std::snprintf(b, sizeof b, "item_%02d", i); std::string k = b;
-    printf("SLOT %d id %d ready %d need %d\n", i, Runner::var(k + "_id"), Runner::var(k + "_ready_to_use"), Runner::var(k + "_need_counter")); }
-  const std::string log = Runner::log();
   EXPECT_EQ(log.find("Event player can't found"), std::string::npos);
+  EXPECT_EQ(log.find("Event player gives up"), std::string::npos);
   EXPECT_EQ(log.find("Exception in script"), std::string::npos);
-  EXPECT_EQ(tb::chapterProblems(log), "");
+  EXPECT_EQ(tb::chapterProblems(log, {tb::kSideStepGiveUp}), "");
 }
 
 }  // namespace

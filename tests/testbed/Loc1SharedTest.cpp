@@ -334,12 +334,13 @@ TEST_F(Loc1Shared, WalkZoneWhoseWalkerIsMissingWalksNobodyAndStillTells) {
 }
 
 TEST_F(Loc1Shared, WalkZoneWithoutItsRoomsWalkPlaneLeavesTheHeroAndStillTells) {
-  OptionServices::setVarI("cur_room", 9);
+  // Room 11 of the fixture has no walk plane.
+  OptionServices::setVarI("cur_room", 11);
   const int told = heard("01_wp_listener", 4242, "01_01_wp_fixed");
-  const int warned = warningsFor("01_09_wp_01");
+  const int warned = warningsFor("01_11_wp_01");
   ASSERT_TRUE(Runner::clickObject("01_01_wp_fixed"));
   Runner::frames(3);
-  EXPECT_EQ(warningsFor("01_09_wp_01"), warned + 1);
+  EXPECT_EQ(warningsFor("01_11_wp_01"), warned + 1);
   EXPECT_EQ(heard("01_wp_listener", 4242, "01_01_wp_fixed"), told + 1);
   EXPECT_TRUE(guy().path.empty());
   EXPECT_EQ(guyAt(), Ogre::Vector3(0, -250, 0));

@@ -85,6 +85,14 @@ inline Row roomExit(const char* name, int from, int to) {
   return {name, In::Dyn, from, "", "00_box.mesh", nullptr, "00_exit.sc", params.back().c_str(),
           box(x, -300, 40, 0.4f, 0.4f, 0.4f)};
 }
+// A zone that opens a close-up of its room (through the room's own camera) and shows the
+// zone `shows` there, x from the room's middle.
+inline Row closeUpZone(const char* name, int room, float x, const char* shows) {
+  static std::deque<std::string> params;  // the rows keep pointers into these
+  params.push_back(std::string("cam_in=1;cam_out=1;cur_cam=1;open_obj_00_name=") + shows);
+  return {name, In::Dyn, room, "", "00_box.mesh", nullptr, "00_near_plane_zone.sc", params.back().c_str(),
+          zoneAt(roomX(room) + x)};
+}
 // A walk zone of room `from` that walks the hero on and has the camera manager fade over to
 // camera 1 of room `to` (rooms past 09 lie beyond a room exit's numbers), on the line of the
 // room exits, x from the room's middle (the left edge unless told).

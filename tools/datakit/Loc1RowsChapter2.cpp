@@ -17,9 +17,10 @@ std::vector<Row> chapter2Rows() {
   return {
       // (The way up from room 12 through rooms 14 to 16 and back, room 31's second camera
       // and room 30's cards come with the first chapter's part.)
-      // Room 26's first camera, which the dialogs there turn to, and the cards its dialog
+      // Room 26's first two cameras, which the dialogs there turn to, and the cards its dialog
       // cameras show.
       roomCamera("01_26_Camera01", 26),
+      roomCamera("01_26_Camera02", 26),
       dialogCard("01_26_rectdlg1", 26, -210),
       dialogCard("01_26_svet1", 26, -150),
       dialogCard("01_26_rectdlg1b", 26, -90),
@@ -28,6 +29,11 @@ std::vector<Row> chapter2Rows() {
       dialogCard("01_26_svet2", 26, 90),
       dialogCard("01_26_rectdlg2b", 26, 150),
       dialogCard("01_26_svet2b", 26, 210),
+      // Room 09, off which the gallery's rooms 10 and 11 lie: its walk plane and the ways
+      // on into them.
+      walkPlane("01_09_wp_01", 9),
+      wayOn("01_09_wp_to10", 9, 10),
+      wayOn("01_09_wp_to11", 9, 11, -100),
   };
 }
 

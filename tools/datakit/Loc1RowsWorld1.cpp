@@ -20,11 +20,6 @@ Row findZone(const char* name, int room, float x) {
   return {name, In::Dyn, room, "", "00_box.mesh", nullptr, "00_click_task.sc", "", zoneAt(roomX(room) + x)};
 }
 
-// A zone the scenario only hides and shows.
-Row plainZone(const char* name, int room, float x) {
-  return {name, In::Dyn, room, "", "00_box.mesh", nullptr, nullptr, "", zoneAt(roomX(room) + x)};
-}
-
 // The piece the player sees, a small box behind its zone (x from the room's middle).
 Row pieceBehind(const char* name, int room, float x) {
   return {
@@ -95,12 +90,12 @@ std::vector<Row> world1Rows() {
       pieceBehind("01_09_map_01", 9, 0),
       roomExit("01_09_exit_02", 9, 2),
 
-      // Room 10: three map parts, the book and the fabric.
+      // Room 10: three map parts, two of them under the book and the fabric.
       findZone("01_10_az_map_02", 10, -230),
       findZone("01_10_az_map_03", 10, -80),
       findZone("01_10_az_map_04", 10, -20),
-      plainZone("01_10_az_book", 10, 40),
-      plainZone("01_10_az_fabric", 10, 100),
+      closeUpZone("01_10_az_book", 10, 40, "01_10_az_map_02"),
+      closeUpZone("01_10_az_fabric", 10, 100, "01_10_az_map_04"),
       pieceBehind("01_10_map_02", 10, -230),
       pieceBehind("01_10_map_03", 10, -80),
       pieceBehind("01_10_map_04", 10, -20),

@@ -1,13 +1,15 @@
 // Location 1's second chapter as a replay: from the start after location 3 (the story at
 // step 20) through the administrator's dialogs, the faces of room 18, the searches of
-// rooms 14 to 16, the silhouettes of room 21, the director's talk in the office and the
-// pictures of the gallery. Each step waits long enough for the dialog, scene or fade before
-// it to be over.
+// rooms 14 to 16, the silhouettes of room 21, the director's talk in the office, the
+// pictures of the gallery given to him, the map's parts in rooms 09 to 11, the map board of
+// room 19 and on to the car of room 20, which takes the hero to location 2. Each step waits
+// long enough for the dialog, scene or fade before it to be over.
 #include "Replays.h"
 
 #include <cmath>
 
 #include "Loc1Rows.h"
+#include "sc-hdr/tables/MapPieces.h"
 #include "sc-hdr/tables/Silhouettes.h"
 
 #include <vector>
@@ -68,6 +70,33 @@ void addSilhouettes(std::vector<Step>& steps, int firstWait) {
     steps.push_back({300, Act::Move, nullptr, to.x, to.y});
     steps.push_back({300, Act::Click, nullptr, to.x, to.y});
     wait = 800;  // the glide onto the silhouette
+  }
+}
+
+// The map of room 19: each piece turned upright by left clicks (a quarter turn on each) and
+// dragged onto its place. The drag starts on the first move past the board's threshold and
+// leaves that move out; the piece then follows the pointer's moves in the board's 1024 x 768
+// pixels and snaps within 25 of its place. The pieces lie where the board's table puts them.
+void addMap(std::vector<Step>& steps, int firstWait) {
+  int wait = firstWait;
+  constexpr float kPastThreshold = 0.01f;
+  for (const MapPieceRow& r : kMapPieces) {
+    const Place at = onBoard(19, r.startX, r.startZ);
+    steps.push_back({wait, Act::Move, nullptr, at.x, at.y});
+    wait = 600;  // the piece takes the focus
+    for (int turn = 0; turn < (4 - r.rotation) % 4; ++turn) {
+      steps.push_back({wait, Act::Press, nullptr, at.x, at.y});
+      steps.push_back({100, Act::Release, nullptr, at.x, at.y});
+      wait = 700;  // the turn
+    }
+    const Place past{at.x + kPastThreshold, at.y};
+    steps.push_back({wait, Act::Press, nullptr, at.x, at.y});
+    steps.push_back({100, Act::Move, nullptr, past.x, past.y});
+    steps.push_back(
+        {100, Act::Move, nullptr, past.x + (r.targetX - r.startX) / 1024.0f, past.y - (r.targetZ - r.startZ) / 768.0f});
+    steps.push_back({100, Act::Release, nullptr, past.x + (r.targetX - r.startX) / 1024.0f,
+                     past.y - (r.targetZ - r.startZ) / 768.0f});
+    wait = 300;
   }
 }
 
@@ -147,6 +176,42 @@ std::vector<Step> chapter2Steps() {
   for (const auto& p : pictures) steps.push_back({p.wait, Act::Click, p.target});
   // Out of the close-up by the back button into the office.
   steps.push_back({2000, Act::Click, nullptr, kBack.x, kBack.y});
+  // The pictures (the last of the six ready items) given to the director.
+  steps.push_back({4000, Act::Click, nullptr, readyItemX(5, 6), kReadyItemY});
+  steps.push_back({1000, Act::Click, "01_06_az_director"});
+  // The removals, room 26's dialogs and the stake's scene of room 28; then the map's seven
+  // parts in the gallery's rooms 09 to 11, two of them in close-ups of room 10 that the book
+  // and the fabric open, each left by the back button into room 09.
+  const struct {
+    int wait;
+    const char* target;
+  } mapParts[] = {
+      {16000, "01_06_exit_07"},
+      {4000, "01_07_exit_08"},
+      {4000, "01_08_exit_09"},
+      {4000, "01_09_az_map_01"},
+      {1000, "01_09_wp_to10"},
+      {5000, "01_10_az_map_03"},
+      {1000, "01_10_az_book"},
+      {3000, "01_10_az_map_02"},
+      {2000, nullptr},
+      {4000, "01_09_wp_to10"},
+      {5000, "01_10_az_fabric"},
+      {3000, "01_10_az_map_04"},
+      {2000, nullptr},
+      {4000, "01_09_wp_to11"},
+      {5000, "01_11_az_map_05"},
+      {1000, "01_11_az_map_06"},
+      {1000, "01_11_az_map_07"},
+      {1000, "01_11_exit_02"},
+      // Out by the back door, which leads to the map board of room 19 once the map is whole.
+      {4000, "01_02_az_to01"},
+  };
+  for (const auto& p : mapParts)
+    steps.push_back(p.target ? Step{p.wait, Act::Click, p.target}
+                             : Step{p.wait, Act::Click, nullptr, kBack.x, kBack.y});
+  // The board, after which the map fades in and the camera leaves for the car of room 20.
+  addMap(steps, 5000);
   return steps;
 }
 

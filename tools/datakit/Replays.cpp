@@ -13,7 +13,8 @@ namespace {
 // (0.62932, 0, 0, 0.777146), so that it looks along +Y and somewhat down.
 constexpr float kCameraY = -700, kCameraZ = 220;
 constexpr float kQx = 0.62932f, kQw = 0.777146f;
-constexpr float kFovDegrees = 45, kAspect = 4.0f / 3.0f;
+// The scene's field of view is 45 degrees; the scene loader widens every camera's by 5%.
+constexpr float kFovDegrees = 45 * 1.05f, kAspect = 4.0f / 3.0f;
 // How long a click holds the button.
 constexpr int kHoldMs = 60;
 

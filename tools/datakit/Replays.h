@@ -24,9 +24,9 @@ struct Step {
 // Where the pointer goes for an object: false when the object is unknown.
 using Placer = std::function<bool(const std::string& object, float& x, float& y)>;
 
-// Where a fixture room camera at `cameraX` (the pose of roomCameraNode, 45 degrees of view,
-// aspect 4:3) shows the point (px, py, pz), as fractions of the window; false when the point
-// is behind the camera.
+// Where a fixture room camera at `cameraX` (the pose of roomCameraNode, 45 degrees of view as
+// the scene says and 5% more as the loader sets it, aspect 4:3) shows the point (px, py, pz),
+// as fractions of the window; false when the point is behind the camera.
 bool roomView(float cameraX, float px, float py, float pz, float& x, float& y);
 
 // Where the panel shows ready item `k` (from 0, in slot order) of `ready` ready items: the
