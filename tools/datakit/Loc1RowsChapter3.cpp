@@ -15,9 +15,9 @@ namespace loc1 {
 namespace {
 
 using replay::Act;
-using replay::Step;
 using replay::kReadyItemY;
 using replay::readyItemX;
+using replay::Step;
 
 // The chapter from its start at progress 42. The first click continues from the loading
 // window.
