@@ -9,6 +9,8 @@ namespace kit {
 namespace loc1 {
 
 using replay::Act;
+using replay::kReadyItemY;
+using replay::readyItemX;
 using replay::Step;
 
 // The main menu's New game and the difficulty menu's Normal as window fractions: a text
@@ -17,17 +19,11 @@ using replay::Step;
 // (0.15, 0.2)), and half the item's height (0.04) below its top.
 constexpr float kNewGameX = 0.375f + 0.125f, kNewGameY = 0.265f + 0.15f + 0.02f;
 constexpr float kNormalX = 0.15f + 0.35f - 0.15f, kNormalY = 0.2f + 0.18f + 0.02f;
-// The middles of the panel's slots of ready items when two are ready (the panel centres
-// its ready items: slots 0.09765625 apart, the first at 0.5 - their half width - 0.0137,
-// each 0.125 x 0.1667 from y 0.8233).
-constexpr float kReadyOf2X[2] = {0.3887f + 0.0625f, 0.4863f + 0.0625f};
-constexpr float kReadyOf1X = 0.4375f + 0.0625f;
 // The panel's back button in a puzzle room (its bar at 430, 746, 164 x 23 of 1024 x 768),
 // and Yes of the question it asks (the front end's question box at (0.15, 0.4), 0.7 wide, its
 // Yes 0.1 left of the middle below the one line of the question).
 constexpr float kPuzzleBackX = (430 + 82) / 1024.0f, kPuzzleBackY = (746 + 11.5f) / 768.0f;
 constexpr float kQuestionYesX = 0.15f + 0.35f - 0.1f, kQuestionYesY = 0.4f + 0.05f + 0.08f + 0.02f;
-constexpr float kReadyY = 0.8233f + 0.0833f;
 
 extern const std::vector<Step> kChapter1;
 const std::vector<Step> kChapter1 = {
@@ -56,7 +52,7 @@ const std::vector<Step> kChapter1 = {
     {500, Act::Click, "01_05_az_ticketroom_03"},
     {1000, Act::Click, "01_05_exit_02"},
     // The tickets (the second ready item) taken from the panel to the administrator.
-    {4000, Act::Click, nullptr, kReadyOf2X[1], kReadyY},
+    {4000, Act::Click, nullptr, readyItemX(1, 2), kReadyItemY},
     {500, Act::Click, "01_02_az_admin"},
     // His dialog at the window (room 31); then the keys: three in room 03, four in room 05.
     {18000, Act::Click, "01_02_az_to03"},
@@ -71,11 +67,11 @@ const std::vector<Step> kChapter1 = {
     {500, Act::Click, "01_05_az_keyroom_04"},
     {1000, Act::Click, "01_05_exit_02"},
     // The keys taken to the administrator.
-    {4000, Act::Click, nullptr, kReadyOf2X[1], kReadyY},
+    {4000, Act::Click, nullptr, readyItemX(1, 2), kReadyItemY},
     {500, Act::Click, "01_02_az_admin"},
     // His dialog at the window again; then the first item (the only one on the panel now)
     // to him.
-    {25000, Act::Click, nullptr, kReadyOf1X, kReadyY},
+    {25000, Act::Click, nullptr, readyItemX(0, 1), kReadyItemY},
     {500, Act::Click, "01_02_az_admin"},
     // The photograph, the administrator's walk upstairs and his dialog by the machine
     // (room 12); then the store rooms 14 to 16 for the disks and the crystals.
@@ -96,9 +92,9 @@ const std::vector<Step> kChapter1 = {
     {500, Act::Click, "01_16_az_crystal_03"},
     {1000, Act::Click, "01_16_wp_to12"},
     // The disks and the crystals, each from the panel into the machine.
-    {5000, Act::Click, nullptr, kReadyOf2X[0], kReadyY},
+    {5000, Act::Click, nullptr, readyItemX(0, 2), kReadyItemY},
     {500, Act::Click, "01_12_az_gm"},
-    {2000, Act::Click, nullptr, kReadyOf1X, kReadyY},
+    {2000, Act::Click, nullptr, readyItemX(0, 1), kReadyItemY},
     {500, Act::Click, "01_12_az_gm"},
     // The ropes board (room 17): skipped as a player skips it, by the panel's back button
     // (which takes a press once its sweep of 30 s has run) and Yes to its question.

@@ -19,16 +19,14 @@ namespace replay {
 
 namespace {
 
-// A place on the last of five items in the panel's bottom row, as fractions of the
-// window: the row is centred, a slot 0.09765625 wide, the item's picture 0.078 wide from
-// 0.0234 right of the slot's left edge and 0.0312 below the row's top at 0.8233. The
-// place is near the picture's right edge: to the left of it room 02's camera sees room
-// 01's walk plane below the panel, which takes a click there as a walk.
+// A place on the last of five ready items, up and right of the picture's middle, near the
+// right edge of the shown picture (0.078 wide, 0.0234 right of and 0.0312 below the slot's
+// corner): to the left of it room 02's camera sees room 01's walk plane below the panel,
+// which takes a click there as a walk.
 struct Place {
   float x, y;
 };
-constexpr Place kLastOfFive{0.5f - 5 * kSlotPitch / 2 - 0.013671875f + 4 * kSlotPitch + 0.0234f + 0.066f,
-                            0.8233333f + 0.0312f + 0.015f};
+constexpr Place kLastOfFive{readyItemX(4, 5) + 0.027f, kReadyItemY - 0.037f};
 // The back button above the shown panel (at 430, 619, 164 x 23 of 1024 x 768): in a room
 // with a back button it leads back to the room the row of back rooms names (room 07: the
 // office).
