@@ -1,6 +1,6 @@
 #include "sc-hdr/00_click_task.h"
 
-#include "sc-hdr/family/ZoneCursor.h"
+#include "sc-hdr/family/Zone.h"
 
 namespace {
 
@@ -15,12 +15,12 @@ Script_00_click_task::~Script_00_click_task() = default;
 void Script_00_click_task::ON_SETFOCUS() {
   KRO_TRACE(" Script_00_click_task::ON_SETFOCUS");
   // The zone cursor only while the task targets sparkle.
-  if (getVarI("az_sparkle") != 0) zone::focus(owner);
+  if (getVarI("az_sparkle") != 0) zone::hintFocus(owner);
 }
 
 void Script_00_click_task::ON_KILLFOCUS() {
   KRO_TRACE(" Script_00_click_task::ON_KILLFOCUS");
-  zone::leave(owner);
+  zone::hintLeave(owner);
 }
 
 void Script_00_click_task::ON_LBUTTONUP(vec3) {

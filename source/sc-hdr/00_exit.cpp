@@ -1,7 +1,7 @@
 #include "sc-hdr/00_exit.h"
 
 #include "objects/MessageQueue.h"
-#include "sc-hdr/family/ZoneCursor.h"
+#include "sc-hdr/family/Zone.h"
 
 namespace {
 
@@ -33,12 +33,12 @@ bool Script_00_exit::condsCheck() { return getVarI("cur_room") == fromRoom; }
 
 void Script_00_exit::ON_SETFOCUS() {
   KRO_TRACE(" Script_00_exit::ON_SETFOCUS");
-  if (condsCheck()) zone::focus(owner, hint);
+  if (condsCheck()) zone::hintFocus(owner, hint);
 }
 
 void Script_00_exit::ON_KILLFOCUS() {
   KRO_TRACE(" Script_00_exit::ON_KILLFOCUS");
-  if (condsCheck()) zone::leave(owner, hint);
+  if (condsCheck()) zone::hintLeave(owner, hint);
 }
 
 void Script_00_exit::ON_LBUTTONUP(vec3) {

@@ -3,7 +3,7 @@
 #include "input/Picking.h"
 #include "objects/MessageQueue.h"
 #include "sc-hdr/00_fader.h"
-#include "sc-hdr/family/ZoneCursor.h"
+#include "sc-hdr/family/Zone.h"
 
 namespace {
 
@@ -40,12 +40,12 @@ void Script_00_near_plane_mini::ON_CREATE() {
 
 void Script_00_near_plane_mini::ON_SETFOCUS() {
   KRO_TRACE(" Script_00_near_plane_mini::ON_SETFOCUS");
-  zone::focus(owner);
+  zone::hintFocus(owner);
 }
 
 void Script_00_near_plane_mini::ON_KILLFOCUS() {
   KRO_TRACE(" Script_00_near_plane_mini::ON_KILLFOCUS");
-  zone::leave(owner);
+  zone::hintLeave(owner);
 }
 
 void Script_00_near_plane_mini::ON_LBUTTONUP(vec3) {

@@ -2,7 +2,7 @@
 
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
-#include "sc-hdr/family/ZoneCursor.h"
+#include "sc-hdr/family/Zone.h"
 
 #include <cstdio>
 
@@ -66,12 +66,12 @@ bool Script_00_near_plane_zone::onThisCamera() { return curCam == 0 || curCam ==
 
 void Script_00_near_plane_zone::ON_SETFOCUS() {
   KRO_TRACE(" Script_00_near_plane_zone::ON_SETFOCUS");
-  if (onThisCamera()) zone::focus(owner, hint);
+  if (onThisCamera()) zone::hintFocus(owner, hint);
 }
 
 void Script_00_near_plane_zone::ON_KILLFOCUS() {
   KRO_TRACE(" Script_00_near_plane_zone::ON_KILLFOCUS");
-  if (onThisCamera()) zone::leave(owner, hint);
+  if (onThisCamera()) zone::hintLeave(owner, hint);
 }
 
 void Script_00_near_plane_zone::ON_LBUTTONUP(vec3) {

@@ -1,7 +1,7 @@
 #include "sc-hdr/01_02_az_admin.h"
 
 #include "objects/MessageQueue.h"
-#include "sc-hdr/family/Loc1Zone.h"
+#include "sc-hdr/family/Zone.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ void Script_01_02_az_admin::ON_NOTIFY(int param) {
       return;
     }
     case kWalkAway:
-      if (personHandle && loc1::animatable(personHandle)) {
+      if (personHandle && zone::animatable(personHandle)) {
         animObjClear(personHandle);
         animObjAddMovePoint(personHandle, "walk", vec3{kWalkAwayX, kWalkAwayY, 0}, vec3{0, 0, 0}, 1, 1, owner,
                             kWalkedAway);
@@ -74,7 +74,7 @@ void Script_01_02_az_admin::ON_NOTIFY(int param) {
         animObjStart(personHandle);
       }
       if (hero)
-        loc1::walkThere(hero, vec3{kHeroAwayX, kHeroAwayY, 0}, getObjectHandleByName(row.walkMesh), vec3{0, 0, 0},
+        zone::walkThere(hero, vec3{kHeroAwayX, kHeroAwayY, 0}, getObjectHandleByName(row.walkMesh), vec3{0, 0, 0},
                         true);
       return;
     case kWalkedAway:

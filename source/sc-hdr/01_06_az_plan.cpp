@@ -22,12 +22,12 @@ void Script_01_06_az_plan::ON_CREATE() {
 
 void Script_01_06_az_plan::ON_SETFOCUS() {
   KRO_TRACE(" Script_01_06_az_plan::ON_SETFOCUS");
-  loc1::focus();
+  zone::focus();
 }
 
 void Script_01_06_az_plan::ON_KILLFOCUS() {
   KRO_TRACE(" Script_01_06_az_plan::ON_KILLFOCUS");
-  loc1::leave();
+  zone::leave();
 }
 
 void Script_01_06_az_plan::ON_LBUTTONUP(vec3) {
@@ -47,7 +47,7 @@ void Script_01_06_az_plan::ON_NOTIFY(int param) {
 
 void Script_01_06_az_plan::ON_TIME(int param) {
   KRO_TRACE(" Script_01_06_az_plan::ON_TIME");
-  if (timer.is(param)) rise(loc1::FrameTimer::step());
+  if (timer.is(param)) rise(zone::FrameTimer::step());
 }
 
 void Script_01_06_az_plan::rise(float seconds) {

@@ -4,7 +4,7 @@
 #include "objects/Hero.h"
 #include "objects/MessageQueue.h"
 #include "objects/Timer.h"
-#include "sc-hdr/family/Loc1Zone.h"
+#include "sc-hdr/family/Zone.h"
 
 #include <OgreSceneNode.h>
 
@@ -15,7 +15,7 @@ Script_01_09_middle::~Script_01_09_middle() = default;
 void Script_01_09_middle::ON_CREATE() {
   KRO_TRACE(" Script_01_09_middle::ON_CREATE");
   middleHandle = getObjectHandleByName("01_09_middle");
-  CHero* h = loc1::hero(0);
+  CHero* h = zone::hero(0);
   hero = h ? h->handle : 0;
   aboveLine = 1;
   CGameObject* self = getObjectByHandle(owner);
@@ -25,7 +25,7 @@ void Script_01_09_middle::ON_CREATE() {
 void Script_01_09_middle::ON_TIME(int id) {
   KRO_TRACE(" Script_01_09_middle::ON_TIME");
   if (id != timer || getVarI("cur_room") != kRoom) return;
-  CHero* h = loc1::hero(hero);
+  CHero* h = zone::hero(hero);
   if (!h || !h->node) return;
   const Ogre::Vector3 p = h->node->getPosition();
   heroPos = vec3{p.x, p.y, p.z};

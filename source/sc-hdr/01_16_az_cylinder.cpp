@@ -28,12 +28,12 @@ void Script_01_16_az_cylinder::ON_CREATE() {
 
 void Script_01_16_az_cylinder::ON_SETFOCUS() {
   KRO_TRACE(" Script_01_16_az_cylinder::ON_SETFOCUS");
-  loc1::focus();
+  zone::focus();
 }
 
 void Script_01_16_az_cylinder::ON_KILLFOCUS() {
   KRO_TRACE(" Script_01_16_az_cylinder::ON_KILLFOCUS");
-  loc1::leave();
+  zone::leave();
 }
 
 void Script_01_16_az_cylinder::ON_LBUTTONUP(vec3) {
@@ -50,7 +50,7 @@ void Script_01_16_az_cylinder::ON_LBUTTONUP(vec3) {
 
 void Script_01_16_az_cylinder::ON_TIME(int param) {
   KRO_TRACE(" Script_01_16_az_cylinder::ON_TIME");
-  if (timer.is(param)) advance(loc1::FrameTimer::step());
+  if (timer.is(param)) advance(zone::FrameTimer::step());
 }
 
 void Script_01_16_az_cylinder::advance(float seconds) {

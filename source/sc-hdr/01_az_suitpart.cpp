@@ -1,6 +1,6 @@
 #include "sc-hdr/01_az_suitpart.h"
 
-#include "sc-hdr/family/Loc1Zone.h"
+#include "sc-hdr/family/Zone.h"
 
 namespace {
 
@@ -24,10 +24,10 @@ void Script_01_az_suitpart::ON_LBUTTONUP(vec3) {
 
 void Script_01_az_suitpart::ON_SETFOCUS() {
   KRO_TRACE(" Script_01_az_suitpart::ON_SETFOCUS");
-  loc1::focus();
+  zone::focus();
 }
 
 void Script_01_az_suitpart::ON_KILLFOCUS() {
   KRO_TRACE(" Script_01_az_suitpart::ON_KILLFOCUS");
-  loc1::leave();
+  zone::leave();
 }

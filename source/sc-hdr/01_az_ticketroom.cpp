@@ -1,6 +1,6 @@
 #include "sc-hdr/01_az_ticketroom.h"
 
-#include "sc-hdr/family/Loc1Zone.h"
+#include "sc-hdr/family/Zone.h"
 
 namespace {
 
@@ -21,10 +21,10 @@ void Script_01_az_ticketroom::ON_LBUTTONUP(vec3) {
 
 void Script_01_az_ticketroom::ON_SETFOCUS() {
   KRO_TRACE(" Script_01_az_ticketroom::ON_SETFOCUS");
-  loc1::focus();
+  zone::focus();
 }
 
 void Script_01_az_ticketroom::ON_KILLFOCUS() {
   KRO_TRACE(" Script_01_az_ticketroom::ON_KILLFOCUS");
-  loc1::leave();
+  zone::leave();
 }

@@ -2,7 +2,7 @@
 
 #include "objects/AnimatableObject.h"
 #include "objects/MessageQueue.h"
-#include "sc-hdr/family/Loc1Zone.h"
+#include "sc-hdr/family/Zone.h"
 
 #include <string>
 
@@ -33,12 +33,12 @@ void CharZone::ON_CREATE() {
 
 void CharZone::ON_SETFOCUS() {
   KRO_TRACE(" CharZone::ON_SETFOCUS");
-  loc1::focus();
+  zone::focus();
 }
 
 void CharZone::ON_KILLFOCUS() {
   KRO_TRACE(" CharZone::ON_KILLFOCUS");
-  loc1::leave();
+  zone::leave();
 }
 
 bool CharZone::holds(CharTest test) const {
@@ -81,10 +81,10 @@ void CharZone::ON_LBUTTONUP(vec3) {
     case CharAnswer::Nothing:
       return;
     case CharAnswer::Comment:
-      loc1::comment(number, owner);
+      zone::comment(number, owner);
       return;
     case CharAnswer::Random:
-      loc1::randomComment(owner);
+      zone::randomComment(owner);
       return;
     case CharAnswer::Talk:
       talk();
@@ -96,7 +96,7 @@ void CharZone::talk() {
   // Without the hero nobody walks and no scene starts; the lookup has warned already.
   if (!hero || !row.walkMesh) return;
   const Place& t = row.talk;
-  loc1::walkThere(hero, vec3{t.x, t.y, t.z}, getObjectHandleByName(row.walkMesh), vec3{0, 0, t.turn}, true);
+  zone::walkThere(hero, vec3{t.x, t.y, t.z}, getObjectHandleByName(row.walkMesh), vec3{0, 0, t.turn}, true);
   ON_NOTIFY(hero);
   afterTalk();
 }
@@ -123,7 +123,7 @@ void CharZone::placePerson(const Place& at) {
 }
 
 void CharZone::startIdle(const std::vector<IdlePoint>& points, bool repeat) {
-  CAnimatableObject* person = personHandle ? loc1::animatable(personHandle) : nullptr;
+  CAnimatableObject* person = personHandle ? zone::animatable(personHandle) : nullptr;
   if (!person) return;
   animObjClear(personHandle);
   for (const IdlePoint& p : points) animObjAddPoint(personHandle, p.anim, p.plays, 0, 0);

@@ -1,7 +1,7 @@
 #include "sc-hdr/family/PassageZone.h"
 
 #include "objects/MessageQueue.h"
-#include "sc-hdr/family/Loc1Zone.h"
+#include "sc-hdr/family/Zone.h"
 
 namespace {
 
@@ -33,12 +33,12 @@ bool PassageZone::inert() const {
 
 void PassageZone::ON_SETFOCUS() {
   KRO_TRACE(" PassageZone::ON_SETFOCUS");
-  if (!inert()) loc1::focus();
+  if (!inert()) zone::focus();
 }
 
 void PassageZone::ON_KILLFOCUS() {
   KRO_TRACE(" PassageZone::ON_KILLFOCUS");
-  if (!inert()) loc1::leave();
+  if (!inert()) zone::leave();
 }
 
 bool PassageZone::shut(int gp, int item) {
@@ -48,11 +48,11 @@ bool PassageZone::shut(int gp, int item) {
     case PassageGuard::BackDoor: {
       const int item118 = getVarI("item118");
       if (item118 == 0 && within(gp, 22, 24)) {
-        loc1::comment(1018, owner);
+        zone::comment(1018, owner);
         return true;
       }
       if (item118 != 0 && within(gp, 22, 23)) {
-        loc1::comment(1019, owner);
+        zone::comment(1019, owner);
         return true;
       }
       return false;
@@ -64,27 +64,27 @@ bool PassageZone::shut(int gp, int item) {
         return false;
       }
       if (item != 0) {
-        loc1::randomComment(owner);
+        zone::randomComment(owner);
       } else {
         sendNotifyByName("00_movies", kChestRattles, owner);
-        loc1::comment(kChestComment, owner);
+        zone::comment(kChestComment, owner);
         sendNotifyByName("00_tutorial", kTutorialNext, owner);
       }
       return true;
     case PassageGuard::Office:
       if (gp > 21) return false;
       if (gp == 20) {
-        loc1::comment(1012, owner);
+        zone::comment(1012, owner);
       } else if (gp == 21) {
-        loc1::comment(1014, owner);
+        zone::comment(1014, owner);
       } else {
-        loc1::comment(1013, owner);
+        zone::comment(1013, owner);
         sendNotifyByName("00_tutorial", kTutorialNext, owner);
       }
       return true;
     case PassageGuard::Stairs:
       if (gp > 5) return false;
-      loc1::comment(1006, owner);
+      zone::comment(1006, owner);
       sendNotifyByName("00_tutorial", kTutorialNext, owner);
       return true;
   }
@@ -97,7 +97,7 @@ void PassageZone::ON_LBUTTONUP(vec3) {
   const int gp = getVarI("game_progress");
   targetRoom = row.room;
   if (shut(gp, getVarI("current_item"))) return;
-  loc1::walkThere(hero, vec3{row.x, row.y, row.z}, walkMesh, vec3{0, 0, row.turn}, true);
+  zone::walkThere(hero, vec3{row.x, row.y, row.z}, walkMesh, vec3{0, 0, row.turn}, true);
   if (row.guard == PassageGuard::BackDoor) {
     if (gp == 24) {
       targetRoom = 19;

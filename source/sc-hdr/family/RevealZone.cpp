@@ -21,12 +21,12 @@ void RevealZone::ON_CREATE() {
 
 void RevealZone::ON_SETFOCUS() {
   KRO_TRACE(" RevealZone::ON_SETFOCUS");
-  loc1::focus();
+  zone::focus();
 }
 
 void RevealZone::ON_KILLFOCUS() {
   KRO_TRACE(" RevealZone::ON_KILLFOCUS");
-  loc1::leave();
+  zone::leave();
 }
 
 void RevealZone::ON_LBUTTONUP(vec3) {
@@ -51,7 +51,7 @@ void RevealZone::ON_LBUTTONUP(vec3) {
 
 void RevealZone::ON_TIME(int param) {
   KRO_TRACE(" RevealZone::ON_TIME");
-  if (timer.is(param)) advance(loc1::FrameTimer::step());
+  if (timer.is(param)) advance(zone::FrameTimer::step());
 }
 
 void RevealZone::advance(float seconds) {

@@ -5,7 +5,7 @@
 // clicks while it runs. Each reveal script is this class with its row of the table.
 #pragma once
 
-#include "sc-hdr/family/Loc1Zone.h"
+#include "sc-hdr/family/Zone.h"
 #include "sc-hdr/tables/RevealZones.h"
 #include "scripts/CodeScript.h"
 
@@ -26,7 +26,7 @@ class RevealZone : public virtual CodeScript {
 
   float progress = 0;
   OBJECT_HANDLE objectHandle = 0;
-  loc1::FrameTimer timer;
+  zone::FrameTimer timer;
   vec3 startPos{};
   vec3 endPos{};
   const RevealZoneRow& row;

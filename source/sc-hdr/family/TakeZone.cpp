@@ -2,7 +2,7 @@
 
 #include "objects/MessageQueue.h"
 
-#include "sc-hdr/family/Loc1Zone.h"
+#include "sc-hdr/family/Zone.h"
 
 #include <cstdio>
 
@@ -20,18 +20,18 @@ void TakeZone::ON_CREATE() {
 
 void TakeZone::ON_SETFOCUS() {
   KRO_TRACE(" TakeZone::ON_SETFOCUS");
-  loc1::focus();
+  zone::focus();
 }
 
 void TakeZone::ON_KILLFOCUS() {
   KRO_TRACE(" TakeZone::ON_KILLFOCUS");
-  loc1::leave();
+  zone::leave();
 }
 
 void TakeZone::ON_LBUTTONUP(vec3) {
   KRO_TRACE(" TakeZone::ON_LBUTTONUP");
   if (row.progressAbove >= 0 && getVarI("game_progress") <= row.progressAbove) {
-    if (row.earlyComment) loc1::comment(row.earlyComment, owner);
+    if (row.earlyComment) zone::comment(row.earlyComment, owner);
     return;
   }
   if (row.numbered) {
