@@ -68,6 +68,7 @@ constexpr int kFadeStep = 666;          // the camera manager: the fade of a roo
 namespace tutorial {
 constexpr int kNext = 151;         // a zone's step of the tutorial was done: its hint closes
 constexpr int kContextStep = 152;  // the context step
+constexpr int kHide = 100;         // hide the pop-up
 }  // namespace tutorial
 
 // To "00_movies" (the location's sound player); other numbers are its sounds.

@@ -3,23 +3,14 @@
 #include "objects/AnimatableObject.h"
 #include "objects/MessageQueue.h"
 #include "sc-hdr/family/Zone.h"
+#include "sc-hdr/Notify.h"
 
 #include <string>
 
 namespace {
 
-constexpr int kRestartIdle = 89;
-constexpr int kProgressFirst = 1101;
-constexpr int kProgressLast = 1199;
-constexpr int kProgressBase = 1100;
 
 int flag(int item) { return OptionServices::getVarI("item" + std::to_string(item)); }
-
-bool allSet(std::initializer_list<int> items) {
-  for (int i : items)
-    if (flag(i) != 1) return false;
-  return true;
-}
 
 }  // namespace
 
@@ -41,23 +32,23 @@ void CharZone::ON_KILLFOCUS() {
   zone::leave();
 }
 
-bool CharZone::holds(CharTest test) const {
-  switch (test) {
-    case CharTest::Always:
+bool CharZone::holds(const FlagTest& test) const {
+  int sum = 0;
+  bool allOne = true;
+  for (int i : test.items) {
+    const int f = flag(i);
+    sum += f;
+    allOne = allOne && f == 1;
+  }
+  switch (test.op) {
+    case FlagTest::Op::Always:
       return true;
-    case CharTest::FiveBelow:
-    case CharTest::FiveAll: {
-      const int n = flag(112) + flag(113) + flag(114) + flag(115) + flag(116);
-      return test == CharTest::FiveBelow ? n < 5 : n == 5;
-    }
-    case CharTest::Item118Is0:
-      return flag(118) == 0;
-    case CharTest::Item118Is1:
-      return flag(118) == 1;
-    case CharTest::SetA:
-      return allSet({132, 133, 134});
-    case CharTest::SetB:
-      return allSet({135, 136, 137, 138, 140});
+    case FlagTest::Op::SumBelow:
+      return sum < test.value;
+    case FlagTest::Op::SumIs:
+      return sum == test.value;
+    case FlagTest::Op::AllOne:
+      return allOne;
   }
   return false;
 }
@@ -132,15 +123,15 @@ void CharZone::startIdle(const std::vector<IdlePoint>& points, bool repeat) {
 }
 
 bool CharZone::restartIdle(int param) {
-  if (param != kRestartIdle) return false;
+  if (param != notify::gi::kRestartIdle) return false;
   StartAnimCycle();
-  tellStory(kRestartIdle);
+  tellStory(notify::gi::kRestartIdle);
   return true;
 }
 
 bool CharZone::takeProgress(int param) {
-  if (param < kProgressFirst || param > kProgressLast) return false;
-  setVarI("game_progress", param - kProgressBase);
+  if (param < notify::zones::kProgressFirst || param > notify::zones::kProgressLast) return false;
+  setVarI("game_progress", param - notify::zones::kProgressBase);
   return true;
 }
 
