@@ -1,10 +1,10 @@
 #include "sc-hdr/00_click_task.h"
 
+#include "sc-hdr/Notify.h"
 #include "sc-hdr/family/Zone.h"
 
 namespace {
 
-constexpr int kClicked = 777;
 
 }  // namespace
 
@@ -25,5 +25,5 @@ void Script_00_click_task::ON_KILLFOCUS() {
 
 void Script_00_click_task::ON_LBUTTONUP(vec3) {
   KRO_TRACE(" Script_00_click_task::ON_LBUTTONUP");
-  sendNotifyByName("00_game_interface", kClicked, owner);
+  sendNotifyByName("00_game_interface", notify::gi::kCounted, owner);
 }

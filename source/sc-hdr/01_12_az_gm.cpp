@@ -2,6 +2,7 @@
 
 #include "objects/Hero.h"
 #include "objects/MessageQueue.h"
+#include "sc-hdr/Notify.h"
 
 namespace {
 constexpr int kDisks = 105;
@@ -12,7 +13,6 @@ constexpr int kEmptyHandsComment = 1008;
 constexpr int kEnable = 151;
 constexpr int kCutScene = 152;
 constexpr int kOpenLocation3 = 153;
-constexpr int kComplete = 151;
 constexpr int kLoadLocation3 = 1003;
 constexpr float kTurnSpeed = 90.0f;  // degrees a second
 }  // namespace
@@ -87,7 +87,8 @@ void Script_01_12_az_gm::ON_NOTIFY(int param) {
 void Script_01_12_az_gm::arrive() {
   if (activeFlag != 1) return;
   if (sceneState == 0) {
-    if (getVarI("item105") == 1 && getVarI("item106") == 1) sendNotifyByName("00_game_interface", kComplete, owner);
+    if (getVarI("item105") == 1 && getVarI("item106") == 1)
+      sendNotifyByName("00_game_interface", notify::gi::kAnswer1, owner);
   } else if (sceneState == 2) {
     sceneState = 3;
   }

@@ -2,10 +2,10 @@
 
 #include "objects/MessageQueue.h"
 
+#include "sc-hdr/Notify.h"
 #include "sc-hdr/family/Easing.h"
 
 namespace {
-constexpr int kCounted = 777;
 constexpr int kSound = 1008;
 constexpr int kStillProgress = 44;  // the story holds the cylinder: clicks only count
 constexpr float kOuterRate = 2.5f;  // closed to the middle and back: 0.4 s
@@ -39,7 +39,7 @@ void Script_01_16_az_cylinder::ON_KILLFOCUS() {
 void Script_01_16_az_cylinder::ON_LBUTTONUP(vec3) {
   KRO_TRACE(" Script_01_16_az_cylinder::ON_LBUTTONUP");
   if (getVarI("game_progress") == kStillProgress) {
-    sendNotifyByName("00_game_interface", kCounted, owner);
+    sendNotifyByName("00_game_interface", notify::gi::kCounted, owner);
     return;
   }
   if (timer.running()) return;

@@ -39,6 +39,10 @@ namespace cam {
 constexpr int kRoomMove = 80000;     // + room × 100 + camera: fade over to that room
 constexpr int kExitMove = 8000;      // + room × 100 + camera: the exit zones' move
 constexpr int kSetCamera = 50000;    // + room × 100 + camera: that camera at once
+constexpr int kCamInRoom = 6100;     // + camera: a camera of the current room
+constexpr int kCamInRoomEnd = 6700;  // end (exclusive) of the camera-in-room values
+constexpr int kTurnLeft = 7770;
+constexpr int kTurnRight = 7771;
 constexpr int roomMove(int room, int camera = 1) { return kRoomMove + room * 100 + camera; }
 constexpr int setCamera(int room, int camera = 1) { return kSetCamera + room * 100 + camera; }
 }  // namespace cam
@@ -62,7 +66,16 @@ constexpr int kFadeInSlow = 104;     // back in at speed 0.1
 constexpr int kFadeFaster = 2222;    // the running fade five times faster
 constexpr int kFadeFasterAllow = 2223;  // allow kFadeFaster
 constexpr int kFadeStep = 666;          // the camera manager: the fade of a room change
+constexpr int kHintFade = 777;          // the hint: to black and back in
 }  // namespace loader
+
+// From the scenario's notify and cut-scene tasks to the scene object or zone they wait for
+// (which answers with any non-zero number to "00_game_interface").
+namespace story {
+constexpr int kCue1 = 151;
+constexpr int kCue2 = 152;
+constexpr int kCue3 = 153;
+}  // namespace story
 
 // To "00_tutorial".
 namespace tutorial {

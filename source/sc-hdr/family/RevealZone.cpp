@@ -2,10 +2,10 @@
 
 #include "objects/MessageQueue.h"
 
+#include "sc-hdr/Notify.h"
 #include "sc-hdr/family/Easing.h"
 
 namespace {
-constexpr int kTutorialNext = 151;
 vec3 vecOf(const float (&v)[3]) { return vec3{v[0], v[1], v[2]}; }
 }  // namespace
 
@@ -43,7 +43,7 @@ void RevealZone::ON_LBUTTONUP(vec3) {
         setVisible(owner, 0);
         break;
       case RevealStep::Tutorial:
-        sendNotifyByName("00_tutorial", kTutorialNext, owner);
+        sendNotifyByName("00_tutorial", notify::tutorial::kNext, owner);
         break;
     }
   }

@@ -1,4 +1,4 @@
-// A reveal zone of location 1: a click slides an object along a straight line, eased at
+// A reveal zone: a click slides an object along a straight line, eased at
 // both ends, in two thirds of a second; at the end the zone behind it shows and a game
 // variable records the move, so that the object stands at its end again when the
 // location is loaded anew. The zone hides itself when the slide starts and ignores
