@@ -160,7 +160,7 @@ void Script_00_ginterface::ON_TIME(int) {
   helpProcess();
 
   if (pressGrace > 0) pressGrace -= frameSeconds;
-  if (pressed) sendNotifyByName("00_hint", 100, 0);
+  if (pressed) sendNotifyByName(notify::kHint, notify::hint::kHide, 0);
 
   captionTimer -= frameSeconds;
   if (captionTimer <= 0) {

@@ -34,7 +34,7 @@ void Script_01_06_az_plan::ON_LBUTTONUP(vec3) {
   KRO_TRACE(" Script_01_06_az_plan::ON_LBUTTONUP");
   // The plan stays clickable while it rises: a second lift would leave a timer behind.
   if (timer.running()) return;
-  turnHeroTo(hero, pictureZoneHandle, 0);
+  zone::turnToward(hero, pictureZoneHandle);
   ON_NOTIFY(hero);
 }
 

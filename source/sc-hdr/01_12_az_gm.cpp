@@ -66,7 +66,7 @@ void Script_01_12_az_gm::place(const char* shown, const char* variable, const ch
     zone::walkThere(hero, vec3{-220, 50, 0}, getObjectHandleByName("01_12_wp_01"), vec3{0, 0, 90}, true);
     ON_NOTIFY(hero);
   } else {
-    turnHeroTo(hero, diskRotHandle, 0);
+    zone::turnToward(hero, diskRotHandle);
   }
 }
 

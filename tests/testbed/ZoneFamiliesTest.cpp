@@ -34,42 +34,23 @@ using Runner = tb::GameRunner;
 
 // Passages that an item opens: the thorns and the chest of location 2, the steps of
 // location 3 and the ladder of location 4.
-const PassageGate kThornsGate{"02_01_kust", 121,     nullptr, "02_01_thorns", 0,   2002, 0,
-                              nullptr,      nullptr, 0,       nullptr,        151, 2027, false};
-const PassageGate kChestGate{"02_09_sunduk", 125,     "02_09_chest", nullptr, 2022, 2010, 0,
-                             nullptr,        nullptr, 2023,          nullptr, 151,  0,    false};
-const PassageGate kStepsGate{"03_01_az_to03",
-                             107,
-                             "03_01_step",
-                             "03_01_stepshadow",
-                             0,
-                             0,
-                             777,
-                             nullptr,
-                             "03_01_az_to03_clicked",
-                             0,
-                             "03_delsteps",
-                             0,
-                             3015,
-                             true};
-const PassageGate kLadderGate{"04_03_ladder",
-                              162,
-                              "04_03_rectstairs",
-                              nullptr,
-                              0,
-                              4025,
-                              0,
-                              "04_showladder",
-                              "04_03_ladder_clicked",
-                              0,
-                              nullptr,
-                              151,
-                              4006,
-                              false};
+// clang-format off
+const PassageGate kThornsGate{"02_01_kust", 121, nullptr, "02_01_thorns",
+                              0, 2002, 0, nullptr, nullptr, 0, nullptr, 151, 2027};
+const PassageGate kChestGate{"02_09_sunduk", 125, "02_09_chest", nullptr,
+                             2022, 2010, 0, nullptr, nullptr, 2023, nullptr, 151, 0};
+const PassageGate kStepsGate{"03_01_az_to03", 107, "03_01_step", "03_01_stepshadow",
+                             0, 0, 777, nullptr, "03_01_az_to03_clicked", 0, "03_delsteps", 0, 3015};
+const PassageGate kLadderGate{"04_03_ladder", 162, "04_03_rectstairs", nullptr,
+                              0, 4025, 0, "04_showladder", "04_03_ladder_clicked", 0, nullptr, 151, 4006};
 const PassageRow kThorns{"02_01_az_to03.sc", "02_01_wp_01", -105, -569, -92, 180, 3, nullptr, 0, true, &kThornsGate};
 const PassageRow kChest{"02_09_az_to10.sc", "02_09_wp_01", -345, 710, 0, 180, 10, nullptr, 0, true, &kChestGate};
-const PassageRow kSteps{"03_01_az_to03.sc", "03_01_wp_01", -360, 3240, -194.8f, -75, 3, nullptr, 0, true, &kStepsGate};
+const PassageRow kSteps{"03_01_az_to03.sc", "03_01_wp_01", -360, 3240, -194.8f, -75, 3, nullptr, 0, true, &kStepsGate,
+                        true};
 const PassageRow kLadder{"04_03_az_to08.sc", "04_03_wp_01", 930, 885, 0, 0, 8, nullptr, 0, true, &kLadderGate};
+// A plain passage that refuses what the hero holds (location 2's way to room 06).
+const PassageRow kToRoom6{"02_05_az_to06.sc", "02_05_wp_01", -305, -135, 0, 90, 6, nullptr, 0, true, nullptr, true};
+// clang-format on
 
 // Take zones: the can of room 02_01 (through its relay), the bottle of room 02_08 and the
 // toy of room 04_03.
@@ -111,6 +92,7 @@ TEST_FAMILY_SCRIPT(Script_test_thorns, PassageZone, kThorns)
 TEST_FAMILY_SCRIPT(Script_test_chest, PassageZone, kChest)
 TEST_FAMILY_SCRIPT(Script_test_steps, PassageZone, kSteps)
 TEST_FAMILY_SCRIPT(Script_test_ladder, PassageZone, kLadder)
+TEST_FAMILY_SCRIPT(Script_test_to_room6, PassageZone, kToRoom6)
 TEST_FAMILY_SCRIPT(Script_test_can, TakeZone, kCan)
 TEST_FAMILY_SCRIPT(Script_test_bottle, TakeZone, kBottle)
 TEST_FAMILY_SCRIPT(Script_test_toy, TakeZone, kToy)
@@ -124,6 +106,7 @@ const ScriptRow kRows[] = {
     {"test_chest.sc", makeScript<Script_test_chest>},
     {"test_steps.sc", makeScript<Script_test_steps>},
     {"test_ladder.sc", makeScript<Script_test_ladder>},
+    {"test_to_room6.sc", makeScript<Script_test_to_room6>},
     {"test_can.sc", makeScript<Script_test_can>},
     {"test_bottle.sc", makeScript<Script_test_bottle>},
     {"test_toy.sc", makeScript<Script_test_toy>},
@@ -151,6 +134,7 @@ std::string nodes() {
                                                         {"02_09_az_to10", "test_chest.sc"},
                                                         {"03_01_az_to03", "test_steps.sc"},
                                                         {"04_03_az_to08", "test_ladder.sc"},
+                                                        {"02_05_az_to06", "test_to_room6.sc"},
                                                         {"02_01_az_can", "test_can.sc"},
                                                         {"02_08_az_bottle_03", "test_bottle.sc"},
                                                         {"04_03_az_toy", "test_toy.sc"},
@@ -331,6 +315,16 @@ TEST_F(ZoneFamilies, PassagesThatAnItemOpensAnswerShutAndOpenOnceForGood) {
        1,
        "04_03_rectstairs",
        nullptr},
+      // A plain passage: no variable of its own.
+      {"02_05_az_to06",
+       "02_05_none",
+       0,
+       105,
+       {{"01_perscomments", {"random from 02_05_az_to06"}}},
+       0,
+       nullptr,
+       nullptr},
+      {"02_05_az_to06", "02_05_none", 0, 0, {{"01_cam_move", {"80601 from 02_05_az_to06"}}}, 0, nullptr, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.zone) + " opened " + std::to_string(c.opened) + " item " + std::to_string(c.item));

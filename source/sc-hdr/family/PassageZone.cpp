@@ -30,10 +30,9 @@ bool PassageZone::opened() const { return !row.gate || getVarI(row.gate->variabl
 
 bool PassageZone::shut(int, int item) {
   const PassageGate* g = row.gate;
-  if (!g) return false;
-  if (opened()) {
-    if (item == 0) return false;
-    if (g->randomWhenHeld) zone::randomComment(owner);
+  if (!g || opened()) {
+    if (item == 0 || (!g && !row.randomWhenHeld)) return false;
+    if (row.randomWhenHeld) zone::randomComment(owner);
     return true;
   }
   if (item == g->item) {

@@ -215,7 +215,8 @@ void Script_00_ginterface::taskStart(__TASK& t) {
       dragState = DRAG_NONE;
       break;
     case TT_LOAD_ROOM:
-      deactivateWhile(getObjectHandleByName("01_cam_move"), t.param2 < 100 ? t.param2 * 100 + 80001 : t.param2, 1);
+      deactivateWhile(getObjectHandleByName(notify::kCamMove),
+                      t.param2 < 100 ? notify::cam::roomMove(t.param2) : t.param2, 1);
       setMouseCursor(-1);
       break;
     case TT_CURSOR:

@@ -25,7 +25,6 @@ struct PassageGate {
   const char* usedRelay;
   int openedTold;
   int openedSound;
-  bool randomWhenHeld;  // once open, an item in hand gets a random comment (else nothing)
 };
 
 struct PassageRow {
@@ -38,6 +37,9 @@ struct PassageRow {
   int tutorial;          // sent to "00_tutorial" once the move is on, 0 for none
   bool heroNotify;       // the arrival runs through the zone's own notify with the hero
   const PassageGate* gate = nullptr;
+  // An item in hand gets a random comment and the hero stays; otherwise a plain passage lets
+  // him through whatever he holds, and an open gate ignores a click with an item.
+  bool randomWhenHeld = false;
 };
 
 extern const PassageRow kPassages[7];
