@@ -179,5 +179,5 @@ void Script_01_18_base::GameOver() {
   sendNotifyByName("00_game_interface", notify::gi::kCounted, owner);
   raiseProgress(kProgressAfter);
   setVisible(getObjectHandleByName("05_admin"), 1);
-  sendNotifyByName("interface", notify::menus::kPuzzleOver, 0);
+  sendNotifyByName(notify::kInterface, notify::menus::kPuzzleOver, 0);
 }

@@ -102,8 +102,8 @@ constexpr int kPuzzleOver = 20001;  // a puzzle ended: hide its tip
 
 // To a relay script, and to a character zone from the scenario.
 namespace zones {
-constexpr int kRelayUsed = 100;     // a relay: the item it stands for was used
-constexpr int kRelayTaken = 101;    // a relay: its object was taken
+constexpr int kRelayReport = 100;   // a relay: report its object to the scenario (a used item, a click)
+constexpr int kRelayTaken = 101;    // a relay, from a take zone: its object was taken
 constexpr int kProgressBase = 1100; // 1101 to 1199: "game_progress" := number − 1100
 constexpr int kProgressFirst = 1101;
 constexpr int kProgressLast = 1199;

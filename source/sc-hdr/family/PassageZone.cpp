@@ -42,7 +42,7 @@ bool PassageZone::shut(int, int item) {
   if (g->shutSound) sendNotifyByName(kMovies, g->shutSound, owner);
   if (g->shutComment) zone::comment(g->shutComment, owner);
   if (g->shutTold) sendNotifyByName(kGameInterface, g->shutTold, owner);
-  if (g->shutRelay) sendNotifyByName(g->shutRelay, zones::kRelayUsed, owner);
+  if (g->shutRelay) sendNotifyByName(g->shutRelay, zones::kRelayReport, owner);
   if (g->clickedVariable) setVarI(g->clickedVariable, 1);
   return true;
 }
@@ -73,7 +73,7 @@ void PassageZone::arrive() {
   if (const PassageGate* g = row.gate; g && !opened()) {
     if (g->shownOnOpen) setVisible(getObjectHandleByName(g->shownOnOpen), 1);
     if (g->hiddenOnOpen) setVisible(getObjectHandleByName(g->hiddenOnOpen), 0);
-    if (g->usedRelay) sendNotifyByName(g->usedRelay, zones::kRelayUsed, 0);
+    if (g->usedRelay) sendNotifyByName(g->usedRelay, zones::kRelayReport, 0);
     setVarI(g->variable, 1);
     if (g->openedTold) sendNotifyByName(kGameInterface, g->openedTold, owner);
     if (g->openedSound) sendNotifyByName(kMovies, g->openedSound, owner);

@@ -8,11 +8,11 @@
 
 using notify::kGameInterface;
 using notify::gi::kCounted;
-using notify::zones::kRelayUsed;
+using notify::zones::kRelayReport;
 
 const RelayRow kRelays[2] = {
-    {"01_delitem.sc", kRelayUsed, kCounted, kGameInterface, {}},
-    {"01_inv_onoff.sc", kRelayUsed, kCounted, kGameInterface, {}},
+    {"01_delitem.sc", kRelayReport, kCounted, kGameInterface, {}},
+    {"01_inv_onoff.sc", kRelayReport, kCounted, kGameInterface, {}},
 };
 
 const RelayRow& relayRow(const char* script) {
