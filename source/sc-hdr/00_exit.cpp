@@ -1,15 +1,13 @@
 #include "sc-hdr/00_exit.h"
 
 #include "objects/MessageQueue.h"
-#include "sc-hdr/family/ZoneCursor.h"
+#include "sc-hdr/Notify.h"
+#include "sc-hdr/family/Zone.h"
 
 namespace {
 
 constexpr int kEnter = 100;
-constexpr int kRoomChange = 8000;
 // To the game interface.
-constexpr int kLeftCloseUp = 301;
-constexpr int kReached = 777;
 
 }  // namespace
 
@@ -33,12 +31,12 @@ bool Script_00_exit::condsCheck() { return getVarI("cur_room") == fromRoom; }
 
 void Script_00_exit::ON_SETFOCUS() {
   KRO_TRACE(" Script_00_exit::ON_SETFOCUS");
-  if (condsCheck()) zone::focus(owner, hint);
+  if (condsCheck()) zone::hintFocus(owner, hint);
 }
 
 void Script_00_exit::ON_KILLFOCUS() {
   KRO_TRACE(" Script_00_exit::ON_KILLFOCUS");
-  if (condsCheck()) zone::leave(owner, hint);
+  if (condsCheck()) zone::hintLeave(owner, hint);
 }
 
 void Script_00_exit::ON_LBUTTONUP(vec3) {
@@ -56,13 +54,13 @@ void Script_00_exit::ON_NOTIFY(int p, OBJECT_HANDLE src) {
   }
   if (src != 0 && src == camMove) {
     sendNotify(requester, owner, answer);
-    sendNotify(getObjectHandleByName("00_game_interface"), owner, kReached);
+    sendNotify(getObjectHandleByName("00_game_interface"), owner, notify::gi::kCounted);
   }
 }
 
 void Script_00_exit::enter() {
   KRO_TRACE(" Script_00_exit::enter");
   if (animScript) sendNotify(animScript, owner, animMsg);
-  sendNotify(camMove, owner, kRoomChange + toRoom * 100 + toCam);
-  sendNotify(getObjectHandleByName("00_game_interface"), owner, kLeftCloseUp);
+  sendNotify(camMove, owner, notify::cam::kExitMove + toRoom * 100 + toCam);
+  sendNotify(getObjectHandleByName("00_game_interface"), owner, notify::gi::kCloseUpLeft);
 }

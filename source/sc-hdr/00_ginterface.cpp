@@ -5,6 +5,7 @@
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
 #include "objects/Timer.h"
+#include "sc-hdr/Notify.h"
 #include "sc-hdr/tables/RoomTables.h"
 
 #include <OgreSceneManager.h>
@@ -13,6 +14,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+
+namespace gi = notify::gi;
 
 namespace {
 
@@ -157,7 +160,7 @@ void Script_00_ginterface::ON_TIME(int) {
   helpProcess();
 
   if (pressGrace > 0) pressGrace -= frameSeconds;
-  if (pressed) sendNotifyByName("00_hint", 100, 0);
+  if (pressed) sendNotifyByName(notify::kHint, notify::hint::kHide, 0);
 
   captionTimer -= frameSeconds;
   if (captionTimer <= 0) {
@@ -199,34 +202,34 @@ void Script_00_ginterface::cheatChapterSkip() {
 
 void Script_00_ginterface::ON_NOTIFY(int param, OBJECT_HANDLE who) {
   KRO_TRACE(" void ON_NOTIFY(int param, OBJECT_HANDLE who)");
-  if (param == 68) {
+  if (param == gi::kHideInterface) {
     menuHide(0);
     menuHide(5);
     interfaceHidden = 1;
-  } else if (param == 69) {
+  } else if (param == gi::kShowInterface) {
     interfaceHidden = 0;
     menuShow(0);
     menuShow(5);
-  } else if (param == 300 && who != 0) {
+  } else if (param == gi::kCloseUpEntered && who != 0) {
     prevCloseUpObject = closeUpObject;
     closeUpObject = who;
     setVar("near_plane_obj", nodeNameOf(closeUpObject));
     setVar("near_plane_obj2", nodeNameOf(prevCloseUpObject));
     menuShow(1);
     deactivateWhile(who, 2, 1);
-  } else if (param == 301) {
+  } else if (param == gi::kCloseUpLeft) {
     sendNotify(closeUpObject, owner, 2);
     closeUpObject = 0;
     prevCloseUpObject = 0;
     setVar("near_plane_obj", "");
     setVar("near_plane_obj2", "");
     menuHide(1);
-  } else if (param == 555) {
+  } else if (param == gi::kRoomReady) {
     if (started == 0) {
       started = 1;
       gameStart();
     } else {
-      gameOnNotify(555, who);
+      gameOnNotify(gi::kRoomReady, who);
     }
   } else {
     gameOnNotify(param, who);
@@ -243,13 +246,13 @@ void Script_00_ginterface::ON_NOTIFY(int param, OBJECT_HANDLE who) {
     g_app.hovered = nullptr;
   }
 
-  if (param == 777) {
+  if (param == gi::kCounted) {
     helpOnBlackScreen();
-  } else if (param == 999) {
+  } else if (param == gi::kBack) {
     menuBackButtonClick();
-  } else if (param == 555) {
+  } else if (param == gi::kRoomReady) {
     if (helpState == 3) helpOnBlackScreen2();
-    sendNotifyByName("00_hint", 100, 0);
+    sendNotifyByName(notify::kHint, notify::hint::kHide, 0);
     invUpdateTopItemsAlign();
     invUpdateMenuTargets();
     printLog("\n invUpdateMenuTargets");

@@ -5,6 +5,7 @@
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
 #include "objects/Timer.h"
+#include "sc-hdr/Notify.h"
 #include "sc-hdr/tables/FrontEnd.h"
 #include "sound/SfxCore.h"
 
@@ -410,157 +411,180 @@ void Script_00_interface::itemProcessPress(int mid, int id) {
   const ITEM* it = item(mid, id);
   if (!m || !it || m->state != MENU_SHOWN) return;
   if (mid == kUsers && menu(kDialog)->state != MENU_HIDDEN) return;
-  const String& n = it->name;
-  switch (mid) {
-    case kMain:
-      if (n == "NewGameText") {
-        menuHide(kMain);
-        if (can_continue())
-          startDialog(4);
-        else
-          show(kDifficulty);
-      } else if (n == "ContinueGameText") {
-        setOptionI("game_state", 100);
-        setOptionI("load_from_save", 1);
-        sendNotifyByName("00_loader", 1000 + getVarI("cur_loc"), 0);
-      } else if (n == "OptionsText") {
-        returnMenu = kMain;
-        menuHide(kMain);
-        show(kOptions);
-      } else if (n == "QuitText") {
-        menuHide(kMain);
-        show(kQuit);
-      } else if (n == "UserChangeText") {
-        setUser(curSave + 1);
-        menuHide(kMain);
-        show(kUsers);
-      }
-      return;
-    case kQuit:
-      if (n == "QuitYes") {
-        g_app.quit = true;
-      } else if (n == "QuitNo") {
-        menuHide(kQuit);
-        show(returnMenu);
-      }
-      return;
-    case kUsers: {
-      const bool exists = selectedUser >= 0 && selectedUser < kSlots && userExists[selectedUser];
-      if (id >= 1 && id <= kSlots) {
-        if (userExists[id - 1]) selectUser(id);
-      } else if (n == "UserSelect") {
-        if (exists) user_select_fun(selectedUser);
-      } else if (n == "UserDelete") {
-        if (exists) startDialog(0);
-      } else if (n == "UserRename") {
-        if (exists) {
-          itemSetDisable(named(*this, kName, "NameCancel"), 0);
-          renameSlot = selectedUser;
-          newSlot = -1;
-          editName = userNames[selectedUser];
-          overlaySetCaption(kNameOverlay, kNameBorder, "NameName", editName.c_str());
-          menuHide(kUsers);
-          setNameMenuCaption(0);
-          show(kName);
-        }
-      } else if (n == "UserCreate") {
-        int slot = -1;
-        for (int i = kSlots - 1; i >= 0; --i)
-          if (!userExists[i]) slot = i;
-        if (slot >= 0) {
-          editName = "";
-          overlaySetCaption(kNameOverlay, kNameBorder, "NameName", "");
-          newSlot = slot;
-          itemSetDisable(named(*this, kName, "NameCancel"), 0);
-          menuHide(kUsers);
-          setNameMenuCaption(0);
-          show(kName);
-        }
-      } else if (n == "UserBack") {
-        menuHide(kUsers);
-        show(kMain);
-      }
-      return;
-    }
-    case kName: {
-      const String tmp = checkSpace(editName);
-      if (n == "NameOk" && !isEmpty(tmp)) {
-        if (newSlot != -1 && !matchNames(tmp, newSlot)) {
-          editName = tmp;
-          enter();
-        } else if (newSlot == -1 && !matchNames(tmp, renameSlot)) {
-          editName = tmp;
-          rename();
-        }
-      } else if (n == "NameCancel") {
-        restoreEditName();
-        menuHide(kName);
-        show(kUsers);
-      }
-      return;
-    }
-    case kGame:
-      if (n == "GameOptions") {
-        returnMenu = kGame;
-        menuHide(kGame);
-        show(kOptions);
-      } else if (n == "GameMainMenu") {
-        save();
-        sendNotifyByName("00_loader", 1100, 0);
-        sendNotifyByName("00_minigame_starter", 2000, 0);
-        menuHide(kGame);
-        setOptionI("game_state", 0);
-      } else if (n == "GameReturn") {
-        menuHide(kGame);
-        hideBorder();
-        sendNotifyByName("00_game_interface", 99, owner);
-        printLog("BACK");
-      }
-      return;
-    case kDialog:
-      if (n == "DeleteYes")
-        endDialog(1);
-      else if (n == "DeleteNo")
-        endDialog(0);
-      return;
-    case kCredits:
-      if (n == "BackText") {
-        menuHide(kCredits);
-        show(kMain);
-      }
-      return;
-    case kOptions: {
-      const int on = it->checkState == 0 ? 1 : 0;
-      if (n == "OptionsBack") {
-        menuHide(kOptions);
-        show(returnMenu);
-      } else if (n == "CheckBox1") {
-        saveOptionI("Full Screen", on);
-        switchScreenMode(on);
-      } else if (n == "CheckBox2") {
-        setVarI("tutorial_on", on);
-      } else if (n == "CheckBox3") {
-        setAdvancedMode(on);
-      }
-      return;
-    }
-    case kDifficulty:
-      if (n == "DifficultyNormal") {
-        startNewGame(3);
-        setAdvancedMode(0);
-        setVarI("tutorial_on", 1);
-      } else if (n == "DifficultyHard") {
-        startNewGame(1);
-        setAdvancedMode(1);
-        setVarI("tutorial_on", 0);
-      } else if (n == "DifficultyBack") {
-        menuHide(kDifficulty);
-        show(kMain);
-      }
-      return;
-    default:
-      return;
+  // The users menu's lines, one a profile, come before its named items.
+  if (mid == kUsers && id >= 1 && id <= kSlots) {
+    if (userExists[id - 1]) selectUser(id);
+    return;
   }
+  for (const FrontEndPressRow& r : kFrontEndPresses)
+    if (r.mid == mid && it->name == r.name) {
+      (this->*r.press)(*it);
+      return;
+    }
+}
+
+// The front end's items: what pressing each does.
+
+void Script_00_interface::pressNewGame(const ITEM&) {
+  menuHide(kMain);
+  if (can_continue())
+    startDialog(4);
+  else
+    show(kDifficulty);
+}
+
+void Script_00_interface::pressContinue(const ITEM&) {
+  setOptionI("game_state", 100);
+  setOptionI("load_from_save", 1);
+  sendNotifyByName(notify::kLoader, notify::loader::kLoadLocation + getVarI("cur_loc"), 0);
+}
+
+void Script_00_interface::pressOptions(const ITEM&) {
+  returnMenu = kMain;
+  menuHide(kMain);
+  show(kOptions);
+}
+
+void Script_00_interface::pressGameOptions(const ITEM&) {
+  returnMenu = kGame;
+  menuHide(kGame);
+  show(kOptions);
+}
+
+void Script_00_interface::pressQuit(const ITEM&) {
+  menuHide(kMain);
+  show(kQuit);
+}
+
+void Script_00_interface::pressChangeUser(const ITEM&) {
+  setUser(curSave + 1);
+  menuHide(kMain);
+  show(kUsers);
+}
+
+void Script_00_interface::pressQuitYes(const ITEM&) { g_app.quit = true; }
+
+void Script_00_interface::pressQuitNo(const ITEM&) {
+  menuHide(kQuit);
+  show(returnMenu);
+}
+
+bool Script_00_interface::selectedExists() const {
+  return selectedUser >= 0 && selectedUser < kSlots && userExists[selectedUser];
+}
+
+void Script_00_interface::pressUserSelect(const ITEM&) {
+  if (selectedExists()) user_select_fun(selectedUser);
+}
+
+void Script_00_interface::pressUserDelete(const ITEM&) {
+  if (selectedExists()) startDialog(0);
+}
+
+void Script_00_interface::pressUserRename(const ITEM&) {
+  if (!selectedExists()) return;
+  itemSetDisable(named(*this, kName, "NameCancel"), 0);
+  renameSlot = selectedUser;
+  newSlot = -1;
+  editName = userNames[selectedUser];
+  overlaySetCaption(kNameOverlay, kNameBorder, "NameName", editName.c_str());
+  menuHide(kUsers);
+  setNameMenuCaption(0);
+  show(kName);
+}
+
+void Script_00_interface::pressUserCreate(const ITEM&) {
+  int slot = -1;
+  for (int i = kSlots - 1; i >= 0; --i)
+    if (!userExists[i]) slot = i;
+  if (slot < 0) return;
+  editName = "";
+  overlaySetCaption(kNameOverlay, kNameBorder, "NameName", "");
+  newSlot = slot;
+  itemSetDisable(named(*this, kName, "NameCancel"), 0);
+  menuHide(kUsers);
+  setNameMenuCaption(0);
+  show(kName);
+}
+
+void Script_00_interface::pressUserBack(const ITEM&) {
+  menuHide(kUsers);
+  show(kMain);
+}
+
+void Script_00_interface::pressNameOk(const ITEM&) {
+  const String tmp = checkSpace(editName);
+  if (isEmpty(tmp)) return;
+  if (newSlot != -1 && !matchNames(tmp, newSlot)) {
+    editName = tmp;
+    enter();
+  } else if (newSlot == -1 && !matchNames(tmp, renameSlot)) {
+    editName = tmp;
+    rename();
+  }
+}
+
+void Script_00_interface::pressNameCancel(const ITEM&) {
+  restoreEditName();
+  menuHide(kName);
+  show(kUsers);
+}
+
+void Script_00_interface::pressGameMainMenu(const ITEM&) {
+  save();
+  sendNotifyByName(notify::kLoader, notify::loader::kToMenu, 0);
+  sendNotifyByName("00_minigame_starter", 2000, 0);
+  menuHide(kGame);
+  setOptionI("game_state", 0);
+}
+
+void Script_00_interface::pressGameReturn(const ITEM&) {
+  menuHide(kGame);
+  hideBorder();
+  sendNotifyByName(notify::kGameInterface, 99, owner);
+  printLog("BACK");
+}
+
+void Script_00_interface::pressDeleteYes(const ITEM&) { endDialog(1); }
+
+void Script_00_interface::pressDeleteNo(const ITEM&) { endDialog(0); }
+
+void Script_00_interface::pressCreditsBack(const ITEM&) {
+  menuHide(kCredits);
+  show(kMain);
+}
+
+void Script_00_interface::pressOptionsBack(const ITEM&) {
+  menuHide(kOptions);
+  show(returnMenu);
+}
+
+// A check box press turns it over: `on` is its state after the press.
+void Script_00_interface::pressFullScreen(const ITEM& box) {
+  const int on = box.checkState == 0 ? 1 : 0;
+  saveOptionI("Full Screen", on);
+  switchScreenMode(on);
+}
+
+void Script_00_interface::pressTutorial(const ITEM& box) { setVarI("tutorial_on", box.checkState == 0 ? 1 : 0); }
+
+void Script_00_interface::pressAdvanced(const ITEM& box) { setAdvancedMode(box.checkState == 0 ? 1 : 0); }
+
+void Script_00_interface::pressNormal(const ITEM&) {
+  startNewGame(3);
+  setAdvancedMode(0);
+  setVarI("tutorial_on", 1);
+}
+
+void Script_00_interface::pressHard(const ITEM&) {
+  startNewGame(1);
+  setAdvancedMode(1);
+  setVarI("tutorial_on", 0);
+}
+
+void Script_00_interface::pressDifficultyBack(const ITEM&) {
+  menuHide(kDifficulty);
+  show(kMain);
 }
 
 // ---------------------------------------------------------------------------------

@@ -83,7 +83,37 @@ class Script_00_interface : public virtual CodeScript, public MenuEngine {
   int readKey() const;
   bool keyHeld(int code) const;
 
+  // A press on an item: the row of the front end's press table for its menu and name.
   void itemProcessPress(int mid, int id) override;
+  // The actions of the press table.
+  void pressNewGame(const ITEM&);
+  void pressContinue(const ITEM&);
+  void pressOptions(const ITEM&);
+  void pressQuit(const ITEM&);
+  void pressChangeUser(const ITEM&);
+  void pressQuitYes(const ITEM&);
+  void pressQuitNo(const ITEM&);
+  bool selectedExists() const;
+  void pressUserSelect(const ITEM&);
+  void pressUserDelete(const ITEM&);
+  void pressUserRename(const ITEM&);
+  void pressUserCreate(const ITEM&);
+  void pressUserBack(const ITEM&);
+  void pressNameOk(const ITEM&);
+  void pressNameCancel(const ITEM&);
+  void pressGameOptions(const ITEM&);
+  void pressGameMainMenu(const ITEM&);
+  void pressGameReturn(const ITEM&);
+  void pressDeleteYes(const ITEM&);
+  void pressDeleteNo(const ITEM&);
+  void pressCreditsBack(const ITEM&);
+  void pressOptionsBack(const ITEM&);
+  void pressFullScreen(const ITEM& box);
+  void pressTutorial(const ITEM& box);
+  void pressAdvanced(const ITEM& box);
+  void pressNormal(const ITEM&);
+  void pressHard(const ITEM&);
+  void pressDifficultyBack(const ITEM&);
   void menuOnHideDone(int mid) override;
   void volumeSavePos(int v, int vol) override;
   void volumeDragEnd(int v) override;

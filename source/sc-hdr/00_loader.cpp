@@ -6,6 +6,7 @@
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
 #include "objects/Timer.h"
+#include "sc-hdr/Notify.h"
 
 #include <OgreViewport.h>
 
@@ -25,9 +26,6 @@ const char* const kPicture = "loading/empty";
 
 constexpr int kStringLoading = 67;
 constexpr int kStringContinue = 68;
-constexpr int kHintHide = 100;
-constexpr int kGameStart = 555;
-constexpr int kPictureSwap = 550;
 
 bool slowFader() { return OptionServices::getVarI("00_loader_slow_fader") == 1; }
 
@@ -93,7 +91,7 @@ void Script_00_loader::quickRequest(OBJECT_HANDLE who, int number) {
 void Script_00_loader::ON_NOTIFY(int id, OBJECT_HANDLE obj) {
   KRO_TRACE(" Script_00_loader::ON_NOTIFY");
   if (id >= 1001 && id <= 1098) {
-    sendNotifyByName("00_hint", kHintHide, 0);
+    sendNotifyByName("00_hint", notify::hint::kHide, 0);
     lowerGameState();
     fadeStart(id - 1000, 0.5f, 0);
     createPickQuery(0);
@@ -116,7 +114,7 @@ void Script_00_loader::ON_NOTIFY(int id, OBJECT_HANDLE obj) {
   } else if (id == 1501) {
     requester = obj;
     fadeState = 1;
-  } else if (id == 666 || id == 777 || id == 888) {
+  } else if (id == notify::loader::kFadeStep || id == notify::loader::kHintFade || id == 888) {
     quickRequest(obj, id);
     overlayShow(kOverlay, nullptr, nullptr, 1);
     fadeStart(id, slowFader() ? 0.15f : 1.2f, 1);
@@ -277,7 +275,8 @@ void Script_00_loader::ON_TIME(int id) {
     waitClick = 0;
     fadeState = 1;
     const int loc = getVarI("cur_loc");
-    if (getOptionI("load_from_save") || (loc >= 1 && loc <= 7)) sendNotifyByName("00_game_interface", kGameStart, 0);
+    if (getOptionI("load_from_save") || (loc >= 1 && loc <= 7))
+      sendNotifyByName("00_game_interface", notify::gi::kRoomReady, 0);
     overlayShow(kWindow3, nullptr, nullptr, 0);
   }
   if (fadeState == 0 && textShown == 0 && nextLoc != 1500 && waitClick == 1 && ready == 1) {
@@ -310,7 +309,7 @@ void Script_00_loader::ON_TIME(int id) {
       overlayShow(kOverlay, nullptr, nullptr, 0);
       if (mode == 0) {
         unloadTexture(getLoadingWindowTexture(getVarI("cur_loc")).c_str());
-        sendNotifyByName("00_game_interface", kPictureSwap, 0);
+        sendNotifyByName("00_game_interface", notify::gi::kPictureShown, 0);
       }
       createPickQuery(1);
       g_app.hovered = nullptr;
@@ -318,7 +317,7 @@ void Script_00_loader::ON_TIME(int id) {
       if (nextLoc == 1500)
         sendNotify(requester, 0, 1501);
       else
-        sendNotifyByName("00_game_interface", kGameStart, 0);
+        sendNotifyByName("00_game_interface", notify::gi::kRoomReady, 0);
     }
   }
   draw();

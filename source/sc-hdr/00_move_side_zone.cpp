@@ -5,7 +5,7 @@
 #include "objects/MessageQueue.h"
 #include "objects/Timer.h"
 #include "sc-hdr/family/Easing.h"
-#include "sc-hdr/family/ZoneCursor.h"
+#include "sc-hdr/family/Zone.h"
 
 #include <OgreQuaternion.h>
 #include <OgreSceneNode.h>
@@ -159,7 +159,7 @@ void Script_00_move_side_zone::ON_SETFOCUS() {
   KRO_TRACE(" Script_00_move_side_zone::ON_SETFOCUS");
   if (!onMyCamera()) return;
   if (getVarI("az_sparkle"))
-    zone::focus(owner, hint);
+    zone::hintFocus(owner, hint);
   else if (hint)
     sendNotifyByName("00_hint", hint, owner);
 }
@@ -167,7 +167,7 @@ void Script_00_move_side_zone::ON_SETFOCUS() {
 void Script_00_move_side_zone::ON_KILLFOCUS() {
   KRO_TRACE(" Script_00_move_side_zone::ON_KILLFOCUS");
   if (!onMyCamera()) return;
-  zone::leave(owner, hint);
+  zone::hintLeave(owner, hint);
 }
 
 void Script_00_move_side_zone::ON_LBUTTONUP(vec3) {

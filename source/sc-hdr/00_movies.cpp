@@ -4,6 +4,7 @@
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
 #include "objects/Timer.h"
+#include "sc-hdr/Notify.h"
 #include "sc-hdr/tables/LocationSounds.h"
 #include "sound/SfxCore.h"
 
@@ -15,8 +16,6 @@ namespace {
 constexpr int kSharedFirst = 6001;
 constexpr int kSharedLast = 6010;
 constexpr int kCategory = 1;
-constexpr int kStopSounds = 10000;
-constexpr int kRoomEntry = 10001;
 
 std::string soundName(int number) {
   char name[32];
@@ -73,13 +72,13 @@ void Script_00_movies::ON_NOTIFY(int param, OBJECT_HANDLE) {
     else
       stopSoundSlow(r.sound, kSlowStopSpeed);
   }
-  if (!slow && param < kStopSounds) playSound(param);
+  if (!slow && param < notify::movies::kStopSounds) playSound(param);
 
   checkRooms();
 
   if (param == 1013) playSoundSlow(1015, 0.08f, 1.f);
   if (param == 1014) stopSoundSlow(1015, 0.3f);
-  if (param == kStopSounds || param == kRoomEntry) {
+  if (param == notify::movies::kStopSounds || param == notify::movies::kRoomEntered) {
     stopSound(2006);
     stopSound(2012);
   }

@@ -5,7 +5,7 @@
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
 #include "objects/Timer.h"
-#include "sc-hdr/family/ZoneCursor.h"
+#include "sc-hdr/family/Zone.h"
 
 namespace {
 
@@ -60,12 +60,12 @@ void Script_00_near_open_zone::ON_CREATE() {
 
 void Script_00_near_open_zone::ON_SETFOCUS() {
   KRO_TRACE(" Script_00_near_open_zone::ON_SETFOCUS");
-  zone::focus(owner);
+  zone::hintFocus(owner);
 }
 
 void Script_00_near_open_zone::ON_KILLFOCUS() {
   KRO_TRACE(" Script_00_near_open_zone::ON_KILLFOCUS");
-  zone::leave(owner);
+  zone::hintLeave(owner);
 }
 
 void Script_00_near_open_zone::ON_LBUTTONUP(vec3) {

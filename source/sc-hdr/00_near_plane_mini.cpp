@@ -3,7 +3,8 @@
 #include "input/Picking.h"
 #include "objects/MessageQueue.h"
 #include "sc-hdr/00_fader.h"
-#include "sc-hdr/family/ZoneCursor.h"
+#include "sc-hdr/Notify.h"
+#include "sc-hdr/family/Zone.h"
 
 namespace {
 
@@ -15,10 +16,8 @@ constexpr int kEnter = 444;
 constexpr int kStart = 1;
 constexpr int kStop = 2;
 // To the game interface.
-constexpr int kStepStarts = 300;
 constexpr int kInside = 2;
 constexpr int kOutside = 1;
-constexpr int kPuzzleSolved = 999;
 // Picking masks: the puzzle's objects, the room's.
 constexpr unsigned kPuzzleMask = 2, kRoomMask = 1;
 
@@ -40,12 +39,12 @@ void Script_00_near_plane_mini::ON_CREATE() {
 
 void Script_00_near_plane_mini::ON_SETFOCUS() {
   KRO_TRACE(" Script_00_near_plane_mini::ON_SETFOCUS");
-  zone::focus(owner);
+  zone::hintFocus(owner);
 }
 
 void Script_00_near_plane_mini::ON_KILLFOCUS() {
   KRO_TRACE(" Script_00_near_plane_mini::ON_KILLFOCUS");
-  zone::leave(owner);
+  zone::hintLeave(owner);
 }
 
 void Script_00_near_plane_mini::ON_LBUTTONUP(vec3) {
@@ -56,7 +55,7 @@ void Script_00_near_plane_mini::ON_LBUTTONUP(vec3) {
 void Script_00_near_plane_mini::fly_in() {
   KRO_TRACE(" Script_00_near_plane_mini::fly_in");
   printLog("\nfly_in\n");
-  sendNotify(gameInterface, owner, kStepStarts);
+  sendNotify(gameInterface, owner, notify::gi::kCloseUpEntered);
   sendNotify(fader, owner, camInMsg);
   zoneState = 1;
   setMouseCursor(1);
@@ -90,7 +89,7 @@ void Script_00_near_plane_mini::ON_NOTIFY(int p, OBJECT_HANDLE src) {
     createPickQuery(kRoomMask);
   }
   if (p == kSolved && src != 0 && src == minigame && zoneState == 2) {
-    sendNotify(gameInterface, 0, kPuzzleSolved);
+    sendNotify(gameInterface, 0, notify::gi::kBack);
     minigameDone = 1;
   }
   if (p == kEnter) fly_in();

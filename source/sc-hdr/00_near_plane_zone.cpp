@@ -2,7 +2,8 @@
 
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
-#include "sc-hdr/family/ZoneCursor.h"
+#include "sc-hdr/Notify.h"
+#include "sc-hdr/family/Zone.h"
 
 #include <cstdio>
 
@@ -15,7 +16,6 @@ constexpr int kEnter = 555;
 constexpr int kFlyOut = 1;
 constexpr int kLeaveInPlace = 2;
 // To the game interface.
-constexpr int kStepStarts = 300;
 constexpr int kInside = 2;
 constexpr int kOutside = 1;
 
@@ -66,12 +66,12 @@ bool Script_00_near_plane_zone::onThisCamera() { return curCam == 0 || curCam ==
 
 void Script_00_near_plane_zone::ON_SETFOCUS() {
   KRO_TRACE(" Script_00_near_plane_zone::ON_SETFOCUS");
-  if (onThisCamera()) zone::focus(owner, hint);
+  if (onThisCamera()) zone::hintFocus(owner, hint);
 }
 
 void Script_00_near_plane_zone::ON_KILLFOCUS() {
   KRO_TRACE(" Script_00_near_plane_zone::ON_KILLFOCUS");
-  if (onThisCamera()) zone::leave(owner, hint);
+  if (onThisCamera()) zone::hintLeave(owner, hint);
 }
 
 void Script_00_near_plane_zone::ON_LBUTTONUP(vec3) {
@@ -116,7 +116,7 @@ void Script_00_near_plane_zone::fly_in() {
     printLog("\nLOCKED!");
     return;
   }
-  sendNotify(gameInterface, owner, kStepStarts);
+  sendNotify(gameInterface, owner, notify::gi::kCloseUpEntered);
   sendNotify(camMove, owner, kCamRequest + camIn);
   // The loader answers the manager at full black.
   sendNotify(loader, camMove, kLoaderFade);

@@ -1,7 +1,7 @@
 #include "sc-hdr/00_trigger.h"
 
 #include "objects/MessageQueue.h"
-#include "sc-hdr/family/ZoneCursor.h"
+#include "sc-hdr/family/Zone.h"
 
 namespace {
 
@@ -26,12 +26,12 @@ void Script_00_trigger::ON_CREATE() {
 
 void Script_00_trigger::ON_SETFOCUS() {
   KRO_TRACE(" Script_00_trigger::ON_SETFOCUS");
-  zone::focus(owner, hint);
+  zone::hintFocus(owner, hint);
 }
 
 void Script_00_trigger::ON_KILLFOCUS() {
   KRO_TRACE(" Script_00_trigger::ON_KILLFOCUS");
-  zone::leave(owner, hint);
+  zone::hintLeave(owner, hint);
 }
 
 void Script_00_trigger::ON_LBUTTONUP(vec3) {

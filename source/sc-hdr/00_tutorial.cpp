@@ -3,13 +3,11 @@
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
 #include "objects/Timer.h"
+#include "sc-hdr/Notify.h"
 #include "sc-hdr/tables/Tutorial.h"
 
 namespace {
 
-constexpr int kContextStep = 152;
-constexpr int kHide = 100;
-constexpr int kTakeZoneHide = 151;
 constexpr int kFirstStepText = 131;
 constexpr int kWrapWidth = 32;
 constexpr float kLine = 0.03125f;
@@ -64,11 +62,11 @@ void Script_00_tutorial::ON_TIME() {
 
 void Script_00_tutorial::ON_NOTIFY(int param, OBJECT_HANDLE who) {
   KRO_TRACE(" void ON_NOTIFY(int param, OBJECT_HANDLE obj)");
-  if (param == kContextStep) {
+  if (param == notify::tutorial::kContextStep) {
     contextStep(who);
-  } else if (param == kHide) {
+  } else if (param == notify::tutorial::kHide) {
     hideTut();
-  } else if (param == kTakeZoneHide) {
+  } else if (param == notify::tutorial::kNext) {
     hideTut();
     if (who != 0 && (who == plateObj || who == papersObj)) setVarI("tutorial_4", 1);
   } else if (getVarI("tutorial_on") == 0) {
@@ -97,7 +95,7 @@ void Script_00_tutorial::contextStep(OBJECT_HANDLE who) {
     showTut(row->step);
   }
   // The game interface waits for its answer whatever was shown; the camera manager does not.
-  if (fromInterface) sendNotify(gameInterfaceObj, owner, kContextStep);
+  if (fromInterface) sendNotify(gameInterfaceObj, owner, notify::tutorial::kContextStep);
 }
 
 void Script_00_tutorial::showTutAfterHide() {

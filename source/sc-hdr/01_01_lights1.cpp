@@ -14,14 +14,14 @@ float Script_01_01_lights1::brightness(int p, int r) {
 
 void Script_01_01_lights1::ON_CREATE() {
   KRO_TRACE(" Script_01_01_lights1::ON_CREATE");
-  materialThere = loc1::materialFound(kMaterial, "01_01_lights1");
+  materialThere = effects::materialFound(kMaterial, "01_01_lights1");
   if (materialThere) timer.start(owner);
 }
 
 void Script_01_01_lights1::ON_TIME(int id) {
   KRO_TRACE(" Script_01_01_lights1::ON_TIME");
   if (!timer.is(id)) return;
-  const float dt = loc1::FrameTimer::step();
+  const float dt = zone::FrameTimer::step();
   phaseTime += dt;
   if (phaseTime >= kLampPhases[phase].seconds) {
     phase = (phase + 1) % static_cast<int>(kLampPhaseCount);

@@ -3,7 +3,7 @@
 // brightness is redrawn every 0.01 s on the material "01_01_lights1".
 #pragma once
 
-#include "sc-hdr/family/Loc1Zone.h"
+#include "sc-hdr/family/Zone.h"
 #include "scripts/CodeScript.h"
 
 class Script_01_01_lights1 : public virtual CodeScript {
@@ -26,6 +26,6 @@ class Script_01_01_lights1 : public virtual CodeScript {
   float phaseTime = 0;
   float changeCountdown = kRedraw;
   int phase = 0;
-  loc1::FrameTimer timer;
+  zone::FrameTimer timer;
   bool materialThere = false;
 };

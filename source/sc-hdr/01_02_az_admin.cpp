@@ -1,17 +1,14 @@
 #include "sc-hdr/01_02_az_admin.h"
 
 #include "objects/MessageQueue.h"
-#include "sc-hdr/family/Loc1Zone.h"
+#include "sc-hdr/family/Zone.h"
+#include "sc-hdr/Notify.h"
 
 namespace {
 
 constexpr Place kAdminPlace{217, -17, 0, -170};
 constexpr float kWalkAwayX = 230, kWalkAwayY = -285;  // where the administrator walks off to
 constexpr float kHeroAwayX = 150, kHeroAwayY = -285;  // where the hero steps aside
-constexpr int kWalkAway = 151;
-constexpr int kWalkedAway = 152;
-constexpr int kCounted = 777;
-constexpr int kTutorialNext = 151;
 constexpr int kAllowUp = 7;  // from here on the administrator waits upstairs
 
 }  // namespace
@@ -41,7 +38,7 @@ void Script_01_02_az_admin::UpdateAdminPos() {
   placePerson(kAdminPlace);
 }
 
-void Script_01_02_az_admin::afterTalk() { sendNotifyByName("00_tutorial", kTutorialNext, owner); }
+void Script_01_02_az_admin::afterTalk() { sendNotifyByName(notify::kTutorial, notify::tutorial::kNext, owner); }
 
 void Script_01_02_az_admin::ON_NOTIFY(int param) {
   KRO_TRACE(" Script_01_02_az_admin::ON_NOTIFY");
@@ -50,7 +47,7 @@ void Script_01_02_az_admin::ON_NOTIFY(int param) {
     const int gp = getVarI("game_progress");
     if (gp == 1) setVarI("game_progress", 2);
     if (gp == 21) setVarI("game_progress", 22);
-    tellStory(kCounted);
+    tellStory(notify::gi::kCounted);
     return;
   }
   if (restartIdle(param)) return;
@@ -59,26 +56,26 @@ void Script_01_02_az_admin::ON_NOTIFY(int param) {
     return;
   }
   switch (param) {
-    case 99: {
+    case notify::room::kEntered: {
       const bool away = getVarI("game_progress") == kAllowUp;
       showAll(!away);
       if (!away) UpdateAdminPos();
       return;
     }
-    case kWalkAway:
-      if (personHandle && loc1::animatable(personHandle)) {
+    case notify::gi::kAnswer1:
+      if (personHandle && zone::animatable(personHandle)) {
         animObjClear(personHandle);
         animObjAddMovePoint(personHandle, "walk", vec3{kWalkAwayX, kWalkAwayY, 0}, vec3{0, 0, 0}, 1, 1, owner,
-                            kWalkedAway);
+                            notify::gi::kAnswer2);
         animObjAddPoint(personHandle, "static", -1, 0, 0);
         animObjStart(personHandle);
       }
       if (hero)
-        loc1::walkThere(hero, vec3{kHeroAwayX, kHeroAwayY, 0}, getObjectHandleByName(row.walkMesh), vec3{0, 0, 0},
+        zone::walkThere(hero, vec3{kHeroAwayX, kHeroAwayY, 0}, getObjectHandleByName(row.walkMesh), vec3{0, 0, 0},
                         true);
       return;
-    case kWalkedAway:
-      tellStory(kWalkAway);
+    case notify::gi::kAnswer2:
+      tellStory(notify::gi::kAnswer1);
       setVarI("game_progress", 6);
       return;
     default:

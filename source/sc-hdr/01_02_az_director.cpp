@@ -1,6 +1,7 @@
 #include "sc-hdr/01_02_az_director.h"
 
 #include "objects/MessageQueue.h"
+#include "sc-hdr/Notify.h"
 
 namespace {
 
@@ -39,15 +40,15 @@ void Script_01_02_az_director::ON_NOTIFY(int param) {
     // Each talk tells the story its step and moves it on, the last one leaves it be.
     switch (getVarI("game_progress")) {
       case 42:
-        tellStory(151);
+        tellStory(notify::gi::kAnswer1);
         setVarI("game_progress", 43);
         break;
       case 43:
-        tellStory(152);
+        tellStory(notify::gi::kAnswer2);
         setVarI("game_progress", 44);
         break;
       case 44:
-        tellStory(153);
+        tellStory(notify::gi::kAnswer3);
         break;
       default:
         break;
@@ -55,13 +56,13 @@ void Script_01_02_az_director::ON_NOTIFY(int param) {
     return;
   }
   if (restartIdle(param)) return;
-  if (param != 98 && param != 99) return;
+  if (param != notify::room::kOtherEntered && param != notify::room::kEntered) return;
   if (getVarI("game_progress") < kHere) {
     showZone(false);
     return;
   }
   showAll(true);
-  if (param == 99) {
+  if (param == notify::room::kEntered) {
     UpdateDirectorPos();
     StartAnimCycle();
   }

@@ -1,4 +1,5 @@
-// The compiled script "01_02_az_to01.sc": the passage from room 02 back to room 01, or on to room 19 or 20 as the story goes.
+// The compiled script "01_02_az_to01.sc": the passage from room 02 back to room 01, or on to room 19 or 20 as the story goes:
+// shut while the story waits in room 02 ("item118" and the progress).
 #pragma once
 
 #include "sc-hdr/family/PassageZone.h"
@@ -11,4 +12,8 @@ class Script_01_02_az_to01 : public PassageZone {
 
   Script_01_02_az_to01();
   ~Script_01_02_az_to01() override;
+
+ protected:
+  bool shut(int progress, int item) override;
+  void onTheWay(int progress) override;
 };

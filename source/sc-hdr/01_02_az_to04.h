@@ -1,4 +1,6 @@
-// The compiled script "01_02_az_to04.sc": the passage from room 02 through the chest to room 04.
+// The compiled script "01_02_az_to04.sc": the passage from room 02 through the chest to room 04:
+// the chest opens once with its key (item 102) and stays open; every passage through it
+// shows the chest and is counted.
 #pragma once
 
 #include "sc-hdr/family/PassageZone.h"
@@ -11,4 +13,10 @@ class Script_01_02_az_to04 : public PassageZone {
 
   Script_01_02_az_to04();
   ~Script_01_02_az_to04() override;
+
+  void ON_CREATE() override;
+
+ protected:
+  bool shut(int progress, int item) override;
+  void arrive() override;
 };

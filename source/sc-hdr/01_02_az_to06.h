@@ -1,4 +1,5 @@
-// The compiled script "01_02_az_to06.sc": the passage from room 02 to room 06.
+// The compiled script "01_02_az_to06.sc": the passage from room 02 to room 06, open after progress 21
+// with a comment for each earlier step.
 #pragma once
 
 #include "sc-hdr/family/PassageZone.h"
@@ -11,4 +12,7 @@ class Script_01_02_az_to06 : public PassageZone {
 
   Script_01_02_az_to06();
   ~Script_01_02_az_to06() override;
+
+ protected:
+  bool shut(int progress, int item) override;
 };

@@ -19,5 +19,5 @@ void Script_01_02_photo::ON_TIME(int id) {
   KRO_TRACE(" Script_01_02_photo::ON_TIME");
   if (id != timer) return;
   timer = 0;
-  sendNotifyByName("00_game_interface", kReport, owner);
+  sendNotifyByName("00_game_interface", notify::gi::kCounted, owner);
 }

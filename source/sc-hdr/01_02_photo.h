@@ -2,6 +2,7 @@
 // the game interface.
 #pragma once
 
+#include "sc-hdr/Notify.h"
 #include "scripts/CodeScript.h"
 
 class Script_01_02_photo : public virtual CodeScript {
@@ -9,7 +10,7 @@ class Script_01_02_photo : public virtual CodeScript {
   KRO_SCRIPT_HANDLERS;
 
   static constexpr const char* kTraceHeader = "source/sc-hdr/01_02_photo.h";
-  static constexpr int kStart = 101, kReport = 777;
+  static constexpr int kStart = 101;
   static constexpr int kDelayMs = 1400;
 
   Script_01_02_photo();

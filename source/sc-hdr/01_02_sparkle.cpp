@@ -39,7 +39,7 @@ void Script_01_02_sparkle::light(float b) { materialSetColour(materialName, 1, b
 void Script_01_02_sparkle::ON_TIME(int id) {
   KRO_TRACE(" Script_01_02_sparkle::ON_TIME");
   if (!timer.is(id)) return;
-  const float dt = loc1::FrameTimer::step();
+  const float dt = zone::FrameTimer::step();
   switch (hintState) {
     case kWaiting: {
       progress += dt * kWaitRate;

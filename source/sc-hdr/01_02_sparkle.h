@@ -4,7 +4,7 @@
 // 1 s; once the story has passed step 4 it stops.
 #pragma once
 
-#include "sc-hdr/family/Loc1Zone.h"
+#include "sc-hdr/family/Zone.h"
 #include "scripts/CodeScript.h"
 
 class Script_01_02_sparkle : public virtual CodeScript {
@@ -29,7 +29,7 @@ class Script_01_02_sparkle : public virtual CodeScript {
   int hintState = kOff;
   float peak = 0.5f;
   float progress = 0;
-  loc1::FrameTimer timer;
+  zone::FrameTimer timer;
 
  private:
   void light(float b);

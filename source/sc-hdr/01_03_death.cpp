@@ -50,7 +50,7 @@ void Script_01_03_death::ON_NOTIFY(int p, OBJECT_HANDLE) {
 void Script_01_03_death::ON_TIME(int id) {
   KRO_TRACE(" Script_01_03_death::ON_TIME");
   if (!timer.is(id)) return;
-  const float dt = loc1::FrameTimer::step();
+  const float dt = zone::FrameTimer::step();
   if (delay > 0) {
     delay -= dt;
     if (delay <= 0) {

@@ -3,7 +3,7 @@
 // and drifts, bobbing, from `pathStart` by `pathDelta` for about 16.7 s, then vanishes.
 #pragma once
 
-#include "sc-hdr/family/Loc1Zone.h"
+#include "sc-hdr/family/Zone.h"
 #include "scripts/CodeScript.h"
 
 class Script_01_03_death : public virtual CodeScript {
@@ -32,7 +32,7 @@ class Script_01_03_death : public virtual CodeScript {
   float speed = 0;
   float delay = 0;
   OBJECT_HANDLE ghostHandle = 0;
-  loc1::FrameTimer timer;
+  zone::FrameTimer timer;
   vec3 pathDelta{0, 0, 0};
   vec3 pathStart{0, 0, 0};
 };

@@ -1,12 +1,12 @@
 #include "sc-hdr/01_06_az_director.h"
 
 #include "objects/MessageQueue.h"
+#include "sc-hdr/Notify.h"
 
 namespace {
 
 constexpr Place kDirectorPlace{184.5f, -100, 1, 82};
 constexpr int kGone = 42;  // from this progress on the director has left room 06
-constexpr int kCounted = 777;
 constexpr int kLastTalk = 1124;
 constexpr int kAmbienceOn = 100;
 
@@ -37,7 +37,7 @@ void Script_01_06_az_director::ON_NOTIFY(int param) {
   if (isHero(param)) {
     UpdateGuy1Pos();
     const int gp = getVarI("game_progress");
-    if (gp == 22 || gp == 23) tellStory(kCounted);
+    if (gp == 22 || gp == 23) tellStory(notify::gi::kCounted);
     return;
   }
   if (restartIdle(param)) return;
@@ -49,13 +49,13 @@ void Script_01_06_az_director::ON_NOTIFY(int param) {
     }
     return;
   }
-  if (param != 98 && param != 99) return;
+  if (param != notify::room::kOtherEntered && param != notify::room::kEntered) return;
   if (getVarI("game_progress") > kGone - 1) {
     showZone(false);
     return;
   }
   showAll(true);
-  if (param == 99) {
+  if (param == notify::room::kEntered) {
     placePerson(kDirectorPlace);
     StartAnimCycle();
   }

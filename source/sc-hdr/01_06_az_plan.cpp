@@ -22,19 +22,19 @@ void Script_01_06_az_plan::ON_CREATE() {
 
 void Script_01_06_az_plan::ON_SETFOCUS() {
   KRO_TRACE(" Script_01_06_az_plan::ON_SETFOCUS");
-  loc1::focus();
+  zone::focus();
 }
 
 void Script_01_06_az_plan::ON_KILLFOCUS() {
   KRO_TRACE(" Script_01_06_az_plan::ON_KILLFOCUS");
-  loc1::leave();
+  zone::leave();
 }
 
 void Script_01_06_az_plan::ON_LBUTTONUP(vec3) {
   KRO_TRACE(" Script_01_06_az_plan::ON_LBUTTONUP");
   // The plan stays clickable while it rises: a second lift would leave a timer behind.
   if (timer.running()) return;
-  turnHeroTo(hero, pictureZoneHandle, 0);
+  zone::turnToward(hero, pictureZoneHandle);
   ON_NOTIFY(hero);
 }
 
@@ -47,7 +47,7 @@ void Script_01_06_az_plan::ON_NOTIFY(int param) {
 
 void Script_01_06_az_plan::ON_TIME(int param) {
   KRO_TRACE(" Script_01_06_az_plan::ON_TIME");
-  if (timer.is(param)) rise(loc1::FrameTimer::step());
+  if (timer.is(param)) rise(zone::FrameTimer::step());
 }
 
 void Script_01_06_az_plan::rise(float seconds) {

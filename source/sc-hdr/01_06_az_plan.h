@@ -3,7 +3,7 @@
 // high enough the plan and its zone hide and the picture's own zone shows.
 #pragma once
 
-#include "sc-hdr/family/Loc1Zone.h"
+#include "sc-hdr/family/Zone.h"
 #include "scripts/CodeScript.h"
 
 class Script_01_06_az_plan : public virtual CodeScript {
@@ -34,6 +34,6 @@ class Script_01_06_az_plan : public virtual CodeScript {
   OBJECT_HANDLE planHandle = 0;
   OBJECT_HANDLE planZoneHandle = 0;
   OBJECT_HANDLE walkMesh = 0;
-  loc1::FrameTimer timer;
+  zone::FrameTimer timer;
   vec3 planPos{};
 };

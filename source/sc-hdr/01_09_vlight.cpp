@@ -11,13 +11,13 @@ void Script_01_09_vlight::ON_CREATE() {
   getObjPropS(owner, "material", materialName);
   getObjPropF(owner, "rgb_speed", rgbSpeed);
   getObjPropF(owner, "min_a", minBrightness);
-  if (loc1::materialFound(materialName, "01_09_vlight")) timer.start(owner);
+  if (effects::materialFound(materialName, "01_09_vlight")) timer.start(owner);
 }
 
 void Script_01_09_vlight::ON_TIME(int id) {
   KRO_TRACE(" Script_01_09_vlight::ON_TIME");
   if (!timer.is(id)) return;
-  brightness += loc1::FrameTimer::step() * rate;
+  brightness += zone::FrameTimer::step() * rate;
   if (brightness > 1.0f) {
     brightness = 1.0f;
     rate = -static_cast<float>(20 + randomValue() % 80) * rgbSpeed / 5.0f;

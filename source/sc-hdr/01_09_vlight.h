@@ -4,7 +4,7 @@
 // become 0 at the first bound and the light stays steady; without "min_a" it falls to 0.
 #pragma once
 
-#include "sc-hdr/family/Loc1Zone.h"
+#include "sc-hdr/family/Zone.h"
 #include "scripts/CodeScript.h"
 
 class Script_01_09_vlight : public virtual CodeScript {
@@ -24,5 +24,5 @@ class Script_01_09_vlight : public virtual CodeScript {
   float rgbSpeed = 0;
   float brightness = 1.0f;
   float minBrightness = 0;
-  loc1::FrameTimer timer;
+  zone::FrameTimer timer;
 };

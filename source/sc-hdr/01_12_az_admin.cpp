@@ -3,6 +3,7 @@
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
 #include "objects/Timer.h"
+#include "sc-hdr/Notify.h"
 
 namespace {
 
@@ -11,7 +12,6 @@ constexpr int kArrives = 6;  // the progress at which the administrator comes up
 constexpr int kArrived = 7;
 constexpr int kRoom = 12;
 constexpr int kDelayMs = 600;
-constexpr int kOnWithTheStory = 151;
 
 bool here(int gp) { return gp == kArrives || gp == kArrived; }
 
@@ -34,10 +34,10 @@ void Script_01_12_az_admin::StartAnimCycle() {
 void Script_01_12_az_admin::ON_NOTIFY(int param) {
   KRO_TRACE(" Script_01_12_az_admin::ON_NOTIFY");
   const int gp = getVarI("game_progress");
-  if (param == 99) {
+  if (param == notify::room::kEntered) {
     showAll(here(gp));
     if (here(gp)) placePerson(kAdminPlace);
-  } else if (param == 100 && gp == kArrives) {
+  } else if (param == notify::room::kEnteredAt && gp == kArrives) {
     showAll(true);
     placePerson(kAdminPlace);
     StartAnimCycle();
@@ -56,7 +56,7 @@ void Script_01_12_az_admin::ON_TIME(int id) {
   // waits until the hero is back.
   if (getVarI("cur_room") == kRoom) {
     timer = 0;
-    sendNotifyByName("00_game_interface", kOnWithTheStory, owner);
+    sendNotifyByName(notify::kGameInterface, notify::gi::kAnswer1, owner);
   } else {
     timer = createTimer(self, kDelayMs, 1, self);
   }

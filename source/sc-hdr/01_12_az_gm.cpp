@@ -2,6 +2,7 @@
 
 #include "objects/Hero.h"
 #include "objects/MessageQueue.h"
+#include "sc-hdr/Notify.h"
 
 namespace {
 constexpr int kDisks = 105;
@@ -12,7 +13,6 @@ constexpr int kEmptyHandsComment = 1008;
 constexpr int kEnable = 151;
 constexpr int kCutScene = 152;
 constexpr int kOpenLocation3 = 153;
-constexpr int kComplete = 151;
 constexpr int kLoadLocation3 = 1003;
 constexpr float kTurnSpeed = 90.0f;  // degrees a second
 }  // namespace
@@ -33,19 +33,19 @@ void Script_01_12_az_gm::ON_CREATE() {
 
 void Script_01_12_az_gm::ON_SETFOCUS() {
   KRO_TRACE(" Script_01_12_az_gm::ON_SETFOCUS");
-  loc1::focus();
+  zone::focus();
 }
 
 void Script_01_12_az_gm::ON_KILLFOCUS() {
   KRO_TRACE(" Script_01_12_az_gm::ON_KILLFOCUS");
-  loc1::leave();
+  zone::leave();
 }
 
 void Script_01_12_az_gm::ON_LBUTTONUP(vec3) {
   KRO_TRACE(" Script_01_12_az_gm::ON_LBUTTONUP");
   const int item = getVarI("current_item");
   if (item == 0 && getVarI("game_progress") == 7) {
-    loc1::comment(kEmptyHandsComment, owner);
+    zone::comment(kEmptyHandsComment, owner);
     return;
   }
   if (activeFlag == 0) return;
@@ -54,7 +54,7 @@ void Script_01_12_az_gm::ON_LBUTTONUP(vec3) {
   else if (item == kCrystals)
     place("01_12_gmlight", "01_12_az_gm_crystals", "01_12_delcrystals", "01_12_az_gm_disks");
   else if (item != 0)
-    loc1::randomComment(owner);
+    zone::randomComment(owner);
 }
 
 void Script_01_12_az_gm::place(const char* shown, const char* variable, const char* relay, const char* other) {
@@ -63,10 +63,10 @@ void Script_01_12_az_gm::place(const char* shown, const char* variable, const ch
   sendNotifyByName(relay, kRelayed, owner);
   sendNotifyByName("00_movies", kPlacedSound, owner);
   if (getVarI(other) == 1) {
-    loc1::walkThere(hero, vec3{-220, 50, 0}, getObjectHandleByName("01_12_wp_01"), vec3{0, 0, 90}, true);
+    zone::walkThere(hero, vec3{-220, 50, 0}, getObjectHandleByName("01_12_wp_01"), vec3{0, 0, 90}, true);
     ON_NOTIFY(hero);
   } else {
-    turnHeroTo(hero, diskRotHandle, 0);
+    zone::turnToward(hero, diskRotHandle);
   }
 }
 
@@ -87,7 +87,8 @@ void Script_01_12_az_gm::ON_NOTIFY(int param) {
 void Script_01_12_az_gm::arrive() {
   if (activeFlag != 1) return;
   if (sceneState == 0) {
-    if (getVarI("item105") == 1 && getVarI("item106") == 1) sendNotifyByName("00_game_interface", kComplete, owner);
+    if (getVarI("item105") == 1 && getVarI("item106") == 1)
+      sendNotifyByName("00_game_interface", notify::gi::kAnswer1, owner);
   } else if (sceneState == 2) {
     sceneState = 3;
   }
@@ -95,7 +96,7 @@ void Script_01_12_az_gm::arrive() {
 
 void Script_01_12_az_gm::ON_TIME(int) {
   KRO_TRACE(" Script_01_12_az_gm::ON_TIME");
-  tick(loc1::FrameTimer::step());
+  tick(zone::FrameTimer::step());
 }
 
 void Script_01_12_az_gm::tick(float seconds) {
@@ -104,7 +105,7 @@ void Script_01_12_az_gm::tick(float seconds) {
   if (state == 1) {
     startDelay -= seconds;
     if (startDelay <= 0) {
-      if (CHero* h = loc1::hero(hero)) h->place(Ogre::Vector3(-220, -190, 0), Ogre::Vector3(0, 0, 90));
+      if (CHero* h = zone::hero(hero)) h->place(Ogre::Vector3(-220, -190, 0), Ogre::Vector3(0, 0, 90));
       sceneState = 2;
       arrive();
     }

@@ -5,7 +5,7 @@
 // it asks the loader for location 3.
 #pragma once
 
-#include "sc-hdr/family/Loc1Zone.h"
+#include "sc-hdr/family/Zone.h"
 #include "scripts/CodeScript.h"
 
 class Script_01_12_az_gm : public virtual CodeScript {
@@ -34,7 +34,7 @@ class Script_01_12_az_gm : public virtual CodeScript {
   OBJECT_HANDLE diskRotHandle = 0;
   OBJECT_HANDLE hero = 0;
   int sceneState = 0;  // 0 idle, 1 asked for, 2 hero placed, 3 turning, 4 reported
-  loc1::FrameTimer timer;
+  zone::FrameTimer timer;
   vec3 diskRot{};
 
  private:

@@ -2,10 +2,10 @@
 
 #include "objects/MessageQueue.h"
 
+#include "sc-hdr/Notify.h"
 #include "sc-hdr/family/Easing.h"
 
 namespace {
-constexpr int kCounted = 777;
 constexpr int kSound = 1008;
 constexpr int kStillProgress = 44;  // the story holds the cylinder: clicks only count
 constexpr float kOuterRate = 2.5f;  // closed to the middle and back: 0.4 s
@@ -28,18 +28,18 @@ void Script_01_16_az_cylinder::ON_CREATE() {
 
 void Script_01_16_az_cylinder::ON_SETFOCUS() {
   KRO_TRACE(" Script_01_16_az_cylinder::ON_SETFOCUS");
-  loc1::focus();
+  zone::focus();
 }
 
 void Script_01_16_az_cylinder::ON_KILLFOCUS() {
   KRO_TRACE(" Script_01_16_az_cylinder::ON_KILLFOCUS");
-  loc1::leave();
+  zone::leave();
 }
 
 void Script_01_16_az_cylinder::ON_LBUTTONUP(vec3) {
   KRO_TRACE(" Script_01_16_az_cylinder::ON_LBUTTONUP");
   if (getVarI("game_progress") == kStillProgress) {
-    sendNotifyByName("00_game_interface", kCounted, owner);
+    sendNotifyByName("00_game_interface", notify::gi::kCounted, owner);
     return;
   }
   if (timer.running()) return;
@@ -50,7 +50,7 @@ void Script_01_16_az_cylinder::ON_LBUTTONUP(vec3) {
 
 void Script_01_16_az_cylinder::ON_TIME(int param) {
   KRO_TRACE(" Script_01_16_az_cylinder::ON_TIME");
-  if (timer.is(param)) advance(loc1::FrameTimer::step());
+  if (timer.is(param)) advance(zone::FrameTimer::step());
 }
 
 void Script_01_16_az_cylinder::advance(float seconds) {

@@ -4,7 +4,7 @@
 // it: shown only while it is closed and the disk has not been taken.
 #pragma once
 
-#include "sc-hdr/family/Loc1Zone.h"
+#include "sc-hdr/family/Zone.h"
 #include "scripts/CodeScript.h"
 
 class Script_01_16_az_cylinder : public virtual CodeScript {
@@ -30,7 +30,7 @@ class Script_01_16_az_cylinder : public virtual CodeScript {
 
   float progress = 0;
   int cylState = 0;  // 0 closed, 1 opening second half, 2 open, 3 closing second half
-  loc1::FrameTimer timer;
+  zone::FrameTimer timer;
   OBJECT_HANDLE cylinderHandle = 0;
   OBJECT_HANDLE zoneHandle = 0;
   vec3 closedPos{};

@@ -1,4 +1,5 @@
-// The compiled script "01_16_az_disk.sc": a disk of room 16, the one its "num" names.
+// The compiled script "01_16_az_disk.sc": a disk of room 16, the one its "num" names; a
+// click records it as taken ("01_16_disk_%02d") for the cylinder of the room.
 #pragma once
 
 #include "sc-hdr/family/TakeZone.h"
@@ -11,4 +12,11 @@ class Script_01_16_az_disk : public TakeZone {
 
   Script_01_16_az_disk();
   ~Script_01_16_az_disk() override;
+
+  void ON_CREATE() override;
+
+  int diskNumber = 0;  // the zone's "num"; 0 or below: clicks are ignored
+
+ protected:
+  bool counts() override;
 };

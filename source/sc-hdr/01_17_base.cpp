@@ -287,5 +287,5 @@ void Script_01_17_base::GameOver() {
   setVarI("01_17_base_done", 1);
   nPinIndex = -1;
   sendNotifyByName("00_game_interface", minigame::kNewGame, owner);
-  sendNotifyByName("interface", minigame::kPuzzleOver, 0);
+  sendNotifyByName(notify::kInterface, notify::menus::kPuzzleOver, 0);
 }

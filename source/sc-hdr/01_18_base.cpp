@@ -176,8 +176,8 @@ void Script_01_18_base::GameOver() {
   if (!beginEnd()) return;
   // No button is under the pointer for it any more: every glow goes out.
   hovered = -1;
-  sendNotifyByName("00_game_interface", minigame::kStoryStep, owner);
+  sendNotifyByName("00_game_interface", notify::gi::kCounted, owner);
   raiseProgress(kProgressAfter);
   setVisible(getObjectHandleByName("05_admin"), 1);
-  sendNotifyByName("interface", minigame::kPuzzleOver, 0);
+  sendNotifyByName(notify::kInterface, notify::menus::kPuzzleOver, 0);
 }

@@ -222,5 +222,5 @@ void Script_01_19_base::GameOver() {
   if (!beginEnd()) return;
   raiseProgress(kProgressAfter);
   sendNotifyByName("01_cam_move", kLeaveRoom, owner);
-  sendNotifyByName("interface", minigame::kPuzzleOver, 0);
+  sendNotifyByName(notify::kInterface, notify::menus::kPuzzleOver, 0);
 }

@@ -4,6 +4,7 @@
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
 #include "objects/Timer.h"
+#include "sc-hdr/Notify.h"
 
 #include <OgreException.h>
 #include <OgreSceneNode.h>
@@ -11,9 +12,7 @@
 namespace {
 
 constexpr int kRoomEntered = 100;
-constexpr int kHideInterface = 68;
 constexpr int kRideSoundOn = 7001, kRideSoundOff = 7002;
-constexpr int kLoadLocation = 1000;
 constexpr int kRideToLoc2Progress = 25;
 constexpr int kWaitMs = 1000;
 const char* const kRideObject = "01_20_moveobj1";
@@ -42,7 +41,7 @@ void Script_01_20_bk::ON_NOTIFY(int p, OBJECT_HANDLE) {
   if (p == kRoomEntered) {
     // Once the ride is under way the room entry is not run again.
     if (targetLoc != 0) return;
-    sendNotifyByName("00_game_interface", kHideInterface, owner);
+    sendNotifyByName("00_game_interface", notify::gi::kHideInterface, owner);
     rideTimer = createTimer(self, kWaitMs, 1, self);
     if (getVarI("game_progress") == kRideToLoc2Progress) {
       rideStep = 0;
@@ -94,7 +93,7 @@ void Script_01_20_bk::ON_TIME(int id) {
       break;
     case 2:
       rideStep = 3;
-      sendNotifyByName("00_loader", kLoadLocation + targetLoc, 0);
+      sendNotifyByName("00_loader", notify::loader::kLoadLocation + targetLoc, 0);
       break;
     default:
       break;

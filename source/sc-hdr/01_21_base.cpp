@@ -190,5 +190,5 @@ void Script_01_21_base::GameOver() {
   if (!beginEnd()) return;
   printLog("\n GAME OVER");
   sendNotifyByName("00_game_interface", minigame::kNewGame, owner);
-  sendNotifyByName("interface", minigame::kPuzzleOver, 0);
+  sendNotifyByName(notify::kInterface, notify::menus::kPuzzleOver, 0);
 }

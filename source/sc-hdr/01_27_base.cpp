@@ -4,11 +4,11 @@
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
 #include "objects/Timer.h"
+#include "sc-hdr/Notify.h"
 #include "sc-hdr/family/Easing.h"
 
 namespace {
 
-constexpr int kStart = 151;
 constexpr int kSound = 1004;
 constexpr int kEndProgress = 45;
 // Progress of zoomT per second in each stage.
@@ -30,7 +30,7 @@ void Script_01_27_base::ON_CREATE() {
 
 void Script_01_27_base::ON_NOTIFY(int p, OBJECT_HANDLE) {
   KRO_TRACE(" Script_01_27_base::ON_NOTIFY");
-  if (p != kStart) return;
+  if (p != notify::story::kCue1) return;
   CGameObject* self = serviceObject(owner);
   if (zoomTimer) killTimer(self, zoomTimer);
   zoomTimer = createTimer(self, 1, -1, self);
@@ -53,7 +53,7 @@ void Script_01_27_base::ON_TIME(int id) {
     killTimer(serviceObject(owner), zoomTimer);
     zoomTimer = 0;
     setVarI("game_progress", kEndProgress);
-    sendNotifyByName("00_game_interface", 777, owner);
+    sendNotifyByName(notify::kGameInterface, notify::gi::kCounted, owner);
     sendNotifyByName("01_02_photo", 101, owner);
     return;
   }

@@ -3,10 +3,10 @@
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
 #include "objects/Timer.h"
+#include "sc-hdr/Notify.h"
 
 namespace {
 
-constexpr int kStart = 151;
 constexpr int kCamera = 52801;  // camera 01 of room 28, at once
 constexpr int kSceneMs = 7400;
 
@@ -28,7 +28,7 @@ void Script_01_28_kol::UpdateGuy1Pos() {
 
 void Script_01_28_kol::ON_NOTIFY(int p, OBJECT_HANDLE) {
   KRO_TRACE(" Script_01_28_kol::ON_NOTIFY");
-  if (p != kStart) return;
+  if (p != notify::story::kCue1) return;
   CGameObject* self = serviceObject(owner);
   if (kolTimer) killTimer(self, kolTimer);
   kolTimer = createTimer(self, kSceneMs, 1, self);
@@ -44,5 +44,5 @@ void Script_01_28_kol::ON_TIME(int id) {
   KRO_TRACE(" Script_01_28_kol::ON_TIME");
   if (id == 0 || id != kolTimer) return;
   kolTimer = 0;
-  sendNotifyByName("00_game_interface", 777, owner);
+  sendNotifyByName(notify::kGameInterface, notify::gi::kCounted, owner);
 }

@@ -1,10 +1,10 @@
 #include "sc-hdr/01_31_foto.h"
 
 #include "objects/MessageQueue.h"
+#include "sc-hdr/Notify.h"
 
 namespace {
 
-constexpr int kStart = 151, kBack = 152;
 constexpr int kDialog = 1029;
 
 }  // namespace
@@ -37,13 +37,13 @@ void Script_01_31_foto::UpdateAdminPos(int start) {
 
 void Script_01_31_foto::ON_NOTIFY(int p, OBJECT_HANDLE) {
   KRO_TRACE(" Script_01_31_foto::ON_NOTIFY");
-  if (p == kStart) {
+  if (p == notify::story::kCue1) {
     UpdateAdminPos(1);
     sendNotifyByName("02_dialogs", kDialog, owner);
   } else if (p == kDialog) {
-    sendNotifyByName("00_game_interface", kStart, owner);
-  } else if (p == kBack) {
+    sendNotifyByName(notify::kGameInterface, notify::gi::kAnswer1, owner);
+  } else if (p == notify::story::kCue2) {
     UpdateAdminPos(0);
-    sendNotifyByName("00_game_interface", kBack, owner);
+    sendNotifyByName(notify::kGameInterface, notify::gi::kAnswer2, owner);
   }
 }

@@ -1,12 +1,12 @@
 #include "sc-hdr/01_az_suitpart.h"
 
-#include "sc-hdr/family/Loc1Zone.h"
+#include "sc-hdr/Notify.h"
+#include "sc-hdr/family/Zone.h"
 
 namespace {
 
 constexpr int kCountsFrom = 44;  // "game_progress"
 constexpr int kTooEarly = 1028;
-constexpr int kTaken = 777;
 
 }  // namespace
 
@@ -17,17 +17,17 @@ Script_01_az_suitpart::~Script_01_az_suitpart() = default;
 void Script_01_az_suitpart::ON_LBUTTONUP(vec3) {
   KRO_TRACE(" Script_01_az_suitpart::ON_LBUTTONUP");
   if (getVarI("game_progress") >= kCountsFrom)
-    sendNotifyByName("00_game_interface", kTaken, owner);
+    sendNotifyByName("00_game_interface", notify::gi::kCounted, owner);
   else
     sendNotifyByName("01_perscomments", kTooEarly, owner);
 }
 
 void Script_01_az_suitpart::ON_SETFOCUS() {
   KRO_TRACE(" Script_01_az_suitpart::ON_SETFOCUS");
-  loc1::focus();
+  zone::focus();
 }
 
 void Script_01_az_suitpart::ON_KILLFOCUS() {
   KRO_TRACE(" Script_01_az_suitpart::ON_KILLFOCUS");
-  loc1::leave();
+  zone::leave();
 }

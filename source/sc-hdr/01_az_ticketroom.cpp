@@ -1,11 +1,10 @@
 #include "sc-hdr/01_az_ticketroom.h"
 
-#include "sc-hdr/family/Loc1Zone.h"
+#include "sc-hdr/Notify.h"
+#include "sc-hdr/family/Zone.h"
 
 namespace {
 
-constexpr int kTaken = 777;
-constexpr int kCloseTutorialHint = 151;
 
 }  // namespace
 
@@ -15,16 +14,16 @@ Script_01_az_ticketroom::~Script_01_az_ticketroom() = default;
 
 void Script_01_az_ticketroom::ON_LBUTTONUP(vec3) {
   KRO_TRACE(" Script_01_az_ticketroom::ON_LBUTTONUP");
-  sendNotifyByName("00_game_interface", kTaken, owner);
-  sendNotifyByName("00_tutorial", kCloseTutorialHint, owner);
+  sendNotifyByName("00_game_interface", notify::gi::kCounted, owner);
+  sendNotifyByName("00_tutorial", notify::tutorial::kNext, owner);
 }
 
 void Script_01_az_ticketroom::ON_SETFOCUS() {
   KRO_TRACE(" Script_01_az_ticketroom::ON_SETFOCUS");
-  loc1::focus();
+  zone::focus();
 }
 
 void Script_01_az_ticketroom::ON_KILLFOCUS() {
   KRO_TRACE(" Script_01_az_ticketroom::ON_KILLFOCUS");
-  loc1::leave();
+  zone::leave();
 }

@@ -2,7 +2,7 @@
 
 #include "objects/Hero.h"
 #include "objects/MessageQueue.h"
-#include "sc-hdr/family/Loc1Zone.h"
+#include "sc-hdr/family/Zone.h"
 #include "sc-hdr/tables/HeroPoses.h"
 
 Script_01_guyposdlg::Script_01_guyposdlg() = default;
@@ -15,7 +15,7 @@ void Script_01_guyposdlg::ON_NOTIFY(int param) {
   if (!pose) return;
   // The pose is the hero's, "01_guy"; without it the lookup's warning stands and nobody moves.
   const OBJECT_HANDLE h = getObjectHandleByName("01_guy");
-  CHero* guy = h ? loc1::hero(h) : nullptr;
+  CHero* guy = h ? zone::hero(h) : nullptr;
   if (!guy) return;
   guy->place(Ogre::Vector3(pose->x, pose->y, pose->z), Ogre::Vector3(pose->rx, pose->ry, pose->rz));
 }

@@ -1,9 +1,9 @@
 // The compiled script "01_inv_onoff.sc": a relay: 100 becomes 777 to the game interface.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/Relay.h"
 
-class Script_01_inv_onoff : public virtual CodeScript {
+class Script_01_inv_onoff : public Relay {
  public:
   KRO_SCRIPT_HANDLERS;
 
@@ -11,6 +11,4 @@ class Script_01_inv_onoff : public virtual CodeScript {
 
   Script_01_inv_onoff();
   ~Script_01_inv_onoff() override;
-
-  void ON_NOTIFY(int param) override;
 };

@@ -1,11 +1,11 @@
 #include "sc-hdr/01_items.h"
 
 #include "objects/MessageQueue.h"
+#include "sc-hdr/Notify.h"
 #include "sc-hdr/tables/ItemReveals.h"
 
 namespace {
 
-constexpr int kAnswer = 777;
 
 }  // namespace
 
@@ -21,5 +21,5 @@ void Script_01_items::ON_NOTIFY(int param) {
     if (row->guard) setVarI(row->guard, 1);
   }
   // Answered in any case, so that the scenario's waiting task always ends.
-  sendNotifyByName("00_game_interface", kAnswer, owner);
+  sendNotifyByName("00_game_interface", notify::gi::kCounted, owner);
 }

@@ -1,9 +1,9 @@
 #include "sc-hdr/01_perscomments.h"
+#include "sc-hdr/Notify.h"
 
 namespace {
 
 constexpr int kFirstComment = 1000;
-constexpr int kAnswer = 777;
 
 }  // namespace
 
@@ -15,5 +15,5 @@ void Script_01_perscomments::ON_NOTIFY(int param) {
   KRO_TRACE(" Script_01_perscomments::ON_NOTIFY");
   if (param < kFirstComment) return;
   setVarI("dialog_custom", param);
-  sendNotifyByName("00_game_interface", kAnswer, owner);
+  sendNotifyByName("00_game_interface", notify::gi::kCounted, owner);
 }

@@ -3,7 +3,7 @@
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
 #include "objects/MessageQueue.h"
-#include "sc-hdr/family/Loc1Zone.h"
+#include "sc-hdr/family/Zone.h"
 
 #include <OgreSceneNode.h>
 
@@ -47,7 +47,7 @@ void Script_01_wp::ON_CREATE() {
   loadParams();
   if (!setStartPersPos || walkerMissing) return;
   // The walker stays where it stands; a walk in progress ends.
-  CHero* who = loc1::hero(walker);
+  CHero* who = zone::hero(walker);
   if (!who || !who->node) return;
   vec3 r = {0, 0, 0};
   getObjRotation(who->handle, r);
@@ -57,23 +57,23 @@ void Script_01_wp::ON_CREATE() {
 void Script_01_wp::ON_LBUTTONUP(vec3 pos) {
   KRO_TRACE(" Script_01_wp::ON_LBUTTONUP");
   if (walkToCursor) {
-    if (!walkerMissing) loc1::walkThere(walker, pos, owner, {0, 0, 0}, false, owner);
+    if (!walkerMissing) zone::walkThere(walker, pos, owner, {0, 0, 0}, false, owner);
     return;
   }
   char plane[32];
   std::snprintf(plane, sizeof plane, "%02d_%02d_wp_01", getVarI("cur_loc"), getVarI("cur_room"));
   const OBJECT_HANDLE walkPlane = getObjectHandleByName(plane);
-  if (!walkerMissing) loc1::walkThere(walker, target, walkPlane, rotation, hasRotation != 0);
+  if (!walkerMissing) zone::walkThere(walker, target, walkPlane, rotation, hasRotation != 0);
   if (notifyTarget) sendNotify(notifyTarget, owner, notifyParam);
 }
 
 void Script_01_wp::ON_SETFOCUS() {
   KRO_TRACE(" Script_01_wp::ON_SETFOCUS");
   if (!notifyTarget) return;
-  loc1::focus(walkToCursor ? kCursorOnly : loc1::kZoneCursor);
+  zone::focus(walkToCursor ? kCursorOnly : zone::kZoneCursor);
 }
 
 void Script_01_wp::ON_KILLFOCUS() {
   KRO_TRACE(" Script_01_wp::ON_KILLFOCUS");
-  if (notifyTarget) loc1::leave();
+  if (notifyTarget) zone::leave();
 }

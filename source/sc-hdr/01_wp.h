@@ -4,6 +4,7 @@
 // fixed point may tell an object at once.
 #pragma once
 
+#include "sc-hdr/Notify.h"
 #include "scripts/CodeScript.h"
 
 class Script_01_wp : public virtual CodeScript {
@@ -23,7 +24,7 @@ class Script_01_wp : public virtual CodeScript {
   OBJECT_HANDLE notifyTarget = 0;
   OBJECT_HANDLE walker = 0;
   int hasRotation = 0;
-  int notifyParam = 777;
+  int notifyParam = notify::gi::kCounted;
   int setStartPersPos = 0;
   vec3 target = {0, 0, 0};
   vec3 rotation = {0, 0, 0};

@@ -4,6 +4,7 @@
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
 #include "objects/MessageQueue.h"
+#include "sc-hdr/Notify.h"
 #include "sc-hdr/tables/RoomEntry.h"
 
 #include <OgreCamera.h>
@@ -15,9 +16,6 @@
 
 namespace {
 
-constexpr int kFadeStep = 666;
-// What the location's sound player hears when a room has been entered.
-constexpr int kRoomEntered = 10001;
 constexpr int kRoomCount = 31;
 
 std::string format2(const char* f, int a, int b, int c = 0) {
@@ -35,16 +33,16 @@ const Script_02_cam_move::Row Script_02_cam_move::kRows[] = {
     {600, 600, false, &Script_02_cam_move::nothing},
     {601, 601, false, &Script_02_cam_move::showHero},
     {602, 602, false, &Script_02_cam_move::hideHero},
-    {kFadeStep, kFadeStep, false, &Script_02_cam_move::fadeStep},
+    {notify::loader::kFadeStep, notify::loader::kFadeStep, false, &Script_02_cam_move::fadeStep},
     {10001, 19999, true, &Script_02_cam_move::cameraPath},
-    {7770, 7771, true, &Script_02_cam_move::turn},
+    {notify::cam::kTurnLeft, notify::cam::kTurnRight, true, &Script_02_cam_move::turn},
     {7000, 7000, false, &Script_02_cam_move::pointerOff},
     {7101, 7699, true, &Script_02_cam_move::enterSubRoom},
     {6101, 6699, true, &Script_02_cam_move::cameraInRoom},
     {5000, 6000, false, &Script_02_cam_move::instantSet},
-    {8000, 8999, true, &Script_02_cam_move::roomChangeShort},
-    {80000, 89999, true, &Script_02_cam_move::roomChange},
-    {50000, 60000, false, &Script_02_cam_move::dialogSet},
+    {notify::cam::kExitMove, notify::cam::kExitMove + 999, true, &Script_02_cam_move::roomChangeShort},
+    {notify::cam::kRoomMove, notify::cam::kRoomMove + 9999, true, &Script_02_cam_move::roomChange},
+    {notify::cam::kSetCamera, notify::cam::kSetCamera + 10000, false, &Script_02_cam_move::dialogSet},
 };
 
 Script_02_cam_move::Script_02_cam_move() = default;
@@ -122,7 +120,7 @@ void Script_02_cam_move::OnLoadRoom() {
   const int visible = IsGuyMustBeVisible();
   setGuy(visible);
   if (visible) placeHero();
-  sendNotifyByName("00_movies", kRoomEntered, 0);
+  sendNotifyByName(notify::kMovies, notify::movies::kRoomEntered, 0);
   const int loc = getCurLevel();
   for (const HiddenOnEntry& h : kHiddenOnEntry)
     if (h.loc == loc) setVisible(getObjectHandleByName(h.name), 0);
@@ -313,7 +311,7 @@ void Script_02_cam_move::cameraPath(int p, OBJECT_HANDLE src) {
 void Script_02_cam_move::turn(int p, OBJECT_HANDLE src) {
   setCurRoom(getCurRoom());
   setCurCam(roomGetNextCamera(getCurRoom(), getCurCam(), p - 7770));
-  sendNotifyByName("00_loader", kFadeStep, owner);
+  sendNotifyByName("00_loader", notify::loader::kFadeStep, owner);
   cameraInterpAnim(getCurRoom(), getCurRoom(), getCurCam(), getCurCam());
   setVarI("is_camera_moving", 1);
   setMouseCursor(-1);
@@ -382,7 +380,7 @@ void Script_02_cam_move::changeRoom(int q, OBJECT_HANDLE src, int reply) {
   setCurRoom(q / 100);
   setCurCam(q % 100);
   setMouseCursor(1);
-  sendNotifyByName("00_loader", kFadeStep, owner);
+  sendNotifyByName("00_loader", notify::loader::kFadeStep, owner);
   saveReply(src, reply);
 }
 

@@ -13,7 +13,7 @@
 #include "objects/MessageQueue.h"
 #include "sc-hdr/00_loader.h"
 #include "sc-hdr/01_wp.h"
-#include "sc-hdr/family/Loc1Zone.h"
+#include "sc-hdr/family/Zone.h"
 #include "sc-hdr/tables/HeroPoses.h"
 #include "sc-hdr/tables/ItemReveals.h"
 #include "services/ObjectServices.h"
@@ -472,7 +472,7 @@ TEST_F(Loc1Shared, ZonesShowTheZoneCursorByTheirRule) {
 TEST_F(Loc1Shared, SharedHelpersDealTheFourRandomCommentsAndCheckHandles) {
   std::set<int> dealt;
   for (int i = 0; i < 200; ++i) {
-    const int n = loc1::randomCommentNumber();
+    const int n = zone::randomCommentNumber();
     ASSERT_GE(n, 6001);
     ASSERT_LE(n, 6004);
     dealt.insert(n);
@@ -480,25 +480,25 @@ TEST_F(Loc1Shared, SharedHelpersDealTheFourRandomCommentsAndCheckHandles) {
   EXPECT_EQ(dealt.size(), 4u);
   // The comment goes to the current location's comment object.
   OptionServices::setVarI("dialog_custom", 0);
-  loc1::randomComment(Runner::handle("01_01_az_suitpart"));
+  zone::randomComment(Runner::handle("01_01_az_suitpart"));
   Runner::frames(3);
   EXPECT_GE(Runner::var("dialog_custom"), 6001);
   EXPECT_LE(Runner::var("dialog_custom"), 6004);
-  EXPECT_EQ(loc1::commentObjectName(), "01_perscomments");
+  EXPECT_EQ(zone::commentObjectName(), "01_perscomments");
   OptionServices::setVarI("cur_loc", 3);
-  EXPECT_EQ(loc1::commentObjectName(), "03_perscomments");
+  EXPECT_EQ(zone::commentObjectName(), "03_perscomments");
   OptionServices::setVarI("cur_loc", 1);
 
   // The hero by handle: 0 and the hero's own handle; nothing else.
-  EXPECT_EQ(loc1::hero(0), &guy());
-  EXPECT_EQ(loc1::hero(Runner::handle("01_guy")), &guy());
-  EXPECT_EQ(loc1::hero(Runner::handle("01_guy1")), nullptr);
-  EXPECT_EQ(loc1::hero(Runner::handle("01_01_wp_fixed")), nullptr);
+  EXPECT_EQ(zone::hero(0), &guy());
+  EXPECT_EQ(zone::hero(Runner::handle("01_guy")), &guy());
+  EXPECT_EQ(zone::hero(Runner::handle("01_guy1")), nullptr);
+  EXPECT_EQ(zone::hero(Runner::handle("01_01_wp_fixed")), nullptr);
   // The per-frame timer: one timer on the object however often it is started.
   CGameObject* relay = Runner::object("01_01_delitem");
   const OBJECT_HANDLE relayHandle = Runner::handle("01_01_delitem");
   const int timers = relay->timers.count();
-  loc1::FrameTimer tick;
+  zone::FrameTimer tick;
   tick.start(relayHandle);
   tick.start(relayHandle);
   EXPECT_TRUE(tick.running());
@@ -506,14 +506,14 @@ TEST_F(Loc1Shared, SharedHelpersDealTheFourRandomCommentsAndCheckHandles) {
   EXPECT_FALSE(tick.is(0));
   EXPECT_EQ(relay->timers.count(), timers + 1);
   Runner::frame();
-  EXPECT_FLOAT_EQ(loc1::FrameTimer::step(), tb::kFrameSeconds);
+  EXPECT_FLOAT_EQ(zone::FrameTimer::step(), tb::kFrameSeconds);
   tick.stop(relayHandle);
   EXPECT_FALSE(tick.running());
   EXPECT_EQ(relay->timers.count(), timers);
   // Animatable objects by the services' rule: 0 is nobody.
-  EXPECT_EQ(loc1::animatable(0), nullptr);
-  EXPECT_NE(loc1::animatable(Runner::handle("01_guy1")), nullptr);
-  EXPECT_EQ(loc1::animatable(Runner::handle("01_01_wp_fixed")), nullptr);
+  EXPECT_EQ(zone::animatable(0), nullptr);
+  EXPECT_NE(zone::animatable(Runner::handle("01_guy1")), nullptr);
+  EXPECT_EQ(zone::animatable(Runner::handle("01_01_wp_fixed")), nullptr);
 }
 
 }  // namespace

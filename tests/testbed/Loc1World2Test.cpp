@@ -12,7 +12,7 @@
 #include "objects/GameObject.h"
 #include "sc-hdr/01_17_base.h"
 #include "sc-hdr/01_18_base.h"
-#include "sc-hdr/tables/Scenario.h"
+#include "sc-hdr/ginterface/ScenarioRunner.h"
 
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>

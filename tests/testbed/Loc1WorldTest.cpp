@@ -7,7 +7,7 @@
 #include "Loc1Start.h"
 #include "TestSupport.h"
 #include "sc-hdr/00_loader.h"
-#include "sc-hdr/tables/Scenario.h"
+#include "sc-hdr/ginterface/ScenarioRunner.h"
 
 #include <gtest/gtest.h>
 

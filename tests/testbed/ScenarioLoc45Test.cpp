@@ -8,7 +8,7 @@
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "sc-hdr/00_ginterface.h"
-#include "sc-hdr/tables/Scenario.h"
+#include "sc-hdr/ginterface/ScenarioRunner.h"
 
 #include <gtest/gtest.h>
 

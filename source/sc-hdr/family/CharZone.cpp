@@ -2,24 +2,15 @@
 
 #include "objects/AnimatableObject.h"
 #include "objects/MessageQueue.h"
-#include "sc-hdr/family/Loc1Zone.h"
+#include "sc-hdr/family/Zone.h"
+#include "sc-hdr/Notify.h"
 
 #include <string>
 
 namespace {
 
-constexpr int kRestartIdle = 89;
-constexpr int kProgressFirst = 1101;
-constexpr int kProgressLast = 1199;
-constexpr int kProgressBase = 1100;
 
 int flag(int item) { return OptionServices::getVarI("item" + std::to_string(item)); }
-
-bool allSet(std::initializer_list<int> items) {
-  for (int i : items)
-    if (flag(i) != 1) return false;
-  return true;
-}
 
 }  // namespace
 
@@ -33,31 +24,31 @@ void CharZone::ON_CREATE() {
 
 void CharZone::ON_SETFOCUS() {
   KRO_TRACE(" CharZone::ON_SETFOCUS");
-  loc1::focus();
+  zone::focus();
 }
 
 void CharZone::ON_KILLFOCUS() {
   KRO_TRACE(" CharZone::ON_KILLFOCUS");
-  loc1::leave();
+  zone::leave();
 }
 
-bool CharZone::holds(CharTest test) const {
-  switch (test) {
-    case CharTest::Always:
+bool CharZone::holds(const FlagTest& test) const {
+  int sum = 0;
+  bool allOne = true;
+  for (int i : test.items) {
+    const int f = flag(i);
+    sum += f;
+    allOne = allOne && f == 1;
+  }
+  switch (test.op) {
+    case FlagTest::Op::Always:
       return true;
-    case CharTest::FiveBelow:
-    case CharTest::FiveAll: {
-      const int n = flag(112) + flag(113) + flag(114) + flag(115) + flag(116);
-      return test == CharTest::FiveBelow ? n < 5 : n == 5;
-    }
-    case CharTest::Item118Is0:
-      return flag(118) == 0;
-    case CharTest::Item118Is1:
-      return flag(118) == 1;
-    case CharTest::SetA:
-      return allSet({132, 133, 134});
-    case CharTest::SetB:
-      return allSet({135, 136, 137, 138, 140});
+    case FlagTest::Op::SumBelow:
+      return sum < test.value;
+    case FlagTest::Op::SumIs:
+      return sum == test.value;
+    case FlagTest::Op::AllOne:
+      return allOne;
   }
   return false;
 }
@@ -81,10 +72,10 @@ void CharZone::ON_LBUTTONUP(vec3) {
     case CharAnswer::Nothing:
       return;
     case CharAnswer::Comment:
-      loc1::comment(number, owner);
+      zone::comment(number, owner);
       return;
     case CharAnswer::Random:
-      loc1::randomComment(owner);
+      zone::randomComment(owner);
       return;
     case CharAnswer::Talk:
       talk();
@@ -96,7 +87,7 @@ void CharZone::talk() {
   // Without the hero nobody walks and no scene starts; the lookup has warned already.
   if (!hero || !row.walkMesh) return;
   const Place& t = row.talk;
-  loc1::walkThere(hero, vec3{t.x, t.y, t.z}, getObjectHandleByName(row.walkMesh), vec3{0, 0, t.turn}, true);
+  zone::walkThere(hero, vec3{t.x, t.y, t.z}, getObjectHandleByName(row.walkMesh), vec3{0, 0, t.turn}, true);
   ON_NOTIFY(hero);
   afterTalk();
 }
@@ -123,7 +114,7 @@ void CharZone::placePerson(const Place& at) {
 }
 
 void CharZone::startIdle(const std::vector<IdlePoint>& points, bool repeat) {
-  CAnimatableObject* person = personHandle ? loc1::animatable(personHandle) : nullptr;
+  CAnimatableObject* person = personHandle ? zone::animatable(personHandle) : nullptr;
   if (!person) return;
   animObjClear(personHandle);
   for (const IdlePoint& p : points) animObjAddPoint(personHandle, p.anim, p.plays, 0, 0);
@@ -132,15 +123,15 @@ void CharZone::startIdle(const std::vector<IdlePoint>& points, bool repeat) {
 }
 
 bool CharZone::restartIdle(int param) {
-  if (param != kRestartIdle) return false;
+  if (param != notify::gi::kRestartIdle) return false;
   StartAnimCycle();
-  tellStory(kRestartIdle);
+  tellStory(notify::gi::kRestartIdle);
   return true;
 }
 
 bool CharZone::takeProgress(int param) {
-  if (param < kProgressFirst || param > kProgressLast) return false;
-  setVarI("game_progress", param - kProgressBase);
+  if (param < notify::zones::kProgressFirst || param > notify::zones::kProgressLast) return false;
+  setVarI("game_progress", param - notify::zones::kProgressBase);
   return true;
 }
 

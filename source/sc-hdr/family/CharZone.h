@@ -1,4 +1,4 @@
-// A character zone of location 1: the clickable zone over a person of the story. A click
+// A character zone: the clickable zone over a person of the story. A click
 // looks the story step and the pointer up in the zone's click table and answers with a
 // comment, a random comment, nothing, or a talk: the hero walks up to the person and the
 // zone's own notify with the hero's handle runs the arrival at once. The zone keeps the
@@ -54,6 +54,6 @@ class CharZone : public virtual CodeScript {
   void tellStory(int param);  // param to "00_game_interface"
 
  private:
-  bool holds(CharTest test) const;
+  bool holds(const FlagTest& test) const;
   void talk();
 };

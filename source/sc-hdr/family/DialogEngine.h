@@ -5,6 +5,7 @@
 // its own messages.
 #pragma once
 
+#include "sc-hdr/Notify.h"
 #include "scripts/CodeScript.h"
 
 #include <vector>
@@ -79,7 +80,6 @@ class DialogEngine : public virtual CodeScript {
   // A step without a voice of known length lasts this long.
   static constexpr int kNoVoiceMs = 5000;
   // 50000 + room * 100 + camera to "01_cam_move" sets that camera at once.
-  static constexpr int kSetCamera = 50000;
   // Notifies that act on the running dialog: one step on, or on to its last step.
   static constexpr int kNextStep = 51;
   static constexpr int kSkipToEnd = 149;

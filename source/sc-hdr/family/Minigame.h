@@ -9,6 +9,7 @@
 // number, pointer input, new game or skip any more for the rest of its life.
 #pragma once
 
+#include "sc-hdr/Notify.h"
 #include "scripts/CodeScript.h"
 
 namespace minigame {
@@ -16,8 +17,6 @@ namespace minigame {
 // Numbers a base takes or sends that every puzzle shares.
 constexpr int kNewGame = 151;       // from the scenario's notify task; the ropes' answer to it
 constexpr int kSkip = 301;          // the game interface's skip of the current room's puzzle
-constexpr int kStoryStep = 777;     // to the game interface: the puzzle moved the story on
-constexpr int kPuzzleOver = 20001;  // to "interface", sender 0
 
 // The pointer's board pixels.
 constexpr float kBoardWidth = 1024.0f;

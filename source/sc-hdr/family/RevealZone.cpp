@@ -2,10 +2,10 @@
 
 #include "objects/MessageQueue.h"
 
+#include "sc-hdr/Notify.h"
 #include "sc-hdr/family/Easing.h"
 
 namespace {
-constexpr int kTutorialNext = 151;
 vec3 vecOf(const float (&v)[3]) { return vec3{v[0], v[1], v[2]}; }
 }  // namespace
 
@@ -21,12 +21,12 @@ void RevealZone::ON_CREATE() {
 
 void RevealZone::ON_SETFOCUS() {
   KRO_TRACE(" RevealZone::ON_SETFOCUS");
-  loc1::focus();
+  zone::focus();
 }
 
 void RevealZone::ON_KILLFOCUS() {
   KRO_TRACE(" RevealZone::ON_KILLFOCUS");
-  loc1::leave();
+  zone::leave();
 }
 
 void RevealZone::ON_LBUTTONUP(vec3) {
@@ -43,7 +43,7 @@ void RevealZone::ON_LBUTTONUP(vec3) {
         setVisible(owner, 0);
         break;
       case RevealStep::Tutorial:
-        sendNotifyByName("00_tutorial", kTutorialNext, owner);
+        sendNotifyByName("00_tutorial", notify::tutorial::kNext, owner);
         break;
     }
   }
@@ -51,7 +51,7 @@ void RevealZone::ON_LBUTTONUP(vec3) {
 
 void RevealZone::ON_TIME(int param) {
   KRO_TRACE(" RevealZone::ON_TIME");
-  if (timer.is(param)) advance(loc1::FrameTimer::step());
+  if (timer.is(param)) advance(zone::FrameTimer::step());
 }
 
 void RevealZone::advance(float seconds) {

@@ -1,11 +1,11 @@
-// A reveal zone of location 1: a click slides an object along a straight line, eased at
+// A reveal zone: a click slides an object along a straight line, eased at
 // both ends, in two thirds of a second; at the end the zone behind it shows and a game
 // variable records the move, so that the object stands at its end again when the
 // location is loaded anew. The zone hides itself when the slide starts and ignores
 // clicks while it runs. Each reveal script is this class with its row of the table.
 #pragma once
 
-#include "sc-hdr/family/Loc1Zone.h"
+#include "sc-hdr/family/Zone.h"
 #include "sc-hdr/tables/RevealZones.h"
 #include "scripts/CodeScript.h"
 
@@ -26,7 +26,7 @@ class RevealZone : public virtual CodeScript {
 
   float progress = 0;
   OBJECT_HANDLE objectHandle = 0;
-  loc1::FrameTimer timer;
+  zone::FrameTimer timer;
   vec3 startPos{};
   vec3 endPos{};
   const RevealZoneRow& row;

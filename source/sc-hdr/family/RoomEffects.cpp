@@ -4,7 +4,7 @@
 
 #include <OgreMaterialManager.h>
 
-namespace loc1 {
+namespace effects {
 
 bool materialFound(const char* material, const char* effect) {
   if (material && material[0] && Ogre::MaterialManager::getSingleton().resourceExists(material)) return true;
@@ -12,4 +12,4 @@ bool materialFound(const char* material, const char* effect) {
   return false;
 }
 
-}  // namespace loc1
+}  // namespace effects

@@ -1,57 +1,53 @@
 #include "sc-hdr/family/TakeZone.h"
 
 #include "objects/MessageQueue.h"
+#include "sc-hdr/Notify.h"
+#include "sc-hdr/family/Zone.h"
 
-#include "sc-hdr/family/Loc1Zone.h"
-
-#include <cstdio>
-
-namespace {
-constexpr int kCounted = 777;
-}
-
-TakeZone::TakeZone(const char* script) : row(takeZoneRow(script)) {}
+using namespace notify;
 
 void TakeZone::ON_CREATE() {
   KRO_TRACE(" TakeZone::ON_CREATE");
   hero = getObjectHandleByName("01_guy");
-  if (row.numbered) diskNumber = getObjPropI(owner, "num");
 }
 
 void TakeZone::ON_SETFOCUS() {
   KRO_TRACE(" TakeZone::ON_SETFOCUS");
-  loc1::focus();
+  zone::focus();
 }
 
 void TakeZone::ON_KILLFOCUS() {
   KRO_TRACE(" TakeZone::ON_KILLFOCUS");
-  loc1::leave();
+  zone::leave();
 }
 
 void TakeZone::ON_LBUTTONUP(vec3) {
   KRO_TRACE(" TakeZone::ON_LBUTTONUP");
   if (row.progressAbove >= 0 && getVarI("game_progress") <= row.progressAbove) {
-    if (row.earlyComment) loc1::comment(row.earlyComment, owner);
+    if (row.earlyComment) zone::comment(row.earlyComment, owner);
     return;
   }
-  if (row.numbered) {
-    if (diskNumber <= 0) return;
-    char name[32];
-    std::snprintf(name, sizeof name, "01_16_disk_%02d", diskNumber);
-    setVarI(name, 1);
-  }
-  if (row.highlight) setVisible(getObjectHandleByName(row.highlight), 0);
-  if (row.turn) turnHeroTo(hero, owner, 0);
-  // The turn ends on its own; the zone reports at once.
+  if (row.emptyHands && getVarI("current_item") != 0) return;
+  if (!counts()) return;
+  if (row.turn) zone::turnToward(hero, row.turnTo ? getObjectHandleByName(row.turnTo) : owner);
+  // The turn ends on its own; the zone acts at once.
   if (row.heroNotify)
     ON_NOTIFY(hero);
   else
-    report();
+    act();
 }
 
 void TakeZone::ON_NOTIFY(int param) {
   KRO_TRACE(" TakeZone::ON_NOTIFY");
-  if (row.heroNotify && param == hero) report();
+  if (row.heroNotify && param == hero) act();
 }
 
-void TakeZone::report() { sendNotifyByName("00_game_interface", kCounted, owner); }
+void TakeZone::act() {
+  for (const char* name : row.hide)
+    if (name) setVisible(getObjectHandleByName(name), 0);
+  if (row.taken) setVarI(row.taken, 1);
+  if (row.relay)
+    sendNotifyByName(row.relay, zones::kRelayTaken, owner);
+  else
+    sendNotifyByName(kGameInterface, gi::kCounted, owner);
+}

@@ -1,7 +1,8 @@
-// A take or look zone of location 1: a click turns the hero towards the zone, hides a
-// highlight or records a taken disk, and reports the click with 777 from the zone's own
-// handle to "00_game_interface". None of these zones makes the hero walk. Each script is
-// this class with its row of the take-zone table.
+// A take or look zone: a click turns the hero towards the zone or another object, hides a
+// highlight or the taken object, records a flag, and reports the click: with 777 from the
+// zone's own handle to "00_game_interface", or with 101 to the relay of the object. None
+// of these zones makes the hero walk. Each script is this class with its row of the
+// take-zone table; a zone with a rule of its own overrides `counts`.
 #pragma once
 
 #include "sc-hdr/tables/TakeZones.h"
@@ -17,12 +18,14 @@ class TakeZone : public virtual CodeScript {
   void ON_NOTIFY(int param) override;
 
   OBJECT_HANDLE hero = 0;
-  int diskNumber = 0;  // "num" of the zone, for the numbered rows
   const TakeZoneRow& row;
 
  protected:
-  explicit TakeZone(const char* script);
+  explicit TakeZone(const char* script) : TakeZone(takeZoneRow(script)) {}
+  explicit TakeZone(const TakeZoneRow& r) : row(r) {}
 
- private:
-  void report();
+  // Once the row's story step and hands allow the click: false stops it there.
+  virtual bool counts() { return true; }
+  // The action: the row's objects hidden, its variable set, the report.
+  virtual void act();
 };

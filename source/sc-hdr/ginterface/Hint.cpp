@@ -6,6 +6,7 @@
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
+#include "sc-hdr/Notify.h"
 
 #include <OgreSceneManager.h>
 
@@ -122,7 +123,7 @@ void Script_00_ginterface::helpPress() {
   }
   sendNotifyByName("00_movies", 6001, owner);
   if (auto* hero = dynamic_cast<CHero*>(findObjectByName("01_guy"))) hero->stop();
-  sendNotifyByName("00_loader", 777, owner);
+  sendNotifyByName(notify::kLoader, notify::loader::kHintFade, owner);
   helpState = 1;
   helpEndTime = g_app.gameClock + kFlightMs;
   helpStartTime = g_app.gameClock;
@@ -138,7 +139,7 @@ void Script_00_ginterface::getTip() {
   helpTarget = 0;
   getHelpObj(r, c, helpTarget, id);
   initHelpItem(id);
-  sendNotifyByName("01_cam_move", 50000 + 100 * r + c, 0);
+  sendNotifyByName(notify::kCamMove, notify::cam::setCamera(r, c), 0);
   particleBrightness(0);
   particleEmitting(1);
   if (hasParticle()) setParticleVisible(kParticle, 1);
@@ -214,7 +215,7 @@ void Script_00_ginterface::endMissionTip() {
   KRO_TRACE(" void endMissionTip()");
   particleEmitting(0);
   flashVisible(0);
-  sendNotifyByName("00_loader", 777, owner);
+  sendNotifyByName(notify::kLoader, notify::loader::kHintFade, owner);
   helpState = 3;
 }
 

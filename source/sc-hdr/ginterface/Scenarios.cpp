@@ -1,6 +1,6 @@
 // The scenarios of the five locations, built from their tables.
 #include "sc-hdr/00_ginterface.h"
-#include "sc-hdr/tables/Scenario.h"
+#include "sc-hdr/ginterface/ScenarioRunner.h"
 
 void Script_00_ginterface::initLoc1() {
   KRO_TRACE(" void initLoc1()");

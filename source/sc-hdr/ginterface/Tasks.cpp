@@ -5,6 +5,7 @@
 
 #include "app/Log.h"
 #include "objects/MessageQueue.h"
+#include "sc-hdr/Notify.h"
 
 #include <cstdio>
 #include <string>
@@ -12,7 +13,6 @@
 namespace {
 
 // Zones report a click, a pick or a use with this notify.
-constexpr int kZoneNotify = 777;
 constexpr int kSlotCount = 10;
 
 std::string threadVar(int id, const char* suffix) {
@@ -193,7 +193,7 @@ void Script_00_ginterface::taskStart(__TASK& t) {
       showTask(t);
       break;
     case TT_FAKE_CLICK:
-      gameOnNotify(kZoneNotify, t.param);
+      gameOnNotify(notify::gi::kCounted, t.param);
       break;
     case TT_HELP_THREAD:
       for (int i = 0; i < threadCount; ++i)
@@ -215,14 +215,15 @@ void Script_00_ginterface::taskStart(__TASK& t) {
       dragState = DRAG_NONE;
       break;
     case TT_LOAD_ROOM:
-      deactivateWhile(getObjectHandleByName("01_cam_move"), t.param2 < 100 ? t.param2 * 100 + 80001 : t.param2, 1);
+      deactivateWhile(getObjectHandleByName(notify::kCamMove),
+                      t.param2 < 100 ? notify::cam::roomMove(t.param2) : t.param2, 1);
       setMouseCursor(-1);
       break;
     case TT_CURSOR:
       setMouseCursor(t.param2 != 0 ? 0 : -1);
       break;
     case TT_CAMERA:
-      t.param = 80000 + getVarI("cur_room") * 100 + t.param2;
+      t.param = notify::cam::kRoomMove + getVarI("cur_room") * 100 + t.param2;
       deactivateWhile(getObjectHandleByName("01_cam_move"), t.param, 1);
       break;
     case TT_SHOW_INTER:
@@ -249,15 +250,15 @@ int Script_00_ginterface::taskCheckForComplete(__TASK& t, int param, OBJECT_HAND
   KRO_TRACE(" int taskCheckForComplete(__TASK &t, int param, OBJECT_HANDLE who, int lastId)");
   switch (t.taskType) {
     case TT_CLICK:
-      if (param != kZoneNotify || who == 0 || lastId != 0) return 0;
+      if (param != notify::gi::kCounted || who == 0 || lastId != 0) return 0;
       taskClickSteps(t, who);
       return taskIsAllPicked(t);
     case TT_PICK:
-      if (param != kZoneNotify || !isTaskObject(t, who)) return 0;
+      if (param != notify::gi::kCounted || !isTaskObject(t, who)) return 0;
       taskPickSteps(t, who);
       return taskIsAllPicked(t);
     case TT_USE:
-      if (param != kZoneNotify || who == 0) return 0;
+      if (param != notify::gi::kCounted || who == 0) return 0;
       taskUseSteps(t, who, lastId);
       if (taskIsAllPicked(t) == 0) return 0;
       itemDetachFromMouse2();
@@ -430,7 +431,8 @@ void Script_00_ginterface::pickFlights(__TASK& t, OBJECT_HANDLE who) {
 }
 
 void Script_00_ginterface::taskUseSteps(__TASK& t, OBJECT_HANDLE who, int lastId) {
-  printLog("\n* * * * * *Checking task TT_USE %d %d 0x%X %d", t.param, kZoneNotify, static_cast<unsigned>(who), lastId);
+  printLog("\n* * * * * *Checking task TT_USE %d %d 0x%X %d", t.param, notify::gi::kCounted, static_cast<unsigned>(who),
+           lastId);
   for (int i = 0; i < t.objectCount; ++i) {
     __TASK_OBJ& o = t.objects[i];
     const int conditions = taskCheckConditions(t, i);

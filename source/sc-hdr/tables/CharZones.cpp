@@ -3,18 +3,28 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace {
 
 using A = CharAnswer;
-using T = CharTest;
+using Op = FlagTest::Op;
 
-CharClickRow empty(int low, int high, A answer, int comment = 0, T test = T::Always) {
-  return {low, high, false, 0, 0, test, answer, comment};
+CharClickRow empty(int low, int high, A answer, int comment = 0, FlagTest test = {}) {
+  return {low, high, false, 0, 0, std::move(test), answer, comment};
 }
-CharClickRow talkWith(int low, int high, int itemLow, int itemHigh, T test = T::Always) {
-  return {low, high, true, itemLow, itemHigh, test, A::Talk, 0};
+CharClickRow talkWith(int low, int high, int itemLow, int itemHigh, FlagTest test = {}) {
+  return {low, high, true, itemLow, itemHigh, std::move(test), A::Talk, 0};
 }
+
+// The administrator's five pictures, 112 to 116; the director's two sets (139 is not asked).
+const std::vector<int> kPictures = {112, 113, 114, 115, 116};
+const FlagTest kFiveBelow{Op::SumBelow, kPictures, 5};
+const FlagTest kFiveAll{Op::SumIs, kPictures, 5};
+const FlagTest kItem118Is0{Op::SumIs, {118}, 0};
+const FlagTest kItem118Is1{Op::SumIs, {118}, 1};
+const FlagTest kSetA{Op::AllOne, {132, 133, 134}, 0};
+const FlagTest kSetB{Op::AllOne, {135, 136, 137, 138, 140}, 0};
 
 }  // namespace
 
@@ -33,12 +43,12 @@ const std::vector<CharZoneRow> kCharZones = {
          empty(5, 5, A::Comment, 1032),
          talkWith(5, 5, 101, 101),
          empty(20, 20, A::Talk),
-         empty(21, 21, A::Comment, 1036, T::FiveBelow),
-         empty(21, 21, A::Comment, 1033, T::FiveAll),
+         empty(21, 21, A::Comment, 1036, kFiveBelow),
+         empty(21, 21, A::Comment, 1033, kFiveAll),
          empty(21, 21, A::Comment, 1015),
-         talkWith(21, 21, 112, 116, T::FiveAll),
-         empty(22, 25, A::Comment, 1037, T::Item118Is0),
-         empty(22, 25, A::Comment, 1038, T::Item118Is1),
+         talkWith(21, 21, 112, 116, kFiveAll),
+         empty(22, 25, A::Comment, 1037, kItem118Is0),
+         empty(22, 25, A::Comment, 1038, kItem118Is1),
          empty(22, 25, A::Comment, 1015),
          empty(kAnyLow, 6, A::Comment, 1003),
          empty(7, kAnyHigh, A::Comment, 1015),
@@ -51,9 +61,9 @@ const std::vector<CharZoneRow> kCharZones = {
      {
          empty(42, 42, A::Talk),
          empty(43, 43, A::Comment, 1040),
-         talkWith(43, 43, 132, 134, T::SetA),
+         talkWith(43, 43, 132, 134, kSetA),
          empty(44, 44, A::Comment, 1041),
-         talkWith(44, 44, 135, 140, T::SetB),
+         talkWith(44, 44, 135, 140, kSetB),
          empty(45, 45, A::Comment, 1042),
      }},
     {"01_06_az_director.sc",

@@ -1,4 +1,4 @@
-// The character zones of location 1: for each zone's script, its person, the walk mesh of
+// The character zones: for each zone's script, its person, the walk mesh of
 // its room, the talk point and heading, where the hero's dialog double "01_guy1" stands
 // for the scene, and the click table: by the story step ("game_progress") and by what
 // hangs on the pointer, what the click answers.
@@ -15,15 +15,17 @@ enum class CharAnswer {
   Random,   // one of the four comments on an item that does not fit
 };
 
-// What else a row asks of the collected-item flags.
-enum class CharTest {
-  Always,
-  FiveBelow,   // "item112" to "item116" add up to less than 5
-  FiveAll,     // they add up to exactly 5
-  Item118Is0,  // "item118" is 0
-  Item118Is1,  // "item118" is 1
-  SetA,        // "item132" to "item134" all 1
-  SetB,        // "item135" to "item138" and "item140" all 1 (139 is not asked)
+// What else a row asks of the collected-item flags ("item<N>", 0 when missing).
+struct FlagTest {
+  enum class Op {
+    Always,
+    SumBelow,  // the flags of `items` add up to less than `value`
+    SumIs,     // they add up to exactly `value`
+    AllOne,    // every one of them is 1
+  };
+  Op op = Op::Always;
+  std::vector<int> items;
+  int value = 0;
 };
 
 // One row of a click table: the first row whose progress range, hand and test fit gives the
@@ -33,7 +35,7 @@ struct CharClickRow {
   int low, high;          // the progress range
   bool item;              // false: empty hands; true: an item in hand
   int itemLow, itemHigh;  // with an item: the items the row is for (0, 0: any)
-  CharTest test;
+  FlagTest test;
   CharAnswer answer;
   int comment;  // the comment number of a Comment answer
 };

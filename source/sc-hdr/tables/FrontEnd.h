@@ -1,6 +1,10 @@
 // The front end's menus as rows: their border panels (final place and the slide offset
-// at alpha 0) and the items inside them, in the order they are added.
+// at alpha 0), the items inside them, in the order they are added, and what a press on
+// each item does.
 #pragma once
+
+class Script_00_interface;
+struct ITEM;
 
 struct FrontEndBorderRow {
   int mid;
@@ -27,3 +31,12 @@ struct FrontEndItemRow {
 extern const int kFrontEndBuildOrder[9];
 extern const FrontEndBorderRow kFrontEndBorders[11];
 extern const FrontEndItemRow kFrontEndItems[46];
+
+// A press on the item of this name in this menu runs this action of the front end.
+struct FrontEndPressRow {
+  int mid;
+  const char* name;
+  void (Script_00_interface::*press)(const ITEM& item);
+};
+
+extern const FrontEndPressRow kFrontEndPresses[27];

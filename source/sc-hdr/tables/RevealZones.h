@@ -1,4 +1,4 @@
-// The reveal zones of location 1: for each zone's script, the object that slides, its
+// The reveal zones: for each zone's script, the object that slides, its
 // start and end, what a click sends and in which order, the zone shown at the end of the
 // slide and the game variable that keeps the object moved.
 #pragma once

@@ -1,7 +1,7 @@
 // The scenario of a location as typed rows: its threads with their tasks, the objects it
 // hides and shows, the items it gives and the chapters that "game_progress" chooses.
-// One function, runScenario, plays a table through the game interface's adders; the
-// location functions initLoc1 to initLoc5 only hand it their table.
+// One function, runScenario (ginterface/ScenarioRunner.h), plays a table through the game
+// interface's adders; the location functions initLoc1 to initLoc5 only hand it their table.
 //
 // The run, in order:
 //   1. the game interface's never-chosen hint object := the handle of neverChosenHint
@@ -31,8 +31,6 @@
 #include <climits>
 #include <string>
 #include <vector>
-
-class Script_00_ginterface;
 
 namespace scenario {
 
@@ -154,15 +152,5 @@ const Scenario& loc2();
 const Scenario& loc3();
 const Scenario& loc4();
 const Scenario& loc5();
-
-// The active zone of an object: "az_" after the location and room prefix ("01_03_keychest"
-// gives "01_03_az_keychest"), the prefix being the name up to its second '_'.
-std::string zoneName(const char* object);
-
-// The chapter that "game_progress" value chooses, null for none.
-const Chapter* chooseChapter(const Scenario& s, int progress);
-
-// Plays the table through the adders of the game interface gi.
-void runScenario(Script_00_ginterface& gi, const Scenario& s);
 
 }  // namespace scenario

@@ -5,13 +5,13 @@
 #include <string>
 
 const TakeZoneRow kTakeZones[6] = {
-    // script, turn, heroNotify, progressAbove, earlyComment, highlight, numbered
-    {"01_06_az_picture_01.sc", true, true, -1, 0, nullptr, false},
-    {"01_09_az_map_01.sc", true, false, -1, 0, nullptr, false},
-    {"01_13_az_cloak.sc", true, true, 43, 1028, nullptr, false},
-    {"01_14_az_amulet_02.sc", false, false, -1, 0, "01_14_amulet_02l", false},
-    {"01_14_az_crystal_01.sc", false, false, -1, 0, "01_14_crystal_01l", false},
-    {"01_16_az_disk.sc", false, false, -1, 0, nullptr, true},
+    // script, turn, turnTo, heroNotify, progressAbove, earlyComment, emptyHands, hide, taken, relay
+    {"01_06_az_picture_01.sc", true, nullptr, true, -1, 0, false, {}, nullptr, nullptr},
+    {"01_09_az_map_01.sc", true, nullptr, false, -1, 0, false, {}, nullptr, nullptr},
+    {"01_13_az_cloak.sc", true, nullptr, true, 43, 1028, false, {}, nullptr, nullptr},
+    {"01_14_az_amulet_02.sc", false, nullptr, false, -1, 0, false, {"01_14_amulet_02l"}, nullptr, nullptr},
+    {"01_14_az_crystal_01.sc", false, nullptr, false, -1, 0, false, {"01_14_crystal_01l"}, nullptr, nullptr},
+    {"01_16_az_disk.sc", false, nullptr, false, -1, 0, false, {}, nullptr, nullptr},
 };
 
 const TakeZoneRow& takeZoneRow(const char* script) {

@@ -1,4 +1,4 @@
-#include "sc-hdr/family/Loc1Zone.h"
+#include "sc-hdr/family/Zone.h"
 
 #include "app/GameApp.h"
 #include "app/Log.h"
@@ -7,19 +7,36 @@
 #include "objects/Hero.h"
 #include "objects/MessageQueue.h"
 #include "objects/Timer.h"
+#include "sc-hdr/Notify.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 #include "services/ScreenServices.h"
 
 #include <cstdio>
 
-namespace loc1 {
+namespace zone {
 
 void focus(int cursor) {
   if (OptionServices::getVarI("az_sparkle") != 0) ScreenServices::setMouseCursor(cursor);
 }
 
+void focusWhen(bool holds, int cursor) {
+  if (holds) focus(cursor);
+}
+
 void leave() { ScreenServices::setMouseCursor(kNormalCursor); }
+
+void hintFocus(OBJECT_HANDLE h, int hint) {
+  ScreenServices::setMouseCursor(kZoneCursor);
+  if (hint) ObjectServices::sendNotifyByName(notify::kHint, hint, h);
+}
+
+void hintLeave(OBJECT_HANDLE h, int hint) {
+  ScreenServices::setMouseCursor(kNormalCursor);
+  if (hint) ObjectServices::sendNotifyByName(notify::kHint, notify::hint::kHide, h);
+}
+
+bool handsFree() { return OptionServices::getVarI("drag_item") == 0; }
 
 String commentObjectName() {
   int loc = OptionServices::getVarI("cur_loc");
@@ -57,10 +74,7 @@ void walkThere(OBJECT_HANDLE walker, vec3 target, OBJECT_HANDLE walkMesh, vec3 r
             Ogre::Vector3(rotation.x, rotation.y, rotation.z), 0, finalTurn, serviceObject(requester), true);
 }
 
-void relay(int param, OBJECT_HANDLE sender) {
-  constexpr int kRelayed = 100, kAnswer = 777;
-  if (param == kRelayed) ObjectServices::sendNotifyByName("00_game_interface", kAnswer, sender);
-}
+void turnToward(OBJECT_HANDLE hero, OBJECT_HANDLE target) { ObjectServices::turnHeroTo(hero, target, 0); }
 
 void FrameTimer::start(OBJECT_HANDLE owner) {
   CGameObject* self = serviceObject(owner);
@@ -75,4 +89,4 @@ void FrameTimer::stop(OBJECT_HANDLE owner) {
 
 float FrameTimer::step() { return static_cast<float>(g_app.frameTime) / 1000.0f; }
 
-}  // namespace loc1
+}  // namespace zone

@@ -1,29 +1,40 @@
-// What every location-1 script shares: the zone's pointer rule, the hero's comments, the
-// walk that runs its arrival at once, the per-frame timer, and checked access to the
-// hero and to animatable objects by handle.
+// The zone kit: what every zone script of the game shares, whatever its location.
 //
-// The zone rule: on focus the active-zone cursor (3, or the mode a zone asks for) shows
-// while "az_sparkle" is not 0; on focus loss the normal cursor (1). Clicks count whatever
-// hangs on the pointer (the zones read "current_item" themselves), and no hint text is
-// sent to "00_hint".
+// The focus rule: on focus the active-zone cursor (3, or the mode a zone asks for) shows
+// while "az_sparkle" is not 0 and the zone's own condition holds; on focus loss the normal
+// cursor (1). The close-up and moving-parts zones use the form with a hint: the second
+// cursor always, and the zone's hint text (a string number, 0 for none) shown by "00_hint".
+//
+// Beside it: the hero's comments to the current location's comment object, the walk that
+// runs its arrival at once, the turn on the spot, the per-frame timer, and checked access
+// to the hero and to animatable objects by handle.
 #pragma once
 
 #include "objects/ObjectRef.h"
 #include "services/ScriptTypes.h"
 
 class CAnimatableObject;
-class CGameObject;
 class CHero;
 
-namespace loc1 {
+namespace zone {
 
 constexpr int kZoneCursor = 3;
 constexpr int kNormalCursor = 1;
 constexpr int kRandomCommentFirst = 6001;
 constexpr int kRandomComments = 4;
 
+// The focus rule: the cursor while "az_sparkle" is not 0.
 void focus(int cursor = kZoneCursor);
+// The same, only while the zone's own condition holds.
+void focusWhen(bool holds, int cursor = kZoneCursor);
 void leave();
+
+// The focus with a hint: the second cursor with the cursor particle, and the hint text
+// (0: none) sent to "00_hint"; leaving gives back the normal cursor and hides the hint.
+void hintFocus(OBJECT_HANDLE zone, int hint = 0);
+void hintLeave(OBJECT_HANDLE zone, int hint = 0);
+// No item hangs on the pointer ("drag_item").
+bool handsFree();
 
 // The name of the comment object of the current location ("cur_loc"), "01_perscomments"
 // to "05_perscomments"; location 1's outside that range.
@@ -45,13 +56,12 @@ CAnimatableObject* animatable(OBJECT_HANDLE h);
 // walk object `walkMesh`, turns to `rotation` (Euler degrees) at the end when
 // `finalTurn`, and reports its arrival to `requester` (0: nobody). A walker that is no
 // hero logs a warning and nobody walks; a walk mesh of 0 leaves the hero standing. The
-// zone runs its arrival action right after this returns.
+// zone runs its arrival action right after this returns, unless it waits for the hero.
 void walkThere(OBJECT_HANDLE walker, vec3 target, OBJECT_HANDLE walkMesh, vec3 rotation, bool finalTurn,
                OBJECT_HANDLE requester = 0);
-
-// The relay scripts: 100 becomes 777 to "00_game_interface" from `sender`; every other
-// number does nothing.
-void relay(int param, OBJECT_HANDLE sender);
+// The turn of turn-and-act: the hero turns on the spot to face `target`, reporting to
+// nobody; the zone runs its action right after this returns.
+void turnToward(OBJECT_HANDLE hero, OBJECT_HANDLE target);
 
 // A timer of 1 ms repeated until killed, on the script's own object: one tick a frame.
 struct FrameTimer {
@@ -65,4 +75,4 @@ struct FrameTimer {
   static float step();
 };
 
-}  // namespace loc1
+}  // namespace zone

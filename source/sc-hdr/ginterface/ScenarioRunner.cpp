@@ -1,4 +1,4 @@
-#include "sc-hdr/tables/Scenario.h"
+#include "sc-hdr/ginterface/ScenarioRunner.h"
 
 #include "objects/MessageQueue.h"
 #include "sc-hdr/00_ginterface.h"

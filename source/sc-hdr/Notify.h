@@ -1,0 +1,112 @@
+// The notify protocol of the game: the scene objects that scripts notify by name, and the
+// numbers each of them accepts, named once by what they mean to that receiver. A number
+// that only one script and its own answers use stays in that script.
+#pragma once
+
+namespace notify {
+
+// The receivers every location has.
+inline constexpr const char* kGameInterface = "00_game_interface";
+inline constexpr const char* kCamMove = "01_cam_move";
+inline constexpr const char* kLoader = "00_loader";
+inline constexpr const char* kTutorial = "00_tutorial";
+inline constexpr const char* kHint = "00_hint";
+inline constexpr const char* kMovies = "00_movies";
+inline constexpr const char* kInterface = "interface";
+
+// To "00_game_interface".
+namespace gi {
+constexpr int kCounted = 777;         // the sender was clicked, taken or used: its play threads count it
+constexpr int kRoomReady = 555;       // the loader: the location's scene is in (the first starts the threads)
+constexpr int kPictureShown = 550;    // the loader: a loading picture was shown before the 555
+constexpr int kHideInterface = 68;    // hide the panel and the inventory
+constexpr int kShowInterface = 69;    // show them again
+constexpr int kCloseUpEntered = 300;  // a close-up opened (the sender is its zone)
+constexpr int kCloseUpLeft = 301;     // the current close-up closed
+constexpr int kBack = 999;            // as the panel's back button: leave the close-up's puzzle
+constexpr int kRestartIdle = 89;      // a character zone restarted its person's idle cycle
+// The answers a waiting task of the scenario hears: 151, 152, 153, ... from the object it
+// waits for.
+constexpr int kAnswer1 = 151;
+constexpr int kAnswer2 = 152;
+constexpr int kAnswer3 = 153;
+constexpr int kAnswer4 = 154;
+constexpr int kAnswer5 = 155;
+}  // namespace gi
+
+// To "01_cam_move" (delivered at once, not queued).
+namespace cam {
+constexpr int kRoomMove = 80000;     // + room × 100 + camera: fade over to that room
+constexpr int kExitMove = 8000;      // + room × 100 + camera: the exit zones' move
+constexpr int kSetCamera = 50000;    // + room × 100 + camera: that camera at once
+constexpr int kCamInRoom = 6100;     // + camera: a camera of the current room
+constexpr int kCamInRoomEnd = 6700;  // end (exclusive) of the camera-in-room values
+constexpr int kTurnLeft = 7770;
+constexpr int kTurnRight = 7771;
+constexpr int roomMove(int room, int camera = 1) { return kRoomMove + room * 100 + camera; }
+constexpr int setCamera(int room, int camera = 1) { return kSetCamera + room * 100 + camera; }
+}  // namespace cam
+
+// What the camera manager tells the scripts of a room it has entered.
+namespace room {
+constexpr int kEntered = 99;       // the zone's own room was entered
+constexpr int kOtherEntered = 98;  // another room that shows the zone's person was entered
+constexpr int kEnteredAt = 100;    // the room entry some scripts start on
+}  // namespace room
+
+// To "00_loader".
+namespace loader {
+constexpr int kLoadLocation = 1000;  // + location: fade out and load its start scene
+constexpr int kToMenu = 1100;        // back to the main menu
+constexpr int kReloadBase = 10000;   // + location: reload its start scene
+constexpr int kFadeOut = 101;        // to black at speed 1.0, stay black
+constexpr int kFadeIn = 102;         // back in from black at speed 0.5
+constexpr int kFadeOutSlow = 103;    // to black at speed 0.2
+constexpr int kFadeInSlow = 104;     // back in at speed 0.1
+constexpr int kFadeFaster = 2222;    // the running fade five times faster
+constexpr int kFadeFasterAllow = 2223;  // allow kFadeFaster
+constexpr int kFadeStep = 666;          // the camera manager: the fade of a room change
+constexpr int kHintFade = 777;          // the hint: to black and back in
+}  // namespace loader
+
+// From the scenario's notify and cut-scene tasks to the scene object or zone they wait for
+// (which answers with any non-zero number to "00_game_interface").
+namespace story {
+constexpr int kCue1 = 151;
+constexpr int kCue2 = 152;
+constexpr int kCue3 = 153;
+}  // namespace story
+
+// To "00_tutorial".
+namespace tutorial {
+constexpr int kNext = 151;         // a zone's step of the tutorial was done: its hint closes
+constexpr int kContextStep = 152;  // the context step
+constexpr int kHide = 100;         // hide the pop-up
+}  // namespace tutorial
+
+// To "00_movies" (the location's sound player); other numbers are its sounds.
+namespace movies {
+constexpr int kStopSounds = 10000;
+constexpr int kRoomEntered = 10001;  // the camera manager: a room was entered
+}  // namespace movies
+
+// To "00_hint".
+namespace hint {
+constexpr int kHide = 100;
+}  // namespace hint
+
+// To "interface" (the menus).
+namespace menus {
+constexpr int kPuzzleOver = 20001;  // a puzzle ended: hide its tip
+}  // namespace menus
+
+// To a relay script, and to a character zone from the scenario.
+namespace zones {
+constexpr int kRelayReport = 100;   // a relay: report its object to the scenario (a used item, a click)
+constexpr int kRelayTaken = 101;    // a relay, from a take zone: its object was taken
+constexpr int kProgressBase = 1100; // 1101 to 1199: "game_progress" := number − 1100
+constexpr int kProgressFirst = 1101;
+constexpr int kProgressLast = 1199;
+}  // namespace zones
+
+}  // namespace notify
