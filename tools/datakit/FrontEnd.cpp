@@ -153,6 +153,9 @@ void writeFrontEndScene(const std::string& path) {
   s += entry(63, "Music volume");
   s += entry(64, "Full screen");
   s += entry(66, "Hello, ");
+  // The loading window's two lines.
+  s += entry(67, "Loading");
+  s += entry(68, "Click to continue");
   s += entry(69, "Back");
   s += entry(126, "Tutorial tips");
   s += entry(72, "Leave the puzzle?");
