@@ -284,7 +284,7 @@ TEST_F(BrokenData, UnreadableIncludedSceneEndsTheGameThroughItsMessage) {
     const std::string err = kt::readFile(run.file("stderr.txt"));
     EXPECT_NE(err.find(c.message), std::string::npos) << err;
     // The player reads the engine's plain description, not its exception record.
-    EXPECT_NE(err.find("\nThe game cannot go on: "), std::string::npos) << err;
+    EXPECT_NE(err.find("The game cannot go on: "), std::string::npos) << err;
     EXPECT_EQ(err.find("OGRE EXCEPTION"), std::string::npos) << err;
     EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
   }

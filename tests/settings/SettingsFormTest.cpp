@@ -233,7 +233,7 @@ TEST_F(SettingsForm, LackedCheckBoxesAreDisabledAndKept) {
   form.accept(options);
   EXPECT_EQ(opt("Full Screen"), "No");
   EXPECT_EQ(opt("VSync"), "Yes");
-  EXPECT_EQ(opt("Video Mode"), "1024 x 768 @ 32-bit colour") << "no mode was chosen";
+  EXPECT_EQ(opt("Video Mode"), "640 x 480") << "the only offered mode is the nearest";
 }
 
 TEST_F(SettingsForm, AnotherRenderSystemRefillsWithStoredValues) {

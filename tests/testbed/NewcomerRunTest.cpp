@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -55,16 +56,27 @@ TEST(NewcomerRun, TheGameReachesLocation1sFirstRoomByClicksAlone) {
       120s))
       << "the camera did not come to room 01";
 
-  // A picture of the room: the panel fills the bottom of the window.
-  ASSERT_TRUE(kt::xdotool({"mousemove", "--window", std::to_string(road.window), "512", "200", "click", "2"}));
+  // The game's screenshot of the room (the middle button under -screens), taken again until
+  // the room is drawn: the camera comes to the room under the fade, whose black picture packs
+  // into a few kilobytes.
   std::string shot;
-  ASSERT_TRUE(kt::waitUntil(
+  const bool drawn = kt::waitUntil(
       [&] {
-        for (const auto& e : std::filesystem::directory_iterator(dir.path()))
-          if (e.path().extension() == ".png") shot = e.path().string();
-        return !shot.empty();
+        if (!kt::xdotool({"mousemove", "--window", std::to_string(road.window), "512", "200", "click", "2"}))
+          return false;
+        for (int i = 0; i < 20 && shot.empty(); ++i) {
+          for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+            if (e.path().filename().string().rfind("orvelin_draum_", 0) == 0) shot = e.path().string();
+          if (shot.empty()) std::this_thread::sleep_for(100ms);
+        }
+        if (shot.empty()) return false;
+        if (std::filesystem::file_size(shot) > 20000) return true;
+        std::filesystem::remove(shot);
+        shot.clear();
+        return false;
       },
-      30s));
+      60s);
+  ASSERT_TRUE(drawn) << "no picture of the room";
   if (const char* keep = std::getenv("KRO_NEWCOMER_SHOT")) kt::copyFile(shot, keep);
   const std::string log = road.log();
   EXPECT_EQ(log.find("string not found!"), std::string::npos);
