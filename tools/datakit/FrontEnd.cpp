@@ -175,7 +175,7 @@ void writeFrontEndScene(const std::string& path) {
                         "Hints come slowly",
                         "Tutorial off",
                         "Nothing marked",
-                        "Advanced difficulty",
+                        "Expert mode",
                         "For a first game",
                         "For experts",
                         "Start a new game over the saved one?"};

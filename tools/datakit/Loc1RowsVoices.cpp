@@ -47,13 +47,17 @@ const SpeakerLines kSpeakerLines[] = {
       "You have until midnight."}},
 };
 
-// Who says each text of the location's dialogs: the person whose lips move (a talk
-// animation with a lip layer) when the line comes.
+// Who says each text of the location's dialogs: a scene names the speaker of each line; in
+// a dialog written call by call it is the person whose lips last began to move (a talk
+// animation with a lip layer) before the line.
 std::map<int, std::string> speakersOfTexts() {
   std::map<int, std::string> speakers;
-  for (int id : dialogIds()) {
+  for (const DialogSceneRow& row : kDialogScenes)
+    for (const DialogSceneStep& step : row.steps)
+      if (step.text > 0 && step.speaker) speakers.emplace(step.text, step.speaker);
+  for (const DialogFullRow& row : kDialogFullRows) {
     std::string speaker;
-    for (const DialogCall& c : dialogCalls(id)) {
+    for (const DialogCall& c : row.calls) {
       if ((c.kind == DialogCall::PersAnim2 || c.kind == DialogCall::PersClear2) && c.pers && c.lip) speaker = c.pers;
       if (c.kind == DialogCall::Line && c.value > 0 && !speaker.empty()) speakers.emplace(c.value, speaker);
     }
