@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the whole test suite through ctest; then
-# builds the sanitizer tree (clang, AddressSanitizer and UndefinedBehaviorSanitizer, with
-# the libFuzzer targets) and runs the whole suite there too, the fuzzers included.
-# KRO_SANITIZE_RUN=0 skips the second run.
+# Installs what is missing (the packages of the game and of the tests), builds, and runs the
+# whole test suite through ctest; then builds the sanitizer tree (clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer, with the libFuzzer targets) and runs the whole suite there too,
+# the fuzzers included. KRO_SANITIZE_RUN=0 skips the second run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
-"$root/scripts/setup.sh"
-"$root/scripts/build.sh"
+"$root/scripts/setup.sh" --tests
 build=${BUILD_DIR:-$root/build}
+# A tree that ./run.sh configured before the test packages were there looks for them again.
+if [ -f "$build/CMakeCache.txt" ]; then cmake -S "$root" -B "$build" >/dev/null; fi
+"$root/scripts/build.sh"
 (cd "$build" && ctest --output-on-failure -j "$(nproc)" ${CTEST_ARGS:-})
 if [ "${KRO_SANITIZE_RUN:-1}" != 0 ]; then
   san=${SAN_BUILD_DIR:-$root/build-san}

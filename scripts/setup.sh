@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that are missing (see scripts/packages.txt).
+# Installs the Debian packages that are missing: those of scripts/packages.txt (what the game
+# needs), and with --tests also those of scripts/packages-test.txt (the tests and benchmarks).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-mapfile -t wanted < <(grep -v '^\s*#' "$here/packages.txt" | sed '/^\s*$/d')
+lists=("$here/packages.txt")
+if [ "${1:-}" = "--tests" ]; then lists+=("$here/packages-test.txt"); fi
+mapfile -t wanted < <(cat "${lists[@]}" | grep -v '^\s*#' | sed '/^\s*$/d')
 missing=()
 for p in "${wanted[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

@@ -353,6 +353,16 @@ bool addResourceLocations(const std::string& configFile) {
     for (const auto& kv : section.second) {
       const std::string& type = kv.first;
       const std::string& location = kv.second;
+      const bool missing = nocase::find(location).empty();
+      if (missing) {
+        const std::string line = "\nWARNING: " + configFile + " names a " + (type == "FileSystem" ? "folder" : "file") +
+                                 " that is not there: " + inFolder(nocase::slashes(location)) + " (group " +
+                                 section.first + ")\n";
+        platform::consoleWrite(line);
+        printLog("%s", line.c_str());
+        // The engine opens a Zip archive as it adds it, and a missing one would end the start.
+        if (type == "Zip") continue;
+      }
       try {
         rgm.addResourceLocation(location, type, section.first, false);
       } catch (const Ogre::ItemIdentityException& e) {
@@ -360,13 +370,6 @@ bool addResourceLocations(const std::string& configFile) {
         if (!contains(e.getDescription(), "archive factory")) throw;
         throw StartupError(configFile + " in " + inFolder("") + " names the location \"" + location +
                            "\" of type \"" + type + "\", a type this game does not read (FileSystem, Data, Zip)");
-      }
-      if (nocase::find(location).empty()) {
-        const std::string line = "\nWARNING: " + configFile + " names a " +
-                                 (type == "FileSystem" ? "folder" : "file") + " that is not there: " +
-                                 inFolder(nocase::slashes(location)) + " (group " + section.first + ")\n";
-        platform::consoleWrite(line);
-        printLog("%s", line.c_str());
       }
       if (type == "Data") dataSeen = true;
     }
@@ -692,7 +695,12 @@ int runAttempts(const std::function<void()>& attempt, const std::function<void()
         release();
         continue;
       }
-      platform::messageBox(description, "An exception has occured!", platform::Buttons::Ok, platform::Icon::Error);
+      // The player gets the engine's plain description, on the terminal and in the box; the
+      // full one (exception type, source file and line) goes into the log.
+      printLog("\n%s", description.c_str());
+      const std::string plain = "The game cannot go on: " + e.getDescription();
+      platform::consoleWrite(plain + "\n");
+      platform::messageBox(plain, "An exception has occured!", platform::Buttons::Ok, platform::Icon::Error);
       if (failed) *failed = true;
       break;
     }

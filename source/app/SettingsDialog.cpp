@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -31,17 +32,28 @@ int indexOf(const std::vector<std::string>& items, const std::string& value) {
 
 // A video mode is found by its text; failing that, by its width and height, since
 // the GL render systems name their modes "W x H" while the options file keeps
-// "W x H @ 32-bit colour".
+// "W x H @ 32-bit colour"; failing that, the offered mode nearest in size to the stored
+// one (to 1024 x 768, the game's own, when the stored value names no size), so that the
+// list never opens on a blank row while it offers modes.
 int findVideoMode(const std::vector<std::string>& items, const std::string& value) {
   int index = indexOf(items, value);
   if (index >= 0) return index;
-  int w = 0, h = 0;
-  if (std::sscanf(value.c_str(), "%d x %d", &w, &h) != 2) return -1;
+  int w = 1024, h = 768;
+  if (std::sscanf(value.c_str(), "%d x %d", &w, &h) != 2) {
+    w = 1024;
+    h = 768;
+  }
+  long best = -1;
   for (size_t i = 0; i < items.size(); ++i) {
     int iw = 0, ih = 0;
-    if (std::sscanf(items[i].c_str(), "%d x %d", &iw, &ih) == 2 && iw == w && ih == h) return static_cast<int>(i);
+    if (std::sscanf(items[i].c_str(), "%d x %d", &iw, &ih) != 2) continue;
+    const long distance = std::labs(static_cast<long>(iw) - w) + std::labs(static_cast<long>(ih) - h);
+    if (best < 0 || distance < best) {
+      best = distance;
+      index = static_cast<int>(i);
+    }
   }
-  return -1;
+  return index;
 }
 
 const char* yesNo(bool on) { return on ? "Yes" : "No"; }

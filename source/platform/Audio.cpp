@@ -3,6 +3,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <map>
@@ -370,6 +372,25 @@ void State::close() {
 
 void setSourceLoop(ALuint src, bool loop) { alSourcei(src, AL_LOOPING, loop ? AL_TRUE : AL_FALSE); }
 
+void silentAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+// OpenAL Soft and the ALSA library that it opens write a line for every device and setting
+// they try and cannot use (nine on a machine without sound hardware); the game reports a
+// missing device itself, in one line. A log level the user has set is kept.
+void quietenAudioLibraries() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  setenv("ALSOFT_LOGLEVEL", "0", 0);
+  using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(ErrorHandler);
+  // Kept open, so that the library OpenAL Soft opens is this one, with the handler set.
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+  if (!alsa) return;
+  auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+  if (set) set(&silentAlsa);
+}
+
 }  // namespace
 
 bool init(int device, std::uint32_t freq) {
@@ -378,6 +399,7 @@ bool init(int device, std::uint32_t freq) {
   if (device != -1 && device != 1) return fail(kErrDriver);
   if (freq == 0) freq = 44100;
 
+  quietenAudioLibraries();
   ALCdevice* dev = nullptr;
   const bool loop = g.wantLoopback;
   LPALCRENDERSAMPLESSOFT render = nullptr;

@@ -2,6 +2,7 @@
 #include "sound/SoundLevels.h"
 
 #include "app/Log.h"
+#include "platform/Platform.h"
 
 #include <OgreConfigFile.h>
 #include <OgreException.h>
@@ -138,6 +139,7 @@ void SFX_CORE::init(const SoundSettings& settings) {
   envMasterSpeed = 0.0f;
 
   if (!settings.soundOn || !audio::init(-1, 44100)) {
+    if (settings.soundOn) platform::consoleWrite("No audio device could be opened: the game goes on without sound.\n");
     printLog("\nERROR: Bass initalization failed. Sound disabled.");
     enabled = 0;
     return;

@@ -113,7 +113,7 @@ class BrokenData : public ::testing::Test {
       resources += "FileSystem=" + kData + "/" + sub + "\n";
     resources += "FileSystem=" + broken + "\nFileSystem=" + dir.file("sounds") + "\n";
     resources += "FileSystem=" + dir.file("no_such_folder") + "\n";
-    resources += "Data=noise.dat\nData=cut.dat\nData=badzip.dat\nData=missing.dat\n";
+    resources += "Data=noise.dat\nData=cut.dat\nData=badzip.dat\nData=missing.dat\nZip=missing.zip\n";
     kt::writeFile(dir.file("resources.cfg"), resources);
     kt::writeFile(dir.file("start.scene"), startScene);
     kt::writeFile(dir.file("loc.cfg"), "[Settings]\nopt_name=Broken Run\nmip_num=x\nwalk_speed=-5\n");
@@ -211,6 +211,8 @@ TEST_F(BrokenData, GameLogsEveryFaultAndKeepsRunning) {
       "ERROR: Zlib decompress error on file 00_bad_zip.material",
       "ERROR: Data archive [missing.dat] can't be opened",
       "no_such_folder] not found",
+      "WARNING: resources.cfg names a file that is not there: ",
+      "/missing.zip (group General)",
       // resource scripts
       "too many open brackets (3) '{' without matching closing bracket '}' in 00_broken.material",
       "in 00_broken.overlay",
@@ -254,8 +256,8 @@ TEST_F(BrokenData, GameLogsEveryFaultAndKeepsRunning) {
   EXPECT_NE(log.find("Parsing script 00_kit.material"), std::string::npos);
 }
 
-// A scene file that cannot be read ends the game through its message box (on stderr
-// here), with the loader's text; the program ends with status 1, without a crash.
+// A scene file that cannot be read ends the game through one plain line and its message box
+// (on stderr here), with the loader's text; the program ends with status 1, without a crash.
 TEST_F(BrokenData, UnreadableIncludedSceneEndsTheGameThroughItsMessage) {
   struct Case {
     const char* name;
@@ -276,11 +278,14 @@ TEST_F(BrokenData, UnreadableIncludedSceneEndsTheGameThroughItsMessage) {
                   "<nodes><node name='00_after'/></nodes></scene>");
     if (!c.included.empty()) kt::writeFile(run.file("00_part.scene"), c.included == std::string(1, '\0') ? "" : c.included);
     kt::writeMinimalConfig(run.path());
-    std::unique_ptr<kt::Process> game(kt::startGame(run.path(), {"-log"}));
+    std::unique_ptr<kt::Process> game(kt::startGame(run.path(), {}));
     ASSERT_TRUE(game->wait(90s)) << "the game went on after a scene it cannot read";
     EXPECT_EQ(game->exitCode(), 1) << kt::readFile(run.file("stderr.txt"));
     const std::string err = kt::readFile(run.file("stderr.txt"));
     EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    // The player reads the engine's plain description, not its exception record.
+    EXPECT_NE(err.find("The game cannot go on: "), std::string::npos) << err;
+    EXPECT_EQ(err.find("OGRE EXCEPTION"), std::string::npos) << err;
     EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
   }
 }

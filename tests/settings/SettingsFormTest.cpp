@@ -162,14 +162,40 @@ TEST_F(SettingsForm, DirectX7HasNoExtrasAndOkLeavesThem) {
   EXPECT_EQ(opt("Full Screen"), "No");
 }
 
-// A stored value the render system does not offer shows a list without a selection; an
-// option it lacks shows its stored value, disabled. OK then keeps the stored values.
+// A stored video mode the render system does not offer selects the offered one nearest in
+// size (the game's own 1024 x 768 when the stored value names no size): never a blank row.
+TEST_F(SettingsForm, VideoModeNotOfferedSelectsTheNearest) {
+  struct Case {
+    const char* stored;
+    const char* selected;
+  } cases[] = {
+      {"1280 x 1024 @ 32-bit colour", "1024 x  768"},
+      {"640 x 480 @ 32-bit colour", "800 x  600"},
+      {"900 x 620", "800 x  600"},
+      {"garbage", "1024 x  768"},
+      {"", "1024 x  768"},
+      {"800 x 600 @ 32-bit colour", "800 x  600"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    options["Video Mode"].text = c.stored;
+    CSettingsForm fresh;
+    ASSERT_TRUE(fresh.open({gl()}, options));
+    EXPECT_EQ(fresh.videoModes.text(), c.selected);
+    fresh.accept(options);
+    EXPECT_EQ(opt("Video Mode"), c.selected);
+  }
+}
+
+// A stored value the render system does not offer shows a list without a selection (a video
+// mode the nearest one, above); an option it lacks shows its stored value, disabled. OK then
+// keeps the stored values.
 TEST_F(SettingsForm, ListWithoutSelectionKeepsStoredValue) {
   options["Video Mode"].text = "1280 x 1024 @ 32-bit colour";
   options["Anti aliasing"].text = "Level 9";
   options["Allow NVPerfHUD"].text = "Yes";
   ASSERT_TRUE(form.open({gl(), d3d("Direct3D9 Rendering Subsystem")}, options));
-  EXPECT_EQ(form.videoModes.selected, -1);
+  EXPECT_EQ(form.videoModes.text(), "1024 x  768");
   EXPECT_TRUE(form.videoModes.enabled);
   EXPECT_EQ(form.antiAliasing.items, std::vector<std::string>{"Level 9"});
   EXPECT_EQ(form.floatingPoint.items, std::vector<std::string>{"Fastest"});
@@ -180,7 +206,7 @@ TEST_F(SettingsForm, ListWithoutSelectionKeepsStoredValue) {
   form.antiAliasing.selected = -1;
   form.nvPerfHud = false;
   form.accept(options);
-  EXPECT_EQ(opt("Video Mode"), "1280 x 1024 @ 32-bit colour");
+  EXPECT_EQ(opt("Video Mode"), "1024 x  768");
   EXPECT_EQ(opt("Anti aliasing"), "Level 9");
   EXPECT_EQ(opt("Floating-point mode"), "Fastest");
   EXPECT_EQ(opt("Allow NVPerfHUD"), "Yes");
@@ -207,7 +233,7 @@ TEST_F(SettingsForm, LackedCheckBoxesAreDisabledAndKept) {
   form.accept(options);
   EXPECT_EQ(opt("Full Screen"), "No");
   EXPECT_EQ(opt("VSync"), "Yes");
-  EXPECT_EQ(opt("Video Mode"), "1024 x 768 @ 32-bit colour") << "no mode was chosen";
+  EXPECT_EQ(opt("Video Mode"), "640 x 480") << "the only offered mode is the nearest";
 }
 
 TEST_F(SettingsForm, AnotherRenderSystemRefillsWithStoredValues) {

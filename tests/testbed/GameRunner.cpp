@@ -210,6 +210,12 @@ void GameRunner::startPlayingFromMenu(const std::string& fixture, const std::str
   startPlaying(fixture, replay, dir, setup);
 }
 
+void GameRunner::startFromMenu(const std::string& fixture, const std::string& dir,
+                               const std::map<std::string, std::string>& setup) {
+  g_fromMenu = true;
+  startOn(fixture, dir, setup);
+}
+
 bool GameRunner::replayDone() { return g_app.input && g_app.input->player && g_app.input->player->finished(); }
 
 void GameRunner::frame(float seconds) {

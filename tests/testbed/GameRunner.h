@@ -91,6 +91,9 @@ class GameRunner {
   // card and the loader) only; New game loads the fixture's own location scene.
   static void startPlayingFromMenu(const std::string& fixture, const std::string& replay, const std::string& dir,
                                    const std::map<std::string, std::string>& setup);
+  // The start through the front end without a replay: input from the X server.
+  static void startFromMenu(const std::string& fixture, const std::string& dir,
+                            const std::map<std::string, std::string>& setup);
   // Whether the event player has replayed every record of "game.env".
   static bool replayDone();
 

@@ -2,6 +2,7 @@
 // the kit's generated data only, driven through the X server as a player drives it: the logo
 // sequence skipped by clicks, the menu scene with the name entry, and on from there through a
 // new game into the first location.
+#include "MenuRoad.h"
 #include "TestSupport.h"
 #include "app/Options.h"
 #include "sc-hdr/tables/FrontEnd.h"
@@ -19,6 +20,13 @@ using namespace std::chrono_literals;
 
 namespace {
 
+using tb::borderNamed;
+using tb::borderWidth;
+using tb::itemPoint;
+using tb::Road;
+using tb::skipLogosUntil;
+using tb::textPoint;
+
 // The road's folder: the fixture folder with the logo sequence as its start scene, the menu
 // scene of the front end, and the fixture location with the real loader and in-game menu.
 void prepareRoad(const std::string& dir) {
@@ -35,73 +43,6 @@ void prepareRoad(const std::string& dir) {
                          (std::strcmp(name, "interface") == 0 ? "00_interface.sc" : "00_loader.sc") + "\"");
   }
   kt::writeFile(dir + "/01_location_start.scene", location);
-}
-
-class Road {
- public:
-  explicit Road(const std::string& dir) : m_dir(dir) {}
-  std::string log() const {
-    return kt::fileExists(m_dir + "/game.log") ? kt::readFile(m_dir + "/game.log") : std::string();
-  }
-  bool logged(const std::string& line, int times = 1) const { return kt::countOf(log(), line) >= times; }
-  bool waitLogged(const std::string& line, int times = 1) const {
-    return kt::waitUntil([&] { return logged(line, times); }, 60s);
-  }
-  // The pointer to a window fraction (1024 x 768 under the test's X server), then a click. The
-  // menus read the button once a frame, so the button is held as a player's finger holds it:
-  // a press and release within one frame never reach them.
-  bool clickAt(float x, float y) const {
-    return kt::xdotool({"mousemove", "--window", std::to_string(window), std::to_string(static_cast<int>(x * 1024)),
-                        std::to_string(static_cast<int>(y * 768)), "mousedown", "1", "sleep", "0.15", "mouseup", "1"});
-  }
-  unsigned long window = 0;
-
- private:
-  std::string m_dir;
-};
-
-// The widths of the kit's border panels that the road clicks in: a text item's centre is
-// the border's place plus half its width plus the item's offset.
-struct BorderWidth {
-  const char* name;
-  float w;
-};
-constexpr BorderWidth kBorderWidths[] = {
-    {"MainMenuBorder", 0.25f}, {"DifficultyMenuBorder", 0.7f}, {"OptionsBorder", 0.4f}};
-
-float borderWidth(const char* name) {
-  for (const BorderWidth& b : kBorderWidths)
-    if (std::strcmp(b.name, name) == 0) return b.w;
-  ADD_FAILURE() << "no width for " << name;
-  return 0;
-}
-
-const FrontEndBorderRow* borderNamed(const char* name) {
-  for (const FrontEndBorderRow& b : kFrontEndBorders)
-    if (std::strcmp(b.name, name) == 0) return &b;
-  ADD_FAILURE() << "no border " << name;
-  return nullptr;
-}
-
-// The centre of a text item (0.04 high) placed at (x, y) in a border, as a window fraction.
-void textPoint(const FrontEndBorderRow& b, float x, float y, float& px, float& py) {
-  px = b.x + borderWidth(b.name) / 2 + x;
-  py = b.y + y + 0.02f;
-}
-
-// The centre of a text item of the front end's fixed menus, as a window fraction.
-void itemPoint(const char* name, float& x, float& y) {
-  for (const FrontEndItemRow& it : kFrontEndItems) {
-    if (std::strcmp(it.name, name) != 0) continue;
-    int index = 0;
-    for (const FrontEndBorderRow& b : kFrontEndBorders) {
-      if (b.mid != it.mid) continue;
-      if (index++ != it.border) continue;
-      textPoint(b, it.x, it.y, x, y);
-      return;
-    }
-  }
-  ADD_FAILURE() << "no item " << name;
 }
 
 // The options menu's music slider: its bar (0.25 x 0.0833) at (0, 0.355) in the border, the
@@ -155,15 +96,6 @@ bool dragMusicToTheRightEnd(const Road& road, int from) {
   return moveTo(endX) && kt::xdotool({"mouseup", "1"});
 }
 
-// Clicks until the game logs `line`: each click skips the current step of the logo sequence.
-bool skipLogosUntil(const Road& road, const std::string& line) {
-  for (int i = 0; i < 8; ++i) {
-    if (!road.clickAt(0.5f, 0.5f)) return false;
-    if (kt::waitUntil([&] { return road.logged(line); }, 4s)) return true;
-  }
-  return road.logged(line);
-}
-
 TEST(LogoRoad, LogosSkippedByClicksOpenTheMenuWithTheNameEntry) {
   kt::TempDir dir("logo_road");
   prepareRoad(dir.path());
@@ -202,22 +134,9 @@ TEST(LogoRoad, TheWholeRoadFromTheLogosIntoTheFirstRoom) {
   ASSERT_TRUE(road.waitLogged("logo splash_01.jpg"));
   ASSERT_TRUE(skipLogosUntil(road, " MENU_INIT"));
 
-  // The name entry comes once the title card has shown itself (its timer ends) and the menu has
-  // slid in, which the game does not log: until then typed keys fall on no menu. So the field is
-  // cleared, a one-letter name typed (one key: it lands whole or not at all) and Enter held, again
-  // until the option store holds the new user.
-  ASSERT_TRUE(road.waitLogged("killTimer (0,1) object [00_title]"));
-  ASSERT_FALSE(kt::userOptionFiles(dir.path()).empty());
-  const std::string ini = kt::userOptionFiles(dir.path())[0];
-  bool made = false;
-  for (int attempt = 0; attempt < 20 && !made; ++attempt) {
-    for (int i = 0; i < 4; ++i) ASSERT_TRUE(kt::xdotool({"key", "--delay", "150", "BackSpace"}));
-    ASSERT_TRUE(kt::xdotool({"type", "--delay", "150", "a"}));
-    ASSERT_TRUE(kt::xdotool({"keydown", "Return"}));
-    made = kt::waitUntil([&] { return kt::readFile(ini).find("CurSave=0") != std::string::npos; }, 2s);
-    ASSERT_TRUE(kt::xdotool({"keyup", "Return"}));
-  }
-  ASSERT_TRUE(made) << "no user was made";
+  // The name entry: a one-letter name typed and Enter held, until the option store holds it.
+  const std::string ini = tb::enterName(road, dir.path());
+  ASSERT_FALSE(ini.empty()) << "no user was made";
   const std::string userFolder = ini.substr(0, ini.rfind('/'));
   ASSERT_TRUE(kt::waitUntil([&] { return kt::fileExists(userFolder + "/save_00.sav"); }, 30s));
   COptions store;

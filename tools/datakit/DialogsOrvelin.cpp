@@ -48,11 +48,11 @@ std::string continueButtonFxElement() {
 
 void writeDialogsOrvelin(const std::string& data) {
   writeText(data + "/materials/02_dialogs_orvelin.material",
-            "// The continue button's highlight: its brightness is a colour of its own.\n"
+            "// The continue button's highlight, a soft glow added over it: its brightness is a colour of its own.\n"
             "material DialogSkipButtonFx\n"
             "{\n    technique\n    {\n        pass\n        {\n"
             "            scene_blend add\n            lighting off\n            depth_check off\n"
-            "            texture_unit\n            {\n                texture 00_white.png\n            }\n"
+            "            texture_unit\n            {\n                texture 00_fe_glow.png\n            }\n"
             "        }\n    }\n}\n");
   writeVoice(data + "/sounds/10901.ogg", 0.6, 440, 0.0);
 }

@@ -101,10 +101,14 @@ std::string material(const std::string& name, int passes) {
 }
 
 std::string materials() {
-  std::string s = "// The front end's panels; the check boxes' indicators blend two passes.\n\n";
-  for (const char* m : {"fe/border", "userSelectLine", "interfaceBk/background", "interfaceBk/final", "fe/bar", "fe/knob"})
-    s += material(m, 1);
-  for (const char* m : {"CheckBox2pass", "CheckBox2pass2", "CheckBox2pass3"}) s += material(m, 2);
+  std::string s = "// The front end's panels; the check boxes' indicators blend two passes (ticked, empty).\n\n";
+  for (const char* m : {"interfaceBk/background", "interfaceBk/final"}) s += material(m, 1);
+  s += frontEndPanelMaterial("fe/border", "00_fe_border.png");
+  s += frontEndPanelMaterial("fe/bar", "00_fe_bar.png");
+  s += frontEndPanelMaterial("fe/knob", "00_fe_knob.png");
+  s += frontEndGlowMaterial("userSelectLine");
+  for (const char* m : {"CheckBox2pass", "CheckBox2pass2", "CheckBox2pass3"})
+    s += frontEndTwoPassMaterial(m, "00_fe_tick.png", "00_fe_box.png");
   return s;
 }
 
@@ -136,6 +140,7 @@ std::string keyText(int code, bool shift) {
 
 void writeFrontEnd(const std::string& data) {
   writeText(data + "/overlays/00_interface.overlay", overlays());
+  writeFrontEndTextures(data + "/textures");
   writeText(data + "/materials/00_interface.material", materials());
   writeToneOgg(data + "/sounds/04_38.ogg", 0.5, 660, 0.3f);
 }
@@ -153,13 +158,27 @@ void writeFrontEndScene(const std::string& path) {
   s += entry(63, "Music volume");
   s += entry(64, "Full screen");
   s += entry(66, "Hello, ");
+  // The loading window's two lines.
+  s += entry(67, "Loading");
+  s += entry(68, "Click to continue");
   s += entry(69, "Back");
   s += entry(126, "Tutorial tips");
   s += entry(72, "Leave the puzzle?");
   s += entry(73, "Skip the puzzle?");
-  const char* diff[] = {"Choose the difficulty", "Normal", "Hard", "Back", "Hints come fast", "Tutorial on",
-                        "Marked places", "Hints come slowly", "Tutorial off", "Nothing marked", "Advanced difficulty",
-                        "Normal for a first game", "Hard for an expert", "Start a new game over the saved one?"};
+  const char* diff[] = {"Choose the difficulty",
+                        "Normal",
+                        "Hard",
+                        "Back",
+                        "Hints come fast",
+                        "Tutorial on",
+                        "Marked places",
+                        "Hints come slowly",
+                        "Tutorial off",
+                        "Nothing marked",
+                        "Expert mode",
+                        "For a first game",
+                        "For experts",
+                        "Start a new game over the saved one?"};
   for (int i = 0; i < 14; ++i) s += entry(210 + i, diff[i]);
   s += entry(5006, "Give up the task?");
   s += entry(1, "The first tip of the puzzle.");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,25 @@ void copyFile(const std::string& from, const std::string& to);
 void makeDir(const std::string& path);
 // A number as two digits at least ("07", "12"), for numbered names.
 std::string twoDigits(int n);
+
+// A picture painted pixel by pixel, written through Ogre's image codecs (the file's
+// extension picks the format).
+struct Rgba {
+  uint8_t r, g, b, a;
+};
+using Painter = std::function<Rgba(int x, int y)>;
+void saveImage(const std::string& path, int w, int h, bool alpha, const Painter& paint);
+
+// The game's look (Looks.cpp): the menus' pictures and materials, and location 1's labelled
+// boxes, floors and hidden walk planes.
+void writeFrontEndTextures(const std::string& textures);
+std::string frontEndPanelMaterial(const std::string& name, const std::string& texture);
+std::string frontEndTwoPassMaterial(const std::string& name, const std::string& first, const std::string& second);
+std::string frontEndGlowMaterial(const std::string& name);
+std::string loc1Look(const std::string& object, int n, const std::string& folder);
+std::string loc1Floor(int room, const std::string& folder);
+std::string loc1HiddenWalkMaterial();
+void writeTitleCard(const std::string& path);
 
 void writeMeshes(const std::string& folder);
 void writeSkeletons(const std::string& folder);

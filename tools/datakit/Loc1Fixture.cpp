@@ -252,6 +252,10 @@ const char* kDialogAnimations =
     "        <animation skeleton=\"00_dlg_lip.skeleton\" anim_name=\"rotc\" layer=\"1\"/>\n"
     "      </animations>\n";
 
+// The materials of location 1's look that take the place of a row's mesh's own (see
+// writeLooks), by object.
+std::map<std::string, std::string> g_looks;
+
 std::string nodeXml(const Row& r) {
   const std::string type = r.type;
   if (type == "camera") return roomCameraNode(r.object, r.pose.x, 45);
@@ -269,7 +273,11 @@ std::string nodeXml(const Row& r) {
     s += "      <scale x=\"" + num(p.sx) + "\" y=\"" + num(p.sy) + "\" z=\"" + num(p.sz) + "\"/>\n";
   if (r.mesh) {
     s += "      <entity name=\"" + std::string(r.object) + "\" meshFile=\"" + r.mesh + "\"";
-    if (r.material) s += " material=\"" + std::string(r.material) + "\"";
+    const auto look = g_looks.find(r.object);
+    if (r.material)
+      s += " material=\"" + std::string(r.material) + "\"";
+    else if (look != g_looks.end())
+      s += " material=\"" + look->second + "\"";
     // A scripted object with a mesh is a zone: the pointer picks it.
     if (r.script) s += " selectable=\"true\"";
     s += "/>\n";
@@ -315,9 +323,45 @@ std::string stringXml(int id, const std::string& text) {
   return std::string("    <str id=\"") + b + "\"><en data=\"" + text + "\"/></str>\n";
 }
 
+// Location 1's look, written into the folder as "01_looks.material" with its pictures: every
+// clickable box in a colour of its own with its name on it, every room's floor tiled in its
+// own colour, the walk planes hidden. Only materials: no object moves or changes its size.
+void writeLooks(const std::vector<Part>& parts, const std::string& folder) {
+  g_looks.clear();
+  std::string m =
+      "// Location 1's look: labelled boxes, the rooms' floors, hidden walk planes.\n\n" + loc1HiddenWalkMaterial();
+  std::set<int> floors;
+  int n = 0;
+  for (const Part& part : parts) {
+    for (const Row& r : part.rows) {
+      if (!r.mesh || r.material) continue;
+      const std::string mesh = r.mesh, object = r.object;
+      if (mesh == "00_box.mesh" && r.script && !g_looks.count(object)) {
+        m += loc1Look(object, n++, folder);
+        g_looks[object] = "01_look_" + object;
+      } else if (mesh == "00_plane.mesh" && !r.script && object.size() > 6 &&
+                 object.compare(object.size() - 6, 6, "_floor") == 0) {
+        char name[32];
+        std::snprintf(name, sizeof name, "01_floor_%02d", r.room);
+        if (floors.insert(r.room).second) m += loc1Floor(r.room, folder);
+        g_looks[object] = name;
+      } else if (mesh.rfind("00_wp_", 0) == 0 && !r.script) {
+        g_looks[object] = "01_walk_hidden";
+      }
+    }
+  }
+  writeText(folder + "/01_looks.material", m);
+}
+
+// The location's light and backdrop: an even ambient light, so that every room is lit
+// whichever of its lights the camera manager shows, and a dusky blue behind the rooms.
+const char* const kLocationEnvironment =
+    "  <environment>\n    <colourAmbient r=\"0.75\" g=\"0.72\" b=\"0.68\"/>\n"
+    "    <colourBackground r=\"0.1\" g=\"0.11\" b=\"0.18\"/>\n  </environment>\n";
+
 std::string sceneXml(const std::string& comment, const std::string& strings, const std::vector<std::string>& includes,
-                     const std::string& nodes) {
-  std::string s = roomSceneOpen(comment);
+                     const std::string& nodes, const char* environment = "") {
+  std::string s = roomSceneOpen(comment) + environment;
   if (!strings.empty()) s += "  <strings_table lang=\"en\">\n" + strings + "  </strings_table>\n";
   if (!includes.empty()) {
     s += "  <includes>\n";
@@ -350,6 +394,7 @@ void writeLoc1Fixture(const std::string& folder) {
       partChapter2(),
       partChapter3(),
   };
+  writeLooks(parts, folder);
   std::map<std::string, std::string> nodes;  // file: its nodes, in row order
   std::set<int> rooms;
   std::string partStrings;
@@ -391,7 +436,8 @@ void writeLoc1Fixture(const std::string& folder) {
   strings += partStrings;
   writeText(folder + "/01_location_start.scene",
             sceneXml("Location 1: the objects every location carries, its characters and rooms.", strings, includes,
-                     gameInterfaceNodes() + nodes["01_location_start.scene"] + roomEntryNodesBesideThePersons()));
+                     gameInterfaceNodes() + nodes["01_location_start.scene"] + roomEntryNodesBesideThePersons(),
+                     kLocationEnvironment));
 
   for (const Line& l : kCommentLines) writeVoiceWithLevels(folder + "/" + std::to_string(l.id) + ".ogg", 0.4, 300, 0.0);
   for (const auto& range : kLocationVoices)

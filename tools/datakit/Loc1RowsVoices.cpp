@@ -4,8 +4,13 @@
 // hero's dialog copy stands on a rig of his own with a right hand for the stake and the
 // stake scene's animation, and the administrator has his photograph pose. Room 25's scene
 // script and the candelabrum's particle systems stand in the start scene.
+#include <map>
+#include <string>
+#include <vector>
+
 #include "Kit.h"
 #include "Loc1Rows.h"
+#include "sc-hdr/tables/Dialogs.h"
 
 namespace kit {
 namespace loc1 {
@@ -24,6 +29,51 @@ const std::pair<int, int> kDialogTexts[] = {
 const std::vector<std::string> kGuy1Bones = {"01_guy_Bip01", "01_guy_Bip01_Spine", "01_guy_rot_01",
                                              "01_guy_Bip01_R_Hand"};
 
+// Invented lines, a few per speaker, said in turn; the first list is for anyone else.
+struct SpeakerLines {
+  const char* speaker;
+  std::vector<const char*> lines;
+};
+const SpeakerLines kSpeakerLines[] = {
+    {"", {"Look at this.", "Hm. Strange.", "Over here!", "Not now, please."}},
+    {"01_guy",
+     {"I have seen this before.", "Where do these stairs go?", "Let me think.", "That could be useful.",
+      "Something is not right here.", "I will find it."}},
+    {"05_admin",
+     {"The tickets are sold out.", "The office closes at six.", "Ask at the window.", "Keys? I lost mine again.",
+      "Do not touch the pictures.", "The director is upstairs."}},
+    {"09_director",
+     {"Welcome to the old cinema.", "We open tonight.", "Find what was taken.", "The film must go on.",
+      "You have until midnight."}},
+};
+
+// Who says each text of the location's dialogs: a scene names the speaker of each line; in
+// a dialog written call by call it is the person whose lips last began to move (a talk
+// animation with a lip layer) before the line.
+std::map<int, std::string> speakersOfTexts() {
+  std::map<int, std::string> speakers;
+  for (const DialogSceneRow& row : kDialogScenes)
+    for (const DialogSceneStep& step : row.steps)
+      if (step.text > 0 && step.speaker) speakers.emplace(step.text, step.speaker);
+  for (const DialogFullRow& row : kDialogFullRows) {
+    std::string speaker;
+    for (const DialogCall& c : row.calls) {
+      if ((c.kind == DialogCall::PersAnim2 || c.kind == DialogCall::PersClear2) && c.pers && c.lip) speaker = c.pers;
+      if (c.kind == DialogCall::Line && c.value > 0 && !speaker.empty()) speakers.emplace(c.value, speaker);
+    }
+  }
+  return speakers;
+}
+
+// A short line for `text`: the next of its speaker's lines.
+std::string inventedLine(const std::string& speaker, std::map<std::string, size_t>& said) {
+  const SpeakerLines* own = &kSpeakerLines[0];
+  for (const SpeakerLines& l : kSpeakerLines)
+    if (*l.speaker && speaker.rfind(l.speaker, 0) == 0) own = &l;
+  size_t& n = said[own->speaker];
+  return own->lines[n++ % own->lines.size()];
+}
+
 }  // namespace
 
 Part partVoices() {
@@ -35,9 +85,14 @@ Part partVoices() {
       {"01_25_candle_pe_02", In::Start, 0, "particles", "00_gi_pick", nullptr, nullptr, "", at(x25, 200, 120)},
       {"01_25_candle_pe_03", In::Start, 0, "particles", "00_gi_pick", nullptr, nullptr, "", at(x25 + 20, 200, 120)},
   };
-  for (const auto& range : kDialogTexts)
-    for (int id = range.first; id <= range.second; ++id)
-      part.strings.push_back({id, "Line " + std::to_string(id) + "."});
+  const std::map<int, std::string> speakers = speakersOfTexts();
+  std::map<std::string, size_t> said;
+  for (const auto& range : kDialogTexts) {
+    for (int id = range.first; id <= range.second; ++id) {
+      const auto who = speakers.find(id);
+      part.strings.push_back({id, inventedLine(who == speakers.end() ? "" : who->second, said)});
+    }
+  }
   part.files = [](const std::string& folder) {
     writeBoneRig(folder, "01_guy1", kGuy1Bones, {}, true);
     writeBoneRig(folder, "01_guy1_kol", kGuy1Bones, {{"kol", 7.0f}}, false);

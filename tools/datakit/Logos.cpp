@@ -65,10 +65,16 @@ void writeLogos(const std::string& data) {
   m += "material logo/part\n{\n    technique\n    {\n        pass\n        {\n            lighting off\n"
        "            texture_unit\n            {\n                texture 00_white.png\n"
        "                colour_op_ex modulate src_texture src_manual 0.9 0.7 0.2\n            }\n        }\n    }\n}\n\n";
-  m += blended("00_title", "00_panel.png");
-  // The title's lines in their own materials (plain sheets: the font's texture is made only when
-  // the font loads, after the materials).
-  for (const char* t : {"00_title/text1", "00_title/text2", "00_title/text3"}) m += blended(t, "00_white.png");
+  // The title card is a picture with the title drawn on it; its text lines draw nothing (the
+  // font's texture is made only when the font loads, after the materials, so the lines'
+  // materials cannot show its glyphs).
+  writeTitleCard(data + "/textures/00_title_card.png");
+  m += blended("00_title", "00_title_card.png");
+  for (const char* t : {"00_title/text1", "00_title/text2", "00_title/text3"})
+    m += "material " + std::string(t) +
+         "\n{\n    technique\n    {\n        pass\n        {\n            lighting off\n"
+         "            scene_blend zero one\n            depth_write off\n            texture_unit\n            {\n"
+         "                texture 00_white.png\n            }\n        }\n    }\n}\n\n";
   writeText(data + "/materials/00_logo.material", m);
 
   writeToneOgg(data + "/sounds/00_01_tallbird_logo.ogg", 1.5, 523.3, 0.3f);
@@ -96,6 +102,7 @@ void writeLogosScenes(const std::string& folder) {
                 "  </nodes>\n</scene>\n");
   writeText(folder + "/00_logos_road_menu.scene",
             sceneOpen("The menu scene: the front end, its background, the title card and the loader.") +
+                "  <environment>\n    <colourBackground r=\"0.13\" g=\"0.09\" b=\"0.18\"/>\n  </environment>\n"
                 "  <includes>\n    <include name=\"00_frontend_fixture.scene\"/>\n"
                 "    <include name=\"00_title_fixture.scene\"/>\n  </includes>\n  <nodes>\n"
                 "    <node name=\"interface\" script=\"00_interface.sc\"/>\n"

@@ -14,12 +14,6 @@
 namespace kit {
 namespace {
 
-struct Rgba {
-  uint8_t r, g, b, a;
-};
-
-using Painter = std::function<Rgba(int x, int y)>;
-
 uint8_t clamp255(float v) { return static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v); }
 
 // A small deterministic noise in 0..1.
@@ -28,6 +22,8 @@ float hashNoise(int x, int y) {
   h = (h ^ (h >> 13)) * 1274126177u;
   return static_cast<float>((h ^ (h >> 16)) & 0xffff) / 65535.0f;
 }
+
+}  // namespace
 
 // Writes through Ogre's image codecs; the file's extension picks the format.
 void saveImage(const std::string& path, int w, int h, bool alpha, const Painter& paint) {
@@ -47,6 +43,8 @@ void saveImage(const std::string& path, int w, int h, bool alpha, const Painter&
   img.loadDynamicImage(pixels.data(), w, h, 1, alpha ? Ogre::PF_BYTE_RGBA : Ogre::PF_BYTE_RGB);
   img.save(path);
 }
+
+namespace {
 
 void put16(std::vector<uint8_t>& b, uint32_t v) {
   b.push_back(v & 0xff);

@@ -63,11 +63,14 @@ std::string overlays() {
 
 std::string materials() {
   std::string s = "// The test menu's and the tutorial's panels; the check boxes blend two passes.\n\n";
-  for (const char* m : {"tm/border", "tm/bar", "tm/knob", "menu/light", "menu/light2", "tut/border", "TutorialArrow",
-                        "TutorialArrowMirrorH", "TutorialArrowMirrorV", "TutorialArrowMirrorHV"})
-    s += material(m, 1);
+  for (const char* m : {"tm/border", "tm/bar", "tm/knob"}) s += material(m, 1);
+  // The hover glow is added over the item, so its caption shows through.
+  for (const char* m : {"menu/light", "menu/light2"}) s += frontEndGlowMaterial(m);
+  s += frontEndPanelMaterial("tut/border", "00_fe_border.png");
+  for (const char* m : {"TutorialArrow", "TutorialArrowMirrorH", "TutorialArrowMirrorV", "TutorialArrowMirrorHV"})
+    s += frontEndPanelMaterial(m, "00_fe_arrow.png");
   s += material("tm/check2pass", 2);
-  s += material("TutorialCheckBox2pass", 2);
+  s += frontEndTwoPassMaterial("TutorialCheckBox2pass", "00_fe_tick.png", "00_fe_box.png");
   return s;
 }
 

@@ -149,13 +149,16 @@ void writeGameInterfaceFolder(const Paths& p) {
 
 // Location 1's fixture folder, a game folder of its own, with the front end's menu scene
 // "00_interface_start.scene" (the menus, their background, the title card and the loader),
-// which a start scene of a run through the menus includes.
+// which a start scene of a run through the menus includes, and the logo sequence as its
+// "start.scene": the folder ./run.sh starts the game in.
 void writeLoc1Folder(const Paths& p) {
   writeGameFolder(p, p.loc1);
   writeLoc1Fixture(p.loc1);
   writeFrontEndScene(p.loc1 + "/00_frontend_fixture.scene");
   writeLogosScenes(p.loc1);
   copyFile(p.loc1 + "/00_logos_road_menu.scene", p.loc1 + "/00_interface_start.scene");
+  // The game's own first scene: the logos, then the menus, and location 1 from a new game.
+  copyFile(p.loc1 + "/00_logos_road_start.scene", p.loc1 + "/start.scene");
   // The loader tells the game interface and the hint of the scene it leaves what it does;
   // the menu scene has plain objects of those names to hear it.
   std::ifstream menuFile(p.loc1 + "/00_interface_start.scene");
