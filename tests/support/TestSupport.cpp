@@ -52,10 +52,32 @@ TempDir::TempDir(const std::string& tag) {
   }
 }
 
+namespace {
+
+// Whether what runs now has failed: the test, else the suite, else the program.
+bool failedSoFar() {
+  const ::testing::UnitTest& unit = *::testing::UnitTest::GetInstance();
+  if (const ::testing::TestInfo* test = unit.current_test_info()) return test->result()->Failed();
+  if (const ::testing::TestSuite* suite = unit.current_test_suite()) return suite->Failed();
+  return unit.Failed();
+}
+
+}  // namespace
+
 TempDir::~TempDir() {
-  if (std::getenv("KRO_KEEP_TEMP")) return;
+  if (std::getenv("KRO_KEEP_SCRATCH") && failedSoFar()) {
+    std::cerr << "kept the scratch folder " << m_path << "\n";
+    return;
+  }
   std::error_code ec;
   fs::remove_all(m_path, ec);
+}
+
+TempDir& programDir(const std::string& tag) {
+  // Destroyed with the program's other statics, after main has returned.
+  static std::vector<std::unique_ptr<TempDir>> dirs;
+  dirs.push_back(std::make_unique<TempDir>(tag));
+  return *dirs.back();
 }
 
 std::string readFile(const std::string& path) {

@@ -75,7 +75,7 @@ class MenuEngineTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("menueng");
+    s_dir = &kt::programDir("menueng");
     tb::GameRunner::start(s_dir->path(), {{"opt.game_state", "0"}}, kNodes, {"00_tutorial_fixture.scene"});
     tb::GameRunner::frames(3);
   }

@@ -54,7 +54,7 @@ class MoveZone : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("movezone");
+    s_dir = &kt::programDir("movezone");
     // A restored game in which "mz_restored" was open.
     Runner::start(s_dir->path(),
                   {{"opt.game_state", "0"},

@@ -38,7 +38,7 @@ class FacesPuzzle : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("faces");
+    s_dir = &kt::programDir("faces");
     Runner::startOn("loc1", s_dir->path(),
                     {{"opt.game_state", "0"}, {"var.cur_loc", "1"}, {"var.cur_room", "18"}, {"var.game_progress", "5"}},
                     tb::standIn("00_game_interface") + tb::standIn("00_movies") + tb::standIn("interface"));

@@ -439,7 +439,7 @@ class ScenarioLoc1 : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("scenloc1");
+    s_dir = &kt::programDir("scenloc1");
     std::string stands;
     for (const char* name : kNotified) stands += tb::standIn(name);
     // A new game at its very start.

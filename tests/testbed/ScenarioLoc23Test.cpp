@@ -222,7 +222,7 @@ class ScenarioLoc23 : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("scen23");
+    s_dir = &kt::programDir("scen23");
     // No "cur_loc" here: the set-up object would set it again at every creation of the
     // scene, and the tests choose the location themselves.
     tb::GameRunner::start(s_dir->path(), {{"opt.game_state", "100"}}, "", {"02_scenario.scene", "03_scenario.scene"});

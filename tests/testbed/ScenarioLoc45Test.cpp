@@ -330,7 +330,7 @@ class ScenarioLoc45 : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("scen45");
+    s_dir = &kt::programDir("scen45");
     tb::GameRunner::start(s_dir->path(), {{"opt.game_state", "100"}}, "", {"04_scenario.scene", "05_scenario.scene"});
     tb::GameRunner::frames(5);
   }
