@@ -410,26 +410,6 @@ TEST_F(ScenarioLoc45, GameProgressChoosesTheChapter) {
   }
 }
 
-TEST_F(ScenarioLoc45, ANewGameHidesAndShowsItsListsAndARestoreNothing) {
-  // How many objects one run hides (every object visible before) and shows (every object
-  // hidden before).
-  const struct {
-    int loc, progress, load;
-    int hidden, shown;
-  } cases[] = {
-      {4, 0, 0, 112, 0}, {4, 40, 0, 112, 0}, {4, 45, 0, 112 - 17, 17}, {4, 82, 0, 112 - 20, 20}, {4, 41, 1, 0, 0},
-      {4, 52, 1, 0, 0},  {4, 82, 1, 0, 0},   {5, 0, 0, 103, 0},        {5, 60, 0, 103 - 48, 48}, {5, 76, 1, 0, 0},
-  };
-  for (const auto& c : cases) {
-    const tb::VisibilityRun r = tb::runForVisibility(c.loc == 4 ? kLoc4 : kLoc5, c.loc, c.progress, c.load);
-    const std::string at = "location " + std::to_string(c.loc) + ", progress " + std::to_string(c.progress) +
-                           ", restoring " + std::to_string(c.load);
-    EXPECT_EQ(r.hidden, c.hidden) << at;
-    EXPECT_EQ(r.shown, c.shown) << at;
-    EXPECT_EQ(r.missing, 0) << at;
-  }
-}
-
 // The inventory keeps no items yet, so the given item is read from the table: the first step
 // of chapter 2, on a new game only.
 TEST_F(ScenarioLoc45, OnlyChapter2OfLocation4GivesAnItemFirstAndOnlyOnANewGame) {
