@@ -27,7 +27,7 @@ kt::TempDir* g_dir = nullptr;
 // The game on the kit's menus with the options menu fully shown.
 void startGame() {
   if (g_dir) return;
-  g_dir = new kt::TempDir("frontend_bench");
+  g_dir = &kt::programDir("frontend_bench");
   const std::string nodes = "    <node name=\"interface\" script=\"00_interface.sc\"/>\n"
                             "    <node name=\"00_interf_bk\" script=\"00_interf_bk.sc\"/>\n" +
                             tb::standIn("00_title") + tb::standIn("00_loader") + tb::standIn("00_game_interface");

@@ -97,7 +97,7 @@ std::string stripMesh(const std::string& name, const std::vector<std::string>& m
 class Materials : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    static kt::TempDir* dir = new kt::TempDir("materials");
+    static kt::TempDir* dir = &kt::programDir("materials");
     et::startEngine(dir->path());
     const std::string tex = dir->file("tex");
     mkdir(tex.c_str(), 0755);

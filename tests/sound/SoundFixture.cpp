@@ -49,7 +49,7 @@ void ensureRoot() {
 const std::string& oggDir() {
   static kt::TempDir* dir = nullptr;
   if (!dir) {
-    dir = new kt::TempDir("ogg");  // lives for the whole program
+    dir = &kt::programDir("ogg");  // lives for the whole program
     struct Spec {
       const char* name;
       const char* args;  // before | : input options; after: effects

@@ -39,10 +39,34 @@ namespace fs = std::filesystem;
 
 namespace kt {
 
+namespace {
+
+// The folders "<tag>-<pid>-<n>" of test programs that no longer run (killed at ctest's time
+// limit, say) go when the next program makes its first folder; with KRO_KEEP_SCRATCH set
+// they stay, as a kept folder would be swept too.
+void sweepLeftovers(const fs::path& base) {
+  if (std::getenv("KRO_KEEP_SCRATCH")) return;
+  std::error_code ec;
+  for (const fs::directory_entry& e : fs::directory_iterator(base, ec)) {
+    const std::string name = e.path().filename().string();
+    const size_t last = name.rfind('-');
+    const size_t dash = last == std::string::npos || last == 0 ? std::string::npos : name.rfind('-', last - 1);
+    if (dash == std::string::npos) continue;
+    const std::string pid = name.substr(dash + 1, last - dash - 1);
+    if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos || pid.size() > 9) continue;
+    if (::kill(static_cast<pid_t>(std::stol(pid)), 0) == 0 || errno != ESRCH) continue;
+    fs::remove_all(e.path(), ec);
+  }
+}
+
+}  // namespace
+
 TempDir::TempDir(const std::string& tag) {
   static std::atomic<int> counter{0};
   fs::path base = fs::path(KRO_BINARY_DIR) / "test-scratch";
   fs::create_directories(base);
+  static const bool swept = (sweepLeftovers(base), true);
+  (void)swept;
   for (;;) {
     fs::path p = base / (tag + "-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
     if (fs::create_directory(p)) {
@@ -52,10 +76,32 @@ TempDir::TempDir(const std::string& tag) {
   }
 }
 
+namespace {
+
+// Whether what runs now has failed: the test, else the suite, else the program.
+bool failedSoFar() {
+  const ::testing::UnitTest& unit = *::testing::UnitTest::GetInstance();
+  if (const ::testing::TestInfo* test = unit.current_test_info()) return test->result()->Failed();
+  if (const ::testing::TestSuite* suite = unit.current_test_suite()) return suite->Failed();
+  return unit.Failed();
+}
+
+}  // namespace
+
 TempDir::~TempDir() {
-  if (std::getenv("KRO_KEEP_TEMP")) return;
+  if (std::getenv("KRO_KEEP_SCRATCH") && failedSoFar()) {
+    std::cerr << "kept the scratch folder " << m_path << "\n";
+    return;
+  }
   std::error_code ec;
   fs::remove_all(m_path, ec);
+}
+
+TempDir& programDir(const std::string& tag) {
+  // Destroyed with the program's other statics, after main has returned.
+  static std::vector<std::unique_ptr<TempDir>> dirs;
+  dirs.push_back(std::make_unique<TempDir>(tag));
+  return *dirs.back();
 }
 
 std::string readFile(const std::string& path) {

@@ -10,8 +10,9 @@
 
 namespace kt {
 
-// A fresh folder under the build tree's test scratch area, removed by the destructor
-// unless KRO_KEEP_TEMP is set.
+// A fresh folder under the build tree's test scratch area ("test-scratch"), removed by the
+// destructor. Only when KRO_KEEP_SCRATCH is set and the test failed (the running test, else
+// the running suite, else the whole program) is it kept, for a look at what the test left.
 class TempDir {
  public:
   explicit TempDir(const std::string& tag = "t");
@@ -24,6 +25,11 @@ class TempDir {
  private:
   std::string m_path;
 };
+
+// A scratch folder that lives as long as the test program, for a suite that starts the game
+// once in the process and works in that folder until the engine ends: removed at exit (kept
+// as a TempDir is), after the engine has ended.
+TempDir& programDir(const std::string& tag);
 
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& content);

@@ -29,7 +29,7 @@ class CamMove : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("cammove");
+    s_dir = &kt::programDir("cammove");
     tb::GameRunner::start(s_dir->path(), {{"opt.game_state", "0"}, {"var.cur_loc", "1"}, {"var.game_progress", "5"}},
                           kNodes, {"01_rooms.scene"});
     // The objects are created in the first frames; then the start scene fades in by itself.

@@ -97,7 +97,7 @@ class DialogsOrvelin : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("dialogs_orvelin");
+    s_dir = &kt::programDir("dialogs_orvelin");
     audio::useLoopbackDevice(true);
     tb::GameRunner::start(s_dir->path(), {{"opt.game_state", "0"}, {"var.cur_loc", "1"}, {"var.game_progress", "30"}},
                           kNodes, {"02_dialogs_orvelin.scene"});

@@ -145,7 +145,7 @@ class Dialogs : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("dialogs");
+    s_dir = &kt::programDir("dialogs");
     audio::useLoopbackDevice(true);
     tb::GameRunner::start(s_dir->path(), {{"opt.game_state", "0"}, {"var.cur_loc", "1"}, {"var.game_progress", "5"}},
                           kNodes, {"01_rooms.scene", "02_dialogs.scene"});

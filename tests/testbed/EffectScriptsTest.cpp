@@ -54,7 +54,7 @@ class EffectScripts : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("effects");
+    s_dir = &kt::programDir("effects");
     Runner::start(s_dir->path(),
                   {{"opt.game_state", "0"},
                    {"var.cur_loc", "1"},

@@ -149,7 +149,7 @@ class FrontEnd : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("frontend");
+    s_dir = &kt::programDir("frontend");
     tb::GameRunner::start(s_dir->path(), {{"opt.game_state", "0"}}, kNodes, {"00_frontend_fixture.scene"});
     tb::GameRunner::frames(3);
     // Without a window manager the keyboard follows the pointer.

@@ -45,7 +45,7 @@ class GameInterface : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("ginterface");
+    s_dir = &kt::programDir("ginterface");
     // Outside every chapter of location 1 and as a restored game, the location's scenario
     // adds, hides and shows nothing: the log holds the panel's own problems only.
     tb::GameRunner::start(

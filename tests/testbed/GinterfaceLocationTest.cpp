@@ -24,7 +24,7 @@ class GinterfaceLocation : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("giloc");
+    s_dir = &kt::programDir("giloc");
     // No "game_state" 100: the set-up object leaves the option alone, so that a test can
     // set it before the next location.
     // "game_progress" 30 lies outside every chapter of location 1: its scenario builds no

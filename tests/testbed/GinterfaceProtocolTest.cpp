@@ -28,7 +28,7 @@ class GinterfaceProtocol : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("giproto");
+    s_dir = &kt::programDir("giproto");
     tb::GameRunner::start(s_dir->path(), {{"opt.game_state", "100"}, {"var.cur_loc", "1"}}, extraNodes());
     tb::GameRunner::frames(5);
   }

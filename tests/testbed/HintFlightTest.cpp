@@ -35,7 +35,7 @@ class HintFlight : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("hintflight");
+    s_dir = &kt::programDir("hintflight");
     // A save that overfills the charge and counts hints below zero; story step 30 has a
     // rule: the exit "02_05_az_to01" in room 5.
     tb::startPanelOutsideStory(

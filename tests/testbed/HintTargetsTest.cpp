@@ -40,7 +40,7 @@ class HintTargets : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("hinttargets");
+    s_dir = &kt::programDir("hinttargets");
     tb::startPanelOutsideStory(s_dir->path(), tb::standIn("00_hint"), {}, {"hint_targets.scene"});
   }
   void SetUp() override {

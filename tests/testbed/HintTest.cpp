@@ -32,7 +32,7 @@ class Hint : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("hint");
+    s_dir = &kt::programDir("hint");
     tb::GameRunner::start(s_dir->path(), {{"opt.game_state", "0"}, {"var.cur_loc", "1"}},
                           "<node name=\"00_hint\" script=\"00_hint.sc\"/>\n" + tb::standIn("00_game_interface"),
                           {"re_hint_texts.scene"});

@@ -54,7 +54,7 @@ class Inventory : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("inventory");
+    s_dir = &kt::programDir("inventory");
     tb::startPanelOutsideStory(s_dir->path(), extraNodes());
   }
   // An empty inventory, nothing held, the panel up and the pointer away from it.

@@ -76,7 +76,7 @@ class Loc1Chars : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("loc1_chars");
+    s_dir = &kt::programDir("loc1_chars");
     Runner::startOn("loc1", s_dir->path(), tb::loc1StartVars(),
                     tb::standIn("00_game_interface") + tb::standIn("00_tutorial") + tb::standIn("00_sfx_env"));
     Runner::frames(3);

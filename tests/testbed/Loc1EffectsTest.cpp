@@ -57,7 +57,7 @@ class Loc1Effects : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("loc1_effects");
+    s_dir = &kt::programDir("loc1_effects");
     Runner::startOn("loc1", s_dir->path(), startVars(), kNodes);
     Runner::frames(3);
     ASSERT_TRUE(tb::loaderFadeOver(200));

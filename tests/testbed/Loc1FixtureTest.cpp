@@ -25,7 +25,7 @@ class Loc1Fixture : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("loc1_fixture");
+    s_dir = &kt::programDir("loc1_fixture");
     Runner::startOn("loc1", s_dir->path(), tb::loc1StartVars("100"));
     Runner::frames(5);
   }

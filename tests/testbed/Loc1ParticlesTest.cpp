@@ -31,7 +31,7 @@ class Loc1Particles : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("loc1_particles");
+    s_dir = &kt::programDir("loc1_particles");
     Runner::startOn("loc1", s_dir->path(), tb::loc1StartVars());
     Runner::frames(3);
   }

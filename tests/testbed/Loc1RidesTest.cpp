@@ -34,7 +34,7 @@ class Loc1Rides : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("loc1_rides");
+    s_dir = &kt::programDir("loc1_rides");
     Runner::startOn("loc1", s_dir->path(), tb::loc1StartVars(),
                     tb::standIn("00_game_interface") + tb::standIn("00_movies") + without("01_25_candle_pe_03") +
                         without("01_25_Omni01"));

@@ -46,7 +46,7 @@ class Loc1Scenes : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("loc1_scenes");
+    s_dir = &kt::programDir("loc1_scenes");
     Runner::startOn("loc1", s_dir->path(), tb::loc1StartVars(),
                     tb::standIn("00_game_interface") + tb::standIn("00_movies"));
     Runner::frames(3);

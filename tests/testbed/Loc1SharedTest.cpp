@@ -64,7 +64,7 @@ class Loc1Shared : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("loc1_shared");
+    s_dir = &kt::programDir("loc1_shared");
     Runner::startOn("loc1", s_dir->path(), tb::loc1StartVars(), kNodes);
     Runner::frames(3);
     // The loader's fade-in at the start; picking is on once it has ended.

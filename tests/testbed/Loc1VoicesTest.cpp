@@ -30,7 +30,7 @@ class Loc1Voices : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("loc1_voices");
+    s_dir = &kt::programDir("loc1_voices");
     Runner::startOn("loc1", s_dir->path(), tb::loc1StartVars(), tb::standIn("00_game_interface"));
     Runner::frames(3);
   }

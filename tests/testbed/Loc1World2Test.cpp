@@ -66,7 +66,7 @@ class Loc1World2 : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("loc1_world2");
+    s_dir = &kt::programDir("loc1_world2");
     Runner::startOn("loc1", s_dir->path(), tb::loc1StartVars("100"));
     Runner::frames(5);
   }

@@ -71,7 +71,7 @@ class Loc1World : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("loc1_world");
+    s_dir = &kt::programDir("loc1_world");
     Runner::startOn("loc1", s_dir->path(), tb::loc1StartVars(), tb::standIn("00_game_interface"));
     Runner::frames(3);
     ASSERT_TRUE(fadeOver());

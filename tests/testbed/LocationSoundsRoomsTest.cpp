@@ -25,7 +25,7 @@ class RoomLoops : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("room-loops");
+    s_dir = &kt::programDir("room-loops");
     sb::start(s_dir->path(),
               {{"opt.game_state", "0"}, {"var.cur_loc", std::to_string(kLocation)}, {"var.game_progress", "30"}},
               sb::cameraManager() + sb::scriptNode("00_movies", "00_movies.sc") +

@@ -21,7 +21,7 @@ class LocationSounds : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("location-sounds");
+    s_dir = &kt::programDir("location-sounds");
     sb::start(s_dir->path(),
               {{"opt.game_state", "0"}, {"var.cur_loc", "1"}, {"var.cur_room", "1"}, {"var.game_progress", "60"}},
               sb::scriptNode("00_movies", "00_movies.sc") + sb::scriptNode("00_sfx_env", "00_sfx_env.sc"));

@@ -59,7 +59,7 @@ class Logos : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("logos");
+    s_dir = &kt::programDir("logos");
     GameRunner::start(s_dir->path(), {{"opt.game_state", "0"}}, kNodes,
                       {"00_logo_start.scene", "00_title_fixture.scene"});
     ASSERT_TRUE(GameRunner::pointerTo(0.5f, 0.5f));

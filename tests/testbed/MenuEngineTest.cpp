@@ -5,6 +5,7 @@
 // system in a real X window.
 #include "GameRunner.h"
 #include "TestSupport.h"
+#include "Waits.h"
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
 #include "objects/Timer.h"
@@ -75,7 +76,7 @@ class MenuEngineTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("menueng");
+    s_dir = &kt::programDir("menueng");
     tb::GameRunner::start(s_dir->path(), {{"opt.game_state", "0"}}, kNodes, {"00_tutorial_fixture.scene"});
     tb::GameRunner::frames(3);
   }
@@ -178,10 +179,13 @@ TEST_F(MenuEngineTest, ABorderWithAnOffsetOvershootsItsPlaceAndComesBack) {
   Ogre::OverlayElement* b = tb::GameRunner::element("TestBorderB");
   EXPECT_GT(b->getLeft(), 0.0625f + 0.5f);
   float least = 1;
-  while (owner().menus[0].state != MENU_SHOWN) {
-    tb::GameRunner::frame();
-    least = std::min(least, b->getLeft());
-  }
+  ASSERT_TRUE(tb::waitFor(
+      "menu 0 shown", [] { return owner().menus[0].state == MENU_SHOWN; }, 3000,
+      [] { return "state " + std::to_string(owner().menus[0].state); },
+      [&] {
+        tb::GameRunner::frame();
+        least = std::min(least, b->getLeft());
+      }));
   EXPECT_NEAR(least, 0.0625f - 0.108f * 0.65f, 0.005f) << "it passes its place";
   EXPECT_NEAR(b->getLeft(), 0.0625f, 0.0002f);
   EXPECT_FLOAT_EQ(tb::GameRunner::element("TestBorderA")->getLeft(), 0.25f) << "no offset, no slide";

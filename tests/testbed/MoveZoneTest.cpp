@@ -10,7 +10,6 @@
 #include "objects/GameObject.h"
 #include "sc-hdr/00_loader.h"
 #include "sc-hdr/00_move_side_zone.h"
-#include "sc-hdr/family/Easing.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 #include "services/ScreenServices.h"
@@ -54,7 +53,7 @@ class MoveZone : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("movezone");
+    s_dir = &kt::programDir("movezone");
     // A restored game in which "mz_restored" was open.
     Runner::start(s_dir->path(),
                   {{"opt.game_state", "0"},
@@ -110,10 +109,8 @@ TEST_F(MoveZone, ARestoredOpenZoneStandsOpenWithoutMotionOrReveal) {
   EXPECT_EQ(z.moveTimer, 0);
   const Zone::MOVE_ANIM& part = z.parts[0];
   const Ogre::Vector3 open = pos("mz_restored_part");
-  // Not at the full offset: the cosine curve is a little short of 1 at its end.
-  EXPECT_NEAR(open.x, part.begin.x + 10 * ease::cosFunc(1), 1e-3);
-  EXPECT_NEAR(open.z, part.begin.z - 20 * ease::cosFunc(1), 1e-3);
-  EXPECT_NEAR(open.x - part.begin.x, 10, 0.01);
+  EXPECT_NEAR(open.x - part.begin.x, 10, 1e-3);
+  EXPECT_NEAR(open.z - part.begin.z, -20, 1e-3);
   EXPECT_NEAR(degreesApart(turn("mz_restored_part"), Ogre::Quaternion(Ogre::Degree(45), Ogre::Vector3::UNIT_Z)), 0,
               0.5);
   EXPECT_EQ(s_revealsAtStart, 0) << "the restore reveals nothing";
@@ -133,16 +130,27 @@ TEST_F(MoveZone, DrawerOpensOverItsTimeWithTheSlicedPartOnTheCosineCurve) {
   Runner::notify("mz_drawer", 100, "mz_req");
   untilState("mz_drawer", 1, 5);
   const int start = g_app.gameClock;
+  // The body's way (40 along z) in its slice, the second half of the opening, on the cosine
+  // curve: where it stands at these points of the opening.
+  struct Point {
+    float progress, z;
+    bool seen;
+  };
+  Point points[] = {{0.3f, 0, false},         {0.5f, 0, false},        {0.6f, 3.8194f, false},
+                    {0.75f, 19.9991f, false}, {0.9f, 36.1795f, false}, {1.0f, 40.0f, false}};
   int firstMove = -1;
-  float worst = 0, lidAtHalf = -1;
+  float lidAtHalf = -1;
   bool revealedEarly = false, revealedLate = false;
   while (z.zoneState == 1 && g_app.gameClock - start < 3000) {
     Runner::frame();
     const float p = z.progress;
     const Ogre::Vector3 body = pos("mz_drawer_body");
     if (firstMove < 0 && body.z != body0.z) firstMove = g_app.gameClock - start;
-    const float ca = std::clamp((p - 0.5f) / 0.5f, 0.0f, 1.0f);
-    worst = std::max(worst, std::fabs(body.z - (body0.z + 40 * ease::cosFunc(ca))));
+    for (Point& at : points) {
+      if (std::fabs(p - at.progress) > 1e-4f) continue;
+      at.seen = true;
+      EXPECT_NEAR(body.z - body0.z, at.z, 0.01) << "at " << at.progress << " of the opening";
+    }
     EXPECT_FLOAT_EQ(body.x, body0.x);
     if (p <= 0.2f && visible("mz_reveal_a")) revealedEarly = true;
     if (p > 0.2f && !visible("mz_reveal_a")) revealedLate = true;
@@ -152,7 +160,7 @@ TEST_F(MoveZone, DrawerOpensOverItsTimeWithTheSlicedPartOnTheCosineCurve) {
   const int opened = g_app.gameClock - start;
   EXPECT_NEAR(firstMove, 1000, 50) << "still for the first second";
   EXPECT_NEAR(opened, 2000, 50);
-  EXPECT_LT(worst, 0.01f);
+  for (const Point& at : points) EXPECT_TRUE(at.seen) << "no frame at " << at.progress << " of the opening";
   EXPECT_FALSE(revealedEarly);
   EXPECT_FALSE(revealedLate);
   EXPECT_FALSE(visible("mz_reveal_b")) << "picked already";
@@ -226,7 +234,7 @@ TEST_F(MoveZone, AZoneWithoutHideHidesItselfPastTheRevealPointAndItsReversedPart
     Runner::frame();
     const float p = z.progress;
     if (p <= 0.2f && !visible("mz_hider")) hiddenEarly = true;
-    const float expected = p < 0.8f ? part0.x : part0.x + 30 * ease::cosFunc(1);
+    const float expected = p < 0.8f ? part0.x : part0.x + 30;
     if (std::fabs(pos("mz_hider_part").x - expected) > 1e-3) wrongPart = true;
   }
   ASSERT_EQ(z.zoneState, 2);

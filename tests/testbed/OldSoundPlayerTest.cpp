@@ -14,7 +14,7 @@ class OldSoundPlayer : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("old-sound-player");
+    s_dir = &kt::programDir("old-sound-player");
     sb::start(s_dir->path(), {{"opt.game_state", "0"}, {"var.cur_loc", "4"}, {"var.game_progress", "40"}},
               tb::standIn("04_05_az_fire") + sb::scriptNode("00_movies", "_00_movies.sc"));
   }

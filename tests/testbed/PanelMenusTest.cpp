@@ -40,7 +40,7 @@ class PanelMenus : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("panelmenus");
+    s_dir = &kt::programDir("panelmenus");
     tb::startPanelOutsideStory(s_dir->path(), extraNodes());
     // The restore finds no saved close-up and says so: that warning is the start's, not
     // the panel's.

@@ -2,12 +2,12 @@
 // second of game clock: arrow buttons clicked with the real pointer and button (xdotool);
 // the strips' wrap and their missing images; the slide's overshoot; a press during a
 // slide; the buttons' glows; ticks outside the room; the completed portrait's fade and its
-// single ending. Beside it the ropes board of room 17, skipped with a rope in hand. Real
-// Ogre with the GL render system in a real X window.
+// single ending; a skip in the middle of a slide. Real Ogre with the GL render system in a
+// real X window.
 #include "GameRunner.h"
 #include "PuzzleSupport.h"
 #include "TestSupport.h"
-#include "sc-hdr/01_17_base.h"
+#include "Waits.h"
 #include "sc-hdr/01_18_base.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
@@ -28,6 +28,9 @@ using tb::heard;
 using Runner = tb::GameRunner;
 using Faces = Script_01_18_base;
 
+// Game clock enough for the six presses that take a strip round all its images.
+constexpr int kRoundMs = 6 * 2500;
+
 std::string two(int n) {
   char b[8];
   std::snprintf(b, sizeof b, "%02d", n);
@@ -38,7 +41,7 @@ class FacesPuzzle : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("faces");
+    s_dir = &kt::programDir("faces");
     Runner::startOn("loc1", s_dir->path(),
                     {{"opt.game_state", "0"}, {"var.cur_loc", "1"}, {"var.cur_room", "18"}, {"var.game_progress", "5"}},
                     tb::standIn("00_game_interface") + tb::standIn("00_movies") + tb::standIn("interface"));
@@ -173,54 +176,74 @@ TEST_F(FacesPuzzle, OutsideTheRoomASlidePauses) {
   ASSERT_TRUE(Runner::framesUntil([] { return faces().sliding == -1; }, 100));
 }
 
-TEST_F(FacesPuzzle, ASkipEndsTheRopesBoardAtOnceWithTheRopeInHand) {
-  auto& ropes = tb::scriptOf<Script_01_17_base>("01_17_base");
-  OptionServices::setVarI("cur_room", 17);
+// A skip further on in the story, in the middle of a slide. It runs before the completed
+// portrait, and gives that test the puzzle back unended.
+TEST_F(FacesPuzzle, ASkipEndsThePuzzleAtOnceAndLeavesTheStoryWhereItIs) {
+  Faces& puzzle = faces();
+  const int stories = heard("00_game_interface", 777, "01_18_base");
   const int overs = heard("interface", 20001);
-  Runner::notify("01_17_base", 101);
+  const int completions = heard("00_movies", 1003, "01_18_base");
+  const int slides = heard("00_movies", 1006, "01_18_base");
+  OptionServices::setVarI("game_progress", 30);
+  Runner::notify("01_18_base", 505);
+  Runner::notify("01_18_base", 102);
+  Runner::frames(10);
+  ASSERT_EQ(puzzle.sliding, 0);
+  Ogre::SceneNode* moving = Runner::object(incoming(0))->node;
+  Runner::notify("01_18_base", 301);
   Runner::frame();
-  tb::clickHere();
-  ASSERT_EQ(ropes.hangingPin, 0);
-  Ogre::Entity* held = entity("01_17_rope_11");
-  ASSERT_TRUE(held->getVisible());
-  Runner::notify("01_17_base", 301);
-  Runner::frame();
-  EXPECT_EQ(Runner::var("01_17_base_done"), 1);
-  Runner::frame();
-  EXPECT_EQ(heard("00_game_interface", 151, "01_17_base"), 1);
+  const Ogre::Vector3 at = moving->getPosition();
+  Runner::frames(60);
+  EXPECT_EQ(heard("00_game_interface", 777, "01_18_base"), stories + 1);
   EXPECT_EQ(heard("interface", 20001), overs + 1);
-  // The rope stays where it was; the pointer no longer moves it.
-  const Ogre::Vector3 end = held->getSkeleton()->getBone("bone2")->getPosition();
-  ASSERT_TRUE(Runner::pointerTo(0.2f, 0.2f));
-  tb::clickHere();
+  EXPECT_EQ(Runner::var("game_progress"), 30);
+  EXPECT_TRUE(entity("05_admin")->getVisible());
+  // The strips stay as they were; no completion, glow or second ending follows.
+  EXPECT_EQ(moving->getPosition(), at);
+  EXPECT_EQ(puzzle.sliding, 0);
+  EXPECT_EQ(heard("00_movies", 1003, "01_18_base"), completions);
+  EXPECT_FLOAT_EQ(tb::manualColour("01_18_btn_s5", Ogre::LBX_MODULATE), 0.0f);
+  Runner::notify("01_18_base", 301);
+  Runner::notify("01_18_base", 103);
   Runner::frames(3);
-  EXPECT_TRUE(held->getVisible());
-  EXPECT_EQ(held->getSkeleton()->getBone("bone2")->getPosition(), end);
-  EXPECT_EQ(ropes.hangingPin, 0);
-  Runner::notify("01_17_base", 301);
-  Runner::frames(2);
-  EXPECT_EQ(heard("00_game_interface", 151, "01_17_base"), 1);
-  EXPECT_EQ(Runner::var("game_progress"), 5);
+  EXPECT_EQ(heard("00_game_interface", 777, "01_18_base"), stories + 1);
+  EXPECT_EQ(heard("00_movies", 1006, "01_18_base"), slides + 1);
+  // The puzzle back as it was before the skip, its slide going on.
+  OptionServices::setVarI("game_progress", 5);
+  puzzle.ended = false;
+  Runner::notify("01_18_base", 605);
+  ObjectServices::setVisible(Runner::handle("05_admin"), 0);
+  Runner::frame();
 }
 
 TEST_F(FacesPuzzle, TheCompletedPortraitComesOutOfWhiteAndEndsThePuzzleOnce) {
   const int overs = heard("interface", 20001);
-  // Every strip but the last onto image 6 with its forward arrow.
+  const int stories = heard("00_game_interface", 777, "01_18_base");
+  const int completions = heard("00_movies", 1003, "01_18_base");
+  // Every strip but the last onto image 6 with its forward arrow: six presses go round.
+  const auto imageOf = [](int j) { return [j] { return "image " + std::to_string(faces().images[j]); }; };
   for (int j = 0; j < 5; ++j)
-    while (faces().images[j] != 6) press(2 * j + 2);
+    ASSERT_TRUE(tb::waitFor(
+        "strip " + std::to_string(j) + " on image 6", [j] { return faces().images[j] == 6; }, kRoundMs, imageOf(j),
+        [j] { press(2 * j + 2); }));
   ASSERT_NE(faces().images[5], 6);
-  while (faces().images[5] % 6 != 5) press(12);
+  ASSERT_TRUE(tb::waitFor(
+      "strip 5 one press before image 6", [] { return faces().images[5] % 6 == 5; }, kRoundMs, imageOf(5),
+      [] { press(12); }));
   // The last slide: no completion before it has settled.
   tb::pointOnto("01_18_btn_12");
   tb::clickHere();
   ASSERT_EQ(faces().sliding, 5);
-  while (faces().sliding != -1) {
-    EXPECT_EQ(faces().finished, 0);
-    Runner::frame();
-  }
+  ASSERT_TRUE(tb::waitFor(
+      "the last slide to settle", [] { return faces().sliding == -1; }, 2000,
+      [] { return "strip " + std::to_string(faces().sliding) + " at " + std::to_string(faces().slideProgress); },
+      [] {
+        EXPECT_EQ(faces().finished, 0);
+        Runner::frame();
+      }));
   EXPECT_EQ(faces().finished, 1);
   Runner::frame();
-  EXPECT_EQ(heard("00_movies", 1003, "01_18_base"), 1);
+  EXPECT_EQ(heard("00_movies", 1003, "01_18_base"), completions + 1);
   for (const auto& g : faces().glows) EXPECT_EQ(g.alpha, 0.0f);
   // Out of white in 2 s, then 4 s more.
   const int start = g_app.gameClock;
@@ -231,9 +254,9 @@ TEST_F(FacesPuzzle, TheCompletedPortraitComesOutOfWhiteAndEndsThePuzzleOnce) {
   Runner::notify("01_18_base", 301);
   Runner::frames(50);
   EXPECT_NEAR(tb::manualColour("01_18_orlok_m", Ogre::LBX_ADD), 0.0f, 0.01f);
-  EXPECT_EQ(heard("00_game_interface", 777, "01_18_base"), 0);
+  EXPECT_EQ(heard("00_game_interface", 777, "01_18_base"), stories);
   EXPECT_EQ(faces().sliding, -1);
-  ASSERT_TRUE(Runner::framesUntil([] { return heard("00_game_interface", 777, "01_18_base") == 1; }, 250));
+  ASSERT_TRUE(Runner::framesUntil([&] { return heard("00_game_interface", 777, "01_18_base") == stories + 1; }, 250));
   EXPECT_NEAR(g_app.gameClock - start, 6000, 100);
   EXPECT_EQ(Runner::var("game_progress"), 21);
   EXPECT_TRUE(entity("05_admin")->getVisible());
@@ -249,7 +272,7 @@ TEST_F(FacesPuzzle, TheCompletedPortraitComesOutOfWhiteAndEndsThePuzzleOnce) {
   EXPECT_EQ(faces().sliding, -1);
   EXPECT_EQ(faces().images[0], 6);
   EXPECT_EQ(heard("00_movies", 1006, "01_18_base"), sounds);
-  EXPECT_EQ(heard("00_game_interface", 777, "01_18_base"), 1);
+  EXPECT_EQ(heard("00_game_interface", 777, "01_18_base"), stories + 1);
   EXPECT_EQ(heard("interface", 20001), overs + 1);
 }
 

@@ -8,6 +8,7 @@
 #include "Loc1Start.h"
 #include "PuzzleSupport.h"
 #include "TestSupport.h"
+#include "Waits.h"
 #include "input/InputManager.h"
 #include "sc-hdr/00_loader.h"
 #include "sc-hdr/01_19_base.h"
@@ -44,7 +45,7 @@ class MapPuzzle : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("map_puzzle");
+    s_dir = &kt::programDir("map_puzzle");
     Runner::startOn("loc1", s_dir->path(), tb::loc1StartVars(),
                     tb::standIn("00_game_interface") + tb::standIn("00_movies") + tb::standIn("interface"));
     Runner::frames(3);
@@ -171,11 +172,13 @@ TEST_F(MapPuzzle, ATurnOvershootsAndSettles) {
   focus(i);
   tb::clickHere();
   float most = 0;
-  while (map().pieces[i].rotationDir != 0) {
-    const float a = node(pieceOf(i))->getOrientation().getYaw().valueDegrees();
-    most = std::max(most, a);
-    Runner::frame();
-  }
+  ASSERT_TRUE(tb::waitFor(
+      "the turn of piece 12 to end", [&] { return map().pieces[i].rotationDir == 0; }, 2000,
+      [&] { return "turning " + std::to_string(map().pieces[i].rotationDir) + " at " + std::to_string(yaw(i)); },
+      [&] {
+        most = std::max(most, node(pieceOf(i))->getOrientation().getYaw().valueDegrees());
+        Runner::frame();
+      }));
   EXPECT_GT(most, 95.0f);
   EXPECT_LT(most, 101.0f);
   EXPECT_NEAR(yaw(i), 90.0f, 0.01f);
@@ -310,10 +313,14 @@ TEST_F(MapPuzzle, TheLastSnapFadesTheMapInAndTheCameraLeavesForRoom20) {
     if (map().pieces[i].placed) continue;
     SCOPED_TRACE("piece " + std::to_string(i + 1));
     focus(i);
-    while (map().pieces[i].rotation != 0) {
-      tb::clickHere();
-      ASSERT_TRUE(Runner::framesUntil([&] { return map().pieces[i].rotationDir == 0; }, 30));
-    }
+    // Four turns go round.
+    ASSERT_TRUE(tb::waitFor(
+        "the piece upright", [&] { return map().pieces[i].rotation == 0; }, 4 * 1000,
+        [&] { return "rotation " + std::to_string(map().pieces[i].rotation); },
+        [&] {
+          tb::clickHere();
+          ASSERT_TRUE(Runner::framesUntil([&] { return map().pieces[i].rotationDir == 0; }, 30));
+        }));
     if (i < kMapPieceCount - 1) {
       dragToPlace(i);
       ASSERT_EQ(map().pieces[i].placed, 1);

@@ -2,13 +2,13 @@
 // beside it, in the test process at 50 frames a second of game clock: every piece script's
 // numbers for its pointer events; ropes taken, joined, rehung and dropped with the real
 // pointer and button (xdotool); the rope stretched between its pins; the pin lights; ticks
-// outside the room; each layout's solution; the solved board's show and its single ending.
+// outside the room; each layout's solution; the solved board's show and its single ending; a
+// skip with a rope in hand.
 // Real Ogre with the GL render system in a real X window.
 #include "GameRunner.h"
 #include "PuzzleSupport.h"
 #include "TestSupport.h"
 #include "sc-hdr/01_17_base.h"
-#include "sc-hdr/01_18_base.h"
 #include "sc-hdr/family/Minigame.h"
 #include "sc-hdr/tables/PuzzlePieces.h"
 #include "sc-hdr/tables/Ropes.h"
@@ -144,7 +144,7 @@ class Ropes : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("ropes");
+    s_dir = &kt::programDir("ropes");
     Runner::startOn("loc1", s_dir->path(),
                     {{"opt.game_state", "0"}, {"var.cur_loc", "1"}, {"var.cur_room", "17"}, {"var.game_progress", "5"}},
                     tb::standIn("00_game_interface") + tb::standIn("00_movies") + tb::standIn("interface") +
@@ -413,35 +413,39 @@ TEST_F(Ropes, ANewGameDrawsALayoutAndPaintsItsClues) {
   }
 }
 
-// The faces puzzle beside the board, skipped in the middle of a slide further on in the story.
-TEST_F(Ropes, ASkipEndsTheFacesPuzzleAtOnceAndLeavesTheStoryWhereItIs) {
-  auto& faces = tb::scriptOf<Script_01_18_base>("01_18_base");
-  OptionServices::setVarI("game_progress", 30);
-  OptionServices::setVarI("cur_room", 18);
-  Runner::notify("01_18_base", 505);
-  Runner::notify("01_18_base", 102);
-  Runner::frames(10);
-  ASSERT_EQ(faces.sliding, 0);
-  Ogre::SceneNode* incoming = Runner::object("01_18_face_01n")->node;
-  Runner::notify("01_18_base", 301);
+// A skip with a rope in hand. It runs before the solved board, and gives that test the board
+// back unended.
+TEST_F(Ropes, ASkipEndsTheBoardAtOnceWithTheRopeInHand) {
+  const int overs = heard("interface", 20001);
+  const int answers = heard("00_game_interface", 151, "01_17_base");
+  Runner::notify("01_17_base", 101);
   Runner::frame();
-  const Ogre::Vector3 at = incoming->getPosition();
-  Runner::frames(60);
-  EXPECT_EQ(heard("00_game_interface", 777, "01_18_base"), 1);
-  EXPECT_EQ(heard("interface", 20001), 1);
-  EXPECT_EQ(Runner::var("game_progress"), 30);
-  EXPECT_TRUE(entity("05_admin")->getVisible());
-  // The strips stay as they were; no completion, glow or second ending follows.
-  EXPECT_EQ(incoming->getPosition(), at);
-  EXPECT_EQ(faces.sliding, 0);
-  EXPECT_EQ(heard("00_movies", 1003, "01_18_base"), 0);
-  EXPECT_FLOAT_EQ(tb::manualColour("01_18_btn_s5", Ogre::LBX_MODULATE), 0.0f);
-  Runner::notify("01_18_base", 301);
-  Runner::notify("01_18_base", 103);
+  tb::clickHere();
+  ASSERT_EQ(base().hangingPin, 0);
+  Ogre::Entity* held = entity("01_17_rope_11");
+  ASSERT_TRUE(held->getVisible());
+  Runner::notify("01_17_base", 301);
+  Runner::frame();
+  EXPECT_EQ(Runner::var("01_17_base_done"), 1);
+  Runner::frame();
+  EXPECT_EQ(heard("00_game_interface", 151, "01_17_base"), answers + 1);
+  EXPECT_EQ(heard("interface", 20001), overs + 1);
+  // The rope stays where it was; the pointer no longer moves it.
+  const Ogre::Vector3 end = held->getSkeleton()->getBone("bone2")->getPosition();
+  ASSERT_TRUE(Runner::pointerTo(0.2f, 0.2f));
+  tb::clickHere();
   Runner::frames(3);
-  EXPECT_EQ(heard("00_game_interface", 777, "01_18_base"), 1);
-  EXPECT_EQ(heard("00_movies", 1006, "01_18_base"), 1);
-  OptionServices::setVarI("game_progress", 5);
+  EXPECT_TRUE(held->getVisible());
+  EXPECT_EQ(held->getSkeleton()->getBone("bone2")->getPosition(), end);
+  EXPECT_EQ(base().hangingPin, 0);
+  Runner::notify("01_17_base", 301);
+  Runner::frames(2);
+  EXPECT_EQ(heard("00_game_interface", 151, "01_17_base"), answers + 1);
+  EXPECT_EQ(Runner::var("game_progress"), 5);
+  // The board back as it was before the skip.
+  base().ended = false;
+  OptionServices::setVarI("01_17_base_done", 0);
+  ObjectServices::setVisible(Runner::handle("05_admin"), 0);
 }
 
 // A layout's solution joined rope by rope; true when the board then shows itself solved.
@@ -463,6 +467,7 @@ bool solvedBy(int solutionOf) {
 }
 
 TEST_F(Ropes, EachLayoutTakesItsOwnSolutionOnlyAndTheSolvedBoardEndsOnce) {
+  const int answers = heard("00_game_interface", 151, "01_17_base");
   ASSERT_TRUE(Runner::pointerTo(0.5f, 0.02f));
   Runner::frames(2);
   // Other layouts' solutions are not this layout's.
@@ -492,13 +497,13 @@ TEST_F(Ropes, EachLayoutTakesItsOwnSolutionOnlyAndTheSolvedBoardEndsOnce) {
   Runner::notify("01_17_base", 101);
   ASSERT_TRUE(Runner::leftButton(false));
   EXPECT_EQ(base().hangingPin, -1);
-  EXPECT_EQ(heard("00_game_interface", 151, "01_17_base"), 0);
+  EXPECT_EQ(heard("00_game_interface", 151, "01_17_base"), answers);
   Runner::frames(20);
   for (const auto& l : base().lights) EXPECT_EQ(l.state, -1);
   const int overs = heard("interface", 20001);
   ASSERT_TRUE(Runner::framesUntil([&] { return heard("interface", 20001) == overs + 1; }, 250));
   EXPECT_NEAR(g_app.gameClock - clock, 4000, 200);
-  EXPECT_EQ(heard("00_game_interface", 151, "01_17_base"), 1);
+  EXPECT_EQ(heard("00_game_interface", 151, "01_17_base"), answers + 1);
   EXPECT_EQ(Runner::var("01_17_base_done"), 1);
   EXPECT_EQ(base().nPinIndex, -1);
   // A solved board stays solved: a skip, a new game and the pins are ignored from now on.
@@ -510,7 +515,7 @@ TEST_F(Ropes, EachLayoutTakesItsOwnSolutionOnlyAndTheSolvedBoardEndsOnce) {
   Runner::frames(3);
   tb::clickHere();
   Runner::frames(3);
-  EXPECT_EQ(heard("00_game_interface", 151, "01_17_base"), 1);
+  EXPECT_EQ(heard("00_game_interface", 151, "01_17_base"), answers + 1);
   EXPECT_EQ(heard("interface", 20001), overs + 1);
   EXPECT_EQ(base().layout, layout);
   EXPECT_EQ(base().nPinIndex, -1);

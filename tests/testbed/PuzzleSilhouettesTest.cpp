@@ -31,7 +31,7 @@ class SilhouettesPuzzle : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("silhouettes_puzzle");
+    s_dir = &kt::programDir("silhouettes_puzzle");
     Runner::startOn("loc1", s_dir->path(), tb::loc1StartVars(),
                     tb::standIn("00_game_interface") + tb::standIn("00_movies") + tb::standIn("interface"));
     Runner::frames(3);

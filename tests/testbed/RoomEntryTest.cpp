@@ -37,7 +37,7 @@ class RoomEntry : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("roomentry");
+    s_dir = &kt::programDir("roomentry");
     tb::GameRunner::start(s_dir->path(), {{"opt.game_state", "0"}, {"var.cur_loc", "1"}, {"var.game_progress", "5"}},
                           kNodes, {"re_location1.scene", "re_location4.scene", "re_director.scene"});
     tb::GameRunner::frames(3);

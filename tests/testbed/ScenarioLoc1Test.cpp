@@ -1,10 +1,12 @@
 // Location 1's scenario as the game interface builds it when it is created in a scene of
 // the location: the threads of each chapter with their tasks as the thread records hold
-// them, the objects hidden and shown on a new game, and nothing hidden or shown when a
-// saved game is restored. Real Ogre with the GL render system in a real X window; the
-// location's pickable objects and zones are the data kit's boxes, the objects the tasks
-// notify are stand-ins.
+// them, and the objects hidden and shown by the creation of a new game at its start (the
+// objects of every run: ScenarioVisibilityTest). Real Ogre with the GL render system in a
+// real X window; the location's pickable objects and zones are the data kit's boxes, the
+// objects the tasks notify are stand-ins.
 #include "GameRunner.h"
+#include "ScenarioLists.h"
+#include "ScenarioRecords.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -41,7 +44,6 @@ struct ThreadRows {
 struct ChapterRows {
   int progress;  // a "game_progress" that chooses the chapter
   std::vector<ThreadRows> threads;
-  int shownCalls;  // setVisible calls of the chapter's shown list
 };
 
 const ChapterRows kChapter1{
@@ -130,8 +132,7 @@ const ChapterRows kChapter1{
        "16:01_16_az_crystal_03"}},
      {"perscomments", true, {"taskAddNotify 01_perscomments 1", "taskAddDialogCustom"}},
      {"deldisks", false, {"taskAddNotify 01_12_deldisks 1", "taskAddRemoveInv 105"}},
-     {"delcrystals", false, {"taskAddNotify 01_12_delcrystals 1", "taskAddRemoveInv 106"}}},
-    39};
+     {"delcrystals", false, {"taskAddNotify 01_12_delcrystals 1", "taskAddRemoveInv 106"}}}};
 
 const ChapterRows kChapter2{
     22,
@@ -227,8 +228,7 @@ const ChapterRows kChapter2{
       false,
       {"pick 118 9:01_09_az_map_01 10:01_10_az_map_02 10:01_10_az_map_03 10:01_10_az_map_04 11:01_11_az_map_05 "
        "11:01_11_az_map_06 11:01_11_az_map_07"}},
-     {"perscomments", true, {"taskAddNotify 01_perscomments 1", "taskAddDialogCustom"}}},
-    55};
+     {"perscomments", true, {"taskAddNotify 01_perscomments 1", "taskAddDialogCustom"}}}};
 
 const ChapterRows kChapter3{43,
                             {{"main",
@@ -286,8 +286,7 @@ const ChapterRows kChapter3{43,
                              {"photo", false, {"pick 141 2:01_02_photo"}},
                              {"keychest", false, {"pick 102 3:01_03_az_keychest"}},
                              {"keysunduk", false, {"taskAddNotify 01_02_az_to04 1", "taskAddRemoveInv 102"}},
-                             {"perscomments", true, {"taskAddNotify 01_perscomments 1", "taskAddDialogCustom"}}},
-                            14};
+                             {"perscomments", true, {"taskAddNotify 01_perscomments 1", "taskAddDialogCustom"}}}};
 
 // Tasks in "main" of chapters 1, 2 and 3.
 constexpr size_t kMainTasks[] = {62, 63, 40};
@@ -410,20 +409,10 @@ std::vector<int> boxes() {
   return handles;
 }
 
-void setBoxesVisible(int show) {
-  for (int h : boxes()) ObjectServices::setVisible(h, show);
-}
-
 bool visible(const std::string& name) {
   const int h = tb::GameRunner::handle(name);
   EXPECT_NE(h, 0) << name;
   return ObjectServices::isObjVisible(h) == 1;
-}
-
-int visibleBoxes() {
-  int n = 0;
-  for (int h : boxes()) n += ObjectServices::isObjVisible(h) == 1;
-  return n;
 }
 
 // The problems of the log from `mark` on, less the empty-name warnings of the tasks that
@@ -439,7 +428,7 @@ class ScenarioLoc1 : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("scenloc1");
+    s_dir = &kt::programDir("scenloc1");
     std::string stands;
     for (const char* name : kNotified) stands += tb::standIn(name);
     // A new game at its very start.
@@ -479,9 +468,16 @@ TEST_F(ScenarioLoc1, ANewGameAtItsStartBuildsChapterOneAndShowsItsObjects) {
   EXPECT_FALSE(visible("01_15_glasses"));
   EXPECT_FALSE(visible("01_15_az_glasses"));
   EXPECT_FALSE(visible("01_15_letter"));
-  // Hidden: the 168 of the list less the 39 shown again; the three boxes outside both lists
-  // keep their looks.
-  EXPECT_EQ(visibleBoxes(), 171 - 168 + 39);
+  // Hidden: the list less the chapter's shown set; the three boxes outside both lists keep
+  // their looks.
+  std::vector<std::string> want;
+  for (const std::string& name : tb::lists::kLoc1Hidden)
+    if (std::count(tb::lists::kLoc1Chapter1Shown.begin(), tb::lists::kLoc1Chapter1Shown.end(), name) == 0)
+      want.push_back(name);
+  std::vector<std::string> hidden = tb::sceneObjects(kObjectsScene, false);
+  std::sort(want.begin(), want.end());
+  std::sort(hidden.begin(), hidden.end());
+  EXPECT_EQ(hidden, want);
 }
 
 TEST_F(ScenarioLoc1, EachChapterHasItsThreadsAndTasks) {
@@ -523,45 +519,10 @@ TEST_F(ScenarioLoc1, GameProgressChoosesTheChapter) {
   EXPECT_EQ(tb::GameRunner::gameInterface().threadCount, 8);
 }
 
-TEST_F(ScenarioLoc1, ANewGameHidesTheListAndShowsTheChaptersSet) {
-  // Outside every chapter only the list is hidden.
-  setBoxesVisible(1);
-  rebuild(30, 0);
-  EXPECT_EQ(visibleBoxes(), 171 - 168);
-  for (const char* kept : {"01_16_cylinder", "01_16_az_cylinder", "01_02_photo"}) EXPECT_TRUE(visible(kept)) << kept;
-
-  // From all hidden, a chapter leaves exactly its shown set.
-  struct Case {
-    const ChapterRows* chapter;
-    std::vector<const char*> shown, hidden;
-  };
-  const Case cases[] = {
-      {&kChapter1, {"01_14_disk_01", "01_14_az_disk_01", "01_05_papers"}, {"01_05_az_papers", "01_13_cloak"}},
-      {&kChapter2,
-       {"01_14_amulet_02l", "01_09_az_map_01", "01_10_map_02", "01_13_cloak"},
-       {"01_10_az_map_02", "01_13_az_cloak", "01_14_crystal_01l"}},
-      {&kChapter3,
-       {"01_03_keychest", "01_03_az_keychest", "01_15_az_grim", "01_04_papka"},
-       {"01_04_az_papka", "01_16_cylinder", "01_02_photo"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE("game_progress " + std::to_string(c.chapter->progress));
-    setBoxesVisible(0);
-    rebuild(c.chapter->progress, 0);
-    EXPECT_EQ(visibleBoxes(), c.chapter->shownCalls);
-    for (const char* name : c.shown) EXPECT_TRUE(visible(name)) << name;
-    for (const char* name : c.hidden) EXPECT_FALSE(visible(name)) << name;
-  }
-}
-
-TEST_F(ScenarioLoc1, ARestoredGameBuildsTheSameThreadsAndLeavesTheSceneAlone) {
+TEST_F(ScenarioLoc1, ARestoredGameBuildsTheSameThreads) {
   for (const ChapterRows* c : {&kChapter1, &kChapter2, &kChapter3}) {
     SCOPED_TRACE("game_progress " + std::to_string(c->progress));
-    for (int before : {0, 1}) {
-      setBoxesVisible(before);
-      rebuild(c->progress, 1);
-      EXPECT_EQ(visibleBoxes(), before ? 171 : 0) << "nothing hidden or shown";
-    }
+    rebuild(c->progress, 1);
     expectChapter(*c);
   }
 }

@@ -222,7 +222,7 @@ class ScenarioLoc23 : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("scen23");
+    s_dir = &kt::programDir("scen23");
     // No "cur_loc" here: the set-up object would set it again at every creation of the
     // scene, and the tests choose the location themselves.
     tb::GameRunner::start(s_dir->path(), {{"opt.game_state", "100"}}, "", {"02_scenario.scene", "03_scenario.scene"});
@@ -297,36 +297,6 @@ TEST_F(ScenarioLoc23, GameProgressChoosesTheChapter) {
     tb::rebuildScenario(c.loc, c.progress, c.load);
     EXPECT_EQ(tb::threadDifferences(gi(), c.want), "")
         << "location " << c.loc << ", progress " << c.progress << ", restoring " << c.load;
-  }
-}
-
-// How many objects of the location one run of its scenario hides (every object visible
-// before) and shows (every object hidden before).
-struct Visibility {
-  int loc, progress, load;
-  int hidden, shown;
-};
-
-TEST_F(ScenarioLoc23, ANewGameHidesAndShowsItsListsAndARestoreOnlyChapter2sThirteen) {
-  const Visibility cases[] = {
-      // No chapter: only the objects hidden before the chapter is chosen.
-      {2, 0, 0, 110, 0},
-      // Chapter 1 shows 48 of the 110 again.
-      {2, 25, 0, 110 - 48, 48},
-      {2, 25, 1, 0, 0},
-      // Chapter 2 hides 13 more after its threads, then shows 17 of the 110.
-      {2, 80, 0, 110 + 13 - 17, 17},
-      {2, 82, 1, 13, 0},
-      {3, 0, 0, 60, 0},
-      {3, 60, 1, 0, 0},
-  };
-  for (const Visibility& c : cases) {
-    const tb::VisibilityRun r = tb::runForVisibility(c.loc == 2 ? kLoc2 : kLoc3, c.loc, c.progress, c.load);
-    const std::string at = "location " + std::to_string(c.loc) + ", progress " + std::to_string(c.progress) +
-                           ", restoring " + std::to_string(c.load);
-    EXPECT_EQ(r.hidden, c.hidden) << at;
-    EXPECT_EQ(r.shown, c.shown) << at;
-    EXPECT_EQ(r.missing, 0) << at;
   }
 }
 

@@ -330,7 +330,7 @@ class ScenarioLoc45 : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("scen45");
+    s_dir = &kt::programDir("scen45");
     tb::GameRunner::start(s_dir->path(), {{"opt.game_state", "100"}}, "", {"04_scenario.scene", "05_scenario.scene"});
     tb::GameRunner::frames(5);
   }
@@ -407,26 +407,6 @@ TEST_F(ScenarioLoc45, GameProgressChoosesTheChapter) {
     tb::rebuildScenario(c.loc, c.progress, c.load);
     EXPECT_EQ(tb::threadDifferences(gi(), c.want), "")
         << "location " << c.loc << ", progress " << c.progress << ", restoring " << c.load;
-  }
-}
-
-TEST_F(ScenarioLoc45, ANewGameHidesAndShowsItsListsAndARestoreNothing) {
-  // How many objects one run hides (every object visible before) and shows (every object
-  // hidden before).
-  const struct {
-    int loc, progress, load;
-    int hidden, shown;
-  } cases[] = {
-      {4, 0, 0, 112, 0}, {4, 40, 0, 112, 0}, {4, 45, 0, 112 - 17, 17}, {4, 82, 0, 112 - 20, 20}, {4, 41, 1, 0, 0},
-      {4, 52, 1, 0, 0},  {4, 82, 1, 0, 0},   {5, 0, 0, 103, 0},        {5, 60, 0, 103 - 48, 48}, {5, 76, 1, 0, 0},
-  };
-  for (const auto& c : cases) {
-    const tb::VisibilityRun r = tb::runForVisibility(c.loc == 4 ? kLoc4 : kLoc5, c.loc, c.progress, c.load);
-    const std::string at = "location " + std::to_string(c.loc) + ", progress " + std::to_string(c.progress) +
-                           ", restoring " + std::to_string(c.load);
-    EXPECT_EQ(r.hidden, c.hidden) << at;
-    EXPECT_EQ(r.shown, c.shown) << at;
-    EXPECT_EQ(r.missing, 0) << at;
   }
 }
 

@@ -19,7 +19,7 @@ class ScenarioPlay : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("scenplay");
+    s_dir = &kt::programDir("scenplay");
     tb::GameRunner::start(s_dir->path(), {{"opt.game_state", "100"}}, "",
                           {"03_scenario.scene", "04_scenario.scene", "05_scenario.scene"});
     tb::GameRunner::frames(5);

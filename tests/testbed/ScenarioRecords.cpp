@@ -166,18 +166,4 @@ std::vector<std::string> sceneObjects(const std::string& sceneFile, bool visible
   return names;
 }
 
-VisibilityRun runForVisibility(const std::string& sceneFile, int loc, int progress, int loadFromSave) {
-  const size_t mark = GameRunner::log().size();
-  VisibilityRun r{};
-  setSceneVisible(sceneFile, true);
-  rebuildScenario(loc, progress, loadFromSave);
-  r.hidden = static_cast<int>(sceneObjects(sceneFile, false).size());
-  setSceneVisible(sceneFile, false);
-  rebuildScenario(loc, progress, loadFromSave);
-  r.shown = static_cast<int>(sceneObjects(sceneFile, true).size());
-  setSceneVisible(sceneFile, true);
-  r.missing = missingObjects(GameRunner::log().substr(mark));
-  return r;
-}
-
 }  // namespace tb

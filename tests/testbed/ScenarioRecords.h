@@ -60,13 +60,4 @@ void setSceneVisible(const std::string& sceneFile, bool visible);
 // The names of the scene file's objects that are visible (or hidden), in file order.
 std::vector<std::string> sceneObjects(const std::string& sceneFile, bool visible);
 
-// One run of a location's scenario, twice, on the objects of its fixture scene file:
-// "hidden" counts the objects it hides when all were visible before, "shown" those it
-// shows when all were hidden before; the file's objects are all visible again afterwards.
-// "missing" counts the names both runs looked up in vain.
-struct VisibilityRun {
-  int hidden, shown, missing;
-};
-VisibilityRun runForVisibility(const std::string& sceneFile, int loc, int progress, int loadFromSave);
-
 }  // namespace tb

@@ -27,7 +27,7 @@ class StatusLine : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("statusline");
+    s_dir = &kt::programDir("statusline");
     tb::GameRunner::start(s_dir->path(), {{"opt.game_state", "0"}, {"var.cur_loc", "1"}},
                           "<node name=\"00_minigame_interf\" script=\"00_minigame_interf.sc\"/>\n" +
                               tb::standIn("00_game_interface") + tb::standIn("requester") + tb::standIn("other"),

@@ -43,7 +43,7 @@ class Tasks : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("tasks");
+    s_dir = &kt::programDir("tasks");
     tb::GameRunner::start(s_dir->path(), {{"opt.game_state", "100"}, {"var.cur_loc", "0"}}, extraNodes());
     tb::GameRunner::frames(5);
   }

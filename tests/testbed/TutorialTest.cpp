@@ -29,7 +29,7 @@ class Tutorial : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("tutorial");
+    s_dir = &kt::programDir("tutorial");
     // A profile restored in room 3 at progress 3, after step 3 and before the plate was taken.
     tb::GameRunner::start(s_dir->path(),
                           {{"opt.game_state", "0"},

@@ -35,7 +35,7 @@ class ZoneSuite : public ::testing::Test {
   static void startOnce(const std::string& dirName, const std::string& nodes, const std::string& scene) {
     static kt::TempDir* dir = nullptr;
     if (dir) return;
-    dir = new kt::TempDir(dirName);
+    dir = &kt::programDir(dirName);
     GameRunner::start(dir->path(), {{"opt.game_state", "0"}, {"var.cur_loc", "1"}, {"var.game_progress", "5"}},
                       nodes, {"01_rooms.scene", scene});
     GameRunner::frames(3);
