@@ -336,6 +336,16 @@ TEST_F(FrontEnd, DeletingAUserLeavesTheLowestRemainingOneCurrent) {
   }
 }
 
+// A user made from the users menu: Create, the name typed and Enter, back to the main menu.
+void createUser(const std::string& name) {
+  openUsers();
+  click(Iface::kUsers, "UserCreate");
+  ASSERT_TRUE(shown(Iface::kName));
+  typeText(name);
+  tap("Return", 28);
+  ASSERT_TRUE(shown(Iface::kMain));
+}
+
 // A new user goes into the lowest free slot; the other users' saves stay as they were.
 struct CreateCase {
   const char* what;
@@ -355,12 +365,8 @@ TEST_F(FrontEnd, ANewUserTakesTheLowestFreeSlot) {
     SCOPED_TRACE(c.what);
     startOver(c.users, c.current);
     const std::map<std::string, VarMap> before = userFiles();
-    openUsers();
-    click(Iface::kUsers, "UserCreate");
-    ASSERT_TRUE(shown(Iface::kName));
-    typeText("gus");
-    tap("Return", 28);
-    ASSERT_TRUE(shown(Iface::kMain));
+    createUser("gus");
+    if (HasFatalFailure()) return;
     std::map<std::string, VarMap> after = userFiles();
     const std::string made = Iface::saveName(c.slot);
     ASSERT_EQ(after.count(made), 1u);
@@ -376,12 +382,8 @@ TEST_F(FrontEnd, ANewUserTakesTheLowestFreeSlot) {
 // The new user's name is a game variable from the start, so every later save keeps it.
 TEST_F(FrontEnd, ANewUsersNameIsKeptByTheNextSave) {
   startOver({{1, "bob"}}, 1);
-  openUsers();
-  click(Iface::kUsers, "UserCreate");
-  ASSERT_TRUE(shown(Iface::kName));
-  typeText("hal");
-  tap("Return", 28);
-  ASSERT_TRUE(shown(Iface::kMain));
+  createUser("hal");
+  if (HasFatalFailure()) return;
   EXPECT_EQ(tb::GameRunner::varText("name"), "hal");
   // The game interface's save, as a save task asks for it.
   g_app.options.setVarI("game_progress", 4);
