@@ -306,6 +306,8 @@ void Script_00_loader::ON_TIME(int id) {
     if (alpha < 0.f) {
       alpha = 0.f;
       fadeState = 0;
+      // A fade-in of its own (102, 104) set the flag at its start; no fade runs now.
+      setVarI("00_fader_busy", 0);
       overlayShow(kOverlay, nullptr, nullptr, 0);
       if (mode == 0) {
         unloadTexture(getLoadingWindowTexture(getVarI("cur_loc")).c_str());

@@ -177,12 +177,14 @@ TEST_F(CamMove, Path10614PlaysAtATenthOfItsSpeed) {
 TEST_F(CamMove, QuickFadesAnswerTheirRequesters) {
   auto idle = [] {
     ASSERT_TRUE(tb::GameRunner::framesUntil([] { return loader().fadeState == 0 && !loader().fadeTimer; }, 300));
+    EXPECT_EQ(tb::GameRunner::var("00_fader_busy"), 0);
   };
   idle();
   // 101 answers twice at black and stays black until 102.
   tb::GameRunner::notify("00_loader", 101, "zone_a");
   msUntil([] { return heard("zone_a", 101, "00_loader") == 1; });
   EXPECT_EQ(heard("zone_a", 101, ""), 1);
+  EXPECT_EQ(tb::GameRunner::var("00_fader_busy"), 0) << "the fade-out is over at black";
   const int starts = heard("00_game_interface", 555, "");
   tb::GameRunner::frames(30);
   EXPECT_FLOAT_EQ(loader().alpha, 1.f);

@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
 
@@ -109,6 +110,19 @@ std::string savedName(int slot) {
   std::string name;
   g_app.options.readSaveValue(Iface::saveName(slot), "name", name);
   return name;
+}
+
+// The files of the user folder but "options.ini", read back from the disk: a save by what it
+// holds, any other file as one entry of its bytes.
+std::map<std::string, VarMap> userFiles() {
+  std::map<std::string, VarMap> files;
+  for (const auto& e : std::filesystem::directory_iterator(g_app.options.getFullName("", false))) {
+    const std::string name = e.path().filename().string();
+    if (name == "options.ini") continue;
+    VarMap& vars = files[name];
+    if (g_app.options.loadSaveFile(name, vars) != 1) vars = {{"<not a save>", kt::readFile(e.path().string())}};
+  }
+  return files;
 }
 
 std::string iniCurSave() {
@@ -241,7 +255,9 @@ TEST_F(FrontEnd, UsersAreCreatedAndRenamedWithoutTakingAnotherUsersName) {
   EXPECT_EQ(savedName(2), "cid");
   EXPECT_EQ(iniCurSave(), "2");
 
-  // Rename "bob": another user's exact name is refused, the slot's own name accepted.
+  // Rename "bob": another user's exact name is refused; a new name goes into bob's save,
+  // which keeps everything else, and no other file changes.
+  const std::map<std::string, VarMap> before = userFiles();
   openUsers();
   click(Iface::kUsers, "User01");
   EXPECT_EQ(iface().selectedUser, 1);
@@ -253,11 +269,15 @@ TEST_F(FrontEnd, UsersAreCreatedAndRenamedWithoutTakingAnotherUsersName) {
   click(Iface::kName, "NameOk");
   tb::GameRunner::frames(5);
   EXPECT_EQ(iface().menus[Iface::kName].state, MENU_SHOWN);
+  EXPECT_EQ(userFiles(), before);
   clearField();
-  typeText("bob");
+  typeText("bert");
   click(Iface::kName, "NameOk");
   ASSERT_TRUE(shown(Iface::kUsers));
-  EXPECT_EQ(savedName(1), "bob");
+  std::map<std::string, VarMap> renamed = before;
+  renamed["save_01.sav"]["name"] = "bert";
+  EXPECT_EQ(userFiles(), renamed);
+  EXPECT_EQ(tb::GameRunner::element("User01")->getCaption().asUTF8(), "bert");
   // Renaming another user leaves the current user's name in the field.
   EXPECT_EQ(iface().editName, "cid");
 }
@@ -268,20 +288,24 @@ struct DeleteCase {
   std::map<int, std::string> users;
   int current;
   int deleted;
+  bool yes;          // the answer to the question
   int currentAfter;  // also "CurSave"
   int backDisabled;  // "UserBack" afterwards
 };
 
 const DeleteCase kDeletes[] = {
-    {"the current user, users in slots 1 and 3 left", {{1, "bob"}, {2, "cid"}, {3, "dan"}}, 2, 2, 1, 0},
-    {"the last user", {{2, "eve"}}, 2, 2, -1, 1},
-    {"another user than the current one", {{0, "ann"}, {4, "fay"}}, 4, 0, 4, 0},
+    {"the current user, users in slots 1 and 3 left", {{1, "bob"}, {2, "cid"}, {3, "dan"}}, 2, 2, true, 1, 0},
+    {"the last user", {{2, "eve"}}, 2, 2, true, -1, 1},
+    {"another user than the current one", {{0, "ann"}, {4, "fay"}}, 4, 0, true, 4, 0},
+    {"No keeps every user", {{0, "ann"}, {3, "dan"}}, 3, 0, false, 3, 0},
 };
 
 TEST_F(FrontEnd, DeletingAUserLeavesTheLowestRemainingOneCurrent) {
   for (const DeleteCase& c : kDeletes) {
     SCOPED_TRACE(c.what);
     startOver(c.users, c.current);
+    std::map<std::string, VarMap> files = userFiles();
+    ASSERT_EQ(files.size(), c.users.size());
     openUsers();
     if (c.deleted != c.current) click(Iface::kUsers, "User0" + std::to_string(c.deleted));
     EXPECT_EQ(iface().selectedUser, c.deleted);
@@ -290,16 +314,17 @@ TEST_F(FrontEnd, DeletingAUserLeavesTheLowestRemainingOneCurrent) {
     // The users menu does nothing while the question is up.
     click(Iface::kUsers, "UserBack");
     EXPECT_EQ(iface().menus[Iface::kUsers].state, MENU_SHOWN);
-    click(Iface::kDialog, "DeleteYes");
+    click(Iface::kDialog, c.yes ? "DeleteYes" : "DeleteNo");
     ASSERT_TRUE(hidden(Iface::kDialog));
-    EXPECT_FALSE(kt::fileExists(g_app.options.getFullName(Iface::saveName(c.deleted), false)));
+    if (c.yes) files.erase(Iface::saveName(c.deleted));
+    EXPECT_EQ(userFiles(), files);
     EXPECT_EQ(iface().curSave, c.currentAfter);
     EXPECT_EQ(iniCurSave(), std::to_string(c.currentAfter));
     if (c.currentAfter >= 0) {
       EXPECT_EQ(tb::GameRunner::varText("name"), c.users.at(c.currentAfter));
     }
     EXPECT_EQ(itemNamed(Iface::kUsers, "UserBack")->disabled, c.backDisabled);
-    EXPECT_EQ(itemNamed(Iface::kUsers, "User0" + std::to_string(c.deleted))->disabled, 1);
+    EXPECT_EQ(itemNamed(Iface::kUsers, "User0" + std::to_string(c.deleted))->disabled, c.yes ? 1 : 0);
     // "UserBack" leads back only while a user is current.
     click(Iface::kUsers, "UserBack");
     if (c.backDisabled) {
@@ -309,6 +334,63 @@ TEST_F(FrontEnd, DeletingAUserLeavesTheLowestRemainingOneCurrent) {
       EXPECT_TRUE(shown(Iface::kMain));
     }
   }
+}
+
+// A user made from the users menu: Create, the name typed and Enter, back to the main menu.
+void createUser(const std::string& name) {
+  openUsers();
+  click(Iface::kUsers, "UserCreate");
+  ASSERT_TRUE(shown(Iface::kName));
+  typeText(name);
+  tap("Return", 28);
+  ASSERT_TRUE(shown(Iface::kMain));
+}
+
+// A new user goes into the lowest free slot; the other users' saves stay as they were.
+struct CreateCase {
+  const char* what;
+  std::map<int, std::string> users;
+  int current;
+  int slot;
+};
+
+const CreateCase kCreates[] = {
+    {"slot 0 free below the others", {{1, "bob"}, {2, "cid"}}, 1, 0},
+    {"a gap between users", {{0, "ann"}, {2, "cid"}}, 2, 1},
+    {"only the last slot free", {{0, "ann"}, {1, "bob"}, {2, "cid"}, {3, "dan"}}, 0, 4},
+};
+
+TEST_F(FrontEnd, ANewUserTakesTheLowestFreeSlot) {
+  for (const CreateCase& c : kCreates) {
+    SCOPED_TRACE(c.what);
+    startOver(c.users, c.current);
+    const std::map<std::string, VarMap> before = userFiles();
+    createUser("gus");
+    if (HasFatalFailure()) return;
+    std::map<std::string, VarMap> after = userFiles();
+    const std::string made = Iface::saveName(c.slot);
+    ASSERT_EQ(after.count(made), 1u);
+    EXPECT_EQ(after[made]["name"], "gus");
+    EXPECT_EQ(after[made]["cur_loc"], "0");
+    after.erase(made);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(iface().curSave, c.slot);
+    EXPECT_EQ(iniCurSave(), std::to_string(c.slot));
+  }
+}
+
+// The new user's name is a game variable from the start, so every later save keeps it.
+TEST_F(FrontEnd, ANewUsersNameIsKeptByTheNextSave) {
+  startOver({{1, "bob"}}, 1);
+  createUser("hal");
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(tb::GameRunner::varText("name"), "hal");
+  // The game interface's save, as a save task asks for it.
+  g_app.options.setVarI("game_progress", 4);
+  tb::GameRunner::notify("interface", 100);
+  ASSERT_TRUE(tb::GameRunner::framesUntil([] { return userFiles()["save_00.sav"]["game_progress"] == "4"; }, 50));
+  EXPECT_EQ(userFiles()["save_00.sav"]["name"], "hal");
+  EXPECT_EQ(userFiles()["save_01.sav"]["name"], "bob");
 }
 
 TEST_F(FrontEnd, CreateWithFiveUsersDoesNothing) {

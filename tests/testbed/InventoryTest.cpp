@@ -245,8 +245,18 @@ TEST_F(Inventory, InTheRightAlignedRoomsTheTopRowEndsAtTheRightEdge) {
   EXPECT_FLOAT_EQ(slotPos(b).x, -0.0072f + 0.09765625f);
 }
 
+// The objective caption as the panel shows it: string 42 alone, any other string after
+// string 657 ("Objective: " in the kit, whose steps 7001 to 7057 read "step 1" to "step 57").
+std::string captionFor(int text) {
+  return text == 42 ? "Find the hidden objects" : "Objective: step " + std::to_string(text - 7000);
+}
+
+std::string captionShown() {
+  Ogre::OverlayElement* e = tb::GameRunner::element("__MenuItemBt_02__GameInterfacePanel");
+  return e ? e->getCaption().asUTF8() : "<no caption>";
+}
+
 TEST_F(Inventory, ThePanelCaptionFollowsTheStory) {
-  Script_00_ginterface& s = gi();
   struct Case {
     int advanced, progress;
     const char* var;
@@ -254,6 +264,8 @@ TEST_F(Inventory, ThePanelCaptionFollowsTheStory) {
     int loc, room;
     int text;
   };
+  // Every range of the story's progress, and each story variable that changes a caption.
+  // clang-format off
   const Case cases[] = {
       {1, 25, nullptr, 0, 1, 1, 42},          {0, 25, "02_01_crane", 5, 1, 1, 42},
       {0, 25, "02_01_crane", 2, 1, 1, 7015}, {0, 45, nullptr, 0, 1, 1, 7027},
@@ -261,15 +273,44 @@ TEST_F(Inventory, ThePanelCaptionFollowsTheStory) {
       {0, 15, "03_01_az_mirror_keys", 1, 1, 1, 7008}, {0, 15, "03_01_az_mirror_keys", 0, 1, 1, 7007},
       {0, 69, nullptr, 0, 1, 5, 7042},        {0, 69, nullptr, 0, 1, 9, 7044},
       {0, 84, "item165", 1, 1, 1, 7056},      {0, 90, nullptr, 0, 1, 1, 7057},
+      {0, 1, nullptr, 0, 1, 1, 7001},         {0, 3, nullptr, 0, 1, 1, 7002},
+      {0, 4, nullptr, 0, 1, 1, 7003},         {0, 5, nullptr, 0, 1, 1, 7004},
+      {0, 9, nullptr, 0, 1, 1, 7005},         {0, 10, nullptr, 0, 1, 1, 7006},
+      {0, 19, nullptr, 0, 1, 1, 7007},        {0, 20, nullptr, 0, 1, 1, 7009},
+      {0, 21, nullptr, 0, 1, 1, 7010},        {0, 23, nullptr, 0, 1, 1, 7011},
+      {0, 24, "item118", 0, 1, 1, 7011},      {0, 24, "item118", 1, 1, 1, 7012},
+      {0, 25, "02_01_crane", 0, 1, 1, 7013}, {0, 25, "02_01_crane", 1, 1, 1, 7014},
+      {0, 25, "02_01_crane", 3, 1, 1, 7016}, {0, 25, "02_01_crane", 4, 1, 1, 7017},
+      {0, 26, nullptr, 0, 1, 1, 7018},        {0, 27, nullptr, 0, 1, 1, 7020},
+      {0, 28, "02_06_dad", 0, 1, 1, 7019},    {0, 29, "02_06_dad", 1, 1, 1, 7021},
+      {0, 30, nullptr, 0, 1, 1, 7022},        {0, 41, nullptr, 0, 1, 1, 7023},
+      {0, 42, nullptr, 0, 1, 1, 7024},        {0, 43, nullptr, 0, 1, 1, 7025},
+      {0, 44, nullptr, 0, 1, 1, 7026},        {0, 46, nullptr, 0, 1, 1, 7029},
+      {0, 47, nullptr, 0, 1, 1, 7030},        {0, 48, nullptr, 0, 1, 1, 7031},
+      {0, 49, nullptr, 0, 1, 1, 7032},        {0, 51, nullptr, 0, 1, 1, 7033},
+      {0, 52, nullptr, 0, 1, 1, 7034},        {0, 60, nullptr, 0, 1, 1, 7035},
+      {0, 62, nullptr, 0, 1, 1, 7036},        {0, 63, nullptr, 0, 1, 1, 7037},
+      {0, 65, nullptr, 0, 1, 1, 7038},        {0, 66, nullptr, 0, 1, 1, 7039},
+      {0, 67, nullptr, 0, 1, 1, 7040},        {0, 68, nullptr, 0, 1, 1, 7041},
+      {0, 69, nullptr, 0, 1, 2, 7043},        {0, 72, nullptr, 0, 1, 1, 7045},
+      {0, 73, nullptr, 0, 1, 1, 7046},        {0, 74, nullptr, 0, 1, 1, 7047},
+      {0, 79, nullptr, 0, 1, 1, 7048},        {0, 80, "02_06_dad2", 0, 1, 1, 7050},
+      {0, 81, "02_06_dad2", 1, 1, 1, 7051},   {0, 82, nullptr, 0, 1, 1, 7052},
+      {0, 83, "04_08_lamps", 0, 1, 1, 7053},  {0, 83, "04_08_lamps", 1, 1, 1, 7054},
+      {0, 84, "item165", 0, 1, 1, 7055},
   };
+  // clang-format on
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.progress) + " " + (c.var ? c.var : "") + " loc " + std::to_string(c.loc));
+    SCOPED_TRACE(std::to_string(c.progress) + " " + (c.var ? c.var : "") + " loc " + std::to_string(c.loc) + " room " +
+                 std::to_string(c.room));
     g_app.options.setVarI("advanced", c.advanced);
     g_app.options.setVarI("game_progress", c.progress);
     if (c.var) g_app.options.setVarI(c.var, c.value);
     g_app.options.setVarI("cur_loc", c.loc);
     g_app.options.setVarI("cur_room", c.room);
-    ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return s.panelCaption == c.text; }, 60));
+    gi().captionTimer = 0;  // the next tick chooses the caption again
+    tb::GameRunner::frame();
+    EXPECT_EQ(captionShown(), captionFor(c.text));
     if (c.var) g_app.options.setVarI(c.var, 0);
   }
   g_app.options.setVarI("advanced", 0);
@@ -387,6 +428,40 @@ TEST_F(Inventory, PickFlightsLandOnTheSlotAndAThirdWhileBothFlyIsDropped) {
   s.pickerUpdate(0);
   EXPECT_EQ(s.pickers[0].flying, 0);
   EXPECT_TRUE(tb::GameRunner::framesUntil([] { return tb::heard("00_movies", 6003, "00_game_interface") == 3; }, 3));
+}
+
+// Ten items fill the ten slots in order, the tenth too, and each slot's tooltip names its
+// own item; an eleventh item finds no slot.
+TEST_F(Inventory, TenItemsFillTheTenSlotsAndEachSlotTipsItsOwnItem) {
+  Script_00_ginterface& s = gi();
+  for (int i = 0; i < kInvSlotCount; ++i) EXPECT_EQ(s.invAddTask(121 + i, 1, 1), i);
+  EXPECT_EQ(s.invAddTask(140, 1, 1), -1);
+  ASSERT_TRUE(tb::GameRunner::framesUntil(
+      [] {
+        for (int i = 0; i < kInvSlotCount; ++i)
+          if (!arrived(i)) return false;
+        return true;
+      },
+      300));
+  tb::GameRunner::frames(5);
+  EXPECT_EQ(s.invGetItemsCount(), kInvSlotCount);
+  for (int i = 0; i < kInvSlotCount; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(tb::GameRunner::var(slotVar(i, "_id")), 121 + i);
+    Ogre::OverlayElement* e = pictureElement(i);
+    ASSERT_TRUE(e);
+    EXPECT_TRUE(e->isVisible());
+  }
+  for (const int slot : {9, 4}) {
+    SCOPED_TRACE(slot);
+    const size_t mark = tb::GameRunner::log().size();
+    pointAtItem(slot);
+    const std::string tip = "test_echo 00_hint: notify " + std::to_string(2121 + slot) + " from none";
+    EXPECT_TRUE(
+        tb::GameRunner::framesUntil([&] { return tb::GameRunner::log().find(tip, mark) != std::string::npos; }, 20));
+    ASSERT_TRUE(tb::GameRunner::pointerTo(0.5f, 0.3f));
+    tb::GameRunner::frames(5);
+  }
 }
 
 TEST_F(Inventory, AnItemWithoutAPictureIsHeldAndAllSixPassesAreTheLimit) {

@@ -55,6 +55,9 @@ void clickWindow() {
   ASSERT_TRUE(held) << "the game saw no press";
 }
 
+// The fade's flag that the panel and the zones wait on.
+int faderBusy() { return tb::GameRunner::var("00_fader_busy"); }
+
 // Waits until one more loader has been created than `before`, and has run its creation.
 int loadersMade() { return kt::countOf(tb::GameRunner::log(), "CodeScript 00_loader.sc"); }
 bool newLoader(int before) {
@@ -86,6 +89,7 @@ TEST(LoaderScene, LoadsWaitForTheClickAndEndWith550Then555) {
   tb::GameRunner::frames(2);  // the queued notifies reach the stand-in
   EXPECT_EQ(interfaceHeard(mark), (std::vector<int>{555, 550, 555}));
   EXPECT_EQ(g_app.queryMask, 1);
+  EXPECT_EQ(faderBusy(), 0);
 
   // 1002 while playing: the hint hides, the scene darkens, the window with picture 01
   // shows, and location 2 loads behind it.
@@ -109,6 +113,7 @@ TEST(LoaderScene, LoadsWaitForTheClickAndEndWith550Then555) {
   tb::GameRunner::frames(2);  // the queued notifies reach the stand-in
   EXPECT_EQ(interfaceHeard(mark), (std::vector<int>{555, 550, 555}));
   EXPECT_FALSE(tb::GameRunner::overlayShown("loadingWindow"));
+  EXPECT_EQ(faderBusy(), 0);
 
   // 1002 from the menu state: game_state becomes -11 and the new scene fades in at once.
   g_app.options["game_state"].text = "0";
@@ -121,6 +126,7 @@ TEST(LoaderScene, LoadsWaitForTheClickAndEndWith550Then555) {
   ASSERT_TRUE(tb::GameRunner::framesUntil([] { return loader()->fadeState == 0; }, 300));
   tb::GameRunner::frames(2);
   EXPECT_EQ(interfaceHeard(mark), (std::vector<int>{550, 555}));
+  EXPECT_EQ(faderBusy(), 0);
 
   // 1100 back to the menu: picture 00, black at half the curve without the loading
   // window, then the bare menu scene with nothing drawn of the location.
@@ -130,6 +136,7 @@ TEST(LoaderScene, LoadsWaitForTheClickAndEndWith550Then555) {
   EXPECT_EQ(tb::GameRunner::option("game_state"), "0");
   ASSERT_TRUE(tb::GameRunner::framesUntil([] { return tb::GameRunner::object("00_loader") == nullptr; }, 200));
   EXPECT_EQ(g_app.viewport->getVisibilityMask(), 0u);
+  EXPECT_EQ(faderBusy(), 0);
   EXPECT_EQ(tb::GameRunner::var("prev_loc"), 2);
   EXPECT_EQ(tb::GameRunner::var("cur_loc"), 2);
   EXPECT_FALSE(tb::GameRunner::overlayShown("loadingWindow"));

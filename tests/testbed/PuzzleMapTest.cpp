@@ -2,14 +2,17 @@
 // second of game clock: pieces turned by real left and right clicks and dragged with the
 // real pointer and button (xdotool); the drag threshold, refused turns, snaps only upright
 // and at rest, placed pieces out of play, and the map fading in before the camera leaves
-// for room 20. Beside it the silhouettes board of room 21, skipped while its last object
-// glides. Real Ogre with the GL render system in a real X window.
+// for room 20; a skipped board takes no click. Beside it the silhouettes board of room 21,
+// skipped while its last object glides. Real Ogre with the GL render system in a real X
+// window.
 #include "GameRunner.h"
 #include "Loc1Start.h"
 #include "PuzzleSupport.h"
 #include "TestSupport.h"
 #include "Waits.h"
 #include "input/InputManager.h"
+#include "objects/GameObject.h"
+#include "objects/MessageQueue.h"
 #include "sc-hdr/00_loader.h"
 #include "sc-hdr/01_19_base.h"
 #include "sc-hdr/01_21_base.h"
@@ -21,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -352,6 +356,42 @@ TEST_F(MapPuzzle, TheLastSnapFadesTheMapInAndTheCameraLeavesForRoom20) {
   // Ended: a skip sends nothing more.
   Runner::notify("01_19_rectbk", 401);
   Runner::frames(3);
+  EXPECT_EQ(heard("interface", 20001), overs + 1);
+}
+
+// Last: it loads the location anew, for a board in play. A skipped board is ended, whatever
+// its pieces were doing: the piece that had the focus keeps it but turns no more, and no
+// other piece takes the focus.
+TEST_F(MapPuzzle, ASkippedBoardTakesNoClickAnyMore) {
+  const std::uint32_t before = Runner::object("01_19_rectbk")->serial();
+  requestSceneDelete();
+  requestSceneLoad("start.scene");
+  ASSERT_TRUE(Runner::framesUntil(
+      [&] {
+        CGameObject* o = Runner::object("01_19_rectbk");
+        return o && o->serial() != before && dynamic_cast<Map*>(o->script) && map().timerId != 0;
+      },
+      300));
+  ASSERT_TRUE(tb::loaderFadeOver());
+  enter(19);
+  focus(0);
+  const int overs = heard("interface", 20001);
+  Runner::notify("01_19_rectbk", 401);
+  ASSERT_TRUE(Runner::framesUntil([&] { return heard("interface", 20001) == overs + 1; }, 10));
+  // The skip leaves for room 20; the board is back in view.
+  ASSERT_TRUE(Runner::framesUntil([] { return Runner::var("cur_room") == 20; }, 400));
+  ASSERT_TRUE(tb::loaderFadeOver());
+  enter(19);
+  const int turned = turns();
+  const float at = yaw(0);
+  tb::clickHere();
+  clickRight();
+  tb::pointOnto(zoneOf(1));
+  tb::clickHere();
+  Runner::frames(30);
+  EXPECT_EQ(turns(), turned);
+  EXPECT_NEAR(yaw(0), at, 0.01f);
+  EXPECT_EQ(map().focused, 0);
   EXPECT_EQ(heard("interface", 20001), overs + 1);
 }
 
