@@ -2,7 +2,8 @@
 // loc1_chapter2_tests plays it: every frame drawn against one drawn frame in kDrawEvery.
 // Each run is a child process of its own (the engine starts once in a process); the wall
 // time of the replay, from the start scene to the load of location 2, is set against its
-// game clock ("speed": game seconds per wall second), and both runs must end in the same
+// game clock ("speed": game seconds per wall second; "cpu_s": the processor time it took, its
+// threads included, which a busy machine changes less), and both runs must end in the same
 // state (location, story step, room moves, game clock, the profile's save), else the second
 // one fails.
 #include "GameRunner.h"
@@ -13,6 +14,7 @@
 #include "app/GameApp.h"
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -81,8 +83,13 @@ void BM_Chapter2Replay(benchmark::State& state) {
     for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
     close(fds[0]);
     int status = 0;
-    waitpid(child, &status, 0);
+    rusage used{};
+    wait4(child, &status, 0, &used);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    // The processor time of the replay's process, its driver's threads included: what the
+    // replay costs whatever else the machine runs.
+    const double cpu = static_cast<double>(used.ru_utime.tv_sec + used.ru_stime.tv_sec) +
+                       static_cast<double>(used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1e6;
     state.SetIterationTime(wall);
     const size_t nl = out.find('\n');
     if (nl == std::string::npos) {
@@ -94,6 +101,7 @@ void BM_Chapter2Replay(benchmark::State& state) {
     state.counters["game_s"] = game;
     state.counters["wall_s"] = wall;
     state.counters["speed"] = game / wall;
+    state.counters["cpu_s"] = cpu;
     std::fprintf(stderr, "one frame in %d drawn: %s\n", drawEvery, end.c_str());
     if (end.compare(0, 4, "loc ") != 0) {
       state.SkipWithError(end.c_str());

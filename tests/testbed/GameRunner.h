@@ -22,9 +22,9 @@ namespace tb {
 
 // The frame time of the runner's frames (50 frames a second).
 constexpr float kFrameSeconds = 0.02f;
-// The runner draws one frame in this many (one a second of game clock); the others run all
+// The runner draws one frame in this many (one each 5 s of game clock); the others run all
 // that the game and the tests read back but draw nothing (GameRunner::drawEvery).
-constexpr int kDrawEvery = 50;
+constexpr int kDrawEvery = 250;
 
 // The start scene of a test: the fixture location with test_setup (these parameters)
 // and test_probe as its first objects, and `extraNodes` (node elements) as its last; a
