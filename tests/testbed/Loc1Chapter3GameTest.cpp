@@ -17,10 +17,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// The waits for the two runs' saves; with the game's start and end they stay below the
-// test's TIMEOUT (tests/testbed/CMakeLists.txt) on a loaded machine.
+// The waits for the two runs' saves; with the games' windows and exits they end before the
+// test's limit.
 constexpr std::chrono::seconds kSaveWait{300};
-constexpr std::chrono::seconds kChapterWait{1200};
+constexpr std::chrono::seconds kChapterWait{KRO_TEST_TIMEOUT_SECONDS - kSaveWait.count() - 240};
 const char* const kSaveTaskDone = "Task (type: 23) @0 (thread 0) complete!";
 
 // The game binary in `dir` with `args`, its clock running (the window has the pointer,
