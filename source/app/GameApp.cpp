@@ -597,7 +597,7 @@ bool CGameApp::frameStarted(const Ogre::FrameEvent& evt) {
   m_wasActive = active;
   if (!active) return true;
 
-  advanceClock(evt.timeSinceLastFrame);
+  advanceClock(fixedFrameSeconds > 0 ? fixedFrameSeconds : evt.timeSinceLastFrame);
   updateObjects(evt);
   if (sfxCore.enabled) sfxCore.update(frameTime);
   processMessages();

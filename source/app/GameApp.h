@@ -89,6 +89,10 @@ class CGameApp : public Ogre::FrameListener {
   // millisecond that the integer frame time loses is carried into the next frame.
   void advanceClock(float seconds);
 
+  // The length of every frame on the game clock, in seconds, whatever time the frame took;
+  // 0 (the game's own): the frame's real time. The test build replays at fixed frames.
+  float fixedFrameSeconds = 0.0f;
+
   // Members, as the rest of the engine reads them.
   std::int32_t frameTime = 0;
   std::int32_t gameClock = 0;

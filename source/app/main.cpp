@@ -10,5 +10,10 @@ int main(int argc, char** argv) {
     if (i > 1) commandLine += ' ';
     commandLine += argv[i];
   }
+#ifdef KRO_PLAY_FRAME_SECONDS
+  // The test build plays "game.env" at frames of fixed length, as the test bed's runner
+  // does: a replay ends the same on a loaded machine.
+  if (parseCommandLine(commandLine).recordPlay == 1) g_app.fixedFrameSeconds = KRO_PLAY_FRAME_SECONDS;
+#endif
   return gameMain(commandLine);
 }

@@ -25,11 +25,11 @@ bool linkAnimations(Ogre::Skeleton* skeleton, const std::string& file, Ogre::Rea
     if (!linked) linked = Ogre::static_pointer_cast<Ogre::Skeleton>(manager.load(file, group));
     else linked->load();
   } catch (const Ogre::Exception& e) {
-    printLog("Can't load skeleton %s: %s", file.c_str(), e.getDescription().c_str());
+    printLog("\nWARNING: Can't load skeleton %s: %s", file.c_str(), e.getDescription().c_str());
     return false;
   }
   if (!linked) {
-    printLog("Can't load skeleton %s", file.c_str());
+    printLog("\nWARNING: Can't load skeleton %s", file.c_str());
     return false;
   }
   // The engine applies a linked animation by bone handle and does not check the handle:

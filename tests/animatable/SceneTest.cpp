@@ -60,7 +60,7 @@ TEST_F(AnimTest, TheLoaderAddsTheNodesAnimationsWithTheirSpeedsAndBlendTimes) {
     EXPECT_NEAR(e.blendTime, expected[i].blendTime, 1e-5f) << e.name;
     EXPECT_EQ(e.layer, expected[i].layer) << e.name;
   }
-  EXPECT_GE(log.count("Can't load skeleton no_such.skeleton"), 1);
+  EXPECT_GE(log.count("WARNING: Can't load skeleton no_such.skeleton"), 1);
 
   // The loaded object plays.
   guy->addPoint(-1, "idle", 1000, 0, 0);

@@ -127,7 +127,7 @@ TEST_F(LinkedSkeletonTest, AMissingFileIsLoggedAndNotLinked) {
   Ogre::Entity* guy = sceneMgr->createEntity("guy", "01_guy.mesh");
   EXPECT_FALSE(skel::linkAnimations(guy, "no_such.skeleton"));
   EXPECT_TRUE(skel::linkedFiles(guy->getSkeleton()).empty());
-  EXPECT_GE(log.count("Can't load skeleton no_such.skeleton"), 1);
+  EXPECT_GE(log.count("WARNING: Can't load skeleton no_such.skeleton"), 1);
   EXPECT_FALSE(skel::linkAnimations(static_cast<Ogre::Entity*>(nullptr), "01_guy_idle.skeleton"));
 }
 

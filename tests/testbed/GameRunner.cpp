@@ -11,6 +11,8 @@
 #include "sc-hdr/00_ginterface.h"
 #include "sc-hdr/00_loader.h"
 
+#include <OgreCamera.h>
+#include <OgreControllerManager.h>
 #include <OgreLog.h>
 #include <OgreLogManager.h>
 #include <OgreMaterialManager.h>
@@ -18,10 +20,13 @@
 #include <OgreOverlayElement.h>
 #include <OgreOverlayManager.h>
 #include <OgrePass.h>
+#include <OgreRenderQueue.h>
 #include <OgreRenderWindow.h>
 #include <OgreRoot.h>
+#include <OgreSceneManager.h>
 #include <OgreTechnique.h>
 #include <OgreTextureUnitState.h>
+#include <OgreViewport.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -49,6 +54,41 @@ std::string g_commandLine;
 std::string g_replay;
 // Whether the start scene is the menu scene (startPlayingFromMenu).
 bool g_fromMenu = false;
+// One frame in this many is drawn; the frames since the last drawn one.
+int g_drawEvery = kDrawEvery;
+int g_undrawn = 0;
+
+// A frame that does all that drawing one does to what the game and the tests read back, and
+// draws nothing: the frame listeners (the game's frame, the engine's frame time), the
+// controllers, the scene's node animations, the scene graph's transforms and bounds, the
+// entities that the camera sees posed by their animation (with what hangs on their bones),
+// the overlays laid out. The window keeps the picture of the last drawn frame.
+bool undrawnFrame(float seconds) {
+  Ogre::Root& root = *g_app.root;
+  Ogre::FrameEvent evt;
+  evt.timeSinceLastFrame = seconds;
+  evt.timeSinceLastEvent = seconds;
+  if (!root._fireFrameStarted(evt)) return false;
+  // The frame may have loaded another scene: read the scene's pointers only now.
+  Ogre::SceneManager* scene = g_app.sceneMgr;
+  Ogre::Camera* camera = g_app.viewport ? g_app.viewport->getCamera() : nullptr;
+  if (scene && camera) {
+    root._pushCurrentSceneManager(scene);
+    Ogre::ControllerManager::getSingleton().updateAllControllers();
+    scene->_applySceneAnimations();
+    scene->_updateSceneGraph(camera);
+    Ogre::RenderQueue* queue = scene->getRenderQueue();
+    queue->clear();
+    Ogre::VisibleObjectsBoundsInfo bounds;
+    scene->_findVisibleObjects(camera, &bounds, false);
+    if (g_app.viewport->getOverlaysEnabled())
+      Ogre::OverlayManager::getSingleton()._queueOverlaysForRendering(camera, queue, g_app.viewport);
+    queue->clear();
+    root._popCurrentSceneManager(scene);
+  }
+  if (!root._fireFrameRenderingQueued(evt)) return false;
+  return root._fireFrameEnded(evt);
+}
 
 // Ends the engine before static destruction, as the game does at exit.
 class RunnerEnvironment : public ::testing::Environment {
@@ -218,8 +258,17 @@ void GameRunner::startFromMenu(const std::string& fixture, const std::string& di
 
 bool GameRunner::replayDone() { return g_app.input && g_app.input->player && g_app.input->player->finished(); }
 
+void GameRunner::drawEvery(int n) {
+  g_drawEvery = n < 1 ? 1 : n;
+  g_undrawn = 0;
+}
+
 void GameRunner::frame(float seconds) {
-  if (!g_app.root->renderOneFrame(seconds)) throw std::runtime_error("the game ended its render loop");
+  // A game that takes screenshots reads them from drawn frames: it draws them all.
+  const bool draw = g_app.screenshots || ++g_undrawn >= g_drawEvery;
+  if (draw) g_undrawn = 0;
+  if (!(draw ? g_app.root->renderOneFrame(seconds) : undrawnFrame(seconds)))
+    throw std::runtime_error("the game ended its render loop");
 }
 
 void GameRunner::frames(int n, float seconds) {

@@ -22,6 +22,9 @@ namespace tb {
 
 // The frame time of the runner's frames (50 frames a second).
 constexpr float kFrameSeconds = 0.02f;
+// The runner draws one frame in this many (one each 5 s of game clock); the others run all
+// that the game and the tests read back but draw nothing (GameRunner::drawEvery).
+constexpr int kDrawEvery = 250;
 
 // The start scene of a test: the fixture location with test_setup (these parameters)
 // and test_probe as its first objects, and `extraNodes` (node elements) as its last; a
@@ -97,6 +100,8 @@ class GameRunner {
   // Whether the event player has replayed every record of "game.env".
   static bool replayDone();
 
+  // One frame in `n` drawn from now on (1: every frame); the runner starts with kDrawEvery.
+  static void drawEvery(int n);
   static void frame(float seconds = kFrameSeconds);
   static void frames(int n, float seconds = kFrameSeconds);
   // Frames until `pred` holds; false when it still fails after `maxFrames`.

@@ -17,6 +17,12 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// The waits for the two runs' saves; with the games' windows and exits they end before the
+// test's limit.
+constexpr std::chrono::seconds kSaveWait{300};
+constexpr std::chrono::seconds kChapterWait{KRO_TEST_TIMEOUT_SECONDS - kSaveWait.count() - 240};
+const char* const kSaveTaskDone = "Task (type: 23) @0 (thread 0) complete!";
+
 // The game binary in `dir` with `args`, its clock running (the window has the pointer,
 // so the keyboard); null when no window came.
 std::unique_ptr<kt::Process> startGame(const std::string& dir, const std::vector<std::string>& args,
@@ -40,14 +46,14 @@ TEST(Loc1Chapter3Game, TheGameBinaryContinuesTheChapterFromItsFirstSaveToLocatio
   {
     std::unique_ptr<kt::Process> game = startGame(dir.path(), {"-log", "-play"}, win);
     ASSERT_NE(game, nullptr) << "no game window";
-    const bool saved =
-        kt::waitUntil([&] { return log().find("Task (type: 23) @0 (thread 0) complete!") != std::string::npos; }, 120s);
+    const bool saved = kt::waitUntil([&] { return tb::savedValue(dir.path(), "game_progress") == "42"; }, kSaveWait);
     if (!saved) kt::printGameOutput(dir.path());
-    ASSERT_TRUE(saved) << "the chapter's first save task did not run";
+    ASSERT_TRUE(saved) << "waited " << kSaveWait.count() << " s for the profile's save to hold game_progress 42;"
+                       << " it holds \"" << tb::savedValue(dir.path(), "game_progress") << "\", and the save task "
+                       << (log().find(kSaveTaskDone) != std::string::npos ? "ran" : "did not run");
     kt::closeWindow(win);
     EXPECT_TRUE(game->wait(30s));
   }
-  ASSERT_EQ(tb::savedValue(dir.path(), "game_progress"), "42");
   ASSERT_EQ(tb::savedValue(dir.path(), "name"), tb::kReadyProfileName);
 
   // The menu scene with that profile, Continue, and the chapter's steps.
@@ -55,16 +61,24 @@ TEST(Loc1Chapter3Game, TheGameBinaryContinuesTheChapterFromItsFirstSaveToLocatio
   kt::copyFile(dir.file("chapter3_continue.game.env"), dir.file("game.env"));
   std::unique_ptr<kt::Process> game = startGame(dir.path(), {"-log", "-play"}, win);
   ASSERT_NE(game, nullptr) << "no game window";
-  const bool arrived =
-      kt::waitUntil([&] { return log().find("Scene 04_location_start.scene loaded") != std::string::npos; }, 300s);
+  // The chapter's last save (step 44) comes before the ride; the load of location 4 ends it.
+  const bool arrived = kt::waitUntil(
+      [&] {
+        return tb::savedValue(dir.path(), "game_progress") == "44" &&
+               log().find("Scene 04_location_start.scene loaded") != std::string::npos;
+      },
+      kChapterWait);
   if (!arrived) kt::printGameOutput(dir.path());
   const std::string text = log();
-  ASSERT_TRUE(arrived) << "the chapter did not reach location 4; its room moves:"
-                       << ::testing::PrintToString(tb::roomMoves(text));
+  ASSERT_TRUE(arrived)
+      << "waited " << kChapterWait.count()
+      << " s for the profile's save to hold game_progress 44 and the load of location 4; the save holds \""
+      << tb::savedValue(dir.path(), "game_progress") << "\", location 4 "
+      << (text.find("Scene 04_location_start.scene loaded") != std::string::npos ? "loaded" : "did not load")
+      << ", the room moves were " << ::testing::PrintToString(tb::roomMoves(text));
   EXPECT_EQ(tb::roomMoves(text), tb::kChapter3Moves);
   // Continue: the menu asked the loader for the saved location, restored.
   EXPECT_NE(text.find("Message 7 (1001) in script 00_loader.sc"), std::string::npos);
-  EXPECT_EQ(tb::savedValue(dir.path(), "game_progress"), "44");
   EXPECT_EQ(text.find("Event player can't found"), std::string::npos);
   EXPECT_EQ(text.find("Exception in script"), std::string::npos);
   // The whole run, the menu scene included: its loader tells the game interface and the

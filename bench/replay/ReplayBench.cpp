@@ -1,0 +1,117 @@
+// Chapter 2 of location 1 played by its replay in the in-process runner, as
+// loc1_chapter2_tests plays it: every frame drawn against one drawn frame in kDrawEvery.
+// Each run is a child process of its own (the engine starts once in a process); the wall
+// time of the replay, from the start scene to the load of location 2, is set against its
+// game clock ("speed": game seconds per wall second; "cpu_s": the processor time it took, its
+// threads included, which a busy machine changes less), and both runs must end in the same
+// state (location, story step, room moves, game clock, the profile's save), else the second
+// one fails.
+#include "GameRunner.h"
+#include "Loc1Menu.h"
+#include "Loc1Replays.h"
+#include "Loc1Start.h"
+#include "TestSupport.h"
+#include "app/GameApp.h"
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using Runner = tb::GameRunner;
+
+// What a finished replay leaves, in one line; the game clock at its end in `clockMs`.
+std::string playChapter2(int drawEvery, const std::string& dir, int& clockMs) {
+  tb::readyProfile(dir);
+  std::map<std::string, std::string> vars = tb::loc1StartVars("100");
+  vars["var.game_progress"] = "20";
+  vars["opt.load_from_save"] = "0";
+  vars["var.name"] = tb::kReadyProfileName;
+  Runner::startPlaying("loc1", "chapter2.game.env", dir, vars);
+  Runner::drawEvery(drawEvery);
+  const int start = g_app.gameClock;
+  const bool done = Runner::framesUntil(
+      [] { return Runner::log().find("Scene 02_location_start.scene loaded") != std::string::npos; }, 25000);
+  clockMs = g_app.gameClock - start;
+  if (!done) return "the replay did not reach location 2; in room " + std::to_string(Runner::var("cur_room"));
+  std::string state = "loc " + std::to_string(Runner::var("cur_loc")) + ", step " +
+                      std::to_string(Runner::var("game_progress")) + ", clock " + std::to_string(clockMs) +
+                      " ms, saved step " + tb::savedValue(dir, "game_progress") + ", moves";
+  for (int move : tb::roomMoves(Runner::log())) state += " " + std::to_string(move);
+  return state;
+}
+
+std::string g_firstEnd;
+
+void BM_Chapter2Replay(benchmark::State& state) {
+  const int drawEvery = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    int fds[2];
+    if (pipe(fds) != 0) {
+      state.SkipWithError("no pipe");
+      return;
+    }
+    const auto began = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+      close(fds[0]);
+      std::string out;
+      {
+        kt::TempDir dir("replay_bench");
+        int clockMs = 0;
+        std::string end;
+        try {
+          end = playChapter2(drawEvery, dir.path(), clockMs);
+        } catch (const std::exception& e) {
+          end = std::string("the game failed: ") + e.what();
+        }
+        out = std::to_string(clockMs) + "\n" + end;
+      }
+      // The engine is left to the end of the process.
+      if (write(fds[1], out.data(), out.size()) < 0) _exit(2);
+      _exit(0);
+    }
+    close(fds[1]);
+    std::string out;
+    char buf[4096];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    rusage used{};
+    wait4(child, &status, 0, &used);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    // The processor time of the replay's process, its driver's threads included: what the
+    // replay costs whatever else the machine runs.
+    const double cpu = static_cast<double>(used.ru_utime.tv_sec + used.ru_stime.tv_sec) +
+                       static_cast<double>(used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1e6;
+    state.SetIterationTime(wall);
+    const size_t nl = out.find('\n');
+    if (nl == std::string::npos) {
+      state.SkipWithError("the replay's process ended without a result");
+      return;
+    }
+    const double game = std::stod(out.substr(0, nl)) / 1000.0;
+    const std::string end = out.substr(nl + 1);
+    state.counters["game_s"] = game;
+    state.counters["wall_s"] = wall;
+    state.counters["speed"] = game / wall;
+    state.counters["cpu_s"] = cpu;
+    std::fprintf(stderr, "one frame in %d drawn: %s\n", drawEvery, end.c_str());
+    if (end.compare(0, 4, "loc ") != 0) {
+      state.SkipWithError(end.c_str());
+    } else if (g_firstEnd.empty()) {
+      g_firstEnd = end;
+    } else if (end != g_firstEnd) {
+      state.SkipWithError("the replay ended in another state than the first run's");
+    }
+  }
+}
+BENCHMARK(BM_Chapter2Replay)->Arg(1)->Arg(tb::kDrawEvery)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+}  // namespace
