@@ -212,6 +212,14 @@ void GameRunner::startPlayingFromMenu(const std::string& fixture, const std::str
 
 bool GameRunner::replayDone() { return g_app.input && g_app.input->player && g_app.input->player->finished(); }
 
+namespace {
+float g_frameSeconds = kFrameSeconds;
+}  // namespace
+
+void GameRunner::setFrameSeconds(float seconds) { g_frameSeconds = seconds; }
+
+float GameRunner::frameSeconds() { return g_frameSeconds; }
+
 void GameRunner::frame(float seconds) {
   if (!g_app.root->renderOneFrame(seconds)) throw std::runtime_error("the game ended its render loop");
 }

@@ -94,8 +94,12 @@ class GameRunner {
   // Whether the event player has replayed every record of "game.env".
   static bool replayDone();
 
-  static void frame(float seconds = kFrameSeconds);
-  static void frames(int n, float seconds = kFrameSeconds);
+  // The frame time of frame() and frames() without one, and of framesUntil (at the start
+  // kFrameSeconds): a replay's test plays at other frame lengths by it.
+  static void setFrameSeconds(float seconds);
+  static float frameSeconds();
+  static void frame(float seconds = frameSeconds());
+  static void frames(int n, float seconds = frameSeconds());
   // Frames until `pred` holds; false when it still fails after `maxFrames`.
   static bool framesUntil(const std::function<bool()>& pred, int maxFrames);
 
