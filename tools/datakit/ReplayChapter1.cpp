@@ -119,7 +119,8 @@ std::vector<Step> chapter1Steps() {
   // either. The pointer rests on a pin before the press, so that the pin has told the board
   // it is under the pointer at any frame length.
   static std::deque<std::string> names;  // the steps keep pointers into these
-  int wait = 10000;                      // the machine takes the crystals, the fade into room 17 and the new game
+  // First the machine takes the crystals, the view fades into room 17 and the board deals.
+  int wait = 10000;
   for (int left = 1; left <= 10; ++left) {
     names.push_back(pinName("L", left));
     names.push_back(pinName("R", kRopeLayouts[kDealtRopes].solution[left - 1]));
