@@ -2,6 +2,7 @@
 
 #include "app/GameApp.h"
 #include "app/Log.h"
+#include "app/RandomStreams.h"
 #include "objects/LinkedSkeleton.h"
 #include "objects/MessageQueue.h"
 #include "objects/WayPoints.h"
@@ -222,7 +223,7 @@ void CHero::playDialog(const std::string& name) {
   path.clear();
   requester = nullptr;
   std::string wanted = name;
-  if (wanted == "dialog_01" && std::rand() % 5 == 0) wanted = "dialog_02";
+  if (wanted == "dialog_01" && drawRandom(RandomStream::HeroIdle) % 5 == 0) wanted = "dialog_02";
   for (int i = 0; i < kSlots; ++i) {
     Ogre::AnimationState* state = blendState[i];
     if (!state || state->getAnimationName() != wanted) continue;

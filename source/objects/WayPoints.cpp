@@ -1,6 +1,7 @@
 #include "objects/WayPoints.h"
 
 #include "app/Log.h"
+#include "app/RandomStreams.h"
 #include "objects/GameObject.h"
 #include "objects/MeshTriangles.h"
 
@@ -192,7 +193,7 @@ SearchResult findWayPoints(const Ogre::Vector3& start, const Ogre::Vector3& targ
     // point moves sideways but keeps its own height.
     const Ogre::Vector3 side(d.y, -d.x, 0);
     for (float reach = kSideGrowth;; reach += kSideGrowth) {
-      const float s = (std::rand() & 1) ? -1.0f : 1.0f;
+      const float s = (drawRandom(RandomStream::HeroPath) & 1) ? -1.0f : 1.0f;
       float offset = s * reach;
       bool hit = floor.castDown(c + side * offset, h);
       if (!hit) {

@@ -127,7 +127,7 @@ void Script_00_billbord_depth_glow::tick() {
   const float t = static_cast<float>(g_app.gameClock);
   if (t > nextFlicker) {
     prevFlickerA = flickerA;
-    flickerA = static_cast<float>(randomValue() % 100) / 100.0f * amplA + baseA;
+    flickerA = static_cast<float>(cosmeticRandomValue() % 100) / 100.0f * amplA + baseA;
     nextFlicker = t + flickerPeriod;
   }
   if (t < nextFlicker && particles == 0) {

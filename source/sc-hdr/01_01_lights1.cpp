@@ -31,6 +31,6 @@ void Script_01_01_lights1::ON_TIME(int id) {
   changeCountdown -= dt;
   if (changeCountdown > 0) return;
   changeCountdown = kRedraw;
-  const float b = brightness(phase, randomValue() % 100);
+  const float b = brightness(phase, cosmeticRandomValue() % 100);
   materialSetColour(kMaterial, 1, b, b, b);
 }

@@ -20,7 +20,7 @@ class Script_01_01_lights1 : public virtual CodeScript {
   void ON_CREATE() override;
   void ON_TIME(int id) override;
 
-  // The brightness of a phase for r = randomValue() modulo 100.
+  // The brightness of a phase for r = cosmeticRandomValue() modulo 100.
   static float brightness(int phase, int r);
 
   float phaseTime = 0;

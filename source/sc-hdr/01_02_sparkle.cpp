@@ -118,8 +118,8 @@ int Script_01_02_sparkle::GetSparkle() {
       any = any || on[count];
     }
     if (!any) return 0;
-    int i = randomValue() % count;
-    while (!on[i]) i = randomValue() % count;
+    int i = cosmeticRandomValue() % count;
+    while (!on[i]) i = cosmeticRandomValue() % count;
     std::snprintf(materialName, sizeof materialName, row.format, i + row.offset);
     return i + 1;
   }

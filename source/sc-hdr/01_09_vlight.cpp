@@ -20,10 +20,10 @@ void Script_01_09_vlight::ON_TIME(int id) {
   brightness += zone::FrameTimer::step() * rate;
   if (brightness > 1.0f) {
     brightness = 1.0f;
-    rate = -static_cast<float>(20 + randomValue() % 80) * rgbSpeed / 5.0f;
+    rate = -static_cast<float>(20 + cosmeticRandomValue() % 80) * rgbSpeed / 5.0f;
   } else if (brightness < minBrightness) {
     brightness = minBrightness;
-    rate = static_cast<float>(50 + randomValue() % 50) * rgbSpeed / 2.0f;
+    rate = static_cast<float>(50 + cosmeticRandomValue() % 50) * rgbSpeed / 2.0f;
   }
   materialSetColour(materialName, 1, brightness, brightness, brightness);
 }

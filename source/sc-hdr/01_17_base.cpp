@@ -44,7 +44,7 @@ void Script_01_17_base::ON_CREATE() {
     l.handle = getObjectHandleByName(numbered("01_17_pl_%02d", i + 1));
     l.state = 0;
     l.progress = l.alpha = 0.0f;
-    l.angle = static_cast<float>(randomValue() % 360);
+    l.angle = static_cast<float>(cosmeticRandomValue() % 360);
     std::snprintf(l.material, sizeof l.material, "01_17_light1_%02d", i + 1);
   }
   PL_UpdateAlpha();

@@ -142,10 +142,10 @@ void Script_01_25_base::SyncSvecaOmni() {
   flicker += dt * flickerSpeed;
   if (flicker > 1) {
     flicker = 1;
-    flickerSpeed = -static_cast<float>(8 + randomValue() % 6) / 2.0f;
+    flickerSpeed = -static_cast<float>(8 + cosmeticRandomValue() % 6) / 2.0f;
   } else if (flicker < 0) {
     flicker = 0;
-    flickerSpeed = static_cast<float>(25 + randomValue() % 10) / 2.0f;
+    flickerSpeed = static_cast<float>(25 + cosmeticRandomValue() % 10) / 2.0f;
   }
   const float b = 0.15f * flicker + 0.85f;
   materialSetColour(kBackground, kModulate, b * lightLevel, b * lightLevel, b * lightLevel);

@@ -2,6 +2,7 @@
 
 #include "app/GameApp.h"
 #include "app/Log.h"
+#include "app/RandomStreams.h"
 #include "input/Picking.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
@@ -24,7 +25,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <random>
 #include <vector>
 
 namespace {
@@ -135,26 +135,11 @@ int ObjectServices::strCharAt(const String& text, int index) {
   return static_cast<signed char>(text[static_cast<std::size_t>(index)]);
 }
 
-namespace {
-// The scripts' own random sequence, in use once it has been seeded; made on first use, as
-// a program may seed it before main.
-bool g_scriptRandomSeeded = false;
-std::mt19937& scriptRandom() {
-  static std::mt19937 generator;
-  return generator;
-}
-}  // namespace
+void ObjectServices::seedRandomValue(std::uint32_t seed) { seedRandomStreams(seed); }
 
-void ObjectServices::seedRandomValue(std::uint32_t seed) {
-  scriptRandom().seed(seed);
-  g_scriptRandomSeeded = true;
-}
+int ObjectServices::randomValue() { return drawRandom(RandomStream::Play); }
 
-int ObjectServices::randomValue() {
-  if (!g_scriptRandomSeeded) return static_cast<int>(Ogre::Math::RangeRandom(0.0f, 1000000.0f));
-  const double unit = static_cast<double>(scriptRandom()()) / static_cast<double>(std::mt19937::max());
-  return static_cast<int>(unit * 1000000.0);
-}
+int ObjectServices::cosmeticRandomValue() { return drawRandom(RandomStream::Cosmetic); }
 
 // Visibility and render queue.
 

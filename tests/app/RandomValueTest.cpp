@@ -41,6 +41,16 @@ TEST(RandomValue, EngineNumbersUntilARecordingOrReplayFixesTheSequence) {
     EXPECT_LE(v, 1000000);
   }
   EXPECT_NE(recorded[0], recorded[1]);
+  // The cosmetic stream is a sequence of its own: draws from it leave the play sequence as
+  // it is.
+  ObjectServices::seedRandomValue(ObjectServices::kFixedRandomSeed);
+  std::vector<int> cosmetic, interleaved;
+  for (int i = 0; i < 8; ++i) {
+    for (int k = 0; k <= i; ++k) cosmetic.push_back(ObjectServices::cosmeticRandomValue());
+    interleaved.push_back(ObjectServices::randomValue());
+  }
+  EXPECT_EQ(interleaved, recorded);
+  EXPECT_NE(std::vector<int>(cosmetic.begin(), cosmetic.begin() + 8), recorded);
   ObjectServices::seedRandomValue(7);
   EXPECT_NE(draw(8), recorded);
   // The particles keep the engine's numbers.

@@ -3,6 +3,7 @@
 #include "HeroFixture.h"
 
 #include "TestSupport.h"
+#include "app/RandomStreams.h"
 #include "dsi/dotSceneLoader.h"
 #include "objects/LinkedSkeleton.h"
 #include "sound/SfxCore.h"
@@ -213,18 +214,27 @@ TEST_F(HeroTest, BackToIdleAfterADialogIsSlowAndSendsNothing) {
   EXPECT_EQ(logged(" sending message"), 0);
 }
 
-TEST_F(HeroTest, OnlyDialog01DrawsARandomNumber) {
+// dialog_01 draws one number of the hero's idle stream; no name draws from rand() or from
+// the play stream.
+TEST_F(HeroTest, OnlyDialog01DrawsARandomNumberFromTheHerosIdleStream) {
   CHero* hero = makeHero();
   const std::pair<const char*, int> cases[] = {{"dialog_01", 1}, {"dlg", 0}, {"dialog_02", 0}, {"no_such", 0}};
+  seedRandomStreams(7);
+  const int firstPlay = drawRandom(RandomStream::Play);
   for (const auto& [name, draws] : cases) {
     SCOPED_TRACE(name);
     hero->path = {Ogre::Vector3::ZERO, Ogre::Vector3::UNIT_X};
+    seedRandomStreams(7);
     std::srand(7);
     hero->playDialog(name);
-    const int next = std::rand();
+    const int next = drawRandom(RandomStream::HeroIdle);
+    const int nextRand = std::rand();
+    EXPECT_EQ(drawRandom(RandomStream::Play), firstPlay);
+    seedRandomStreams(7);
+    for (int i = 0; i < draws; ++i) drawRandom(RandomStream::HeroIdle);
+    EXPECT_EQ(next, drawRandom(RandomStream::HeroIdle));
     std::srand(7);
-    for (int i = 0; i < draws; ++i) std::rand();
-    EXPECT_EQ(next, std::rand());
+    EXPECT_EQ(nextRand, std::rand()) << "drew from rand()";
     EXPECT_TRUE(hero->path.empty());
     EXPECT_EQ(hero->requester.get(), nullptr);
   }

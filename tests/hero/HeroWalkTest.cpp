@@ -2,6 +2,7 @@
 // turns, stops and the notifies to the requester.
 #include "HeroFixture.h"
 
+#include "app/RandomStreams.h"
 #include "objects/MessageQueue.h"
 #include "objects/WayPoints.h"
 #include "services/ObjectServices.h"
@@ -114,7 +115,7 @@ TEST_F(HeroWalk, WalksOverTheKitsFloorsEndOnTheFloorAndNotify) {
     CGameObject* walk = makeWalk(c.mesh, c.scale);
     CHero* hero = makeHero(c.start);
     CGameObject* zone = makeObject("zone");
-    std::srand(3);
+    seedRandomStreams(3);
     hero->goTo(c.target, walk, kNoTurn, 0, false, zone, true);
     const std::vector<Ogre::Vector3> planned = hero->path;
     ASSERT_GE(planned.size(), 2u);
@@ -174,20 +175,46 @@ TEST_F(HeroWalk, TheSearchFindsTheSameWayPointsWhetherTheMeshIsCopiedPerRayOrGat
     walk->node->setOrientation(Ogre::Quaternion(Ogre::Degree(20), Ogre::Vector3::UNIT_Z));
     std::vector<Ogre::Vector3> copied, gathered;
     waypoints::MeshCopyFloor copyFloor(walk);
-    std::srand(11);
+    seedRandomStreams(11);
     waypoints::planPath(c.start, c.target, copyFloor, copied);
     waypoints::GatheredFloor gatheredFloor(walk);
-    std::srand(11);
+    seedRandomStreams(11);
     waypoints::planPath(c.start, c.target, gatheredFloor, gathered);
     EXPECT_GT(copied.size(), 2u);
     EXPECT_EQ(copied, gathered) << describe(copied) << "\n" << describe(gathered);
     std::vector<Ogre::Vector3> again;
     kept.gather(walk);
-    std::srand(11);
+    seedRandomStreams(11);
     waypoints::planPath(c.start, c.target, kept, again);
     EXPECT_EQ(copied, again);
     sceneMgr->clearScene();
   }
+}
+
+// A search round a hole draws its side steps from the hero's path stream: the same seed
+// gives the same way, and neither rand() nor the play stream is drawn from.
+TEST_F(HeroWalk, SideStepsDrawFromTheHerosPathStreamAlone) {
+  CGameObject* walk = makeWalk("00_wp_hole", 2);
+  waypoints::GatheredFloor floor(walk);
+  const Ogre::Vector3 start(-700, -650, 0), target(20, 10, 0);
+  auto plan = [&] {
+    std::vector<Ogre::Vector3> path;
+    waypoints::planPath(start, target, floor, path);
+    return path;
+  };
+  seedRandomStreams(5);
+  const int firstSideStep = drawRandom(RandomStream::HeroPath);
+  const int firstPlay = drawRandom(RandomStream::Play);
+  seedRandomStreams(5);
+  std::srand(9);
+  const std::vector<Ogre::Vector3> planned = plan();
+  const int nextRand = std::rand();
+  EXPECT_NE(drawRandom(RandomStream::HeroPath), firstSideStep) << "the search took no side step";
+  EXPECT_EQ(drawRandom(RandomStream::Play), firstPlay);
+  std::srand(9);
+  EXPECT_EQ(nextRand, std::rand()) << "the search drew from rand()";
+  seedRandomStreams(5);
+  EXPECT_EQ(plan(), planned) << describe(planned);
 }
 
 TEST_F(HeroWalk, AlreadyInPositionTheHeroNotifiesAtOnceOrTurnsFirst) {

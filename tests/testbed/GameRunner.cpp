@@ -263,6 +263,14 @@ void GameRunner::drawEvery(int n) {
   g_undrawn = 0;
 }
 
+namespace {
+float g_frameSeconds = kFrameSeconds;
+}  // namespace
+
+void GameRunner::setFrameSeconds(float seconds) { g_frameSeconds = seconds; }
+
+float GameRunner::frameSeconds() { return g_frameSeconds; }
+
 void GameRunner::frame(float seconds) {
   // A game that takes screenshots reads them from drawn frames: it draws them all.
   const bool draw = g_app.screenshots || ++g_undrawn >= g_drawEvery;

@@ -102,8 +102,12 @@ class GameRunner {
 
   // One frame in `n` drawn from now on (1: every frame); the runner starts with kDrawEvery.
   static void drawEvery(int n);
-  static void frame(float seconds = kFrameSeconds);
-  static void frames(int n, float seconds = kFrameSeconds);
+  // The frame time of frame() and frames() without one, and of framesUntil (at the start
+  // kFrameSeconds): a replay's test plays at other frame lengths by it.
+  static void setFrameSeconds(float seconds);
+  static float frameSeconds();
+  static void frame(float seconds = frameSeconds());
+  static void frames(int n, float seconds = frameSeconds());
   // Frames until `pred` holds; false when it still fails after `maxFrames`.
   static bool framesUntil(const std::function<bool()>& pred, int maxFrames);
 

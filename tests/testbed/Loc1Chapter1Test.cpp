@@ -1,6 +1,8 @@
 // Location 1's first chapter played by a replay from the front end's menus: a ready profile
 // (a user is current, so no name is typed), New game and Normal, and on through the chapter's
-// tasks. The replay is the data kit's "chapter1.game.env", played under -play through the
+// tasks. The replay is the data kit's "chapter1.game.env", which plays the ropes board of
+// room 17 by its pins, or, when KRO_CHAPTER1_REPLAY names it, "chapter1_skip.game.env", which
+// skips that board by the panel's back button as a player may; played under -play through the
 // real input manager at 50 frames a second of game clock with the replay's fixed random
 // numbers; every object of location 1's fixture runs its real script. The test waits on the
 // player and on what the game sets, then reads the game's variables, the saved profile
@@ -12,9 +14,11 @@
 #include "app/GameApp.h"
 #include "input/EventRecorder.h"
 #include "input/InputManager.h"
+#include "sc-hdr/01_17_base.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -23,14 +27,22 @@ using Runner = tb::GameRunner;
 
 // New game, Normal, from the main menu: the director's scene and the story of the tickets,
 // the keys, the photograph, the disks and crystals that the machine upstairs takes, the ropes
-// board of room 17 skipped by the panel's back button, and the machine's ride to location 3.
+// board of room 17 (its ropes joined, or the board skipped), and the machine's ride to
+// location 3.
 TEST(Loc1Chapter1, NewGameFromTheMenuPlaysTheChapterToLocation3) {
+  const char* chosen = std::getenv("KRO_CHAPTER1_REPLAY");
+  const std::string replay = chosen ? chosen : "chapter1.game.env";
+  const bool skipsTheRopes = replay == "chapter1_skip.game.env";
   kt::TempDir dir("loc1_chapter1");
-  tb::startPlayingFromMenuWithProfile("loc1", "chapter1.game.env", dir.path());
+  tb::startPlayingFromMenuWithProfile("loc1", replay, dir.path());
   ASSERT_NE(g_app.input->player, nullptr);
   ASSERT_TRUE(g_app.input->player->playing());
 
   ASSERT_TRUE(Runner::framesUntil([] { return Runner::replayDone(); }, 15000));
+  // The replay's last steps ended the ropes board: its ropes joined as its layout asks, or
+  // skipped with its ropes as they were.
+  EXPECT_EQ(tb::scriptOf<Script_01_17_base>("01_17_base").IsGameDone(), !skipsTheRopes)
+      << "ropes layout " << tb::scriptOf<Script_01_17_base>("01_17_base").layout;
   // The machine's scene, the administrator's last words, and the loader's fade into the
   // stub of location 3.
   ASSERT_TRUE(Runner::framesUntil([] { return Runner::object("03_stub") != nullptr; }, 3000))

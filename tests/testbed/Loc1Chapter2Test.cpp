@@ -1,7 +1,8 @@
 // Location 1's second chapter played by a replay: the game starts where location 3 leaves
 // it (the story at step 20, a new game's state, a ready profile whose save tasks write),
 // and the data kit's "chapter2.game.env" plays under -play through the real input manager
-// at 50 frames a second of game clock: the administrator's dialogs, the faces of room 18
+// at 50 frames a second of game clock (or at the frame length KRO_REPLAY_FRAME_MS gives, in
+// milliseconds: the replay reaches the same end at any): the administrator's dialogs, the faces of room 18
 // played by the arrow buttons, the searches of rooms 14 to 16, the bottles given to the
 // administrator, the silhouettes of room 21 carried onto their shapes, the director's talk
 // in the office, the pictures of rooms 07 and 08 (the last one in the close-up behind room
@@ -14,7 +15,6 @@
 #include "GameRunner.h"
 #include "Loc1Menu.h"
 #include "Loc1Replays.h"
-#include "Loc1Start.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "app/Options.h"
@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <iostream>
 #include <map>
 #include <string>
 
@@ -33,35 +35,20 @@ namespace {
 
 using Runner = tb::GameRunner;
 
-// Location 1 as location 3 leaves it: a new game's state at story step 20.
-std::map<std::string, std::string> chapter2Start() {
-  std::map<std::string, std::string> vars = tb::loc1StartVars("100");
-  vars["var.game_progress"] = "20";
-  vars["opt.load_from_save"] = "0";
-  vars["var.name"] = tb::kReadyProfileName;  // the profile's name, as the front end set it
-  return vars;
-}
-
-// The room moves of the replay: room 02, the faces (room 18 between visits to the dialog
-// room 31), the stairs to rooms 12, 14, 15 and 16 and back, the dialog before the
-// silhouettes (31, 21) and after them (30), the office and room 26's dialog, the gallery's
-// rooms 07 and 08, back through room 02 and the office to room 07, whose cover's close-up the
-// back button leaves into the office; the pictures' dialog of room 26 (the stake's scene of
-// room 28 turns its own camera), the gallery again to room 09, room 10 twice (each close-up
-// left by the back button into room 09), room 11, room 02, the back door to the map board of
-// room 19 and the car of room 20.
-const std::vector<int> kChapter2Moves = {8201,  83101, 81801, 83101, 81201, 81401, 81501, 81601, 81201, 8201,  83101,
-                                         82101, 83001, 80601, 82604, 8701,  8801,  8201,  80601, 8701,  80601, 82603,
-                                         8701,  8801,  8901,  81001, 80901, 81001, 80901, 81101, 8201,  81901, 82001};
+// The frames that `seconds` of game clock take at the run's frame length.
+int framesFor(float seconds) { return static_cast<int>(seconds / Runner::frameSeconds()) + 1; }
 
 TEST(Loc1Chapter2, TheReplayPlaysTheChapterToLocation2) {
+  if (const char* ms = std::getenv("KRO_REPLAY_FRAME_MS")) Runner::setFrameSeconds(std::strtof(ms, nullptr) / 1000);
+  ASSERT_GT(Runner::frameSeconds(), 0.0f);
+  std::cout << "frames of " << Runner::frameSeconds() * 1000 << " ms\n";
   kt::TempDir dir("loc1_chapter2");
   tb::readyProfile(dir.path());
-  Runner::startPlaying("loc1", "chapter2.game.env", dir.path(), chapter2Start());
+  Runner::startPlaying("loc1", "chapter2.game.env", dir.path(), tb::chapter2StartVars());
   ASSERT_NE(g_app.input->player, nullptr);
   ASSERT_TRUE(g_app.input->player->playing());
 
-  ASSERT_TRUE(Runner::framesUntil([] { return Runner::replayDone(); }, 20000))
+  ASSERT_TRUE(Runner::framesUntil([] { return Runner::replayDone(); }, framesFor(400)))
       << "main thread at task " << Runner::var("thread_00_cur__TASK") << " in room " << Runner::var("cur_room");
   // The three boards are solved: the faces, the silhouettes, and the map, whose last piece
   // the replay's last step put in place.
@@ -78,12 +65,12 @@ TEST(Loc1Chapter2, TheReplayPlaysTheChapterToLocation2) {
   // The map fades in, the camera leaves for the car of room 20, and the ride ends in the
   // load of location 2's stub.
   ASSERT_TRUE(Runner::framesUntil(
-      [] { return Runner::log().find("Scene 02_location_start.scene loaded") != std::string::npos; }, 2000))
+      [] { return Runner::log().find("Scene 02_location_start.scene loaded") != std::string::npos; }, framesFor(40)))
       << "at progress " << Runner::var("game_progress") << " in room " << Runner::var("cur_room");
   const std::string log = Runner::log();
   EXPECT_EQ(Runner::var("cur_loc"), 2);
   EXPECT_EQ(Runner::var("game_progress"), 25);
-  EXPECT_EQ(tb::roomMoves(log), kChapter2Moves);
+  EXPECT_EQ(tb::roomMoves(log), tb::kChapter2Moves);
   // The five searches of rooms 14 to 16, the pictures of the gallery and the map's parts.
   for (int item = 112; item <= 118; ++item) EXPECT_EQ(Runner::var("item" + std::to_string(item)), 1) << item;
   // The last save task ran at progress 24, after the director's talk over the stake.

@@ -3,10 +3,13 @@
 #pragma once
 
 #include "GameRunner.h"
+#include "Loc1Menu.h"
+#include "Loc1Start.h"
 #include "TestSupport.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -39,5 +42,29 @@ inline std::string roomsReplayStandIns() {
     if (scenes.find("<node name=\"" + std::string(name) + "\"") == std::string::npos) nodes += standIn(name);
   return nodes;
 }
+
+// Location 1 as location 3 leaves it, where chapter 2's replay starts: a new game's state at
+// story step 20, the ready profile's name as the front end set it.
+inline std::map<std::string, std::string> chapter2StartVars() {
+  std::map<std::string, std::string> vars = loc1StartVars("100");
+  vars["var.game_progress"] = "20";
+  vars["opt.load_from_save"] = "0";
+  vars["var.name"] = kReadyProfileName;
+  return vars;
+}
+
+// The room moves of chapter 2's replay: room 02, the faces (room 18 between visits to the dialog
+// room 31), the stairs to rooms 12, 14, 15 and 16 and back, the dialog before the
+// silhouettes (31, 21) and after them (30), the office and room 26's dialog, the gallery's
+// rooms 07 and 08, back through room 02 and the office to room 07, whose cover's close-up the
+// back button leaves into the office; the pictures' dialog of room 26 (the stake's scene of
+// room 28 turns its own camera), the gallery again to room 09, room 10 twice (each close-up
+// left by the back button into room 09), room 11, room 02, the back door to the map board of
+// room 19 and the car of room 20.
+inline const std::vector<int> kChapter2Moves = {
+    8201, 83101, 81801, 83101, 81201, 81401, 81501, 81601, 81201, 8201,  83101, 82101, 83001, 80601, 82604, 8701, 8801,
+    8201, 80601, 8701,  80601, 82603, 8701,  8801,  8901,  81001, 80901, 81001, 80901, 81101, 8201,  81901, 82001};
+// Where the silhouettes board of room 21 is over: the move to the dialog of room 30 after it.
+constexpr std::size_t kChapter2MovesPastSilhouettes = 13;
 
 }  // namespace tb

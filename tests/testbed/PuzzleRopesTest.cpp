@@ -390,9 +390,13 @@ TEST_F(Ropes, ThePinLightsGlowUnderThePointerFlashOnARightJoinAndSpin) {
   const float before = base().lights[4].angle;
   Runner::frames(10);
   EXPECT_NEAR(std::fmod(base().lights[4].angle - before + 360.0f, 360.0f), 30.0f, 0.01f);
-  vec3 turn{};
-  ObjectServices::getObjRotation(Runner::handle("01_17_pl_05"), turn);
-  EXPECT_NEAR(std::fmod(turn.y + 360.0f, 360.0f), base().lights[4].angle, 0.1f);
+  // The node's turn, compared as an orientation: read back as angles a turn past 90 degrees
+  // comes as another set of three.
+  float q[4];
+  ObjectServices::eulerToQuaternion(vec3{0, base().lights[4].angle, 0}, q);
+  const Ogre::Quaternion want(q[0], q[1], q[2], q[3]);
+  EXPECT_GT(std::abs(Runner::object("01_17_pl_05")->node->getOrientation().Dot(want)),
+            std::cos(Ogre::Degree(0.05f).valueRadians()));
 }
 
 TEST_F(Ropes, ANewGameDrawsALayoutAndPaintsItsClues) {

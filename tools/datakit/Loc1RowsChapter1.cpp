@@ -1,6 +1,7 @@
 // Location 1's fixture: what the first chapter's replay needs beyond the other parts, and
-// the replay itself ("chapter1.game.env", its steps in ReplayChapter1.cpp). A step that
-// names an object points at the object's node where its room's camera shows it.
+// the replays themselves ("chapter1.game.env", and "chapter1_skip.game.env" that skips the
+// ropes board; their steps in ReplayChapter1.cpp). A step that names an object points at the
+// object's node where its room's camera shows it.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -11,8 +12,6 @@
 
 namespace kit {
 namespace loc1 {
-
-extern const std::vector<replay::Step> kChapter1;
 
 namespace {
 
@@ -63,21 +62,8 @@ Part partChapter1() {
   p.rows = chapterRows();
   p.files = [](const std::string& folder) {
     const std::vector<Row> rows = locationRows();
-    auto named = [&rows](const std::string& name) -> const Row* {
-      for (const Row& r : rows)
-        if (name == r.object) return &r;
-      return nullptr;
-    };
-    const replay::Placer place = [&named](const std::string& object, float& x, float& y) {
-      const Row* r = named(object);
-      if (!r) return false;
-      char camera[32];
-      std::snprintf(camera, sizeof camera, "01_%02d_Camera01", r->room);
-      // A room whose camera is no row (it comes with other nodes) has it where it stands.
-      const Row* cam = named(camera);
-      return replay::roomView(cam ? cam->pose.x : roomX(r->room), r->pose.x, r->pose.y, r->pose.z, x, y);
-    };
-    writeText(folder + "/chapter1.game.env", replay::gameEnv(kChapter1, place));
+    writeText(folder + "/chapter1.game.env", replay::gameEnv(replay::chapter1Steps(), roomPlacer(rows)));
+    writeText(folder + "/chapter1_skip.game.env", replay::gameEnv(replay::chapter1SkipSteps(), roomPlacer(rows)));
   };
   return p;
 }

@@ -88,10 +88,10 @@ std::function<bool(const std::string&, float&, float&)> roomPlacer(const std::ve
     if (!r) return false;
     char camera[32];
     std::snprintf(camera, sizeof camera, "01_%02d_Camera01", r->room);
+    // A room whose camera is no row (it comes with other nodes) has it where it stands.
     const Row* cam = rowNamed(rows, camera);
-    if (!cam) return false;
     const Pose p = worldPose(rows, *r);
-    return replay::roomView(cam->pose.x, p.x, p.y, p.z, x, y);
+    return replay::roomView(cam ? cam->pose.x : roomX(r->room), p.x, p.y, p.z, x, y);
   };
 }
 

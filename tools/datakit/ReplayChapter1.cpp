@@ -1,17 +1,16 @@
 // Location 1's first chapter played by a replay: from the main menu (a user is current) New
 // game and Normal, the loading window clicked away, and on through the chapter's story to the
 // ride that loads location 3. The waits outlast the scene, dialog or walk before each click.
+#include <cstdio>
+#include <deque>
+#include <string>
 #include <vector>
 
 #include "Replays.h"
+#include "sc-hdr/tables/Ropes.h"
 
 namespace kit {
-namespace loc1 {
-
-using replay::Act;
-using replay::kReadyItemY;
-using replay::readyItemX;
-using replay::Step;
+namespace replay {
 
 // The main menu's New game and the difficulty menu's Normal as window fractions: a text
 // item's centre is its border's place plus half the border's width plus the item's offset
@@ -25,7 +24,10 @@ constexpr float kNormalX = 0.15f + 0.35f - 0.15f, kNormalY = 0.2f + 0.18f + 0.02
 constexpr float kPuzzleBackX = (430 + 82) / 1024.0f, kPuzzleBackY = (746 + 11.5f) / 768.0f;
 constexpr float kQuestionYesX = 0.15f + 0.35f - 0.1f, kQuestionYesY = 0.4f + 0.05f + 0.08f + 0.02f;
 
-extern const std::vector<Step> kChapter1;
+namespace {
+
+// The chapter up to the ropes board of room 17, which the disks and the crystals in the
+// machine open.
 const std::vector<Step> kChapter1 = {
     // The menus slide in once the title card has shown itself.
     {4000, Act::Click, nullptr, kNewGameX, kNewGameY},
@@ -96,11 +98,50 @@ const std::vector<Step> kChapter1 = {
     {500, Act::Click, "01_12_az_gm"},
     {2000, Act::Click, nullptr, readyItemX(0, 1), kReadyItemY},
     {500, Act::Click, "01_12_az_gm"},
-    // The ropes board (room 17): skipped as a player skips it, by the panel's back button
-    // (which takes a press once its sweep of 30 s has run) and Yes to its question.
-    {32000, Act::Click, nullptr, kPuzzleBackX, kPuzzleBackY},
-    {2500, Act::Click, nullptr, kQuestionYesX, kQuestionYesY},
 };
 
-}  // namespace loc1
+// The ropes board's layout in this replay: its new game draws the play stream's first number
+// (nothing before it in the chapter draws from that stream; the flicker and the lights draw
+// from a stream of their own), so it is the same at any frame length.
+constexpr int kDealtRopes = 1;
+
+std::string pinName(const char* side, int n) {
+  char b[32];
+  std::snprintf(b, sizeof b, "01_17_pin%s_%02d", side, n);
+  return b;
+}
+
+}  // namespace
+
+std::vector<Step> chapter1Steps() {
+  std::vector<Step> steps = kChapter1;
+  // The ropes board: each left pin joined to the right pin its layout asks for, a click on
+  // either. The pointer rests on a pin before the press, so that the pin has told the board
+  // it is under the pointer at any frame length.
+  static std::deque<std::string> names;  // the steps keep pointers into these
+  // First the machine takes the crystals, the view fades into room 17 and the board deals.
+  int wait = 10000;
+  for (int left = 1; left <= 10; ++left) {
+    names.push_back(pinName("L", left));
+    names.push_back(pinName("R", kRopeLayouts[kDealtRopes].solution[left - 1]));
+    for (const std::string* pin : {&names[names.size() - 2], &names.back()}) {
+      steps.push_back({wait, Act::Move, pin->c_str()});
+      steps.push_back({300, Act::Press, pin->c_str()});
+      steps.push_back({100, Act::Release, pin->c_str()});
+      wait = 300;
+    }
+  }
+  return steps;
+}
+
+std::vector<Step> chapter1SkipSteps() {
+  std::vector<Step> steps = kChapter1;
+  // The ropes board skipped as a player skips it, by the panel's back button (which takes a
+  // press once its sweep of 30 s has run) and Yes to its question.
+  steps.push_back({32000, Act::Click, nullptr, kPuzzleBackX, kPuzzleBackY});
+  steps.push_back({2500, Act::Click, nullptr, kQuestionYesX, kQuestionYesY});
+  return steps;
+}
+
+}  // namespace replay
 }  // namespace kit

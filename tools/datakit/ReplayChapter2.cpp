@@ -43,13 +43,14 @@ Place onBoard(int room, float bx, float bz) {
 
 // The silhouettes board's new game in this replay deals each entry (kSilhouettes' order)
 // its object's place and its silhouette's place (1-6 the upper row, 7-12 the lower). The
-// deal draws from the replay's fixed random numbers, so it is the same on every run of
-// the replay as long as what runs before it draws as many.
+// deal draws from the replay's play stream, which nothing of the chapter before it draws
+// from (the flicker and the lights draw from a stream of their own), so it is the first
+// deal of the fixed seed at any frame length.
 struct Deal {
   int home, silhouette;
 };
 constexpr Deal kDealt[kSilhouetteCount] = {
-    {12, 1}, {10, 9}, {2, 4}, {9, 3}, {5, 11}, {7, 10}, {8, 2}, {11, 8}, {6, 6}, {3, 12}, {1, 7}, {4, 5},
+    {5, 2}, {8, 5}, {10, 1}, {9, 4}, {11, 9}, {2, 6}, {4, 3}, {1, 10}, {7, 12}, {12, 11}, {3, 7}, {6, 8},
 };
 
 float placeX(int place) { return kSilhouettePlaceX[(place - 1) % kSilhouettePlacesInRow]; }

@@ -42,6 +42,10 @@ constexpr float kReadyItemY = 0.8233333f + 0.0833333f;
 // does not know.
 std::string gameEnv(const std::vector<Step>& steps, const Placer& place);
 
+// The steps of location 1's first chapter (ReplayChapter1.cpp): the ropes board of room 17
+// played by its pins, or skipped by the panel's back button.
+std::vector<Step> chapter1Steps();
+std::vector<Step> chapter1SkipSteps();
 // The steps of location 1's second chapter (ReplayChapter2.cpp).
 std::vector<Step> chapter2Steps();
 

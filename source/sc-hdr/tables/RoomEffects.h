@@ -5,7 +5,7 @@
 #include <cstddef>
 
 // One phase of the lamp: how long it lasts and the brightness drawn in it, base − r / divisor
-// with r = randomValue() modulo 100.
+// with r = cosmeticRandomValue() modulo 100.
 struct LampPhase {
   float seconds;
   float base;
