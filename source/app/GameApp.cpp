@@ -1,11 +1,12 @@
 #include "app/GameApp.h"
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "app/SettingsDialog.h"
 #include "app/SoundOptions.h"
 #include "archive/DataArchive.h"
 #include "archive/FolderArchive.h"
 #include "archive/NoCasePath.h"
+#include "base/Text.h"
 #include "input/InputManager.h"
 #include "input/Picking.h"
 #include "objects/GameObject.h"

@@ -2,7 +2,8 @@
 // asks for them.
 #include "app/GameApp.h"
 #include "app/LoadingCounter.h"
-#include "app/Log.h"
+#include "base/Log.h"
+#include "base/Text.h"
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
 #include "platform/Platform.h"
@@ -167,7 +168,7 @@ void loadSceneNow(const CMessage& m) {
     g_app.sceneMgr->destroyQuery(g_app.pickQuery);
     g_app.pickQuery = nullptr;
   }
-  const std::string name(m.sceneFile, strnlen(m.sceneFile, sizeof m.sceneFile));
+  const std::string name = boundedText(m.sceneFile, sizeof m.sceneFile);
   g_app.loadWorld(name);
   printLog("\n\n* * * Scene %s loaded for %.2f sec * * *", name.c_str(),
            static_cast<double>(nowMs() - started) / 1000.0);

@@ -1,6 +1,6 @@
 #include "app/SettingsDialog.h"
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "app/Options.h"
 #include "platform/BmpImage.h"
 #include "platform/GtkUi.h"

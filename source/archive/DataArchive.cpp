@@ -1,6 +1,6 @@
 #include "archive/DataArchive.h"
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "archive/BufferPool.h"
 #include "archive/NoCasePath.h"
 #include "platform/LittleEndian.h"

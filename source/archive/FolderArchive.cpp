@@ -1,6 +1,6 @@
 #include "archive/FolderArchive.h"
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "archive/NoCasePath.h"
 
 #include <OgreArchiveManager.h>

@@ -1,7 +1,7 @@
 #include "input/EventRecorder.h"
 
 #include "app/GameApp.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "input/InputManager.h"
 #include "input/Picking.h"
 #include "objects/GameObject.h"

@@ -1,7 +1,7 @@
 #include "input/Picking.h"
 
 #include "app/GameApp.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "input/InputManager.h"
 #include "objects/GameObject.h"
 #include "objects/MeshTriangles.h"

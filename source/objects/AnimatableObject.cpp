@@ -1,7 +1,7 @@
 #include "objects/AnimatableObject.h"
 
 #include "app/GameApp.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "objects/LinkedSkeleton.h"
 #include "sound/SfxCore.h"
 

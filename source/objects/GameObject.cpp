@@ -1,7 +1,7 @@
 #include "objects/GameObject.h"
 
 #include "app/GameApp.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "objects/MessageQueue.h"
 #include "scripts/CodeScript.h"
 #include "scripts/ScriptAliases.h"

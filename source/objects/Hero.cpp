@@ -1,7 +1,7 @@
 #include "objects/Hero.h"
 
 #include "app/GameApp.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "objects/LinkedSkeleton.h"
 #include "objects/MessageQueue.h"
 #include "objects/WayPoints.h"

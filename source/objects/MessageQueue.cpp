@@ -1,6 +1,7 @@
 #include "objects/MessageQueue.h"
 
 #include "app/GameApp.h"
+#include "base/Text.h"
 #include "objects/GameObject.h"
 #include "scripts/CodeScript.h"
 
@@ -8,14 +9,7 @@
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
-#include <cstring>
 #include <string>
-
-namespace {
-
-std::string boundedText(const char* text, std::size_t size) { return std::string(text, strnlen(text, size)); }
-
-}  // namespace
 
 // ---------------------------------------------------------------------------------
 // The queue

@@ -1,7 +1,7 @@
 #include "objects/Timer.h"
 
 #include "app/GameApp.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
 #include "scripts/CodeScript.h"

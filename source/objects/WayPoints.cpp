@@ -1,6 +1,6 @@
 #include "objects/WayPoints.h"
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "objects/GameObject.h"
 #include "objects/MeshTriangles.h"
 

@@ -1,6 +1,6 @@
 #include "services/AnimationServices.h"
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "objects/AnimatableObject.h"
 #include "objects/GameObject.h"
 #include "objects/LinkedSkeleton.h"

@@ -1,7 +1,7 @@
 #include "services/ObjectServices.h"
 
 #include "app/GameApp.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "input/Picking.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"

@@ -2,8 +2,9 @@
 
 #include "app/GameApp.h"
 #include "app/LoadingCounter.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "app/Options.h"
+#include "base/Text.h"
 #include "input/InputManager.h"
 #include "input/Picking.h"
 #include "objects/GameObject.h"

@@ -4,7 +4,7 @@
 
 #include "LogLines.h"
 #include "app/GameApp.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
 #include "scripts/CodeScript.h"

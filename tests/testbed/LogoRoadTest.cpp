@@ -4,6 +4,7 @@
 // new game into the first location.
 #include "TestSupport.h"
 #include "app/Options.h"
+#include "base/Text.h"
 #include "sc-hdr/tables/FrontEnd.h"
 
 #include <gtest/gtest.h>

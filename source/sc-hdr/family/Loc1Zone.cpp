@@ -1,7 +1,7 @@
 #include "sc-hdr/family/Loc1Zone.h"
 
 #include "app/GameApp.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "objects/AnimatableObject.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"

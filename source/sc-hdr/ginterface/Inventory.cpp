@@ -4,7 +4,7 @@
 #include "sc-hdr/00_ginterface.h"
 
 #include "app/GameApp.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
 #include "sc-hdr/family/Easing.h"

@@ -1,6 +1,6 @@
 #include "sc-hdr/ginterface/PlayThreads.h"
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "objects/MessageQueue.h"
 #include "scripts/CodeScript.h"
 

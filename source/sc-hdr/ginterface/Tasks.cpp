@@ -3,7 +3,7 @@
 // runs on through the tasks that complete at once.
 #include "sc-hdr/00_ginterface.h"
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "objects/MessageQueue.h"
 
 #include <cstdio>
