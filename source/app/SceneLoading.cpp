@@ -4,6 +4,7 @@
 #include "app/LoadingCounter.h"
 #include "base/Log.h"
 #include "base/Text.h"
+#include "objects/FrameState.h"
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
 #include "platform/Platform.h"
@@ -151,6 +152,30 @@ void writeStatistics(const std::string& text, std::int64_t started, int delivere
 
 }  // namespace
 
+// ---------------------------------------------------------------------------------
+// Requests
+
+void requestSceneLoad(const std::string& sceneFile) {
+  CMessage m;
+  m.type = MSG_LOADSCENE;
+  m.setSceneFile(sceneFile.c_str());
+  postMessage(m);
+}
+
+void requestSceneDelete() {
+  if (g_app.sceneMgr && g_app.sceneMgr->hasCamera("default")) g_app.setCamera("default");
+  for (int i = 0; i < g_objects.count(); ++i) {
+    if (CGameObject* o = g_objects.at(i)) {
+      CMessage m;
+      m.target = o;
+      m.type = MSG_DESTROY;
+      postMessage(m);
+    }
+  }
+  CMessage del;
+  del.type = MSG_DELETESCENE;
+  postMessage(del);
+}
 
 // ---------------------------------------------------------------------------------
 // Delivery
@@ -160,7 +185,7 @@ namespace {
 void loadSceneNow(const CMessage& m) {
   const std::int64_t started = nowMs();
   g_app.hovered = nullptr;
-  g_app.messages.clear();
+  g_frame.messages.clear();
   // Nothing can be pointed at until a script sets the mask again; the next picking
   // update creates the query with the new mask.
   g_app.queryMask = 0;
@@ -252,7 +277,7 @@ void CGameApp::processMessages() {
   std::string stats;
   bool sceneLoaded = false;
 
-  const int delivered = messages.deliver([&](const CMessage& m) {
+  const int delivered = g_frame.messages.deliver([&](const CMessage& m) {
     if (m.target.isSet()) {
       CGameObject* target = m.target.get();
       if (!target) return true;  // its object has been destroyed since it was posted

@@ -5,7 +5,6 @@
 #include "objects/GameObject.h"
 #include "objects/LinkedSkeleton.h"
 #include "objects/MessageQueue.h"
-#include "scripts/VirtualScript.h"
 #include "services/ObjectServices.h"
 
 #include <OgreAnimation.h>

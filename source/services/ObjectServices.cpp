@@ -7,7 +7,6 @@
 #include "objects/Hero.h"
 #include "objects/MessageQueue.h"
 #include "objects/Timer.h"
-#include "scripts/VirtualScript.h"
 
 #include <OgreBone.h>
 #include <OgreCamera.h>
