@@ -1,6 +1,6 @@
 #include "sc-hdr/01_02_az_admin.h"
 
-#include "objects/MessageQueue.h"
+#include "objects/GameObject.h"
 #include "sc-hdr/family/Loc1Zone.h"
 
 namespace {

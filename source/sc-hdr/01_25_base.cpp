@@ -229,7 +229,7 @@ void Script_01_25_base::endingStep() {
 }
 
 void Script_01_25_base::tick() {
-  dt = static_cast<float>(g_app.frameTime) / 1000.0f;
+  dt = static_cast<float>(g_frame.frameTime) / 1000.0f;
   SyncSvecaOmni();
   DoFire();
   cityStep();

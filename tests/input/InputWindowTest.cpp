@@ -66,7 +66,7 @@ class InputWindow : public ::testing::Test {
     delete g_app.input;
     g_app.input = nullptr;
     g_app.hovered = nullptr;
-    g_app.messages.clear();
+    g_frame.messages.clear();
     g_app.quit = false;
     g_app.log = false;
     g_app.screenshots = false;
@@ -163,15 +163,15 @@ TEST_F(InputWindow, ButtonFlagsFollowThePointerButEvenWhenItIsOff) {
   EXPECT_TRUE(et::framesUntil([&] { return in.rightButton == 1; }, 5s, false));
   ASSERT_TRUE(et::xdo({"mouseup", "3"}));
   EXPECT_TRUE(et::framesUntil([&] { return in.rightButton == 0; }, 5s, false));
-  EXPECT_TRUE(g_app.messages.empty()) << "no button message while the pointer is off";
+  EXPECT_TRUE(g_frame.messages.empty()) << "no button message while the pointer is off";
 
   in.pointerActive = 1;
   ASSERT_TRUE(et::xdo({"click", "1"}));
-  ASSERT_TRUE(et::framesUntil([] { return g_app.messages.size() >= 2; }, 5s, false));
-  ASSERT_EQ(g_app.messages.size(), 2u);
-  EXPECT_EQ(g_app.messages[0].type, MSG_LBUTTONDOWN);
-  EXPECT_EQ(g_app.messages[1].type, MSG_LBUTTONUP);
-  for (const CMessage& m : g_app.messages) {
+  ASSERT_TRUE(et::framesUntil([] { return g_frame.messages.size() >= 2; }, 5s, false));
+  ASSERT_EQ(g_frame.messages.size(), 2u);
+  EXPECT_EQ(g_frame.messages[0].type, MSG_LBUTTONDOWN);
+  EXPECT_EQ(g_frame.messages[1].type, MSG_LBUTTONUP);
+  for (const CMessage& m : g_frame.messages) {
     EXPECT_EQ(m.target, &target);
     EXPECT_EQ(m.sender, nullptr);
     EXPECT_FLOAT_EQ(m.point.x, 1);
@@ -196,7 +196,7 @@ TEST_F(InputWindow, ATapWithinOneFrameReadsDownUntilTheNextCapture) {
               {{"mousedown", "3", "mouseup", "3"}, &in.rightButton},
               {{"keydown", "e", "keyup", "e"}, &in.keys[0x12]}};
   for (const Tap& t : taps) {
-    g_app.messages.clear();
+    g_frame.messages.clear();
     ASSERT_TRUE(et::xdo(t.xdo));  // no capture runs until both events wait in the queue
     ASSERT_TRUE(et::framesUntil([&] { return *t.state == 1; }, 5s, false)) << t.xdo[1] << ": the tap is seen";
     et::frames(1, false);
@@ -338,10 +338,10 @@ TEST_F(InputWindow, SecondPressWithoutReleasePostsOneDownMessage) {
   in.handleMousePressed(evt, OIS::MB_Left);
   in.handleMouseReleased(evt, OIS::MB_Left);
   in.handleMouseReleased(evt, OIS::MB_Left);
-  ASSERT_EQ(g_app.messages.size(), 3u);
-  EXPECT_EQ(g_app.messages[0].type, MSG_LBUTTONDOWN);
-  EXPECT_EQ(g_app.messages[1].type, MSG_LBUTTONUP);
-  EXPECT_EQ(g_app.messages[2].type, MSG_LBUTTONUP) << "releases are not filtered";
+  ASSERT_EQ(g_frame.messages.size(), 3u);
+  EXPECT_EQ(g_frame.messages[0].type, MSG_LBUTTONDOWN);
+  EXPECT_EQ(g_frame.messages[1].type, MSG_LBUTTONUP);
+  EXPECT_EQ(g_frame.messages[2].type, MSG_LBUTTONUP) << "releases are not filtered";
   g_app.hovered = nullptr;
 }
 

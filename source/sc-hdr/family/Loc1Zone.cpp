@@ -73,6 +73,6 @@ void FrameTimer::stop(OBJECT_HANDLE owner) {
   id = 0;
 }
 
-float FrameTimer::step() { return static_cast<float>(g_app.frameTime) / 1000.0f; }
+float FrameTimer::step() { return static_cast<float>(g_frame.frameTime) / 1000.0f; }
 
 }  // namespace loc1
