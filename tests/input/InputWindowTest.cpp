@@ -6,6 +6,7 @@
 #include "app/GameApp.h"
 #include "input/InputManager.h"
 #include "objects/GameObject.h"
+#include "platform/LittleEndian.h"
 
 #include <OgreCamera.h>
 #include <OgreMaterialManager.h>
@@ -21,36 +22,28 @@ using namespace std::chrono_literals;
 
 namespace {
 
-void put16(std::string& b, unsigned v) {
-  b.push_back(static_cast<char>(v & 0xFF));
-  b.push_back(static_cast<char>((v >> 8) & 0xFF));
-}
-void put32(std::string& b, unsigned v) {
-  for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
-
 // A one-image 32-bit cursor (type 2) or icon (type 1) file of one colour.
 std::string solidIconFile(unsigned type, int size, unsigned argb, int hotX, int hotY) {
   std::string b;
-  put16(b, 0);
-  put16(b, type);
-  put16(b, 1);
+  appendLe16(b, 0);
+  appendLe16(b, type);
+  appendLe16(b, 1);
   const unsigned bytes = 40 + size * size * 4 + size * ((size + 31) / 32) * 4;
   b.push_back(static_cast<char>(size));
   b.push_back(static_cast<char>(size));
   b.push_back(0);
   b.push_back(0);
-  put16(b, hotX);
-  put16(b, hotY);
-  put32(b, bytes);
-  put32(b, 22);
-  put32(b, 40);
-  put32(b, size);
-  put32(b, size * 2);
-  put16(b, 1);
-  put16(b, 32);
-  for (int i = 0; i < 6; ++i) put32(b, 0);
-  for (int i = 0; i < size * size; ++i) put32(b, argb);
+  appendLe16(b, hotX);
+  appendLe16(b, hotY);
+  appendLe32(b, bytes);
+  appendLe32(b, 22);
+  appendLe32(b, 40);
+  appendLe32(b, size);
+  appendLe32(b, size * 2);
+  appendLe16(b, 1);
+  appendLe16(b, 32);
+  for (int i = 0; i < 6; ++i) appendLe32(b, 0);
+  for (int i = 0; i < size * size; ++i) appendLe32(b, argb);
   b.append(size * ((size + 31) / 32) * 4, '\0');
   return b;
 }
