@@ -98,7 +98,7 @@ void clear(Ogre::SceneManager* sm) {
   sm->clearScene();
   // Objects that outlive their nodes (none once objects die with them).
   for (int i = 0; i < g_objects.count(); ++i) delete g_objects.at(i);
-  g_app.messages.clear();
+  g_frame.messages.clear();
 }
 
 // Outside the timed part: the load must have made every node; the scene is cleared for the next.

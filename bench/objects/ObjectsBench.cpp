@@ -51,10 +51,10 @@ void BM_UpdateFullTable(benchmark::State& state) {
   evt.timeSinceLastFrame = 0.016f;
   std::size_t posted = 0;
   for (auto _ : state) {
-    g_app.gameClock += 16;
+    g_frame.gameClock += 16;
     updateObjects(evt);
-    posted += g_app.messages.size();
-    g_app.messages.clear();
+    posted += g_frame.messages.size();
+    g_frame.messages.clear();
   }
   state.counters["timer_msgs_per_frame"] = benchmark::Counter(static_cast<double>(posted) / state.iterations());
   sm->clearScene();

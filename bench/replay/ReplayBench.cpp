@@ -35,10 +35,10 @@ std::string playChapter2(int drawEvery, const std::string& dir, int& clockMs) {
   vars["var.name"] = tb::kReadyProfileName;
   Runner::startPlaying("loc1", "chapter2.game.env", dir, vars);
   Runner::drawEvery(drawEvery);
-  const int start = g_app.gameClock;
+  const int start = g_frame.gameClock;
   const bool done = Runner::framesUntil(
       [] { return Runner::log().find("Scene 02_location_start.scene loaded") != std::string::npos; }, 25000);
-  clockMs = g_app.gameClock - start;
+  clockMs = g_frame.gameClock - start;
   if (!done) return "the replay did not reach location 2; in room " + std::to_string(Runner::var("cur_room"));
   std::string state = "loc " + std::to_string(Runner::var("cur_loc")) + ", step " +
                       std::to_string(Runner::var("game_progress")) + ", clock " + std::to_string(clockMs) +

@@ -77,14 +77,14 @@ BENCHMARK(BM_LevelLookup);
 
 void BM_EnvironmentFadeFrame(benchmark::State& state) {
   setUpOnce();
-  g_app.frameTime = 16;
+  g_frame.frameTime = 16;
   int next = 1;
   for (auto _ : state) {
     if (sfxCore.CurEnvSound == -1 || soundSlots[sfxCore.CurEnvSound].envFade == 0) {
       sfxCore.addEnvSound(next, 1, 0);
       next = next % 16 + 1;
     }
-    sfxCore.update(g_app.frameTime);
+    sfxCore.update(g_frame.frameTime);
   }
 }
 BENCHMARK(BM_EnvironmentFadeFrame);

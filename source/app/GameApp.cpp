@@ -1,14 +1,18 @@
 #include "app/GameApp.h"
 
-#include "app/Log.h"
 #include "app/SettingsDialog.h"
 #include "app/SoundOptions.h"
 #include "archive/DataArchive.h"
 #include "archive/FolderArchive.h"
 #include "archive/NoCasePath.h"
+#include "base/Log.h"
+#include "base/Text.h"
 #include "input/InputManager.h"
 #include "input/Picking.h"
+#include "objects/FrameState.h"
 #include "objects/GameObject.h"
+#include "objects/Hero.h"
+#include "objects/MessageQueue.h"
 #include "platform/Platform.h"
 #include "platform/PluginsConfig.h"
 #include "services/ObjectServices.h"
@@ -150,7 +154,16 @@ CommandLineFlags parseCommandLine(const std::string& cl) {
   return f;
 }
 
-CGameApp::CGameApp() = default;
+namespace {
+
+float optionWalkSpeed() {
+  if (!g_app.options.has("walk_speed")) return CHero::kDefaultWalkSpeed;
+  return static_cast<float>(std::strtod(g_app.options["walk_speed"].text.c_str(), nullptr));
+}
+
+}  // namespace
+
+CGameApp::CGameApp() { CHero::walkSpeedSource = &optionWalkSpeed; }
 
 CGameApp::~CGameApp() { releaseEngine(); }
 
@@ -528,7 +541,7 @@ void CGameApp::releaseEngine() {
   sceneMgr = nullptr;
   pickQuery = nullptr;
   hovered = followedObject = cameraHolder = nullptr;
-  messages.clear();
+  g_frame.messages.clear();
 }
 
 std::string readShortcutUrl(const std::string& path) {
@@ -557,9 +570,9 @@ void CGameApp::exitProgram() {
 void CGameApp::advanceClock(float seconds) {
   double ms = static_cast<double>(seconds) * 1000.0 + m_clockRemainder;
   if (ms < 0) ms = 0;
-  frameTime = static_cast<std::int32_t>(ms);
-  m_clockRemainder = ms - frameTime;
-  gameClock += frameTime;
+  g_frame.frameTime = static_cast<std::int32_t>(ms);
+  m_clockRemainder = ms - g_frame.frameTime;
+  g_frame.gameClock += g_frame.frameTime;
 }
 
 bool CGameApp::frameStarted(const Ogre::FrameEvent& evt) {
@@ -589,7 +602,7 @@ bool CGameApp::frameStarted(const Ogre::FrameEvent& evt) {
         CMessage m;
         m.target = o;
         m.type = MSG_ACTIVATE;
-        messages.post(m);
+        postMessage(m);
       }
     }
     if (sfxCore.enabled) audio::start();
@@ -599,7 +612,7 @@ bool CGameApp::frameStarted(const Ogre::FrameEvent& evt) {
 
   advanceClock(fixedFrameSeconds > 0 ? fixedFrameSeconds : evt.timeSinceLastFrame);
   updateObjects(evt);
-  if (sfxCore.enabled) sfxCore.update(frameTime);
+  if (sfxCore.enabled) sfxCore.update(g_frame.frameTime);
   processMessages();
   followBone();
   updatePick();

@@ -1,10 +1,12 @@
-// The one application object: engine root, window, scene manager, the frame, the
-// message queue, input and picking state, and the command-line flags.
+// The one application object: engine root, window, scene manager, the frame, input and
+// picking state, and the command-line flags. The frame's message queue and game clock
+// are g_frame's (objects/FrameState.h).
 #pragma once
 
 #include "app/Options.h"
 #include "app/StringTable.h"
-#include "objects/MessageQueue.h"
+#include "objects/FrameState.h"
+#include "objects/ObjectRef.h"
 
 #include <OgreFrameListener.h>
 #include <OgreVector.h>
@@ -85,7 +87,7 @@ class CGameApp : public Ogre::FrameListener {
   // Scene loading (scene-loading component).
   void loadWorld(const std::string& sceneFile);
 
-  // Advances the frame time and the game clock by the frame's seconds; the part of a
+  // Advances g_frame's frame time and game clock by the frame's seconds; the part of a
   // millisecond that the integer frame time loses is carried into the next frame.
   void advanceClock(float seconds);
 
@@ -94,8 +96,6 @@ class CGameApp : public Ogre::FrameListener {
   float fixedFrameSeconds = 0.0f;
 
   // Members, as the rest of the engine reads them.
-  std::int32_t frameTime = 0;
-  std::int32_t gameClock = 0;
   COptions options;
   CStringTable strings;
   CLoadingCounter* loadingCounter = nullptr;
@@ -108,7 +108,6 @@ class CGameApp : public Ogre::FrameListener {
   bool cheats = false;
   bool noTextures = false;
   bool lowVideoMemory = false;
-  CMessageQueue messages;
   Ogre::Root* root = nullptr;
   Ogre::Camera* camera = nullptr;
   Ogre::SceneManager* sceneMgr = nullptr;
@@ -118,15 +117,15 @@ class CGameApp : public Ogre::FrameListener {
   CInputManager* input = nullptr;
   int recordPlayMode = -1;
   Ogre::RaySceneQuery* pickQuery = nullptr;
-  CGameObject* hovered = nullptr;
+  ObjectRef hovered;  // references: a destroyed object reads as none
   Ogre::Vector3 hitPoint = Ogre::Vector3::ZERO;
   bool quit = false;
   std::int32_t pickingOff = 0;
   std::int32_t queryMask = 1;
   bool log = false;
   bool trace = false;
-  CGameObject* followedObject = nullptr;
-  CGameObject* cameraHolder = nullptr;
+  ObjectRef followedObject;
+  ObjectRef cameraHolder;
   std::string followedBone;
 
   Ogre::OverlaySystem* overlaySystem = nullptr;
@@ -145,6 +144,12 @@ class CGameApp : public Ogre::FrameListener {
 };
 
 extern CGameApp g_app;
+
+// Appends a load-scene message (the name is cut to 63 characters).
+void requestSceneLoad(const std::string& sceneFile);
+// Makes the camera "default" current, posts MSG_DESTROY to every object, then the
+// delete-scene message.
+void requestSceneDelete();
 
 // A start-up failure that the player can mend (a data folder without the game's data):
 // its text says what was looked for and where. It ends the program with status 1.

@@ -1,14 +1,13 @@
 #include "app/Options.h"
 
-#include "app/Log.h"
+#include "base/Log.h"
+#include "base/Text.h"
 #include "platform/IniFile.h"
 #include "platform/Platform.h"
 
 #include <OgreConfigFile.h>
 #include <OgreException.h>
 
-#include <cctype>
-#include <climits>
 #include <filesystem>
 
 namespace {
@@ -61,24 +60,6 @@ bool readOption(const platform::IniFile& ini, const std::string& key, std::strin
 }
 
 }  // namespace
-
-int textToInt(const std::string& text) {
-  std::string::size_type i = 0;
-  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  long long v = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    v = v * 10 + (text[i] - '0');
-    if (v > static_cast<long long>(INT_MAX) + 1) v = static_cast<long long>(INT_MAX) + 1;
-  }
-  if (negative) v = -v;
-  if (v > INT_MAX) return INT_MAX;
-  if (v < INT_MIN) return INT_MIN;
-  return static_cast<int>(v);
-}
-
-std::string intToText(int value) { return std::to_string(value); }
 
 COptions::COptions() { vars["CUR_LOC"] = std::string(1, '\x01'); }
 

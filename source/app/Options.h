@@ -14,13 +14,6 @@ struct OptionValue {
 using OptionMap = std::map<std::string, OptionValue>;
 using VarMap = std::map<std::string, std::string>;
 
-// Integers as option and variable texts: decimal without leading zeros; reading skips
-// leading white space, takes an optional sign and the digits that follow and stops at
-// the first other character (a text without a number reads 0; a number beyond the
-// int range reads as the nearest limit).
-int textToInt(const std::string& text);
-std::string intToText(int value);
-
 class COptions {
  public:
   COptions();

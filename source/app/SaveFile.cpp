@@ -2,8 +2,8 @@
 // in key order), packed with zlib and framed as
 //   R (text length), P (packed length), R + P, P packed bytes, R + P
 // with every number a 32-bit little-endian word; the file is exactly P + 16 bytes.
-#include "app/Log.h"
 #include "app/Options.h"
+#include "base/Log.h"
 #include "platform/AtomicFile.h"
 #include "platform/LittleEndian.h"
 
@@ -25,11 +25,6 @@ const std::size_t kFrameSize = 16;
 // Deflate cannot expand data by more than 1032 to 1: a text length beyond that for
 // the packed bytes present cannot be genuine.
 const std::uint64_t kMaxPackRatio = 1032;
-
-
-void putWord(std::string& out, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xff);
-}
 
 bool readExactly(int fd, unsigned char* data, std::size_t size) {
   while (size > 0) {
@@ -134,11 +129,11 @@ std::string buildSave(const VarMap& map) {
   const std::uint32_t p = static_cast<std::uint32_t>(packedSize);
   std::string out;
   out.reserve(packedSize + kFrameSize);
-  putWord(out, r);
-  putWord(out, p);
-  putWord(out, r + p);
+  appendLe32(out, r);
+  appendLe32(out, p);
+  appendLe32(out, r + p);
   out.append(reinterpret_cast<const char*>(packed.data()), packedSize);
-  putWord(out, r + p);
+  appendLe32(out, r + p);
   return out;
 }
 

@@ -2,7 +2,9 @@
 // asks for them.
 #include "app/GameApp.h"
 #include "app/LoadingCounter.h"
-#include "app/Log.h"
+#include "base/Log.h"
+#include "base/Text.h"
+#include "objects/FrameState.h"
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
 #include "platform/Platform.h"
@@ -150,6 +152,30 @@ void writeStatistics(const std::string& text, std::int64_t started, int delivere
 
 }  // namespace
 
+// ---------------------------------------------------------------------------------
+// Requests
+
+void requestSceneLoad(const std::string& sceneFile) {
+  CMessage m;
+  m.type = MSG_LOADSCENE;
+  m.setSceneFile(sceneFile.c_str());
+  postMessage(m);
+}
+
+void requestSceneDelete() {
+  if (g_app.sceneMgr && g_app.sceneMgr->hasCamera("default")) g_app.setCamera("default");
+  for (int i = 0; i < g_objects.count(); ++i) {
+    if (CGameObject* o = g_objects.at(i)) {
+      CMessage m;
+      m.target = o;
+      m.type = MSG_DESTROY;
+      postMessage(m);
+    }
+  }
+  CMessage del;
+  del.type = MSG_DELETESCENE;
+  postMessage(del);
+}
 
 // ---------------------------------------------------------------------------------
 // Delivery
@@ -159,7 +185,7 @@ namespace {
 void loadSceneNow(const CMessage& m) {
   const std::int64_t started = nowMs();
   g_app.hovered = nullptr;
-  g_app.messages.clear();
+  g_frame.messages.clear();
   // Nothing can be pointed at until a script sets the mask again; the next picking
   // update creates the query with the new mask.
   g_app.queryMask = 0;
@@ -167,7 +193,7 @@ void loadSceneNow(const CMessage& m) {
     g_app.sceneMgr->destroyQuery(g_app.pickQuery);
     g_app.pickQuery = nullptr;
   }
-  const std::string name(m.sceneFile, strnlen(m.sceneFile, sizeof m.sceneFile));
+  const std::string name = boundedText(m.sceneFile, sizeof m.sceneFile);
   g_app.loadWorld(name);
   printLog("\n\n* * * Scene %s loaded for %.2f sec * * *", name.c_str(),
            static_cast<double>(nowMs() - started) / 1000.0);
@@ -251,7 +277,7 @@ void CGameApp::processMessages() {
   std::string stats;
   bool sceneLoaded = false;
 
-  const int delivered = messages.deliver([&](const CMessage& m) {
+  const int delivered = g_frame.messages.deliver([&](const CMessage& m) {
     if (m.target.isSet()) {
       CGameObject* target = m.target.get();
       if (!target) return true;  // its object has been destroyed since it was posted

@@ -1,7 +1,7 @@
 #include "app/SettingsDialog.h"
 
-#include "app/Log.h"
 #include "app/Options.h"
+#include "base/Log.h"
 #include "platform/BmpImage.h"
 #include "platform/GtkUi.h"
 #include "platform/Platform.h"

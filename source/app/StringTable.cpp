@@ -1,6 +1,6 @@
 #include "app/StringTable.h"
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "platform/AtomicFile.h"
 
 #include <cstdio>

@@ -1,8 +1,8 @@
 #include "archive/DataArchive.h"
 
-#include "app/Log.h"
 #include "archive/BufferPool.h"
 #include "archive/NoCasePath.h"
+#include "base/Log.h"
 #include "platform/LittleEndian.h"
 
 #include <OgreException.h>

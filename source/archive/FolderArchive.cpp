@@ -1,7 +1,7 @@
 #include "archive/FolderArchive.h"
 
-#include "app/Log.h"
 #include "archive/NoCasePath.h"
+#include "base/Log.h"
 
 #include <OgreArchiveManager.h>
 #include <OgreDataStream.h>

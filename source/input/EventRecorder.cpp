@@ -1,9 +1,10 @@
 #include "input/EventRecorder.h"
 
 #include "app/GameApp.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "input/InputManager.h"
 #include "input/Picking.h"
+#include "objects/FrameState.h"
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
 #include "platform/XPointer.h"
@@ -127,7 +128,7 @@ EventLine parseEventLine(const std::string& raw, CEventRecord& r, std::string& w
   return EventLine::Record;
 }
 
-CEventPlayer::CEventPlayer(int mode, const std::string& file) : m_mode(mode), m_startTime(g_app.gameClock) {
+CEventPlayer::CEventPlayer(int mode, const std::string& file) : m_mode(mode), m_startTime(g_frame.gameClock) {
   if (m_mode == 1) {
     load(file);
     return;
@@ -177,7 +178,7 @@ void CEventPlayer::write(const CEventRecord& r) {
 void CEventPlayer::recordMouse(const OIS::MouseEvent& evt, int action, int code) {
   if (m_mode != 0) return;
   CEventRecord r;
-  r.time = static_cast<std::uint32_t>(g_app.gameClock - m_startTime);
+  r.time = static_cast<std::uint32_t>(g_frame.gameClock - m_startTime);
   r.keyboard = false;
   r.code = code;
   r.action = action;
@@ -192,7 +193,7 @@ void CEventPlayer::recordMouse(const OIS::MouseEvent& evt, int action, int code)
 void CEventPlayer::recordKey(const OIS::KeyEvent& evt, int action) {
   if (m_mode != 0) return;
   CEventRecord r;
-  r.time = static_cast<std::uint32_t>(g_app.gameClock - m_startTime);
+  r.time = static_cast<std::uint32_t>(g_frame.gameClock - m_startTime);
   r.keyboard = true;
   r.code = static_cast<std::int32_t>(evt.key);
   r.action = action;
@@ -203,7 +204,7 @@ void CEventPlayer::recordKey(const OIS::KeyEvent& evt, int action) {
 void CEventPlayer::step() {
   if (m_mode != 1 || finished()) return;
   const CEventRecord r = m_records[m_next];
-  if (!(static_cast<std::int64_t>(m_startTime) + r.time < g_app.gameClock)) return;
+  if (!(static_cast<std::int64_t>(m_startTime) + r.time < g_frame.gameClock)) return;
   ++m_next;
   if (r.keyboard) return;  // keys are not replayed
   CInputManager* input = g_app.input;

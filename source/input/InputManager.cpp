@@ -1,7 +1,7 @@
 #include "input/InputManager.h"
 
 #include "app/GameApp.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "input/EventRecorder.h"
 #include "input/IconFile.h"
 #include "input/Picking.h"

@@ -1,7 +1,7 @@
 #include "input/Picking.h"
 
 #include "app/GameApp.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "input/InputManager.h"
 #include "objects/GameObject.h"
 #include "objects/MeshTriangles.h"
@@ -19,7 +19,7 @@ void postFocus(CGameObject* object, std::int32_t type) {
   CMessage m;
   m.target = object;
   m.type = type;
-  g_app.messages.post(m);
+  postMessage(m);
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ void sendMouseButton(bool down) {
   m.point.x = g_app.hitPoint.x;
   m.point.y = g_app.hitPoint.y;
   m.point.z = g_app.hitPoint.z;
-  g_app.messages.post(m);
+  postMessage(m);
   printLog(down ? "\nObject %s MSG_LBUTTONDOWN" : "\nObject %s MSG_LBUTTONUP", target->nodeName().c_str());
 }
 

@@ -1,8 +1,8 @@
 #include "objects/AnimatableObject.h"
 
-#include "app/GameApp.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "objects/LinkedSkeleton.h"
+#include "objects/MessageQueue.h"
 #include "sound/SfxCore.h"
 
 #include <OgreAnimation.h>
@@ -357,7 +357,7 @@ void CAnimatableObject::notifyPointReached(const CAnimPoint& p) {
   m.target = g_objects.at(handleSlot(p.notifyTarget));  // an empty slot: no target, and the message is dropped
   m.sender = this;
   m.param = p.notifyParam;
-  g_app.messages.post(m);
+  postMessage(m);
 }
 
 void CAnimatableObject::goToNextPoint(bool toLast) {

@@ -1,7 +1,6 @@
 #include "objects/GameObject.h"
 
-#include "app/GameApp.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "objects/MessageQueue.h"
 #include "scripts/CodeScript.h"
 #include "scripts/ScriptAliases.h"
@@ -12,6 +11,7 @@
 #include <OgreBone.h>
 #include <OgreFrameListener.h>
 #include <OgreMovableObject.h>
+#include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <OgreSkeleton.h>
 #include <OgreUserObjectBindings.h>
@@ -60,6 +60,43 @@ void CObjectCollectorTempl::remove(OBJECT_HANDLE handle, CGameObject* object) {
 }
 
 // ---------------------------------------------------------------------------------
+// Lookups
+
+CGameObject* getObjectByHandle(OBJECT_HANDLE handle) {
+  if (handle != 0) return g_objects.at(handleSlot(handle));
+  for (int i = 0; i < g_objects.count(); ++i) {
+    CGameObject* o = g_objects.at(i);
+    if (o && handleKind(o->handle) == KIND_HERO) return o;
+  }
+  return nullptr;
+}
+
+CGameObject* findObjectByNode(const Ogre::SceneNode* node) {
+  if (!node) return nullptr;
+  for (int i = 0; i < g_objects.count(); ++i) {
+    CGameObject* o = g_objects.at(i);
+    if (o && o->node == node) return o;
+  }
+  return nullptr;
+}
+
+CGameObject* findObjectByName(const std::string& name) {
+  if (name.empty()) return nullptr;
+  // The objects' nodes all come from the one scene manager, which knows its nodes by name.
+  for (int i = 0; i < g_objects.count(); ++i) {
+    const CGameObject* o = g_objects.at(i);
+    if (o && o->node) return findObjectByNode(o->node->getCreator()->getSceneNode(name, false));
+  }
+  return nullptr;
+}
+
+OBJECT_HANDLE getObjectHandleByName(const std::string& name) {
+  if (CGameObject* o = findObjectByName(name)) return o->handle;
+  printLog("\nWARNING: Can't find object [%s] by name!", name.c_str());
+  return 0;
+}
+
+// ---------------------------------------------------------------------------------
 // CGameObject
 
 CGameObject::CGameObject() : m_serial(nextSerial()) { registerInTable(); }
@@ -93,10 +130,6 @@ CGameObject::~CGameObject() {
   if (handle != 0) g_objects.remove(handle, this);
   delete script;
   script = nullptr;
-  // The application must not keep pointing at a destroyed object.
-  if (g_app.hovered == this) g_app.hovered = nullptr;
-  if (g_app.followedObject == this) g_app.followedObject = nullptr;
-  if (g_app.cameraHolder == this) g_app.cameraHolder = nullptr;
   // Deleted without its node: the node must not call back a destroyed listener.
   if (node && node->getListener() == this) node->setListener(nullptr);
 }

@@ -112,6 +112,16 @@ class CObjectCollectorTempl {
 
 extern CObjectCollectorTempl g_objects;
 
+// Handle not 0: the object in the handle's slot (the kind plays no part). Handle 0:
+// the hero (the first object whose kind is 2), or null.
+CGameObject* getObjectByHandle(OBJECT_HANDLE handle);
+// The handle of the object whose scene node has that name; 0 (and a warning) when none.
+OBJECT_HANDLE getObjectHandleByName(const std::string& name);
+// The object whose scene node has that name, or null.
+CGameObject* findObjectByName(const std::string& name);
+// The first object (slot order) whose scene node is that node, or null.
+CGameObject* findObjectByNode(const Ogre::SceneNode* node);
+
 // CGameObject::update on every object of the table, in slot order.
 void updateObjects(const Ogre::FrameEvent& evt);
 

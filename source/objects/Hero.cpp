@@ -1,8 +1,8 @@
 #include "objects/Hero.h"
 
-#include "app/GameApp.h"
-#include "app/Log.h"
-#include "app/RandomStreams.h"
+#include "base/Log.h"
+#include "base/RandomStreams.h"
+#include "objects/FrameState.h"
 #include "objects/LinkedSkeleton.h"
 #include "objects/MessageQueue.h"
 #include "objects/WayPoints.h"
@@ -44,12 +44,11 @@ Ogre::Quaternion fromEulerDegrees(const Ogre::Vector3& angles) {
   return Ogre::Quaternion(m);
 }
 
-float walkSpeed() {
-  if (!g_app.options.has("walk_speed")) return CHero::kDefaultWalkSpeed;
-  return static_cast<float>(std::strtod(g_app.options["walk_speed"].text.c_str(), nullptr));
-}
+float walkSpeed() { return CHero::walkSpeedSource ? CHero::walkSpeedSource() : CHero::kDefaultWalkSpeed; }
 
 }  // namespace
+
+float (*CHero::walkSpeedSource)() = nullptr;
 
 CHero::CHero() { initHero(); }
 
@@ -63,7 +62,7 @@ void CHero::initHero() {
   settling = false;
   turning = false;
   turnProgress = 0.0f;
-  idleClock = g_app.gameClock;
+  idleClock = g_frame.gameClock;
   path.clear();
   sfxCore.listener = handle;
   printLog("\nSFX_CORE: Listener %d assigned", handle);
@@ -200,12 +199,12 @@ void CHero::update(const Ogre::FrameEvent& evt) {
   // Back to idle once nothing else runs.
   if (path.empty() && !settling && idleClock == -1) {
     startCrossfade(kIdleSlot, kIdleFade);
-    idleClock = g_app.gameClock;
+    idleClock = g_frame.gameClock;
   }
 }
 
 void CHero::place(const Ogre::Vector3& pos, const Ogre::Vector3& rotation) {
-  idleClock = g_app.gameClock;
+  idleClock = g_frame.gameClock;
   if (node) {
     node->setPosition(pos);
     node->setOrientation(fromEulerDegrees(rotation));
@@ -281,7 +280,7 @@ void CHero::turnTo(const Ogre::Vector3& point, CGameObject* requesterObject) {
 }
 
 void CHero::stop() {
-  idleClock = g_app.gameClock;
+  idleClock = g_frame.gameClock;
   requester = nullptr;
   if (path.empty()) return;
   pathIndex = 0;
@@ -341,7 +340,7 @@ void CHero::walk(float seconds) {
       ++pathIndex;
       if (static_cast<std::size_t>(pathIndex) + 1 >= path.size()) {
         // Arrived.
-        idleClock = g_app.gameClock;
+        idleClock = g_frame.gameClock;
         startCrossfade(kIdleSlot, kArriveFade);
         path.clear();
         if (notifyOnArrival) {

@@ -25,6 +25,10 @@ class CHero : public CGameObject {
   static constexpr float kArrivalRadius = 25.0f;
   static constexpr float kTurnSpeed = 2.5f;  // turn progress per second
 
+  // The walking speed in units per second, read at every step; the application points it at
+  // its "walk_speed" option. Null: kDefaultWalkSpeed.
+  static float (*walkSpeedSource)();
+
   CHero();
   explicit CHero(const std::string& scriptName);
   ~CHero() override;

@@ -1,6 +1,6 @@
 #include "objects/LinkedSkeleton.h"
 
-#include "app/Log.h"
+#include "base/Log.h"
 
 #include <OgreAnimation.h>
 #include <OgreBone.h>

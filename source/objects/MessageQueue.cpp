@@ -1,6 +1,7 @@
 #include "objects/MessageQueue.h"
 
-#include "app/GameApp.h"
+#include "base/Text.h"
+#include "objects/FrameState.h"
 #include "objects/GameObject.h"
 #include "scripts/CodeScript.h"
 
@@ -8,14 +9,7 @@
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
-#include <cstring>
 #include <string>
-
-namespace {
-
-std::string boundedText(const char* text, std::size_t size) { return std::string(text, strnlen(text, size)); }
-
-}  // namespace
 
 // ---------------------------------------------------------------------------------
 // The queue
@@ -41,44 +35,11 @@ void CMessageQueue::clear() {
 }
 
 // ---------------------------------------------------------------------------------
-// Lookups
-
-CGameObject* getObjectByHandle(OBJECT_HANDLE handle) {
-  if (handle != 0) return g_objects.at(handleSlot(handle));
-  for (int i = 0; i < g_objects.count(); ++i) {
-    CGameObject* o = g_objects.at(i);
-    if (o && handleKind(o->handle) == KIND_HERO) return o;
-  }
-  return nullptr;
-}
-
-CGameObject* findObjectByNode(const Ogre::SceneNode* node) {
-  if (!node) return nullptr;
-  for (int i = 0; i < g_objects.count(); ++i) {
-    CGameObject* o = g_objects.at(i);
-    if (o && o->node == node) return o;
-  }
-  return nullptr;
-}
-
-CGameObject* findObjectByName(const std::string& name) {
-  if (name.empty() || !g_app.sceneMgr) return nullptr;
-  Ogre::SceneNode* node = g_app.sceneMgr->getSceneNode(name, false);
-  return node ? findObjectByNode(node) : nullptr;
-}
-
-OBJECT_HANDLE getObjectHandleByName(const std::string& name) {
-  if (CGameObject* o = findObjectByName(name)) return o->handle;
-  printLog("\nWARNING: Can't find object [%s] by name!", name.c_str());
-  return 0;
-}
-
-// ---------------------------------------------------------------------------------
 // Posting
 
 bool postMessage(CMessage message) {
   if (!message.target.isSet()) message.target = findObjectByName(boundedText(message.targetName, sizeof message.targetName));
-  g_app.messages.post(message);
+  g_frame.messages.post(message);
   return true;
 }
 
@@ -94,26 +55,4 @@ void postNotify(CGameObject* target, CGameObject* sender, std::int32_t param) {
     return;
   }
   postMessage(m);
-}
-
-void requestSceneLoad(const std::string& sceneFile) {
-  CMessage m;
-  m.type = MSG_LOADSCENE;
-  m.setSceneFile(sceneFile.c_str());
-  g_app.messages.post(m);
-}
-
-void requestSceneDelete() {
-  if (g_app.sceneMgr && g_app.sceneMgr->hasCamera("default")) g_app.setCamera("default");
-  for (int i = 0; i < g_objects.count(); ++i) {
-    if (CGameObject* o = g_objects.at(i)) {
-      CMessage m;
-      m.target = o;
-      m.type = MSG_DESTROY;
-      g_app.messages.post(m);
-    }
-  }
-  CMessage del;
-  del.type = MSG_DELETESCENE;
-  g_app.messages.post(del);
 }

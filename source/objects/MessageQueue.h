@@ -1,5 +1,5 @@
-// The message queue, posting messages and finding objects by handle, name and node.
-// The frame delivers the queue in CGameApp::processMessages (app/SceneLoading.cpp).
+// The message queue and posting messages. The frame delivers the queue in
+// CGameApp::processMessages (app/SceneLoading.cpp).
 #pragma once
 
 #include "objects/Message.h"
@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-// The messages waiting for delivery, oldest first. Every poster appends with post; the
-// frame hands them out with deliver.
+// The messages waiting for delivery, oldest first. Every poster appends through
+// postMessage; the frame hands them out with deliver.
 class CMessageQueue {
  public:
   // Appends the message as it is.
@@ -42,29 +42,11 @@ class CMessageQueue {
   std::uint32_t m_clears = 0;  // counts the clears, so that a round sees one
 };
 
-namespace Ogre {
-class SceneNode;
-}
-
 class CGameObject;
 
-// Handle not 0: the object in the handle's slot (the kind plays no part). Handle 0:
-// the hero (the first object whose kind is 2), or null.
-CGameObject* getObjectByHandle(OBJECT_HANDLE handle);
-// The handle of the object whose scene node has that name; 0 (and a warning) when none.
-OBJECT_HANDLE getObjectHandleByName(const std::string& name);
-// The object whose scene node has that name, or null.
-CGameObject* findObjectByName(const std::string& name);
-// The first object (slot order) whose scene node is that node, or null.
-CGameObject* findObjectByNode(const Ogre::SceneNode* node);
-
-// Appends the record; a record without a target gets the object of its target name.
+// Appends the record to the frame's queue: every message is posted here. A record
+// without a target gets the object of its target name.
 bool postMessage(CMessage message);
 // Appends a notify for `target` from `sender`, or, when the target's node is
 // "01_cam_move", hands it to the target's script at once.
 void postNotify(CGameObject* target, CGameObject* sender, std::int32_t param);
-// Appends a load-scene message (the name is cut to 63 characters).
-void requestSceneLoad(const std::string& sceneFile);
-// Makes the camera "default" current, posts MSG_DESTROY to every object, then the
-// delete-scene message.
-void requestSceneDelete();

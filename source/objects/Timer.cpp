@@ -1,7 +1,7 @@
 #include "objects/Timer.h"
 
-#include "app/GameApp.h"
-#include "app/Log.h"
+#include "base/Log.h"
+#include "objects/FrameState.h"
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
 #include "scripts/CodeScript.h"
@@ -54,7 +54,7 @@ std::int32_t createTimer(CGameObject* owner, std::int32_t interval, std::int32_t
   t.interval = interval;
   t.repeat = repeat;
   t.target = target;
-  t.start = g_app.gameClock;
+  t.start = g_frame.gameClock;
   t.expired = false;
   const int slot = owner->timers.add(t);
   if (slot < 0) return 0;
@@ -85,7 +85,7 @@ void killTimer(CGameObject* object, std::int32_t id) {
 void CGameObject::tickTimers() {
   const int n = timers.count();
   if (n == 0) return;
-  const std::int32_t now = g_app.gameClock;
+  const std::int32_t now = g_frame.gameClock;
   bool anyExpired = false;
   int seen = 0;
   for (int s = 0; s < timers.level() && seen < n; ++s) {
@@ -105,7 +105,7 @@ void CGameObject::tickTimers() {
     m.target = target;
     m.type = MSG_TIME;
     m.param2 = t.id;
-    g_app.messages.post(m);
+    postMessage(m);
     // A repeat count of 0 or less never runs out.
     if (t.repeat > 0 && --t.repeat == 0) {
       t.expired = true;

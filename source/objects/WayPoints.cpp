@@ -1,7 +1,7 @@
 #include "objects/WayPoints.h"
 
-#include "app/Log.h"
-#include "app/RandomStreams.h"
+#include "base/Log.h"
+#include "base/RandomStreams.h"
 #include "objects/GameObject.h"
 #include "objects/MeshTriangles.h"
 

@@ -84,7 +84,7 @@ struct SearchResult {
 };
 
 // Appends the way points between start and target to `path`. The side step's direction is
-// drawn from the hero's path stream (app/RandomStreams.h).
+// drawn from the hero's path stream (base/RandomStreams.h).
 SearchResult findWayPoints(const Ogre::Vector3& start, const Ogre::Vector3& target, Floor& floor,
                            std::vector<Ogre::Vector3>& path);
 

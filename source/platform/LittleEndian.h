@@ -19,3 +19,18 @@ inline void writeLe32(unsigned char* p, std::uint32_t v) {
   p[2] = static_cast<unsigned char>(v >> 16);
   p[3] = static_cast<unsigned char>(v >> 24);
 }
+
+// Appends the low 16 or all 32 bits of v, low byte first, to a byte container (a string or
+// a vector of bytes).
+template <class Bytes>
+void appendLe16(Bytes& out, std::uint32_t v) {
+  using Byte = typename Bytes::value_type;
+  out.push_back(static_cast<Byte>(v & 0xFF));
+  out.push_back(static_cast<Byte>((v >> 8) & 0xFF));
+}
+
+template <class Bytes>
+void appendLe32(Bytes& out, std::uint32_t v) {
+  appendLe16(out, v & 0xFFFF);
+  appendLe16(out, v >> 16);
+}

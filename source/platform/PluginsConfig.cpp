@@ -2,22 +2,17 @@
 
 #include "platform/Platform.h"
 
+#include <OgreConfigFile.h>
+#include <OgreException.h>
+#include <OgreString.h>
+
 #include <unistd.h>
 
-#include <fstream>
 #include <vector>
 
 namespace platform {
 
 namespace {
-
-std::string trim(const std::string& s) {
-  const char* ws = " \t\r\n";
-  size_t b = s.find_first_not_of(ws);
-  if (b == std::string::npos) return "";
-  size_t e = s.find_last_not_of(ws);
-  return s.substr(b, e - b + 1);
-}
 
 std::string binaryFolder() {
   std::vector<char> buf(4096);
@@ -31,25 +26,25 @@ std::string binaryFolder() {
 }  // namespace
 
 bool pluginsConfigUsable(const std::string& file) {
-  std::ifstream in(file);
-  if (!in) return false;
+  Ogre::ConfigFile config;
+  try {
+    config.loadDirect(file, "=", true);
+  } catch (const Ogre::Exception&) {
+    return false;  // missing or unreadable
+  }
   std::string folder = ".";
   std::vector<std::string> plugins;
-  std::string line;
-  while (std::getline(in, line)) {
-    line = trim(line);
-    if (line.empty() || line[0] == '#') continue;
-    size_t eq = line.find('=');
-    if (eq == std::string::npos) continue;
-    std::string key = trim(line.substr(0, eq)), value = trim(line.substr(eq + 1));
-    if (key == "PluginFolder") folder = value;
-    if (key == "Plugin") plugins.push_back(value);
+  // Keys under a section heading count as well.
+  for (const auto& section : config.getSettingsBySection()) {
+    for (const auto& setting : section.second) {
+      if (setting.first == "PluginFolder") folder = setting.second;
+      if (setting.first == "Plugin") plugins.push_back(setting.second);
+    }
   }
   if (plugins.empty()) return false;
   if (folder.empty()) folder = ".";
-  for (const auto& p : plugins) {
-    std::string name = p;
-    if (name.size() < 3 || name.compare(name.size() - 3, 3, ".so") != 0) name += ".so";
+  for (std::string name : plugins) {
+    if (!Ogre::StringUtil::endsWith(name, ".so", false)) name += ".so";
     if (!fileExists(folder + "/" + name)) return false;
   }
   return true;

@@ -90,7 +90,7 @@ void Script_00_billbord_depth_glow::ON_TIME(int id) {
 }
 
 void Script_00_billbord_depth_glow::tick() {
-  const float dt = static_cast<float>(g_app.frameTime) / 1000.f;
+  const float dt = static_cast<float>(g_frame.frameTime) / 1000.f;
   float w = 0;
   if (glowState != 0) {
     float x = 0, y = 0;
@@ -124,7 +124,7 @@ void Script_00_billbord_depth_glow::tick() {
       if (!particles) showGlow(0);
     }
   }
-  const float t = static_cast<float>(g_app.gameClock);
+  const float t = static_cast<float>(g_frame.gameClock);
   if (t > nextFlicker) {
     prevFlickerA = flickerA;
     flickerA = static_cast<float>(cosmeticRandomValue() % 100) / 100.0f * amplA + baseA;

@@ -54,7 +54,7 @@ void Script_00_fader::start() {
 void Script_00_fader::ON_TIME(int id) {
   KRO_TRACE(" Script_00_fader::ON_TIME");
   if (id == 0 || id != fadeTimer) return;
-  tickSeconds = static_cast<float>(g_app.frameTime) / 1000.f;
+  tickSeconds = static_cast<float>(g_frame.frameTime) / 1000.f;
   if (fadeStage == 0) {
     fadeAlpha += kCoverPerSecond * tickSeconds;
     if (fadeAlpha > 1.f) {

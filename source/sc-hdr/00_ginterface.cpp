@@ -131,7 +131,7 @@ void Script_00_ginterface::initGamePlay() {
 
 void Script_00_ginterface::ON_TIME(int) {
   KRO_TRACE(" void ON_TIME(int param)");
-  frameSeconds = static_cast<float>(g_app.frameTime) / 1000.0f;
+  frameSeconds = static_cast<float>(g_frame.frameTime) / 1000.0f;
 
   mouseButtonBefore = mouseButtonNow;
   mouseButtonNow = g_app.input ? g_app.input->leftButton : 0;

@@ -69,7 +69,7 @@ void Script_00_hint::ON_TIME(int id) {
   if (id == 0 || (id != showTimer && id != alphaTimer)) return;
   // The one-shot has fired, and its slot may already serve the fade timer.
   if (id == showTimer) showTimer = 0;
-  const float dt = static_cast<float>(g_app.frameTime) / 1000.f;
+  const float dt = static_cast<float>(g_frame.frameTime) / 1000.f;
   if (showRequested) startShowingHint();
   if (!alphaTimer) return;
   const float step = kFadePerSecond * dt;

@@ -262,7 +262,7 @@ int Script_00_loader::readKey() {
 void Script_00_loader::ON_TIME(int id) {
   if (id != fadeTimer) return;
   KRO_TRACE(" Script_00_loader::ON_TIME");
-  const float inc = g_app.frameTime / 1000.f;
+  const float inc = g_frame.frameTime / 1000.f;
   float cx = 0.f;
   float cy = 0.f;
   getCursorPos(cx, cy);

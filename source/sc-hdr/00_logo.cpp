@@ -125,7 +125,7 @@ void Script_00_logo::fadeInStep(float inc) {
   if (fade > 1.f) {
     fade = 1.f;
     logoState = kHold;
-    holdUntil = g_app.gameClock + kHoldMs;
+    holdUntil = g_frame.gameClock + kHoldMs;
     if (phase == 2) {
       setLogoAlpha(0.f);
       phase = 3;
@@ -176,7 +176,7 @@ void Script_00_logo::fadeOutStep(float inc) {
 void Script_00_logo::ON_TIME(int id) {
   if (id != timer) return;
   KRO_TRACE(" Script_00_logo::ON_TIME");
-  const float inc = static_cast<float>(g_app.frameTime) / 1000.f;
+  const float inc = static_cast<float>(g_frame.frameTime) / 1000.f;
   const int left = g_app.input && g_app.input->leftButton ? 1 : 0;
   const int esc = g_app.input && g_app.input->keys[kEscKey] ? 1 : 0;
   const bool released = (leftBefore && !left) || (escBefore && !esc);
@@ -205,7 +205,7 @@ void Script_00_logo::ON_TIME(int id) {
       fadeInStep(inc);
       break;
     case kHold:
-      if (g_app.gameClock > holdUntil) logoState = kFadeOut;
+      if (g_frame.gameClock > holdUntil) logoState = kFadeOut;
       break;
     case kFadeOut:
       fadeOutStep(inc);

@@ -114,7 +114,7 @@ void Script_00_minigame_interf::ON_NOTIFY(int param, OBJECT_HANDLE from) {
 
 void Script_00_minigame_interf::ON_TIME(int param) {
   KRO_TRACE(" Script_00_minigame_interf::ON_TIME");
-  const float dt = static_cast<float>(g_app.frameTime) / 1000.f;
+  const float dt = static_cast<float>(g_frame.frameTime) / 1000.f;
   buttonBefore = buttonNow;
   buttonNow = g_app.input ? g_app.input->leftButton : 0;
   // A click answers the sender at once; the text runs on.

@@ -304,6 +304,6 @@ void Script_00_move_side_zone::update() {
 void Script_00_move_side_zone::ON_TIME(int id) {
   KRO_TRACE(" Script_00_move_side_zone::ON_TIME");
   if (id == 0 || id != moveTimer) return;
-  tickSeconds = static_cast<float>(g_app.frameTime) / 1000.f;
+  tickSeconds = static_cast<float>(g_frame.frameTime) / 1000.f;
   update();
 }

@@ -58,7 +58,7 @@ void Script_00_movies::ON_DESTROY() {
 
 void Script_00_movies::ON_TIME(int param) {
   KRO_TRACE(" Script_00_movies::ON_TIME");
-  if (param == fadeTimer) fadeStep(static_cast<float>(g_app.frameTime) / 1000.f);
+  if (param == fadeTimer) fadeStep(static_cast<float>(g_frame.frameTime) / 1000.f);
 }
 
 void Script_00_movies::ON_NOTIFY(int param, OBJECT_HANDLE) {

@@ -131,7 +131,7 @@ void Script_00_super_effect::stop() {
 void Script_00_super_effect::ON_TIME(int id) {
   KRO_TRACE(" Script_00_super_effect::ON_TIME");
   if (id <= 0) return;
-  const float dt = static_cast<float>(g_app.frameTime) / 1000.f;
+  const float dt = static_cast<float>(g_frame.frameTime) / 1000.f;
   // A timer's id is free once it fired or was killed and the next timer may take it, so
   // each stage forgets its id before the next one starts.
   if (id == delayTimer) {

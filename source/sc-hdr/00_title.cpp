@@ -98,7 +98,7 @@ void Script_00_title::destroy() {
 void Script_00_title::ON_TIME(int id) {
   if (id == 0 || id != titleTimer) return;
   KRO_TRACE(" Script_00_title::ON_TIME");
-  titleAlpha += static_cast<float>(g_app.frameTime) / 1000.f * kFadePerSecond;
+  titleAlpha += static_cast<float>(g_frame.frameTime) / 1000.f * kFadePerSecond;
   if (titleAlpha <= 1.f) applyAlpha();
   if (titleAlpha > 2.f) {
     if (requester) sendNotify(requester, owner, kDone);

@@ -1,6 +1,6 @@
 #include "sc-hdr/00_trigger.h"
 
-#include "objects/MessageQueue.h"
+#include "objects/GameObject.h"
 #include "sc-hdr/family/Zone.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "sc-hdr/01_03_death.h"
 
-#include "objects/MessageQueue.h"
+#include "objects/GameObject.h"
 
 #include <cmath>
 

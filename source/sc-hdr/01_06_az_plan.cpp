@@ -1,6 +1,6 @@
 #include "sc-hdr/01_06_az_plan.h"
 
-#include "objects/MessageQueue.h"
+#include "objects/GameObject.h"
 
 namespace {
 constexpr int kLiftSound = 1016;

@@ -1,6 +1,6 @@
 #include "sc-hdr/01_08_cup1.h"
 
-#include "objects/MessageQueue.h"
+#include "objects/GameObject.h"
 
 Script_01_08_cup1::Script_01_08_cup1() = default;
 

@@ -1,6 +1,6 @@
 #include "sc-hdr/01_21_base.h"
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
 

@@ -1,7 +1,7 @@
 #include "sc-hdr/01_25_base.h"
 
 #include "app/GameApp.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
 #include "objects/Timer.h"
@@ -229,7 +229,7 @@ void Script_01_25_base::endingStep() {
 }
 
 void Script_01_25_base::tick() {
-  dt = static_cast<float>(g_app.frameTime) / 1000.0f;
+  dt = static_cast<float>(g_frame.frameTime) / 1000.0f;
   SyncSvecaOmni();
   DoFire();
   cityStep();

@@ -40,7 +40,7 @@ void Script_01_27_base::ON_NOTIFY(int p, OBJECT_HANDLE) {
 void Script_01_27_base::ON_TIME(int id) {
   KRO_TRACE(" Script_01_27_base::ON_TIME");
   if (id == 0 || id != zoomTimer) return;
-  const float dt = static_cast<float>(g_app.frameTime) / 1000.0f;
+  const float dt = static_cast<float>(g_frame.frameTime) / 1000.0f;
   zoomT += dt * kStageSpeed[zoomStage];
   if (zoomT >= 1) {
     zoomT = 0;

@@ -1,6 +1,6 @@
 #include "sc-hdr/01_31_foto.h"
 
-#include "objects/MessageQueue.h"
+#include "objects/GameObject.h"
 #include "sc-hdr/Notify.h"
 
 namespace {

@@ -151,7 +151,7 @@ void Script_02_dialogs_orvelin::dlg_lastStep(int is_skip) {
 }
 
 void Script_02_dialogs_orvelin::ON_TIME(int param) {
-  frameSeconds = static_cast<float>(g_app.frameTime) / 1000.f;
+  frameSeconds = static_cast<float>(g_frame.frameTime) / 1000.f;
   if (param == stepTimer) {
     dlg_playNext();
     return;

@@ -193,7 +193,7 @@ void Script__00_movies::ON_TIME(int param) {
     return;
   }
   if (param != fadeTimer) return;
-  const float dt = static_cast<float>(g_app.frameTime) / 1000.f;
+  const float dt = static_cast<float>(g_frame.frameTime) / 1000.f;
   for (int n = 0; n < kEntries; ++n) {
     Entry& e = cache[n];
     if (e.state != 1 && e.state != 3) continue;

@@ -8,7 +8,7 @@
 // handler that a shared family base defines.
 #pragma once
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "scripts/VirtualScript.h"
 
 #define KRO_TRACE(signature) TraceGuard kroTraceGuard_(__LINE__, traceHeader(), signature, "()")

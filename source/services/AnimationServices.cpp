@@ -1,11 +1,10 @@
 #include "services/AnimationServices.h"
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "objects/AnimatableObject.h"
 #include "objects/GameObject.h"
 #include "objects/LinkedSkeleton.h"
 #include "objects/MessageQueue.h"
-#include "scripts/VirtualScript.h"
 #include "services/ObjectServices.h"
 
 #include <OgreAnimation.h>

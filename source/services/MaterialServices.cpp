@@ -1,7 +1,7 @@
 #include "services/MaterialServices.h"
 
 #include "app/GameApp.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "objects/GameObject.h"
 #include "services/ObjectServices.h"
 

@@ -1,14 +1,13 @@
 #include "services/ObjectServices.h"
 
 #include "app/GameApp.h"
-#include "app/Log.h"
-#include "app/RandomStreams.h"
+#include "base/Log.h"
+#include "base/RandomStreams.h"
 #include "input/Picking.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
 #include "objects/MessageQueue.h"
 #include "objects/Timer.h"
-#include "scripts/VirtualScript.h"
 
 #include <OgreBone.h>
 #include <OgreCamera.h>

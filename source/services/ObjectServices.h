@@ -32,14 +32,14 @@ struct ObjectServices {
   static void strSubstr(const String& source, int start, int count, String& out);
   static int strCharAt(const String& text, int index);  // signed byte; 0 outside the text
   // 0..1000000: the engine's random numbers, or, once seedRandomValue was called, the
-  // play stream of app/RandomStreams.h, a sequence that the seed fixes (recording, replay
+  // play stream of base/RandomStreams.h, a sequence that the seed fixes (recording, replay
   // and the test bed seed it with kFixedRandomSeed, so a replay deals what its recording
   // dealt). For what a board deals, a hint picks, a comment chosen.
   static int randomValue();
   // The same range from the cosmetic stream: for the flicker, lights and sparkles that draw
   // as the frames go by, however many frames that takes, without moving the play stream.
   static int cosmeticRandomValue();
-  // Seeds every stream of app/RandomStreams.h.
+  // Seeds every stream of base/RandomStreams.h.
   static void seedRandomValue(std::uint32_t seed);
   static constexpr std::uint32_t kFixedRandomSeed = 20240611u;
 

@@ -1,7 +1,8 @@
 #include "services/OptionServices.h"
 
 #include "app/GameApp.h"
-#include "app/Log.h"
+#include "base/Log.h"
+#include "base/Text.h"
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
 

@@ -2,13 +2,14 @@
 
 #include "app/GameApp.h"
 #include "app/LoadingCounter.h"
-#include "app/Log.h"
 #include "app/Options.h"
+#include "base/Log.h"
+#include "base/Text.h"
 #include "input/InputManager.h"
 #include "input/Picking.h"
 #include "objects/GameObject.h"
+#include "objects/MessageQueue.h"
 #include "platform/Platform.h"
-#include "scripts/VirtualScript.h"
 #include "services/EffectServices.h"
 #include "services/OverlayServices.h"
 
@@ -72,7 +73,7 @@ void ScreenServices::switchScreenMode(int fullScreen) {
       CMessage m;
       m.target = o;
       m.type = MSG_ACTIVATE;
-      g_app.messages.post(m);
+      postMessage(m);
     }
   }
 }

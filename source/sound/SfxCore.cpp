@@ -1,7 +1,7 @@
 #include "sound/SfxCore.h"
 #include "sound/SoundLevels.h"
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "platform/Platform.h"
 
 #include <OgreConfigFile.h>

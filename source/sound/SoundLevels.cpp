@@ -3,7 +3,7 @@
 #include "sound/SfxCore.h"
 #include "sound/SoundLevels.h"
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "platform/LittleEndian.h"
 #include "platform/Platform.h"
 

@@ -71,9 +71,9 @@ class AnimTest : public ot::ObjectTest {
     }
   }
   void collect() {
-    for (const CMessage& m : g_app.messages)
+    for (const CMessage& m : g_frame.messages)
       if (m.type == MSG_NOTIFY) notifies.push_back({clock, m.param, m.target.get(), m.sender.get()});
-    g_app.messages.clear();
+    g_frame.messages.clear();
   }
   std::vector<int> params() const {
     std::vector<int> p;

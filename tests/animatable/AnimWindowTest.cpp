@@ -50,9 +50,9 @@ class AnimWindowTest : public ::testing::Test {
   // depend on how fast a loaded machine draws; a window that stops the game clock (inactive)
   // still ends the wait after a minute.
   float framesUntil(const std::function<bool()>& done, float seconds, const std::function<void()>& each = {}) {
-    const std::int32_t start = g_app.gameClock;
+    const std::int32_t start = g_frame.gameClock;
     const auto giveUp = Clock::now() + std::chrono::minutes(1);
-    auto elapsed = [&] { return static_cast<float>(g_app.gameClock - start) / 1000.0f; };
+    auto elapsed = [&] { return static_cast<float>(g_frame.gameClock - start) / 1000.0f; };
     while (!done() && elapsed() < seconds && Clock::now() < giveUp) {
       g_app.root->renderOneFrame(1.0f / 60.0f);
       if (each) each();

@@ -220,7 +220,7 @@ TEST_F(PointsTest, TimersOfAnAnimatableObjectNeverFire) {
   guy->start();
   for (int i = 0; i < 50; ++i) {
     frame(20);
-    for (const CMessage& m : g_app.messages) EXPECT_NE(m.type, MSG_TIME);
+    for (const CMessage& m : g_frame.messages) EXPECT_NE(m.type, MSG_TIME);
   }
 }
 

@@ -8,24 +8,26 @@ namespace {
 
 TEST(GameClock, CarriesLostFractionsIntoLaterFrames) {
   CGameApp app;
+  g_frame.gameClock = 0;
   // 0.9999 ms frames: each frame's integer time is mostly 0 or 1, but over 10000
   // frames the clock follows real time instead of standing still.
   for (int i = 0; i < 10000; ++i) app.advanceClock(0.0009999f);
-  EXPECT_NEAR(app.gameClock, 9999, 2);
-  EXPECT_GE(app.frameTime, 0);
-  EXPECT_LE(app.frameTime, 1);
+  EXPECT_NEAR(g_frame.gameClock, 9999, 2);
+  EXPECT_GE(g_frame.frameTime, 0);
+  EXPECT_LE(g_frame.frameTime, 1);
 }
 
 TEST(GameClock, WholeMillisecondsPerFrame) {
   CGameApp app;
+  g_frame.gameClock = 0;
   // 1/64 s = 15.625 ms, exact in binary: the frames read 15, 16, 15, 16, 16, 15, 16, 16
   // and after eight of them the clock holds exactly the 125 ms that passed.
   const int expected[] = {15, 16, 15, 16, 16, 15, 16, 16};
   for (int e : expected) {
     app.advanceClock(1.0f / 64.0f);
-    EXPECT_EQ(app.frameTime, e);
+    EXPECT_EQ(g_frame.frameTime, e);
   }
-  EXPECT_EQ(app.gameClock, 125);
+  EXPECT_EQ(g_frame.gameClock, 125);
 }
 
 struct UrlCase {

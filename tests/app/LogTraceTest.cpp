@@ -1,5 +1,5 @@
 #include "app/GameApp.h"
-#include "app/Log.h"
+#include "base/Log.h"
 
 #include "LogLines.h"
 #include "TestSupport.h"

@@ -178,8 +178,8 @@ TEST_F(WindowFocus, AWindowAwayStopsClockAndSoundAndItsReturnActivatesEveryObjec
     first->heard.clear();
     second->heard.clear();
     // The clock runs and the music plays.
-    const std::int32_t started = g_app.gameClock;
-    ASSERT_TRUE(framesUntil([&] { return g_app.gameClock > started + 50; }));
+    const std::int32_t started = g_frame.gameClock;
+    ASSERT_TRUE(framesUntil([&] { return g_frame.gameClock > started + 50; }));
     EXPECT_GT(outputLevel(), 0.01);
 
     way.away();
@@ -189,17 +189,17 @@ TEST_F(WindowFocus, AWindowAwayStopsClockAndSoundAndItsReturnActivatesEveryObjec
     first->heard.clear();
     second->heard.clear();
     g_activated.clear();
-    const std::int32_t stopped = g_app.gameClock;
+    const std::int32_t stopped = g_frame.gameClock;
     ASSERT_NE(createTimer(a, 100, 1, nullptr), 0);
     ObjectServices::sendNotify(a->handle, 0, 7);
     const int framesBefore = s_counter.frames;
     const double secondsBefore = s_counter.seconds;
     ASSERT_TRUE(framesUntil([&] { return s_counter.seconds - secondsBefore > 0.3 && s_counter.frames > framesBefore + 20; }));
-    EXPECT_EQ(g_app.gameClock, stopped);
+    EXPECT_EQ(g_frame.gameClock, stopped);
     EXPECT_TRUE(first->heard.empty());
     EXPECT_TRUE(second->heard.empty());
     EXPECT_EQ(outputLevel(), 0.0) << "the sound plays on while the window is away";
-    EXPECT_FALSE(g_app.messages.empty());
+    EXPECT_FALSE(g_frame.messages.empty());
 
     way.back();
     ASSERT_TRUE(framesUntil([&] { return second->count(MSG_ACTIVATE) > 0; })) << "no activation after the return";
@@ -207,7 +207,7 @@ TEST_F(WindowFocus, AWindowAwayStopsClockAndSoundAndItsReturnActivatesEveryObjec
     // the clock and the timer run on from there and the music plays again.
     EXPECT_EQ(g_activated, (std::vector<OBJECT_HANDLE>{a->handle, b->handle}));
     EXPECT_EQ(first->count(MSG_NOTIFY), 1);
-    EXPECT_GT(g_app.gameClock, stopped);
+    EXPECT_GT(g_frame.gameClock, stopped);
     EXPECT_GT(outputLevel(), 0.01) << "the sound stays paused";
     EXPECT_TRUE(framesUntil([&] { return first->count(MSG_TIME) == 1; })) << "the timer never fired";
     for (int i = 0; i < 10; ++i) g_app.root->renderOneFrame();

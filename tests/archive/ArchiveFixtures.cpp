@@ -1,5 +1,7 @@
 #include "ArchiveFixtures.h"
 
+#include "platform/LittleEndian.h"
+
 #include <OgreLogManager.h>
 
 #include <zlib.h>
@@ -9,10 +11,6 @@
 namespace at {
 
 namespace {
-
-void appendWord(std::string& out, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
-}
 
 std::uint32_t wordAt(const std::string& b, size_t at) {
   std::uint32_t v = 0;
@@ -34,18 +32,18 @@ std::string zlibPack(const std::string& bytes) {
 
 std::string buildArchive(const std::vector<Item>& items) {
   std::string out = "KROPACK\x01\x02\x03";  // 10 bytes the reader skips
-  appendWord(out, static_cast<std::uint32_t>(items.size()));
-  appendWord(out, 0xdeadbeef);
+  appendLe32(out, static_cast<std::uint32_t>(items.size()));
+  appendLe32(out, 0xdeadbeef);
   std::string data;
   for (const Item& it : items) {
     std::string stored = it.store == Item::Packed ? zlibPack(it.bytes) : it.bytes;
-    appendWord(out, static_cast<std::uint32_t>(it.bytes.size()));
-    appendWord(out, it.store == Item::RawSizeZero ? 0 : static_cast<std::uint32_t>(stored.size()));
-    appendWord(out, 7);
-    appendWord(out, 9);
-    appendWord(out, static_cast<std::uint32_t>(it.name.size()));
+    appendLe32(out, static_cast<std::uint32_t>(it.bytes.size()));
+    appendLe32(out, it.store == Item::RawSizeZero ? 0 : static_cast<std::uint32_t>(stored.size()));
+    appendLe32(out, 7);
+    appendLe32(out, 9);
+    appendLe32(out, static_cast<std::uint32_t>(it.name.size()));
     out += it.name;
-    appendWord(out, static_cast<std::uint32_t>(it.path.size()));
+    appendLe32(out, static_cast<std::uint32_t>(it.path.size()));
     out += it.path;
     data += stored;
     data += "\xEE\xEE\xEE\xEE";

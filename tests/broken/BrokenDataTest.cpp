@@ -4,6 +4,7 @@
 // It logs each fault, keeps drawing frames and ends cleanly when its window is closed.
 // A scene file it cannot read ends it through its message, without a crash.
 #include "TestSupport.h"
+#include "platform/LittleEndian.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +19,6 @@ namespace {
 
 const std::string kData = KRO_DATA_DIR;
 
-void putWord(std::string& s, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-
 // A "Data" archive of (name, bytes, packed) entries.
 struct Entry {
   std::string name, bytes;
@@ -29,8 +26,8 @@ struct Entry {
 };
 std::string archive(const std::vector<Entry>& entries) {
   std::string head = std::string("DATAFILE\0\0", 10);
-  putWord(head, static_cast<std::uint32_t>(entries.size()));
-  putWord(head, 0);
+  appendLe32(head, static_cast<std::uint32_t>(entries.size()));
+  appendLe32(head, 0);
   std::string body;
   for (const Entry& e : entries) {
     std::string stored = e.bytes;
@@ -41,13 +38,13 @@ std::string archive(const std::vector<Entry>& entries) {
                static_cast<uLong>(e.bytes.size()));
       stored.resize(n);
     }
-    putWord(head, static_cast<std::uint32_t>(e.bytes.size()));
-    putWord(head, e.packed ? static_cast<std::uint32_t>(stored.size()) : 0);
-    putWord(head, 0);
-    putWord(head, 0);
-    putWord(head, static_cast<std::uint32_t>(e.name.size()));
+    appendLe32(head, static_cast<std::uint32_t>(e.bytes.size()));
+    appendLe32(head, e.packed ? static_cast<std::uint32_t>(stored.size()) : 0);
+    appendLe32(head, 0);
+    appendLe32(head, 0);
+    appendLe32(head, static_cast<std::uint32_t>(e.name.size()));
     head += e.name;
-    putWord(head, 0);
+    appendLe32(head, 0);
     body += stored + std::string(4, '\0');
   }
   return head + body;

@@ -3,6 +3,7 @@
 #include "FuzzSupport.h"
 
 #include "app/Options.h"
+#include "base/Text.h"
 
 #include <cstdlib>
 

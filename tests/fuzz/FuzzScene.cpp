@@ -49,6 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   sceneManager->clearScene();
   for (int i = 0; i < g_objects.count(); ++i) delete g_objects.at(i);
   root->destroySceneManager(sceneManager);
-  g_app.messages.clear();
+  g_frame.messages.clear();
   return 0;
 }

@@ -3,7 +3,7 @@
 #include "HeroFixture.h"
 
 #include "TestSupport.h"
-#include "app/RandomStreams.h"
+#include "base/RandomStreams.h"
 #include "dsi/dotSceneLoader.h"
 #include "objects/LinkedSkeleton.h"
 #include "sound/SfxCore.h"
@@ -183,7 +183,7 @@ TEST_F(HeroTest, PlacingSetsThePoseAndIdleWhileACrossfadeRunsOn) {
   CHero* hero = makeHero();
   hero->startCrossfade(1, 5.0f);
   for (int i = 0; i < 3; ++i) frame(kFrame);
-  g_app.gameClock = 5000;
+  g_frame.gameClock = 5000;
   hero->place(Ogre::Vector3(10, 20, 30), Ogre::Vector3(0, 0, 90));
   EXPECT_TRUE(hero->node->getPosition().positionEquals(Ogre::Vector3(10, 20, 30)));
   EXPECT_TRUE((hero->node->getOrientation() * Ogre::Vector3::UNIT_X).positionEquals(Ogre::Vector3::UNIT_Y, 1e-4));
@@ -207,7 +207,7 @@ TEST_F(HeroTest, BackToIdleAfterADialogIsSlowAndSendsNothing) {
   EXPECT_EQ(hero->fadeSpeed[0], 5.0f);
   frame(kFrame);
   EXPECT_EQ(hero->fadeSpeed[0], CHero::kIdleFade) << "5.0 for one frame, then 0.1";
-  EXPECT_EQ(hero->idleClock, g_app.gameClock);
+  EXPECT_EQ(hero->idleClock, g_frame.gameClock);
   framesUntil([&] { return hero->fadeSpeed[0] == 0.0f; }, kFrame, 20.0f);
   EXPECT_FLOAT_EQ(weight(hero, 0), 1.0f);
   EXPECT_EQ(notifyCount(), 0);

@@ -51,7 +51,7 @@ void pixelOf(const Ogre::Vector3& p, int& x, int& y) {
 void gameFrame() {
   et::frame();
   constexpr float kStep = 1.0f / 30.0f;
-  g_app.gameClock += 33;
+  g_frame.gameClock += 33;
   Ogre::FrameEvent evt{};
   evt.timeSinceLastFrame = kStep;
   evt.timeSinceLastEvent = kStep;

@@ -32,8 +32,8 @@ void HeroTest::SetUpTestSuite() {
 void HeroTest::SetUp() {
   sceneMgr = s_root->createSceneManager();
   g_app.sceneMgr = sceneMgr;
-  g_app.gameClock = 0;
-  g_app.messages.clear();
+  g_frame.gameClock = 0;
+  g_frame.messages.clear();
   log = new LogLines();
   Ogre::LogManager::getSingleton().getDefaultLog()->addListener(log);
 }
@@ -44,7 +44,7 @@ void HeroTest::TearDown() {
   log = nullptr;
   sceneMgr->clearScene();
   for (int i = 0; i < CObjectCollectorTempl::kSlots; ++i) delete g_objects.at(i);
-  g_app.messages.clear();
+  g_frame.messages.clear();
   g_app.sceneMgr = nullptr;
   g_app.camera = nullptr;
   s_root->destroySceneManager(sceneMgr);
@@ -84,7 +84,7 @@ CGameObject* HeroTest::makeObject(const std::string& name) {
 }
 
 void HeroTest::frame(float seconds) {
-  g_app.gameClock += static_cast<int>(seconds * 1000.0f + 0.5f);
+  g_frame.gameClock += static_cast<int>(seconds * 1000.0f + 0.5f);
   Ogre::FrameEvent evt{};
   evt.timeSinceLastFrame = seconds;
   evt.timeSinceLastEvent = seconds;
@@ -93,14 +93,14 @@ void HeroTest::frame(float seconds) {
 
 std::vector<CMessage> HeroTest::notifiesFor(const CGameObject* target) {
   std::vector<CMessage> out;
-  for (const CMessage& m : g_app.messages)
+  for (const CMessage& m : g_frame.messages)
     if (m.type == MSG_NOTIFY && m.target.get() == target) out.push_back(m);
   return out;
 }
 
 int HeroTest::notifyCount() {
   int n = 0;
-  for (const CMessage& m : g_app.messages) n += m.type == MSG_NOTIFY;
+  for (const CMessage& m : g_frame.messages) n += m.type == MSG_NOTIFY;
   return n;
 }
 

@@ -2,7 +2,7 @@
 // turns, stops and the notifies to the requester.
 #include "HeroFixture.h"
 
-#include "app/RandomStreams.h"
+#include "base/RandomStreams.h"
 #include "objects/MessageQueue.h"
 #include "objects/WayPoints.h"
 #include "services/ObjectServices.h"
@@ -145,7 +145,7 @@ TEST_F(HeroWalk, WalksOverTheKitsFloorsEndOnTheFloorAndNotify) {
       }
     }
     sceneMgr->clearScene();
-    g_app.messages.clear();
+    g_frame.messages.clear();
     log->clear();
   }
 }
@@ -230,7 +230,7 @@ TEST_F(HeroWalk, AlreadyInPositionTheHeroNotifiesAtOnceOrTurnsFirst) {
   EXPECT_EQ(hero->requester.get(), nullptr);
   frame(kFrame);
   EXPECT_FLOAT_EQ(hero->fadeSpeed[0], CHero::kIdleFade);
-  g_app.messages.clear();
+  g_frame.messages.clear();
 
   // With a final turn to Z = 90: it turns in place to face +Y and notifies in the next frame.
   hero->goTo(Ogre::Vector3(0, 20, 0), walk, Ogre::Vector3(0, 0, 90), 0, true, zone, false);
@@ -280,7 +280,7 @@ TEST_F(HeroWalk, StopEndsTheWalkWhereTheHeroStands) {
 
   // Standing: only the idle clock and the requester change.
   hero->requester = zone;
-  g_app.gameClock = 1234;
+  g_frame.gameClock = 1234;
   hero->stop();
   EXPECT_EQ(hero->idleClock, 1234);
   EXPECT_EQ(hero->requester.get(), nullptr);
@@ -342,7 +342,7 @@ TEST_F(HeroWalk, TurnHeroToFacesTheTargetOrTheCamera) {
                         {"an empty slot: the camera", 3000, Ogre::Vector3::NEGATIVE_UNIT_Y}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    g_app.messages.clear();
+    g_frame.messages.clear();
     hero->place(Ogre::Vector3::ZERO, Ogre::Vector3(0, 0, 45));
     ObjectServices::turnHeroTo(0, c.target, zone->handle);
     for (int i = 0; i < 30; ++i) frame(kFrame);
@@ -389,7 +389,7 @@ TEST_F(HeroWalk, TheWalkSpeedOptionSetsTheSpeed) {
 TEST_F(HeroWalk, WithoutAWalkObjectNothingHappens) {
   CHero* hero = makeHero(Ogre::Vector3(0, 0, 0));
   CGameObject* zone = makeObject("zone");
-  g_app.gameClock = 77;
+  g_frame.gameClock = 77;
   hero->idleClock = 5;
   hero->goTo(Ogre::Vector3(400, 0, 0), nullptr, kNoTurn, 0, false, zone, true);
   hero->goTo(Ogre::Vector3(10, 0, 0), nullptr, kNoTurn, 0, false, zone, true);

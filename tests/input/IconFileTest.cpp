@@ -1,6 +1,7 @@
 // Cursor and icon files decoded from bytes on disk and in memory.
 #include "TestSupport.h"
 #include "input/IconFile.h"
+#include "platform/LittleEndian.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +10,6 @@
 namespace {
 
 using Bytes = std::vector<unsigned char>;
-
-void put16(Bytes& b, unsigned v) {
-  b.push_back(v & 0xFF);
-  b.push_back((v >> 8) & 0xFF);
-}
-void put32(Bytes& b, unsigned v) {
-  for (int i = 0; i < 4; ++i) b.push_back((v >> (8 * i)) & 0xFF);
-}
 
 // One image of a cursor file: pixels are palette indices (bpp <= 8) or 0xAARRGGBB,
 // top row first; mask bits 1 = transparent.
@@ -30,18 +23,18 @@ struct Pic {
 
 Bytes bitmap(const Pic& p) {
   Bytes b;
-  put32(b, 40);
-  put32(b, p.w);
-  put32(b, p.h * 2);
-  put16(b, 1);
-  put16(b, p.bpp);
-  put32(b, 0);
-  put32(b, 0);
-  put32(b, 0);
-  put32(b, 0);
-  put32(b, static_cast<unsigned>(p.palette.size()));
-  put32(b, 0);
-  for (unsigned c : p.palette) put32(b, c & 0xFFFFFF);
+  appendLe32(b, 40);
+  appendLe32(b, p.w);
+  appendLe32(b, p.h * 2);
+  appendLe16(b, 1);
+  appendLe16(b, p.bpp);
+  appendLe32(b, 0);
+  appendLe32(b, 0);
+  appendLe32(b, 0);
+  appendLe32(b, 0);
+  appendLe32(b, static_cast<unsigned>(p.palette.size()));
+  appendLe32(b, 0);
+  for (unsigned c : p.palette) appendLe32(b, c & 0xFFFFFF);
   const size_t row = ((p.w * p.bpp + 31) / 32) * 4;
   for (int y = p.h - 1; y >= 0; --y) {
     Bytes r(row, 0);
@@ -70,9 +63,9 @@ Bytes bitmap(const Pic& p) {
 
 Bytes cursorFile(const std::vector<Pic>& pics, unsigned type = 2) {
   Bytes b;
-  put16(b, 0);
-  put16(b, type);
-  put16(b, static_cast<unsigned>(pics.size()));
+  appendLe16(b, 0);
+  appendLe16(b, type);
+  appendLe16(b, static_cast<unsigned>(pics.size()));
   std::vector<Bytes> data;
   for (const auto& p : pics) data.push_back(bitmap(p));
   unsigned offset = 6 + 16 * static_cast<unsigned>(pics.size());
@@ -81,10 +74,10 @@ Bytes cursorFile(const std::vector<Pic>& pics, unsigned type = 2) {
     b.push_back(pics[i].h & 0xFF);
     b.push_back(0);
     b.push_back(0);
-    put16(b, pics[i].hotX);
-    put16(b, pics[i].hotY);
-    put32(b, static_cast<unsigned>(data[i].size()));
-    put32(b, offset);
+    appendLe16(b, pics[i].hotX);
+    appendLe16(b, pics[i].hotY);
+    appendLe32(b, static_cast<unsigned>(data[i].size()));
+    appendLe32(b, offset);
     offset += static_cast<unsigned>(data[i].size());
   }
   for (const auto& d : data) b.insert(b.end(), d.begin(), d.end());

@@ -6,6 +6,7 @@
 #include "app/GameApp.h"
 #include "input/InputManager.h"
 #include "objects/GameObject.h"
+#include "platform/LittleEndian.h"
 
 #include <OgreCamera.h>
 #include <OgreMaterialManager.h>
@@ -21,36 +22,28 @@ using namespace std::chrono_literals;
 
 namespace {
 
-void put16(std::string& b, unsigned v) {
-  b.push_back(static_cast<char>(v & 0xFF));
-  b.push_back(static_cast<char>((v >> 8) & 0xFF));
-}
-void put32(std::string& b, unsigned v) {
-  for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
-
 // A one-image 32-bit cursor (type 2) or icon (type 1) file of one colour.
 std::string solidIconFile(unsigned type, int size, unsigned argb, int hotX, int hotY) {
   std::string b;
-  put16(b, 0);
-  put16(b, type);
-  put16(b, 1);
+  appendLe16(b, 0);
+  appendLe16(b, type);
+  appendLe16(b, 1);
   const unsigned bytes = 40 + size * size * 4 + size * ((size + 31) / 32) * 4;
   b.push_back(static_cast<char>(size));
   b.push_back(static_cast<char>(size));
   b.push_back(0);
   b.push_back(0);
-  put16(b, hotX);
-  put16(b, hotY);
-  put32(b, bytes);
-  put32(b, 22);
-  put32(b, 40);
-  put32(b, size);
-  put32(b, size * 2);
-  put16(b, 1);
-  put16(b, 32);
-  for (int i = 0; i < 6; ++i) put32(b, 0);
-  for (int i = 0; i < size * size; ++i) put32(b, argb);
+  appendLe16(b, hotX);
+  appendLe16(b, hotY);
+  appendLe32(b, bytes);
+  appendLe32(b, 22);
+  appendLe32(b, 40);
+  appendLe32(b, size);
+  appendLe32(b, size * 2);
+  appendLe16(b, 1);
+  appendLe16(b, 32);
+  for (int i = 0; i < 6; ++i) appendLe32(b, 0);
+  for (int i = 0; i < size * size; ++i) appendLe32(b, argb);
   b.append(size * ((size + 31) / 32) * 4, '\0');
   return b;
 }
@@ -66,7 +59,7 @@ class InputWindow : public ::testing::Test {
     delete g_app.input;
     g_app.input = nullptr;
     g_app.hovered = nullptr;
-    g_app.messages.clear();
+    g_frame.messages.clear();
     g_app.quit = false;
     g_app.log = false;
     g_app.screenshots = false;
@@ -163,15 +156,15 @@ TEST_F(InputWindow, ButtonFlagsFollowThePointerButEvenWhenItIsOff) {
   EXPECT_TRUE(et::framesUntil([&] { return in.rightButton == 1; }, 5s, false));
   ASSERT_TRUE(et::xdo({"mouseup", "3"}));
   EXPECT_TRUE(et::framesUntil([&] { return in.rightButton == 0; }, 5s, false));
-  EXPECT_TRUE(g_app.messages.empty()) << "no button message while the pointer is off";
+  EXPECT_TRUE(g_frame.messages.empty()) << "no button message while the pointer is off";
 
   in.pointerActive = 1;
   ASSERT_TRUE(et::xdo({"click", "1"}));
-  ASSERT_TRUE(et::framesUntil([] { return g_app.messages.size() >= 2; }, 5s, false));
-  ASSERT_EQ(g_app.messages.size(), 2u);
-  EXPECT_EQ(g_app.messages[0].type, MSG_LBUTTONDOWN);
-  EXPECT_EQ(g_app.messages[1].type, MSG_LBUTTONUP);
-  for (const CMessage& m : g_app.messages) {
+  ASSERT_TRUE(et::framesUntil([] { return g_frame.messages.size() >= 2; }, 5s, false));
+  ASSERT_EQ(g_frame.messages.size(), 2u);
+  EXPECT_EQ(g_frame.messages[0].type, MSG_LBUTTONDOWN);
+  EXPECT_EQ(g_frame.messages[1].type, MSG_LBUTTONUP);
+  for (const CMessage& m : g_frame.messages) {
     EXPECT_EQ(m.target, &target);
     EXPECT_EQ(m.sender, nullptr);
     EXPECT_FLOAT_EQ(m.point.x, 1);
@@ -196,7 +189,7 @@ TEST_F(InputWindow, ATapWithinOneFrameReadsDownUntilTheNextCapture) {
               {{"mousedown", "3", "mouseup", "3"}, &in.rightButton},
               {{"keydown", "e", "keyup", "e"}, &in.keys[0x12]}};
   for (const Tap& t : taps) {
-    g_app.messages.clear();
+    g_frame.messages.clear();
     ASSERT_TRUE(et::xdo(t.xdo));  // no capture runs until both events wait in the queue
     ASSERT_TRUE(et::framesUntil([&] { return *t.state == 1; }, 5s, false)) << t.xdo[1] << ": the tap is seen";
     et::frames(1, false);
@@ -338,10 +331,10 @@ TEST_F(InputWindow, SecondPressWithoutReleasePostsOneDownMessage) {
   in.handleMousePressed(evt, OIS::MB_Left);
   in.handleMouseReleased(evt, OIS::MB_Left);
   in.handleMouseReleased(evt, OIS::MB_Left);
-  ASSERT_EQ(g_app.messages.size(), 3u);
-  EXPECT_EQ(g_app.messages[0].type, MSG_LBUTTONDOWN);
-  EXPECT_EQ(g_app.messages[1].type, MSG_LBUTTONUP);
-  EXPECT_EQ(g_app.messages[2].type, MSG_LBUTTONUP) << "releases are not filtered";
+  ASSERT_EQ(g_frame.messages.size(), 3u);
+  EXPECT_EQ(g_frame.messages[0].type, MSG_LBUTTONDOWN);
+  EXPECT_EQ(g_frame.messages[1].type, MSG_LBUTTONUP);
+  EXPECT_EQ(g_frame.messages[2].type, MSG_LBUTTONUP) << "releases are not filtered";
   g_app.hovered = nullptr;
 }
 

@@ -35,8 +35,8 @@ struct FrameProbe : Ogre::FrameListener {
   Ogre::OverlayElement* line = nullptr;
   bool frameRenderingQueued(const Ogre::FrameEvent&) override {
     widths.push_back(line->getWidth());
-    clocks.push_back(g_app.gameClock);
-    queueSizes.push_back(g_app.messages.size());
+    clocks.push_back(g_frame.gameClock);
+    queueSizes.push_back(g_frame.messages.size());
     return true;
   }
 };
@@ -104,11 +104,11 @@ TEST_F(LoadingFrames, BarAdvancesInFramesThatDoNoGameWork) {
   kt::writeFile(dir->file("big.scene"), text);
 
   g_app.options.setVarI("cur_loc", 1);
-  g_app.messages.clear();
+  g_frame.messages.clear();
   CMessage pending;  // a message queued before the load: no frame of the load may deliver it
   pending.type = MSG_SPARE;
-  g_app.messages.post(pending);
-  g_app.gameClock = 4242;
+  postMessage(pending);
+  g_frame.gameClock = 4242;
   CLoadingCounter::clockForNewCounters = &slowClock;
   g_app.loadWorld("big.scene");
   CLoadingCounter::clockForNewCounters = &CLoadingCounter::defaultClock;
@@ -122,14 +122,14 @@ TEST_F(LoadingFrames, BarAdvancesInFramesThatDoNoGameWork) {
   for (size_t i = 1; i < probe.widths.size(); ++i) EXPECT_GT(probe.widths[i], probe.widths[i - 1]) << i;
   for (std::int32_t clock : probe.clocks) EXPECT_EQ(clock, 4242);
   for (size_t i = 0; i < probe.queueSizes.size(); ++i) EXPECT_GE(probe.queueSizes[i], 1u);
-  EXPECT_EQ(g_app.gameClock, 4242);
-  ASSERT_GE(g_app.messages.size(), 1u);
-  EXPECT_EQ(g_app.messages.front().type, MSG_SPARE);
-  EXPECT_EQ(g_app.messages.size(), 1u + nodes);  // and the create messages, none delivered
+  EXPECT_EQ(g_frame.gameClock, 4242);
+  ASSERT_GE(g_frame.messages.size(), 1u);
+  EXPECT_EQ(g_frame.messages.front().type, MSG_SPARE);
+  EXPECT_EQ(g_frame.messages.size(), 1u + nodes);  // and the create messages, none delivered
   EXPECT_FALSE(g_app.skipFrame);
   EXPECT_TRUE(g_app.sceneMgr->hasStaticGeometry("world"));
 
-  g_app.messages.clear();
+  g_frame.messages.clear();
   delete g_app.loadingCounter;
   g_app.loadingCounter = nullptr;
   g_app.sceneMgr->clearScene();
@@ -174,7 +174,7 @@ TEST_F(LoadingFrames, ScriptedObjectsGetTheirCreateMessagesAndALaterSceneReplace
                 "</nodes></scene>");
   kt::writeFile(dir->file("second.scene"),
                 "<scene formatVersion='0.2.0'><nodes><node name='next' script='00_msg.sc'/></nodes></scene>");
-  g_app.messages.clear();
+  g_frame.messages.clear();
   g_created.clear();
   requestSceneLoad("first.scene");
   g_app.processMessages();  // the load
@@ -199,7 +199,7 @@ TEST_F(LoadingFrames, ScriptedObjectsGetTheirCreateMessagesAndALaterSceneReplace
   }
   // One create message per scripted node (an unknown script still counts), in document order;
   // none is delivered during the load.
-  EXPECT_EQ(g_app.messages.size(), 5u);
+  EXPECT_EQ(g_frame.messages.size(), 5u);
   EXPECT_TRUE(g_created.empty());
   g_app.processMessages();
   EXPECT_EQ(g_created, (std::vector<std::string>{"hero", "hero_child", "chest", "lower"}));
@@ -213,11 +213,11 @@ TEST_F(LoadingFrames, ScriptedObjectsGetTheirCreateMessagesAndALaterSceneReplace
   CGameObject* next = findObjectByName("next");
   ASSERT_NE(next, nullptr);
   EXPECT_EQ(next->sceneFile, "second.scene");
-  ASSERT_EQ(g_app.messages.size(), 1u);
-  EXPECT_EQ(g_app.messages[0].target.get(), next);
-  EXPECT_EQ(g_app.messages[0].type, MSG_CREATE);
+  ASSERT_EQ(g_frame.messages.size(), 1u);
+  EXPECT_EQ(g_frame.messages[0].target.get(), next);
+  EXPECT_EQ(g_frame.messages[0].type, MSG_CREATE);
 
-  g_app.messages.clear();
+  g_frame.messages.clear();
   delete g_app.loadingCounter;
   g_app.loadingCounter = nullptr;
   g_app.sceneMgr->clearScene();

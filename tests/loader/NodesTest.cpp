@@ -18,10 +18,10 @@ TEST_F(SceneTest, ScriptedNodesQueueOneCreateMessageEachInDocumentOrder) {
                          "<node name='d' script='s3.sc'/>"
                          "</nodes>"));
   load("a.scene");
-  ASSERT_EQ(g_app.messages.size(), 3u);
+  ASSERT_EQ(g_frame.messages.size(), 3u);
   const char* order[] = {"a", "a_child", "d"};
   for (size_t i = 0; i < 3; ++i) {
-    const CMessage& m = g_app.messages[i];
+    const CMessage& m = g_frame.messages[i];
     EXPECT_EQ(m.type, MSG_CREATE);
     EXPECT_EQ(m.target, objectOf(order[i])) << order[i];
     EXPECT_NE(m.target, nullptr);
@@ -30,7 +30,7 @@ TEST_F(SceneTest, ScriptedNodesQueueOneCreateMessageEachInDocumentOrder) {
   }
   CGameObject* plain = objectOf("plain");
   ASSERT_NE(plain, nullptr);
-  for (const CMessage& m : g_app.messages) EXPECT_NE(m.target, plain);
+  for (const CMessage& m : g_frame.messages) EXPECT_NE(m.target, plain);
   EXPECT_EQ(sceneManager->getSceneNode("a_child")->getParentSceneNode(), sceneManager->getSceneNode("a"));
 }
 

@@ -41,7 +41,7 @@ TEST_F(TrailLength, LengthsOutsideOneTo65536AreRefusedWithAWarning) {
     // The trail follows the chest's first bone; clearing the scene frees it cleanly.
     sceneManager->clearScene();
     for (int i = 0; i < g_objects.count(); ++i) delete g_objects.at(i);
-    g_app.messages.clear();
+    g_frame.messages.clear();
   }
 }
 

@@ -30,7 +30,7 @@ TEST_F(MessageQueueTest, DeliversInPostingOrder) {
   notify(a, 4);
   g_app.processMessages();
   EXPECT_EQ(calls(), (V{"b:ON_NOTIFY:1", "a:ON_NOTIFY:2", "b:ON_NOTIFY:3", "a:ON_NOTIFY:4"}));
-  EXPECT_TRUE(g_app.messages.empty());
+  EXPECT_TRUE(g_frame.messages.empty());
 }
 
 TEST_F(MessageQueueTest, MessagesPostedDuringDeliveryWaitForTheNextPass) {
@@ -45,7 +45,7 @@ TEST_F(MessageQueueTest, MessagesPostedDuringDeliveryWaitForTheNextPass) {
   notify(a, 0);
   g_app.processMessages();
   EXPECT_EQ(calls(), (V{"a:ON_NOTIFY:0"}));
-  ASSERT_EQ(g_app.messages.size(), 1u);
+  ASSERT_EQ(g_frame.messages.size(), 1u);
   g_app.processMessages();
   g_app.processMessages();
   g_app.processMessages();
@@ -64,7 +64,7 @@ TEST_F(MessageQueueTest, UntargetedMessagesOtherThanLoadAndDeleteAreDropped) {
   notify(a, 5);
   g_app.processMessages();
   EXPECT_EQ(calls(), (V{"a:ON_NOTIFY:5"}));
-  EXPECT_TRUE(g_app.messages.empty());
+  EXPECT_TRUE(g_frame.messages.empty());
   EXPECT_EQ(g_objects.count(), 1);
 }
 
@@ -113,7 +113,7 @@ TEST_F(MessageQueueTest, LoadSceneDropsTheQueueAndSwitchesPickingOff) {
   // queue is dropped (with the load's own later messages) and picking is off.
   EXPECT_THROW(g_app.processMessages(), Ogre::FileNotFoundException);
   EXPECT_EQ(calls(), (V{"a:ON_NOTIFY:1"}));
-  EXPECT_TRUE(g_app.messages.empty());
+  EXPECT_TRUE(g_frame.messages.empty());
   EXPECT_EQ(log.count("loaded for"), 0);
   EXPECT_EQ(g_app.hovered, nullptr);
   EXPECT_EQ(g_app.queryMask, 0);
@@ -141,12 +141,12 @@ TEST_F(MessageQueueTest, DeleteSceneEndsThePassAndClearsTheScene) {
   EXPECT_EQ(g_app.camera, def);  // ... the current camera never outlives its scene
   EXPECT_EQ(g_app.followedObject, nullptr);
   EXPECT_EQ(g_app.followedBone, "");
-  ASSERT_EQ(g_app.messages.size(), 1u);
-  EXPECT_EQ(g_app.messages[0].type, MSG_LOADSCENE);
-  EXPECT_STREQ(g_app.messages[0].sceneFile, "next.scene");
+  ASSERT_EQ(g_frame.messages.size(), 1u);
+  EXPECT_EQ(g_frame.messages[0].type, MSG_LOADSCENE);
+  EXPECT_STREQ(g_frame.messages[0].sceneFile, "next.scene");
   EXPECT_EQ(log.count("\nDestroy camera room_cam"), 1);
   EXPECT_EQ(log.count("\n\n***Scene deleted***"), 1);
-  g_app.messages.clear();
+  g_frame.messages.clear();
   sceneMgr->destroyCamera(def);
 }
 
@@ -165,9 +165,9 @@ TEST_F(MessageQueueTest, NotifiesToTheCameraManagerAreDeliveredAtOnce) {
   CGameObject* other = make("other");
   postNotify(cam, other, 80101);
   EXPECT_EQ(calls(), (V{"01_cam_move:ON_NOTIFY:80101"}));
-  EXPECT_TRUE(g_app.messages.empty());
+  EXPECT_TRUE(g_frame.messages.empty());
   postNotify(other, cam, 80101);
-  EXPECT_EQ(g_app.messages.size(), 1u);
+  EXPECT_EQ(g_frame.messages.size(), 1u);
   postNotify(nullptr, cam, 1);  // to nobody: queued, then dropped
   g_app.processMessages();
   EXPECT_EQ(calls(), (V{"01_cam_move:ON_NOTIFY:80101", "other:ON_NOTIFY:80101"}));
@@ -186,7 +186,7 @@ TEST_F(MessageQueueTest, AnExceptionInAHandlerCostsOnlyThatMessage) {
   EXPECT_EQ(log.count("\nERROR: Exception in script a\n"), 1);
   EXPECT_EQ(log.count("\nMessage 7 (1) in script a"), 0);
   EXPECT_EQ(log.count("\nMessage 7 (2) in script b"), 1);
-  EXPECT_TRUE(g_app.messages.empty());
+  EXPECT_TRUE(g_frame.messages.empty());
 }
 
 TEST_F(MessageQueueTest, StatisticsFileUnderLog) {

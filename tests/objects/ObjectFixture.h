@@ -4,7 +4,7 @@
 
 #include "LogLines.h"
 #include "app/GameApp.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
 #include "scripts/CodeScript.h"
@@ -74,8 +74,8 @@ class ObjectTest : public ::testing::Test {
   void SetUp() override {
     sceneMgr = s_root->createSceneManager();
     g_app.sceneMgr = sceneMgr;
-    g_app.gameClock = 0;
-    g_app.messages.clear();
+    g_frame.gameClock = 0;
+    g_frame.messages.clear();
     g_app.hovered = nullptr;
     g_app.log = false;
     calls().clear();
@@ -87,7 +87,7 @@ class ObjectTest : public ::testing::Test {
     sceneMgr->clearScene();
     for (int i = 0; i < CObjectCollectorTempl::kSlots; ++i) delete g_objects.at(i);
     ASSERT_EQ(g_objects.count(), 0);
-    g_app.messages.clear();
+    g_frame.messages.clear();
     g_app.sceneMgr = nullptr;
     g_app.pickQuery = nullptr;
     g_app.camera = nullptr;
@@ -125,7 +125,7 @@ class ObjectTest : public ::testing::Test {
 
   // One frame's update of every object after the game clock moved by `ms`.
   static void frame(int ms) {
-    g_app.gameClock += ms;
+    g_frame.gameClock += ms;
     Ogre::FrameEvent evt{};
     evt.timeSinceLastFrame = ms / 1000.0f;
     evt.timeSinceLastEvent = evt.timeSinceLastFrame;

@@ -191,7 +191,7 @@ class LinkedAnimationTest : public ObjectTest {
   }
   std::vector<std::string> notifies() const {
     std::vector<std::string> n;
-    for (const CMessage& m : g_app.messages)
+    for (const CMessage& m : g_frame.messages)
       if (m.type == MSG_NOTIFY) n.push_back(m.target.get() ? m.target->nodeName() : "-");
     return n;
   }
@@ -209,8 +209,8 @@ TEST_F(LinkedAnimationTest, LastLoopStopsAtTheEndAndNotifiesOnce) {
   frame(600);
   EXPECT_FLOAT_EQ(state->getTimePosition(), 2.0f);
   ASSERT_EQ(notifies(), std::vector<std::string>{"listener"});
-  EXPECT_EQ(g_app.messages.back().param, animationEndValue(obj));
-  EXPECT_FALSE(g_app.messages.back().sender.isSet());
+  EXPECT_EQ(g_frame.messages.back().param, animationEndValue(obj));
+  EXPECT_FALSE(g_frame.messages.back().sender.isSet());
   EXPECT_EQ(obj->linkedAnimation, nullptr);
   EXPECT_EQ(obj->animTime, 0.0f);
   frame(600);

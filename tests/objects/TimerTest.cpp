@@ -12,12 +12,12 @@ class TimerTest : public ObjectTest {
   // The timer messages queued so far, as "<target>:<id>", and the queue emptied.
   std::vector<std::string> fired() {
     std::vector<std::string> out;
-    for (const CMessage& m : g_app.messages) {
+    for (const CMessage& m : g_frame.messages) {
       if (m.type != MSG_TIME) continue;
       EXPECT_FALSE(m.sender.isSet());
       out.push_back((m.target.get() ? m.target->nodeName() : std::string("-")) + ":" + std::to_string(m.param2));
     }
-    g_app.messages.clear();
+    g_frame.messages.clear();
     return out;
   }
   using V = std::vector<std::string>;
@@ -25,7 +25,7 @@ class TimerTest : public ObjectTest {
 
 TEST_F(TimerTest, FiresOnceMoreThanTheIntervalHasPassed) {
   CGameObject* a = make("a");
-  g_app.gameClock = 1000;
+  g_frame.gameClock = 1000;
   EXPECT_EQ(createTimer(a, 100, 1, nullptr), 100);
   frame(60);
   frame(40);  // exactly the interval: not yet

@@ -1,6 +1,7 @@
 // The option store: "loc.cfg", the built-in defaults and "options.ini" in the user
 // folder; the game variables.
 #include "OptionsFixture.h"
+#include "base/Text.h"
 
 #include <climits>
 #include <utility>

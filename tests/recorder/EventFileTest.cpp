@@ -96,7 +96,7 @@ TEST(EventFile, PlayerLoadsTheRecordsInFileOrderSkippingTheRest) {
                 "// 00000150 mouse 00 rel 0.10 0.20 01_box\n"
                 "00000200 kbrd 30 prs 0.00 0.00 null\r\n"
                 "00000150 mouse 00 rel 0.10 0.20 01_box");  // no line feed at the end
-  g_app.gameClock = 0;
+  g_frame.gameClock = 0;
   CEventPlayer player(1, dir.file("game.env"));
   EXPECT_TRUE(player.playing());
   ASSERT_EQ(player.records().size(), 4u);

@@ -83,7 +83,7 @@ TEST_F(Recorder, RecordingReplaysToTheSameFocusAndButtonMessages) {
   et::makeObject("rec_right", et::boxMesh("box.mesh", 1), Ogre::Vector3(2, 0, 0), &right);
   ASSERT_TRUE(et::movePointer(40, 40));
   frames(5);
-  g_app.gameClock = 5000;  // recorded times count from the recorder's creation
+  g_frame.gameClock = 5000;  // recorded times count from the recorder's creation
 
   useInput(0);
   ASSERT_TRUE(pointAt({-2, 0, 1}));
@@ -99,7 +99,7 @@ TEST_F(Recorder, RecordingReplaysToTheSameFocusAndButtonMessages) {
   ASSERT_TRUE(framesUntil([&] { return right->count(MSG_LBUTTONUP) == 1; }));
   ASSERT_TRUE(et::movePointer(40, 40));
   ASSERT_TRUE(framesUntil([&] { return right->count(MSG_KILLFOCUS) == 1; }));
-  const std::int32_t recordedFor = g_app.gameClock - 5000;
+  const std::int32_t recordedFor = g_frame.gameClock - 5000;
   useInput(-1);
 
   const std::vector<int> heardLeft = types(left), heardRight = types(right);
@@ -194,7 +194,7 @@ TEST_F(Recorder, PressesAreCorrectedOntoTheirObjectAndAnImpossibleCorrectionEnds
                 "00000050 mouse 00 prs 0.06 0.06 fix_hidden\n"
                 "00000060 mouse 00 rel 0.05 0.05 no_such_object\n");
   et::LogCapture log;
-  g_app.gameClock = 0;
+  g_frame.gameClock = 0;
   useInput(1);
   EXPECT_EQ(log.count("Event player skips line 4 of game.env"), 1);
   ASSERT_EQ(player()->records().size(), 7u);

@@ -82,7 +82,7 @@ class Screen : public ::testing::Test {
           false))
           << "the window stays " << g_app.window->getWidth() << " x " << g_app.window->getHeight();
     }
-    g_app.messages.clear();
+    g_frame.messages.clear();
   }
   kt::TempDir dir{"screen"};
 };
@@ -284,14 +284,14 @@ TEST_F(Screen, WindowModeTakesTheDesktopsSizeAndActivatesEveryObject) {
 
   CGameObject* a = et::makeObject("a", "", Ogre::Vector3::ZERO);
   CGameObject* b = et::makeObject("b", "", Ogre::Vector3::ZERO);
-  g_app.messages.clear();
+  g_frame.messages.clear();
   // The Xvfb screen is 1024 x 768 at 24 bits: the window becomes 800 x 600.
   Svc::switchScreenMode(0);
   et::frames(3, false);
   EXPECT_EQ(g_app.window->getWidth(), 800u);
   EXPECT_EQ(g_app.window->getHeight(), 600u);
   std::vector<CGameObject*> activated;
-  for (const CMessage& m : g_app.messages)
+  for (const CMessage& m : g_frame.messages)
     if (m.type == MSG_ACTIVATE) activated.push_back(m.target.get());
   EXPECT_NE(std::find(activated.begin(), activated.end(), a), activated.end());
   EXPECT_NE(std::find(activated.begin(), activated.end(), b), activated.end());

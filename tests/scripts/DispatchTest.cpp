@@ -1,5 +1,5 @@
 #include "LogLines.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "scripts/CodeScript.h"
 
 #include <OgreException.h>

@@ -106,13 +106,13 @@ TEST_F(Services, NotifyToTheCameraManagerRunsAtOnceOthersWaitForTheQueue) {
   RecordingScript* other = nullptr;
   CGameObject* camObject = et::makeObject("01_cam_move", "", Ogre::Vector3::ZERO, &cam);
   CGameObject* otherObject = et::makeObject("zone", "", Ogre::Vector3::ZERO, &other);
-  g_app.messages.clear();
+  g_frame.messages.clear();
 
   sendNotify(camObject->handle, otherObject->handle, 80101);
   ASSERT_EQ(cam->count(MSG_NOTIFY), 1) << "not delivered before sendNotify returned";
   EXPECT_EQ(cam->heard[0].param, 80101);
   EXPECT_EQ(cam->heard[0].who, otherObject->handle);
-  EXPECT_TRUE(g_app.messages.empty()) << "the camera manager's notify must not be queued";
+  EXPECT_TRUE(g_frame.messages.empty()) << "the camera manager's notify must not be queued";
 
   // Nested: the camera manager answering itself runs inside the first call.
   int depth = 0, maxDepth = 0;

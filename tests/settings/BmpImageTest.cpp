@@ -1,6 +1,7 @@
 // The BMP reader over pictures written here in each uncompressed layout, and over
 // damaged files.
 #include "platform/BmpImage.h"
+#include "platform/LittleEndian.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +13,6 @@
 namespace {
 
 using Bytes = std::vector<unsigned char>;
-
-void put16(Bytes& b, std::uint32_t v) {
-  b.push_back(v & 0xFF);
-  b.push_back((v >> 8) & 0xFF);
-}
-void put32(Bytes& b, std::uint32_t v) {
-  put16(b, v & 0xFFFF);
-  put16(b, v >> 16);
-}
 
 // The test picture: 5 x 3 pixels, every pixel a different colour made of 0 and 255
 // components or grey steps that every layout holds exactly.
@@ -65,23 +57,23 @@ struct Layout {
 Bytes encode(const Layout& l) {
   const int w = 5, h = 3;
   Bytes info;
-  put32(info, l.headerSize);
+  appendLe32(info, l.headerSize);
   if (l.headerSize == 12) {
-    put16(info, w);
-    put16(info, h);
-    put16(info, 1);
-    put16(info, static_cast<std::uint32_t>(l.bpp));
+    appendLe16(info, w);
+    appendLe16(info, h);
+    appendLe16(info, 1);
+    appendLe16(info, static_cast<std::uint32_t>(l.bpp));
   } else {
-    put32(info, w);
-    put32(info, static_cast<std::uint32_t>(l.topDown ? -h : h));
-    put16(info, 1);
-    put16(info, static_cast<std::uint32_t>(l.bpp));
-    put32(info, l.compression);
-    put32(info, 0);
-    put32(info, 2835);
-    put32(info, 2835);
-    put32(info, l.bpp <= 8 ? static_cast<std::uint32_t>(paletteFor(l.bpp).size()) : 0);
-    put32(info, 0);
+    appendLe32(info, w);
+    appendLe32(info, static_cast<std::uint32_t>(l.topDown ? -h : h));
+    appendLe16(info, 1);
+    appendLe16(info, static_cast<std::uint32_t>(l.bpp));
+    appendLe32(info, l.compression);
+    appendLe32(info, 0);
+    appendLe32(info, 2835);
+    appendLe32(info, 2835);
+    appendLe32(info, l.bpp <= 8 ? static_cast<std::uint32_t>(paletteFor(l.bpp).size()) : 0);
+    appendLe32(info, 0);
     while (info.size() < l.headerSize) info.push_back(0);
   }
   Bytes extra;
@@ -90,7 +82,7 @@ Bytes encode(const Layout& l) {
       for (int i = 0; i < 3; ++i)
         for (int k = 0; k < 4; ++k) info[static_cast<size_t>(40 + i * 4 + k)] = (l.masks[i] >> (8 * k)) & 0xFF;
     } else {
-      for (std::uint32_t m : l.masks) put32(extra, m);
+      for (std::uint32_t m : l.masks) appendLe32(extra, m);
     }
   }
   if (l.bpp <= 8) {
@@ -143,9 +135,9 @@ Bytes encode(const Layout& l) {
   }
   Bytes file = {'B', 'M'};
   const std::uint32_t offset = static_cast<std::uint32_t>(14 + info.size() + extra.size());
-  put32(file, offset + static_cast<std::uint32_t>(pixels.size()));
-  put32(file, 0);
-  put32(file, offset);
+  appendLe32(file, offset + static_cast<std::uint32_t>(pixels.size()));
+  appendLe32(file, 0);
+  appendLe32(file, offset);
   file.insert(file.end(), info.begin(), info.end());
   file.insert(file.end(), extra.begin(), extra.end());
   file.insert(file.end(), pixels.begin(), pixels.end());

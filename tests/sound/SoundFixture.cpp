@@ -110,7 +110,7 @@ void CoreSession::start() {
   g_app.options["MusicVolume"].text = std::to_string(m_config.musicVolume);
   g_app.options["SoundVolume"].text = std::to_string(m_config.soundVolume);
   g_app.soundOn = m_config.soundOn;
-  g_app.frameTime = 0;
+  g_frame.frameTime = 0;
   audio::useLoopbackDevice(m_config.loopback);
   takeLog();
   sfxCore.init(soundSettings(g_app.options, g_app.soundOn));
@@ -140,8 +140,8 @@ double rms(const std::vector<float>& frames, double from, double to) {
 }
 
 void frames(int count, int frameMs) {
-  g_app.frameTime = frameMs;
-  for (int i = 0; i < count; ++i) sfxCore.update(g_app.frameTime);
+  g_frame.frameTime = frameMs;
+  for (int i = 0; i < count; ++i) sfxCore.update(g_frame.frameTime);
 }
 
 }  // namespace st

@@ -1,6 +1,7 @@
 // Loudness envelopes scanned from voices, their ".lvl" caches, and Ogg durations.
 #include "SoundFixture.h"
 
+#include "platform/LittleEndian.h"
 #include "sound/SfxCore.h"
 
 #include <gtest/gtest.h>
@@ -16,19 +17,16 @@ using st::CoreSession;
 
 bool has(const std::string& log, const std::string& line) { return log.find(line) != std::string::npos; }
 
-void putLe32(std::string& s, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
-}
 void putFloat(std::string& s, float f) {
   std::uint32_t bits;
   std::memcpy(&bits, &f, 4);
-  putLe32(s, bits);
+  appendLe32(s, bits);
 }
 
 // A level cache: the count, then level and time of each point.
 std::string cacheBytes(const std::vector<LevelPoint>& points, std::int64_t count = -2) {
   std::string s;
-  putLe32(s, static_cast<std::uint32_t>(count == -2 ? static_cast<std::int64_t>(points.size()) : count));
+  appendLe32(s, static_cast<std::uint32_t>(count == -2 ? static_cast<std::int64_t>(points.size()) : count));
   for (const LevelPoint& p : points) {
     putFloat(s, p.level);
     putFloat(s, p.time);
@@ -282,9 +280,9 @@ std::string page(int type, std::int64_t granule, const std::string& body) {
 
 std::string identification(std::uint32_t rate) {
   std::string b = "\x01vorbis";
-  putLe32(b, 0);
+  appendLe32(b, 0);
   b += '\x01';
-  putLe32(b, rate);
+  appendLe32(b, rate);
   return b + std::string(15, '\0');
 }
 

@@ -54,7 +54,7 @@ class EngineEnvironment : public ::testing::Environment {
     kt::closeEngineWindow();
     g_app.pickQuery = nullptr;
     g_app.hovered = nullptr;
-    g_app.messages.clear();
+    g_frame.messages.clear();
   }
 };
 [[maybe_unused]] ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new EngineEnvironment);
@@ -230,7 +230,7 @@ void clearObjects() {
     sm->destroySceneNode(node);
   }
   sm->destroyAllEntities();
-  g_app.messages.clear();
+  g_frame.messages.clear();
 }
 
 struct LogCapture::Impl : public kt::LogLines {};

@@ -57,7 +57,7 @@ class SceneTest : public ::testing::Test {
     oldCwd = getcwd(buf, sizeof buf);
     ASSERT_EQ(chdir(work.path().c_str()), 0);
     sceneManager = engine().createSceneManager();
-    g_app.messages.clear();
+    g_frame.messages.clear();
   }
   void TearDown() override {
     sceneManager->clearScene();
@@ -66,7 +66,7 @@ class SceneTest : public ::testing::Test {
     Ogre::ResourceGroupManager& rgm = Ogre::ResourceGroupManager::getSingleton();
     if (!resourceFolder.empty()) rgm.removeResourceLocation(resourceFolder, "General");
     Ogre::MeshManager::getSingleton().removeAll();
-    g_app.messages.clear();
+    g_frame.messages.clear();
     Ogre::LogManager::getSingleton().getDefaultLog()->removeListener(&log);
     ASSERT_EQ(chdir(oldCwd.c_str()), 0);
   }

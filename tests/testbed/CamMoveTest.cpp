@@ -56,9 +56,9 @@ class CamMove : public ::testing::Test {
   }
   // Runs frames until the condition holds; the game-clock milliseconds that took.
   static int msUntil(const std::function<bool()>& pred, int maxFrames = 1000) {
-    const int start = g_app.gameClock;
+    const int start = g_frame.gameClock;
     EXPECT_TRUE(tb::GameRunner::framesUntil(pred, maxFrames));
-    return g_app.gameClock - start;
+    return g_frame.gameClock - start;
   }
 
   static kt::TempDir* s_dir;

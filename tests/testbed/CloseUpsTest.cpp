@@ -52,12 +52,12 @@ class CloseUps : public tb::ZoneSuite {
 };
 
 TEST_F(CloseUps, TheFaderCoversJumpsBehindThePhotographAndDissolves) {
-  const int start = g_app.gameClock;
+  const int start = g_frame.gameClock;
   Runner::notify("00_fader", 5203, "cu_req");
   ASSERT_TRUE(Runner::framesUntil([] { return Runner::overlayShown("FaderOverlay"); }, 5));
   // The view keeps its room and camera while the photograph covers it.
   ASSERT_TRUE(Runner::framesUntil([] { return Runner::var("cur_room") == 2; }, 100));
-  const int jump = g_app.gameClock - start;
+  const int jump = g_frame.gameClock - start;
   EXPECT_NEAR(jump, 500, 60);
   EXPECT_EQ(Runner::var("cur_cam"), 3);
   EXPECT_EQ(Runner::var("prev_room"), 1);
@@ -66,7 +66,7 @@ TEST_F(CloseUps, TheFaderCoversJumpsBehindThePhotographAndDissolves) {
   EXPECT_EQ(heard("cu_req", 5203, "00_fader"), 0);
   EXPECT_GT(Runner::passAlpha("interf/faderRtt", 0), 0.9f);
   ASSERT_TRUE(Runner::framesUntil([] { return heard("cu_req", 5203, "00_fader") == 1; }, 100));
-  EXPECT_NEAR(g_app.gameClock - start, 1500, 100);
+  EXPECT_NEAR(g_frame.gameClock - start, 1500, 100);
   EXPECT_FALSE(Runner::overlayShown("FaderOverlay"));
   EXPECT_EQ(fader().fadeStage, 2);
   EXPECT_EQ(Runner::object("00_fader")->timers.count(), 0);

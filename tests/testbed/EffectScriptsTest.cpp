@@ -130,12 +130,12 @@ TEST_F(EffectScripts, ParticlesDelayedStartWithAndWithoutALength) {
   Runner::notify("fx_pt_delay", 11, "fx_req");
   Runner::notify("fx_pt_burst", 11, "fx_req");
   Runner::frame();
-  const int start = g_app.gameClock;
+  const int start = g_frame.gameClock;
   int burstOn = -1, burstOff = -1, delayOn = -1;
   bool burstBack = false, delayGone = false;
-  while (g_app.gameClock - start < 2000) {
+  while (g_frame.gameClock - start < 2000) {
     Runner::frame();
-    const int t = g_app.gameClock - start;
+    const int t = g_frame.gameClock - start;
     if (emitting("fx_pt_burst_ps")) {
       if (burstOn < 0) burstOn = t;
       if (burstOff >= 0) burstBack = true;
@@ -321,7 +321,7 @@ TEST_F(EffectScripts, MagicEffectPlaysItsStagesAndAnswers) {
     const int answers = heard("fx_req", 900) + heard("fx_req", 901);
     Runner::notify("00_super_effect", r.notify, "fx_req");
     Runner::frame(kMagicFrame);
-    const int start = g_app.gameClock;
+    const int start = g_frame.gameClock;
     EXPECT_TRUE(shown("00_super_effect_anim_obj_01"));
     EXPECT_TRUE(shown("00_super_effect_anim_obj_03"));
     EXPECT_FALSE(setShown("00_super_effect_billboard"));
@@ -331,10 +331,10 @@ TEST_F(EffectScripts, MagicEffectPlaysItsStagesAndAnswers) {
     std::vector<int> pictureAt;
     std::string picture = Runner::unitTexture("00_super_effect", 0);
     float highest = 0;
-    while (heard("fx_req", 900) + heard("fx_req", 901) == answers && g_app.gameClock - start < 9000) {
+    while (heard("fx_req", 900) + heard("fx_req", 901) == answers && g_frame.gameClock - start < 9000) {
       const float before = Runner::unitGrey("pe/mummy");
       Runner::frame(kMagicFrame);
-      const int t = g_app.gameClock - start;
+      const int t = g_frame.gameClock - start;
       const float grey = Runner::unitGrey("pe/mummy");
       highest = std::max(highest, grey);
       if (riseAt < 0 && grey > 0) riseAt = t;
@@ -349,7 +349,7 @@ TEST_F(EffectScripts, MagicEffectPlaysItsStagesAndAnswers) {
       if (mummyAt < 0 && shown("06_mummy") != r.mummyBefore) mummyAt = t;
     }
     Runner::frame(kMagicFrame);
-    const int end = g_app.gameClock - start;
+    const int end = g_frame.gameClock - start;
     EXPECT_NEAR(riseAt, 1200, 40) << r.notify;
     ASSERT_EQ(pictures.size(), 11u) << r.notify;
     for (int i = 0; i <= 10; ++i)
@@ -376,10 +376,10 @@ TEST_F(EffectScripts, ANewMagicRunDuringTheFallStartsOverAndAnswersOnce) {
   Runner::frames(10, kMagicFrame);
   Runner::notify("00_super_effect", 112, "fx_req");
   Runner::frame(kMagicFrame);
-  const int restart = g_app.gameClock;
+  const int restart = g_frame.gameClock;
   EXPECT_EQ(Runner::object("00_super_effect")->timers.count(), 1) << "only the new delay";
   ASSERT_TRUE(Runner::framesUntil([&] { return heard("fx_req", 901) > hides || heard("fx_req", 900) > shows; }, 800));
-  EXPECT_GT(g_app.gameClock - restart, 5500) << "the new run ran to its end";
+  EXPECT_GT(g_frame.gameClock - restart, 5500) << "the new run ran to its end";
   Runner::frames(30, kMagicFrame);
   EXPECT_EQ(heard("fx_req", 900), shows);
   EXPECT_EQ(heard("fx_req", 901), hides + 1);

@@ -454,8 +454,8 @@ int heard(const std::string& who, int value, const std::string& from) {
 }
 
 int msUntil(const std::function<bool()>& pred, int maxFrames) {
-  const int start = g_app.gameClock;
-  return GameRunner::framesUntil(pred, maxFrames) ? g_app.gameClock - start : -1;
+  const int start = g_frame.gameClock;
+  return GameRunner::framesUntil(pred, maxFrames) ? g_frame.gameClock - start : -1;
 }
 
 CVirtualScript* scriptOfObject(const std::string& name) {

@@ -64,10 +64,10 @@ class HintFlight : public ::testing::Test {
   // The game-clock milliseconds until the button is full: frames of a second while the
   // next one cannot fill it, then frames of 10 ms (the charge grows linearly with time).
   static int msToFullCharge() {
-    const int start = g_app.gameClock;
+    const int start = g_frame.gameClock;
     for (int i = 0; i < 1000 && gi().helpCharge + 2 * gi().helpRate < 1; ++i) tb::GameRunner::frame(1.0f);
     for (int i = 0; i < 1000 && gi().helpCharge < 1; ++i) tb::GameRunner::frame(0.01f);
-    return g_app.gameClock - start;
+    return g_frame.gameClock - start;
   }
   static void waitIdle() {
     ASSERT_TRUE(tb::GameRunner::framesUntil([] { return gi().helpState == 0 && gi().panelActive == 1; }, 1000));
@@ -125,13 +125,13 @@ TEST_F(HintFlight, AFullPressFadesFliesSixSecondsAndComesBack) {
   EXPECT_FLOAT_EQ(s.helpCharge, 0);
   float x = 0, y = 0;
   ASSERT_EQ(ObjectServices::getObjScreenPos(s.helpTarget, x, y), 1);
-  const float t = static_cast<float>(g_app.gameClock - pressedAt) / 6000;
+  const float t = static_cast<float>(g_frame.gameClock - pressedAt) / 6000;
   EXPECT_NEAR(s.helpIcon.size.x, 0.125f * (0.8f + 0.3f * t), 1e-3f);
   EXPECT_NEAR(s.helpIcon.position.x + s.helpIcon.size.x / 2, x, 1e-3f);
   EXPECT_NEAR(s.helpIcon.position.y + s.helpIcon.size.y / 2, y, 1e-3f);
   ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return s.helpState == 3; }, 400));
-  EXPECT_GT(g_app.gameClock, pressedAt + 6000);
-  EXPECT_LE(g_app.gameClock, pressedAt + 6000 + 20) << "the flight lasts six seconds";
+  EXPECT_GT(g_frame.gameClock, pressedAt + 6000);
+  EXPECT_LE(g_frame.gameClock, pressedAt + 6000 + 20) << "the flight lasts six seconds";
   const size_t ended = tb::GameRunner::log().size();
 
   // The second black: the camera returns, the panel comes back; the next fade-in ends it.
@@ -186,7 +186,7 @@ TEST_F(HintFlight, TheItemsPictureGrowsOverTheTargetAndTheRevealedObjectIsShownO
   for (int i = 0; i < 400; ++i) {
     tb::GameRunner::frame();
     if (s.helpState != 2) break;
-    const int now = g_app.gameClock;
+    const int now = g_frame.gameClock;
     if (now >= s.helpEndTime) continue;  // the tick at the end time changes nothing
     const float t = static_cast<float>(now - s.helpStartTime) / 6000;
     const float g = t <= 0.2f ? 0 : t < 0.5f ? (t - 0.2f) / 0.3f : 2 * (1 - t);
@@ -212,12 +212,12 @@ TEST_F(HintFlight, AClickEndsTheFlightAtOnce) {
   ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return s.helpState == 2; }, 100));
   tb::GameRunner::frames(10);
   const size_t mark = tb::GameRunner::log().size();
-  const int clickedAt = g_app.gameClock;
+  const int clickedAt = g_frame.gameClock;
   ASSERT_TRUE(tb::GameRunner::leftButton(true));
   EXPECT_EQ(s.helpState, 2) << "the release ends it, not the press";
   ASSERT_TRUE(tb::GameRunner::leftButton(false));
   EXPECT_EQ(s.helpState, 3);
-  EXPECT_LT(g_app.gameClock - clickedAt, 1000);
+  EXPECT_LT(g_frame.gameClock - clickedAt, 1000);
   EXPECT_NE(at(mark, "test_echo 00_loader: notify 777 from 00_game_interface"), std::string::npos);
   waitIdle();
 }

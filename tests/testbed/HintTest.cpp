@@ -69,9 +69,9 @@ class Hint : public ::testing::Test {
   }
   // Game-clock milliseconds until the condition holds.
   static int msUntil(const std::function<bool()>& pred, int maxFrames = 200) {
-    const int start = g_app.gameClock;
+    const int start = g_frame.gameClock;
     EXPECT_TRUE(tb::GameRunner::framesUntil(pred, maxFrames));
-    return g_app.gameClock - start;
+    return g_frame.gameClock - start;
   }
   // Shows the text and waits until the box has placed it and is fully shown.
   static void showAndWait(int id) {
@@ -147,7 +147,7 @@ TEST_F(Hint, TheBoxStandsBesideThePointerInsideTheScreen) {
 
 TEST_F(Hint, AFullFadeTakesAThirdOfASecondAndFadesEverything) {
   pointAt(0.3f, 0.3f);
-  const int start = g_app.gameClock;
+  const int start = g_frame.gameClock;
   tb::GameRunner::notify("00_hint", kOneLine);
   ASSERT_TRUE(tb::GameRunner::framesUntil([] { return boxShown(); }, 10));
   tb::GameRunner::frames(5);
@@ -156,7 +156,7 @@ TEST_F(Hint, AFullFadeTakesAThirdOfASecondAndFadesEverything) {
   EXPECT_LT(half, 1.f);
   expectFadedTo(half);
   msUntil([] { return hint().alpha == 1.f; });
-  EXPECT_NEAR(g_app.gameClock - start, 333, 41);
+  EXPECT_NEAR(g_frame.gameClock - start, 333, 41);
   expectFadedTo(1);
   tb::GameRunner::frames(20);
   EXPECT_EQ(hint().alpha, 1.f) << "stays shown";
@@ -224,7 +224,7 @@ TEST_F(Hint, AtItsEndTheBoxTakesItsElementsAndLeavesTheOverlay) {
   CMessage m;
   m.target = tb::GameRunner::object("00_hint");
   m.type = MSG_DESTROY;
-  g_app.messages.post(m);
+  postMessage(m);
   ASSERT_TRUE(tb::GameRunner::framesUntil([] { return !tb::GameRunner::object("00_hint"); }, 10));
   EXPECT_FALSE(tb::GameRunner::element("HintText"));
   EXPECT_FALSE(tb::GameRunner::element("HintBorder"));

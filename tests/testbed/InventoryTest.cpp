@@ -655,7 +655,7 @@ TEST_F(Inventory, ThePickBurstsGoOffWhereTheFindIsAndWhereTheFlightLands) {
   auto emitting = [](const char* name) { return g_app.sceneMgr->getParticleSystem(name)->getEmitter(0)->getEnabled(); };
 
   s.pickerStart(0.3f, 0.45f, 0, 0, a);
-  const int started = g_app.gameClock;
+  const int started = g_frame.gameClock;
   auto down = onScreen("00_downexplode_01");
   EXPECT_NEAR(down.first, 0.3f, 2e-3);
   EXPECT_NEAR(down.second, 0.45f, 2e-3);
@@ -679,7 +679,7 @@ TEST_F(Inventory, ThePickBurstsGoOffWhereTheFindIsAndWhereTheFlightLands) {
   EXPECT_FALSE(emitting("00_pick_01"));
   // Each burst stops emitting a second after it went off.
   const int downStopped = tb::msUntil([&] { return p.downBurstEnd == -1; }, 100);
-  EXPECT_NEAR(g_app.gameClock - started, 1000, 40) << downStopped;
+  EXPECT_NEAR(g_frame.gameClock - started, 1000, 40) << downStopped;
   EXPECT_FALSE(emitting("00_downexplode_01"));
   ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return p.upBurstEnd == -1; }, 100));
   EXPECT_FALSE(emitting("00_upexplode_01"));

@@ -331,9 +331,9 @@ TEST_F(Loc1Chars, UpstairsTheAdministratorArrivesAndTheStoryGoesOnOnlyInHisRoom)
   Runner::notify("01_cam_move", 81201);
   // The 600 ms count from the room entry, at black, while the loader fades in.
   ASSERT_TRUE(Runner::framesUntil([] { return Runner::var("game_progress") == 7; }, 400));
-  const int entered = g_app.gameClock;
+  const int entered = g_frame.gameClock;
   ASSERT_TRUE(Runner::framesUntil([&] { return !toldSince("01_12_az_admin", told).empty(); }, 200));
-  const int ms = g_app.gameClock - entered;
+  const int ms = g_frame.gameClock - entered;
   EXPECT_GE(ms, 580);
   EXPECT_LE(ms, 640);
   ASSERT_TRUE(fadeOver());
@@ -375,8 +375,8 @@ TEST_F(Loc1Chars, UpstairsTheAdministratorArrivesAndTheStoryGoesOnOnlyInHisRoom)
   ASSERT_TRUE(fadeOver());
   ASSERT_EQ(Runner::var("cur_room"), 2);
   // Past the first 600 ms, and another 600 ms, in room 02.
-  const int start = g_app.gameClock;
-  ASSERT_TRUE(Runner::framesUntil([&] { return g_app.gameClock - start > 1300; }, 200));
+  const int start = g_frame.gameClock;
+  ASSERT_TRUE(Runner::framesUntil([&] { return g_frame.gameClock - start > 1300; }, 200));
   EXPECT_EQ(toldSince("01_12_az_admin", told), std::vector<int>{});
   EXPECT_NE(upstairs.timer, 0) << "still waiting";
   enter(12);

@@ -119,17 +119,17 @@ TEST_F(RoomLoops, Room4FadesItsLoopInToFourTenthsAndOutOnLeaving) {
   EXPECT_TRUE(sb::slot(id).looped);
   EXPECT_FLOAT_EQ(entry(3008).target, 0.4f);
   // Frame by frame in game-clock time: 1 a second up to 0.4, then it holds.
-  const int t0 = g_app.gameClock;
+  const int t0 = g_frame.gameClock;
   const float v0 = entry(3008).volume;
   int reached = -1;
   for (int i = 0; i < 40; ++i) {
     tb::GameRunner::frame();
-    const float seconds = static_cast<float>(g_app.gameClock - t0) / 1000.f;
+    const float seconds = static_cast<float>(g_frame.gameClock - t0) / 1000.f;
     const float v = entry(3008).volume;
     ASSERT_NEAR(v, std::min(0.4f, v0 + seconds), 0.021f) << "frame " << i;
     ASSERT_EQ(sb::slot(id).slotVolume, std::trunc(v * 100.f));
     ASSERT_NEAR(sb::slot(id).gain, sb::slot(id).slotVolume / 100.f, 1e-4);
-    if (reached < 0 && entry(3008).state == 2) reached = g_app.gameClock - t0;
+    if (reached < 0 && entry(3008).state == 2) reached = g_frame.gameClock - t0;
   }
   EXPECT_NEAR(reached, 400, 25);
   EXPECT_FLOAT_EQ(entry(3008).volume, 0.4f);

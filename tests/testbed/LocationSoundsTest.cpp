@@ -162,11 +162,11 @@ TEST_F(LocationSounds, Request1013PlaysItsEffectAndFadesLoop1015InSlowly) {
   EXPECT_FLOAT_EQ(entry(1015).speed, 0.08f);
   // Frame by frame in game-clock time: the volume rises by 0.08 a second, the slot
   // volume is its whole percent and the channel's gain follows the slot.
-  const int t0 = g_app.gameClock;
+  const int t0 = g_frame.gameClock;
   const float v0 = entry(1015).volume;
   for (int i = 0; i < 100; ++i) {
     tb::GameRunner::frame();
-    const float seconds = static_cast<float>(g_app.gameClock - t0) / 1000.f;
+    const float seconds = static_cast<float>(g_frame.gameClock - t0) / 1000.f;
     const float v = entry(1015).volume;
     ASSERT_NEAR(v, v0 + 0.08f * seconds, 0.0021f) << "frame " << i;
     ASSERT_EQ(sb::slot(loop).slotVolume, std::trunc(v * 100.f));

@@ -5,6 +5,7 @@
 #include "MenuRoad.h"
 #include "TestSupport.h"
 #include "app/Options.h"
+#include "base/Text.h"
 #include "sc-hdr/tables/FrontEnd.h"
 
 #include <gtest/gtest.h>

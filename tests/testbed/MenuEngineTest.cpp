@@ -143,24 +143,24 @@ TEST_F(MenuEngineTest, BuildingPlacesAndCaptionsTheItems) {
 
 TEST_F(MenuEngineTest, FadesTakeOneSecondInAndHalfASecondOutAndTellTheBackground) {
   const int told = kt::countOf(tb::GameRunner::log(), "test_echo 00_interf_bk: notify 11 from none");
-  const int start = g_app.gameClock;
+  const int start = g_frame.gameClock;
   tb::GameRunner::notify("test_menu", 100);
   tb::GameRunner::frames(2);
   EXPECT_EQ(kt::countOf(tb::GameRunner::log(), "test_echo 00_interf_bk: notify 11 from none"), told + 1);
   EXPECT_TRUE(tb::GameRunner::element("TestItemA")->isVisible());
   EXPECT_TRUE(tb::GameRunner::element("TestCheckBall")->isVisible());
   ASSERT_TRUE(tb::GameRunner::framesUntil([] { return owner().menus[0].state == MENU_SHOWN; }, 100));
-  EXPECT_NEAR(g_app.gameClock - start, 1000, 45);
+  EXPECT_NEAR(g_frame.gameClock - start, 1000, 45);
   // The texts fade with their menu, in the enabled colours.
   auto* text = static_cast<Ogre::TextAreaOverlayElement*>(tb::GameRunner::element("TestItemA"));
   EXPECT_EQ(text->getColourTop(), Ogre::ColourValue(1.0f, 0.33f, 0.13f, 1));
-  const int hide = g_app.gameClock;
+  const int hide = g_frame.gameClock;
   tb::GameRunner::notify("test_menu", 200);
   tb::GameRunner::frame();
   EXPECT_TRUE(tb::GameRunner::element("TestItemA")->isVisible()) << "shown while it fades";
   EXPECT_LT(text->getColourTop().a, 1.f);
   ASSERT_TRUE(tb::GameRunner::framesUntil([] { return owner().menus[0].state == MENU_HIDDEN; }, 100));
-  EXPECT_NEAR(g_app.gameClock - hide, 500, 45);
+  EXPECT_NEAR(g_frame.gameClock - hide, 500, 45);
   EXPECT_FALSE(tb::GameRunner::element("TestBorderA")->isVisible());
   EXPECT_FALSE(tb::GameRunner::element("TestItemA")->isVisible());
   EXPECT_FALSE(tb::GameRunner::element("TestCheckBall")->isVisible());
@@ -252,10 +252,10 @@ TEST_F(MenuEngineTest, TheLightFollowsThePointerAndBelongsToTheHigherMenu) {
   EXPECT_FLOAT_EQ(tb::GameRunner::element("MenuLight")->getWidth(), 0.25f);
   EXPECT_FLOAT_EQ(owner().light.level, 1.f);
   // Off the items the light fades out in a third of a second.
-  const int off = g_app.gameClock;
+  const int off = g_frame.gameClock;
   ASSERT_TRUE(tb::GameRunner::pointerToPixel(2, 2));
   ASSERT_TRUE(tb::GameRunner::framesUntil([] { return owner().light.state == 0; }, 100));
-  EXPECT_NEAR(g_app.gameClock - off, 340, 45);
+  EXPECT_NEAR(g_frame.gameClock - off, 340, 45);
   EXPECT_FALSE(tb::GameRunner::element("MenuLight")->isVisible());
   // With the dialog shown too, the dialog's pass takes the light from the menu under it.
   showMenu(1);
@@ -283,12 +283,12 @@ TEST_F(MenuEngineTest, ACheckBoxFlipsOnAClickAndBlendsItsPasses) {
   // Shown: the click flips it, and the passes cross over in a third of a second.
   pointAt(owner().check);
   ASSERT_TRUE(tb::GameRunner::leftButton(true));
-  const int flip = g_app.gameClock;
+  const int flip = g_frame.gameClock;
   ASSERT_TRUE(tb::GameRunner::leftButton(false));
   EXPECT_EQ(box.checkState, 1);
   EXPECT_EQ(presses(0, owner().check), 1);
   ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return box.checkAlpha == 1.f; }, 100));
-  EXPECT_NEAR(g_app.gameClock - flip, 340, 45);
+  EXPECT_NEAR(g_frame.gameClock - flip, 340, 45);
   tb::GameRunner::frame();
   EXPECT_FLOAT_EQ(tb::GameRunner::passAlpha("tm/check2pass", 0), 1.f);
   EXPECT_FLOAT_EQ(tb::GameRunner::passAlpha("tm/check2pass", 1), 0.f);

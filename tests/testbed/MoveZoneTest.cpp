@@ -129,7 +129,7 @@ TEST_F(MoveZone, DrawerOpensOverItsTimeWithTheSlicedPartOnTheCosineCurve) {
   const Ogre::Quaternion lid0 = turn("mz_drawer_lid");
   Runner::notify("mz_drawer", 100, "mz_req");
   untilState("mz_drawer", 1, 5);
-  const int start = g_app.gameClock;
+  const int start = g_frame.gameClock;
   // The body's way (40 along z) in its slice, the second half of the opening, on the cosine
   // curve: where it stands at these points of the opening.
   struct Point {
@@ -141,11 +141,11 @@ TEST_F(MoveZone, DrawerOpensOverItsTimeWithTheSlicedPartOnTheCosineCurve) {
   int firstMove = -1;
   float lidAtHalf = -1;
   bool revealedEarly = false, revealedLate = false;
-  while (z.zoneState == 1 && g_app.gameClock - start < 3000) {
+  while (z.zoneState == 1 && g_frame.gameClock - start < 3000) {
     Runner::frame();
     const float p = z.progress;
     const Ogre::Vector3 body = pos("mz_drawer_body");
-    if (firstMove < 0 && body.z != body0.z) firstMove = g_app.gameClock - start;
+    if (firstMove < 0 && body.z != body0.z) firstMove = g_frame.gameClock - start;
     for (Point& at : points) {
       if (std::fabs(p - at.progress) > 1e-4f) continue;
       at.seen = true;
@@ -157,7 +157,7 @@ TEST_F(MoveZone, DrawerOpensOverItsTimeWithTheSlicedPartOnTheCosineCurve) {
     if (lidAtHalf < 0 && p >= 0.5f) lidAtHalf = degreesApart(turn("mz_drawer_lid"), lid0);
   }
   ASSERT_EQ(z.zoneState, 2);
-  const int opened = g_app.gameClock - start;
+  const int opened = g_frame.gameClock - start;
   EXPECT_NEAR(firstMove, 1000, 50) << "still for the first second";
   EXPECT_NEAR(opened, 2000, 50);
   for (const Point& at : points) EXPECT_TRUE(at.seen) << "no frame at " << at.progress << " of the opening";
@@ -186,9 +186,9 @@ TEST_F(MoveZone, DrawerOpensOverItsTimeWithTheSlicedPartOnTheCosineCurve) {
   EXPECT_EQ(heard("mz_alt_b", 200, ""), 1);
   EXPECT_EQ(heard("mz_alt_never", 200), 0) << "after a gap in the numbers";
   EXPECT_EQ(heard("mz_req", 201, "mz_drawer"), 0) << "answered when the closing ends";
-  const int closing = g_app.gameClock;
+  const int closing = g_frame.gameClock;
   untilState("mz_drawer", 0);
-  EXPECT_NEAR(g_app.gameClock - closing, 2000, 60);
+  EXPECT_NEAR(g_frame.gameClock - closing, 2000, 60);
   Runner::frame();
   EXPECT_EQ(heard("mz_req", 201, "mz_drawer"), 1);
   EXPECT_EQ(Runner::var("mz_drawer@lock"), 1);
@@ -228,9 +228,9 @@ TEST_F(MoveZone, AZoneWithoutHideHidesItselfPastTheRevealPointAndItsReversedPart
   const Ogre::Vector3 part0 = pos("mz_hider_part");
   Runner::notify("mz_hider", 100, "mz_req");
   untilState("mz_hider", 1, 5);
-  const int start = g_app.gameClock;
+  const int start = g_frame.gameClock;
   bool hiddenEarly = false, wrongPart = false;
-  while (z.zoneState == 1 && g_app.gameClock - start < 2000) {
+  while (z.zoneState == 1 && g_frame.gameClock - start < 2000) {
     Runner::frame();
     const float p = z.progress;
     if (p <= 0.2f && !visible("mz_hider")) hiddenEarly = true;
@@ -238,7 +238,7 @@ TEST_F(MoveZone, AZoneWithoutHideHidesItselfPastTheRevealPointAndItsReversedPart
     if (std::fabs(pos("mz_hider_part").x - expected) > 1e-3) wrongPart = true;
   }
   ASSERT_EQ(z.zoneState, 2);
-  EXPECT_NEAR(g_app.gameClock - start, 1000, 50) << "a time of 0 counts as one second";
+  EXPECT_NEAR(g_frame.gameClock - start, 1000, 50) << "a time of 0 counts as one second";
   EXPECT_FALSE(hiddenEarly);
   EXPECT_FALSE(wrongPart) << "the part stands until its start and then jumps";
   EXPECT_FALSE(visible("mz_hider"));

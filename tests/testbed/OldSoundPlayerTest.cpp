@@ -101,14 +101,14 @@ TEST_F(OldSoundPlayer, PlayingARoomRestartsItsSoundAndConditionalSoundsOnlyFadeO
 
 TEST_F(OldSoundPlayer, ASoundWithAnObjectTellsItWhenItsLengthHasRunOut) {
   const int before = heardByFire(4209);
-  const int t0 = g_app.gameClock;
+  const int t0 = g_frame.gameClock;
   send(4209);
   EXPECT_TRUE(sb::slot(entry(209).sound).playing);
   EXPECT_FALSE(sb::slot(entry(209).sound).looped);
   EXPECT_EQ(player().lastPlayed, 209);
   EXPECT_NE(tb::GameRunner::log().find("\n PLAY 4209 209"), std::string::npos);
   ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return heardByFire(4209) > before; }, 100));
-  EXPECT_NEAR(g_app.gameClock - t0, entry(209).length, 60);
+  EXPECT_NEAR(g_frame.gameClock - t0, entry(209).length, 60);
   tb::GameRunner::frames(50);
   EXPECT_EQ(heardByFire(4209), before + 1) << "told once";
   // A sound without an object tells nobody; 10000 stops the last sound played.

@@ -246,7 +246,7 @@ TEST_F(FacesPuzzle, TheCompletedPortraitComesOutOfWhiteAndEndsThePuzzleOnce) {
   EXPECT_EQ(heard("00_movies", 1003, "01_18_base"), completions + 1);
   for (const auto& g : faces().glows) EXPECT_EQ(g.alpha, 0.0f);
   // Out of white in 2 s, then 4 s more.
-  const int start = g_app.gameClock;
+  const int start = g_frame.gameClock;
   Runner::frames(50);
   EXPECT_NEAR(tb::manualColour("01_18_orlok_m", Ogre::LBX_ADD), 0.5f, 0.03f);
   // Buttons and skips are refused meanwhile.
@@ -257,7 +257,7 @@ TEST_F(FacesPuzzle, TheCompletedPortraitComesOutOfWhiteAndEndsThePuzzleOnce) {
   EXPECT_EQ(heard("00_game_interface", 777, "01_18_base"), stories);
   EXPECT_EQ(faces().sliding, -1);
   ASSERT_TRUE(Runner::framesUntil([&] { return heard("00_game_interface", 777, "01_18_base") == stories + 1; }, 250));
-  EXPECT_NEAR(g_app.gameClock - start, 6000, 100);
+  EXPECT_NEAR(g_frame.gameClock - start, 6000, 100);
   EXPECT_EQ(Runner::var("game_progress"), 21);
   EXPECT_TRUE(entity("05_admin")->getVisible());
   Runner::frame();

@@ -334,7 +334,7 @@ TEST_F(MapPuzzle, TheLastSnapFadesTheMapInAndTheCameraLeavesForRoom20) {
   dragToPlace(kMapPieceCount - 1);
   ASSERT_EQ(map().trans, 1);
   // The game clock when the fade began.
-  const float start = static_cast<float>(g_app.gameClock) - map().transProgress / 0.2f * 1000.0f;
+  const float start = static_cast<float>(g_frame.gameClock) - map().transProgress / 0.2f * 1000.0f;
   Runner::frame();
   EXPECT_EQ(heard("00_movies", 6001, "01_19_rectbk"), 1);
   // The map comes in over 2.5 s; the pieces are out of play meanwhile.
@@ -345,10 +345,10 @@ TEST_F(MapPuzzle, TheLastSnapFadesTheMapInAndTheCameraLeavesForRoom20) {
   Runner::frame();
   EXPECT_EQ(map().focused, -1);
   ASSERT_GE(tb::msUntil([] { return Runner::passAlpha("01_19_map_trans", 0) >= 1.0f; }, 200), 0);
-  EXPECT_NEAR(static_cast<float>(g_app.gameClock) - start, 2500.0f, 30.0f);
+  EXPECT_NEAR(static_cast<float>(g_frame.gameClock) - start, 2500.0f, 30.0f);
   EXPECT_EQ(Runner::var("game_progress"), 20);
   ASSERT_GE(tb::msUntil([] { return Runner::var("game_progress") == 25; }, 200), 0);
-  EXPECT_NEAR(static_cast<float>(g_app.gameClock) - start, 5000.0f, 30.0f);
+  EXPECT_NEAR(static_cast<float>(g_frame.gameClock) - start, 5000.0f, 30.0f);
   EXPECT_EQ(heard("interface", 20001), overs);
   Runner::frame();
   EXPECT_EQ(heard("interface", 20001), overs + 1);

@@ -491,7 +491,7 @@ TEST_F(Ropes, EachLayoutTakesItsOwnSolutionOnlyAndTheSolvedBoardEndsOnce) {
   // The last layout drawn is solved by its own table.
   const int start = heard("00_movies", 6001, "01_17_base");
   ASSERT_TRUE(solvedBy(base().layout));
-  const int clock = g_app.gameClock;
+  const int clock = g_frame.gameClock;
   Runner::frame();
   EXPECT_EQ(heard("00_movies", 6001, "01_17_base"), start + 1);
   // Every light rises to full and stays lit (one already there after a flash).
@@ -506,7 +506,7 @@ TEST_F(Ropes, EachLayoutTakesItsOwnSolutionOnlyAndTheSolvedBoardEndsOnce) {
   for (const auto& l : base().lights) EXPECT_EQ(l.state, -1);
   const int overs = heard("interface", 20001);
   ASSERT_TRUE(Runner::framesUntil([&] { return heard("interface", 20001) == overs + 1; }, 250));
-  EXPECT_NEAR(g_app.gameClock - clock, 4000, 200);
+  EXPECT_NEAR(g_frame.gameClock - clock, 4000, 200);
   EXPECT_EQ(heard("00_game_interface", 151, "01_17_base"), answers + 1);
   EXPECT_EQ(Runner::var("01_17_base_done"), 1);
   EXPECT_EQ(base().nPinIndex, -1);

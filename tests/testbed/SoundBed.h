@@ -78,9 +78,9 @@ inline std::string cameraManager() {
 
 // Game-clock milliseconds of frames until `pred` holds (-1 when it never does).
 inline int msUntil(const std::function<bool()>& pred, int maxFrames = 1000) {
-  const int start = g_app.gameClock;
+  const int start = g_frame.gameClock;
   if (!tb::GameRunner::framesUntil(pred, maxFrames)) return -1;
-  return g_app.gameClock - start;
+  return g_frame.gameClock - start;
 }
 
 }  // namespace sb

@@ -1,7 +1,8 @@
 #include "TestScripts.h"
 
 #include "app/GameApp.h"
-#include "app/Log.h"
+#include "base/Log.h"
+#include "base/Text.h"
 #include "input/InputManager.h"
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
@@ -56,7 +57,7 @@ void describeElement(std::ostringstream& out, const std::string& overlay, Ogre::
 
 std::string probeText(const std::vector<std::string>& heard) {
   std::ostringstream out;
-  out << "clock " << g_app.gameClock << "\n";
+  out << "clock " << g_frame.gameClock << "\n";
   for (const std::string& h : heard) out << "heard " << h << "\n";
   for (const auto& v : g_app.options.vars) out << "var " << v.first << " " << v.second << "\n";
   for (const auto& o : g_app.options.options) out << "opt " << o.first << " " << o.second.text << "\n";
@@ -140,7 +141,7 @@ void Script_test_echo::ON_CREATE() {
 void Script_test_echo::ON_NOTIFY(int param, OBJECT_HANDLE who) {
   KRO_TRACE(" void ON_NOTIFY(int param, OBJECT_HANDLE who)");
   printLog("\ntest_echo %s: notify %d from %s", m_name.c_str(), param, nameOf(who).c_str());
-  const int due = g_app.gameClock + m_delay;
+  const int due = g_frame.gameClock + m_delay;
   const OBJECT_HANDLE to = who ? who : getObjectHandleByName("00_game_interface");
   if (m_name == "00_loader") {
     m_pending.push_back({due, to, 0, 777});
@@ -156,7 +157,7 @@ void Script_test_echo::ON_NOTIFY(int param, OBJECT_HANDLE who) {
 void Script_test_echo::ON_TIME(int) {
   std::vector<Answer> due;
   for (auto it = m_pending.begin(); it != m_pending.end();) {
-    if (it->due <= g_app.gameClock) {
+    if (it->due <= g_frame.gameClock) {
       due.push_back(*it);
       it = m_pending.erase(it);
     } else {

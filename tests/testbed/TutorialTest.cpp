@@ -217,9 +217,9 @@ TEST_F(Tutorial, ADirectStepIsAnsweredWithItsNumberAfterTheFadeOut) {
   clickText(tutorial().okId);
   EXPECT_EQ(tutorial().menus[0].state, MENU_FADING_OUT);
   EXPECT_EQ(heard("step_sender", 5), fives);
-  const int start = g_app.gameClock;
+  const int start = g_frame.gameClock;
   ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return heard("step_sender", 5) == fives + 1; }, 100));
-  EXPECT_NEAR(g_app.gameClock - start, 714, 60);
+  EXPECT_NEAR(g_frame.gameClock - start, 714, 60);
   EXPECT_EQ(tutorial().shownStep, -1);
   EXPECT_FALSE(tb::GameRunner::element("MainBorder")->isVisible());
   // One answer only; a later context step does not answer the old sender again.
@@ -257,9 +257,9 @@ TEST_F(Tutorial, TheTakeZoneSetsStep4AndTheCountdownShowsStep8FifteenSecondsLate
   EXPECT_EQ(heard("00_game_interface", 152), answers + 1);
   EXPECT_EQ(tutorial().pending, 1);
   EXPECT_EQ(tb::GameRunner::var("tutorial_8"), 1);
-  const int start = g_app.gameClock;
+  const int start = g_frame.gameClock;
   ASSERT_TRUE(tb::GameRunner::framesUntil([] { return tutorial().shownStep == 8; }, 1000));
-  EXPECT_NEAR(g_app.gameClock - start, 15000, 40);
+  EXPECT_NEAR(g_frame.gameClock - start, 15000, 40);
   EXPECT_EQ(tb::GameRunner::element("TutorialArrow")->getMaterialName(), "TutorialArrow");
   // 151 from another object hides the pop-up and leaves the variable alone.
   waitShown();

@@ -20,10 +20,10 @@ namespace tb {
 inline ::testing::AssertionResult waitFor(const std::string& what, const std::function<bool()>& done, int maxMs,
                                           const std::function<std::string()>& seen,
                                           const std::function<void()>& step = {}) {
-  const int start = g_app.gameClock;
+  const int start = g_frame.gameClock;
   const int maxSteps = static_cast<int>(static_cast<float>(maxMs) / 1000.0f / kFrameSeconds) + 1;
   for (int steps = 0; !done(); ++steps) {
-    const int waited = g_app.gameClock - start;
+    const int waited = g_frame.gameClock - start;
     if (waited >= maxMs || steps >= maxSteps || ::testing::Test::HasFatalFailure())
       return ::testing::AssertionFailure()
              << "waited " << waited << " ms of game clock (" << steps << " steps) for " << what << "; saw " << seen();

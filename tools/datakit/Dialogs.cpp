@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Kit.h"
+#include "platform/LittleEndian.h"
 
 namespace kit {
 namespace {
@@ -100,14 +101,10 @@ const char* kMaterials =
     "    }\n"
     "}\n";
 
-void put32(std::vector<std::uint8_t>& b, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
-
 void putFloat(std::vector<std::uint8_t>& b, float f) {
   std::uint32_t bits;
   std::memcpy(&bits, &f, 4);
-  put32(b, bits);
+  appendLe32(b, bits);
 }
 
 // The level cache of a voice: its loudness envelope as the sound core saves it (a count,
@@ -122,7 +119,7 @@ void writeLevels(const std::string& path, const Voice& v) {
   points.push_back({end - 0.05f, 1.0f});
   points.push_back({end, 0.0f});
   std::vector<std::uint8_t> b;
-  put32(b, static_cast<std::uint32_t>(points.size()));
+  appendLe32(b, static_cast<std::uint32_t>(points.size()));
   for (const auto& p : points) {
     putFloat(b, p.second);
     putFloat(b, p.first);

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "Kit.h"
+#include "platform/LittleEndian.h"
 
 namespace kit {
 namespace {
@@ -44,22 +45,11 @@ void saveImage(const std::string& path, int w, int h, bool alpha, const Painter&
   img.save(path);
 }
 
-namespace {
-
-void put16(std::vector<uint8_t>& b, uint32_t v) {
-  b.push_back(v & 0xff);
-  b.push_back((v >> 8) & 0xff);
-}
-void put32(std::vector<uint8_t>& b, uint32_t v) {
-  put16(b, v & 0xffff);
-  put16(b, v >> 16);
-}
-
 // Uncompressed 32-bit TGA, stored bottom-up.
 void saveTga(const std::string& path, int w, int h, const Painter& paint) {
   std::vector<uint8_t> b = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-  put16(b, w);
-  put16(b, h);
+  appendLe16(b, w);
+  appendLe16(b, h);
   b.push_back(32);
   b.push_back(8);  // 8 alpha bits, origin bottom-left
   for (int y = h - 1; y >= 0; --y) {
@@ -274,25 +264,25 @@ void writeCursor(const std::string& path, int kind) {
   const uint32_t maskRow = 4;  // 32 bits per row
   const uint32_t imageSize = 40 + n * n * 4 + maskRow * n;
   std::vector<uint8_t> b;
-  put16(b, 0);  // reserved
-  put16(b, 2);  // type: cursor
-  put16(b, 1);  // one image
+  appendLe16(b, 0);  // reserved
+  appendLe16(b, 2);  // type: cursor
+  appendLe16(b, 1);  // one image
   b.push_back(n);
   b.push_back(n);
   b.push_back(0);  // colour count
   b.push_back(0);  // reserved
-  put16(b, hotX);
-  put16(b, hotY);
-  put32(b, imageSize);
-  put32(b, 6 + 16);  // image offset
-  put32(b, 40);      // BITMAPINFOHEADER
-  put32(b, n);
-  put32(b, n * 2);  // colour and mask images
-  put16(b, 1);
-  put16(b, 32);
-  put32(b, 0);
-  put32(b, n * n * 4 + maskRow * n);
-  for (int i = 0; i < 4; ++i) put32(b, 0);
+  appendLe16(b, hotX);
+  appendLe16(b, hotY);
+  appendLe32(b, imageSize);
+  appendLe32(b, 6 + 16);  // image offset
+  appendLe32(b, 40);      // BITMAPINFOHEADER
+  appendLe32(b, n);
+  appendLe32(b, n * 2);  // colour and mask images
+  appendLe16(b, 1);
+  appendLe16(b, 32);
+  appendLe32(b, 0);
+  appendLe32(b, n * n * 4 + maskRow * n);
+  for (int i = 0; i < 4; ++i) appendLe32(b, 0);
   for (int y = n - 1; y >= 0; --y) {
     for (int x = 0; x < n; ++x) {
       Rgba c = pixel(x, y);
@@ -313,20 +303,20 @@ void writeSplashBmp(const std::string& path) {
   const int w = 300, h = 60, row = (w * 3 + 3) & ~3;
   Painter paint = still(w, h, {50, 60, 110, 255});
   std::vector<uint8_t> b = {'B', 'M'};
-  put32(b, 54 + row * h);
-  put32(b, 0);
-  put32(b, 54);
-  put32(b, 40);
-  put32(b, w);
-  put32(b, h);
-  put16(b, 1);
-  put16(b, 24);
-  put32(b, 0);
-  put32(b, row * h);
-  put32(b, 2835);
-  put32(b, 2835);
-  put32(b, 0);
-  put32(b, 0);
+  appendLe32(b, 54 + row * h);
+  appendLe32(b, 0);
+  appendLe32(b, 54);
+  appendLe32(b, 40);
+  appendLe32(b, w);
+  appendLe32(b, h);
+  appendLe16(b, 1);
+  appendLe16(b, 24);
+  appendLe32(b, 0);
+  appendLe32(b, row * h);
+  appendLe32(b, 2835);
+  appendLe32(b, 2835);
+  appendLe32(b, 0);
+  appendLe32(b, 0);
   for (int y = h - 1; y >= 0; --y) {
     size_t start = b.size();
     for (int x = 0; x < w; ++x) {

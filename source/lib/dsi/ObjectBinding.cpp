@@ -6,6 +6,7 @@
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
 #include "objects/Message.h"
+#include "objects/MessageQueue.h"
 #include "scripts/ScriptAliases.h"
 #include "services/ScreenServices.h"
 
@@ -44,7 +45,7 @@ void queueCreateMessage(CGameObject* object) {
   CMessage message;
   message.target = object;
   message.type = MSG_CREATE;
-  g_app.messages.post(message);
+  postMessage(message);
 }
 
 void bindMovable(CGameObject* object, ObjectKind kind, Ogre::MovableObject* movable, Ogre::Entity* entity) {

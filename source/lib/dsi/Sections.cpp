@@ -1,6 +1,6 @@
 // The sections without geometry: string table, script aliases, includes, externals.
 #include "app/GameApp.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "dsi/LoaderLog.h"
 #include "lib/dsi/ObjectBinding.h"
 #include "dsi/ValueReaders.h"

@@ -61,7 +61,7 @@ MenuEngine::~MenuEngine() = default;
 
 void MenuEngine::readInput() {
   buttonWasDown = buttonDown;
-  frameDt = static_cast<float>(g_app.frameTime) / 1000.0f;
+  frameDt = static_cast<float>(g_frame.frameTime) / 1000.0f;
   buttonDown = g_app.input && g_app.input->leftButton ? 1 : 0;
   if (g_app.input) {
     mouseX = g_app.input->cursorX;

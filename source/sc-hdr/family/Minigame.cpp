@@ -60,7 +60,7 @@ void Minigame::startTimer() {
 
 bool Minigame::acting(int param) const { return timerId != 0 && param == timerId && getVarI("cur_room") == room; }
 
-void Minigame::readFrameStep() { dt = static_cast<float>(g_app.frameTime) / 1000.0f; }
+void Minigame::readFrameStep() { dt = static_cast<float>(g_frame.frameTime) / 1000.0f; }
 
 void Minigame::readPointer() {
   prevMouse = mouse;

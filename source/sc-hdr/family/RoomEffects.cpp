@@ -1,6 +1,6 @@
 #include "sc-hdr/family/RoomEffects.h"
 
-#include "app/Log.h"
+#include "base/Log.h"
 
 #include <OgreMaterialManager.h>
 

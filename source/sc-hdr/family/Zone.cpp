@@ -1,7 +1,7 @@
 #include "sc-hdr/family/Zone.h"
 
 #include "app/GameApp.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "objects/AnimatableObject.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
@@ -87,6 +87,6 @@ void FrameTimer::stop(OBJECT_HANDLE owner) {
   id = 0;
 }
 
-float FrameTimer::step() { return static_cast<float>(g_app.frameTime) / 1000.0f; }
+float FrameTimer::step() { return static_cast<float>(g_frame.frameTime) / 1000.0f; }
 
 }  // namespace zone

@@ -125,8 +125,8 @@ void Script_00_ginterface::helpPress() {
   if (auto* hero = dynamic_cast<CHero*>(findObjectByName("01_guy"))) hero->stop();
   sendNotifyByName(notify::kLoader, notify::loader::kHintFade, owner);
   helpState = 1;
-  helpEndTime = g_app.gameClock + kFlightMs;
-  helpStartTime = g_app.gameClock;
+  helpEndTime = g_frame.gameClock + kFlightMs;
+  helpStartTime = g_frame.gameClock;
   panelActive = 0;
   setVarI("00_ginterface_help_num", std::max(0, getVarI("00_ginterface_help_num")) + 1);
   helpUpdateRate();
@@ -183,7 +183,7 @@ void Script_00_ginterface::helpOnBlackScreen() {
 }
 
 void Script_00_ginterface::helpProcess() {
-  const int now = g_app.gameClock;
+  const int now = g_frame.gameClock;
   if (helpState == 2 && (now > helpEndTime || (mouseButtonBefore != 0 && mouseButtonNow == 0))) endMissionTip();
   if (!(now > helpStartTime && now < helpEndTime && helpState == 2)) return;
   if (now > helpEndTime - 1000) {

@@ -4,7 +4,7 @@
 #include "sc-hdr/00_ginterface.h"
 
 #include "app/GameApp.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
 #include "sc-hdr/family/Easing.h"
@@ -724,8 +724,8 @@ void Script_00_ginterface::pickUpdate(int i, float inc) {
       pickStartUpExpl(i);
     }
   }
-  if (p.downBurstEnd > 0 && p.downBurstEnd < g_app.gameClock) pickStopDownExpl(i);
-  if (p.upBurstEnd > 0 && p.upBurstEnd < g_app.gameClock) pickStopUpExpl(i);
+  if (p.downBurstEnd > 0 && p.downBurstEnd < g_frame.gameClock) pickStopDownExpl(i);
+  if (p.upBurstEnd > 0 && p.upBurstEnd < g_frame.gameClock) pickStopUpExpl(i);
 }
 
 // A burst at the start or the end of picker i's flight.
@@ -739,7 +739,7 @@ static void startBurst(Script_00_ginterface& s, OBJECT_HANDLE h, const char* nam
     s.setParticleEmitting(name, 1);
     s.setParticleVisible(name, 1);
   }
-  end = g_app.gameClock + 1000;
+  end = g_frame.gameClock + 1000;
 }
 
 void Script_00_ginterface::pickStartDownExpl(int i) {

@@ -1,7 +1,7 @@
 #include "sc-hdr/ginterface/PanelHelpers.h"
 #include "sc-hdr/family/Easing.h"
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "scripts/CodeScript.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "sc-hdr/ginterface/PlayThreads.h"
 
-#include "app/Log.h"
-#include "objects/MessageQueue.h"
+#include "base/Log.h"
+#include "objects/GameObject.h"
 #include "scripts/CodeScript.h"
 
 #include <cstdio>

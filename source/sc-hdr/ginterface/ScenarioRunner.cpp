@@ -1,6 +1,6 @@
 #include "sc-hdr/ginterface/ScenarioRunner.h"
 
-#include "objects/MessageQueue.h"
+#include "objects/GameObject.h"
 #include "sc-hdr/00_ginterface.h"
 
 namespace scenario {

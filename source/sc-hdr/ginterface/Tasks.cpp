@@ -3,8 +3,8 @@
 // runs on through the tasks that complete at once.
 #include "sc-hdr/00_ginterface.h"
 
-#include "app/Log.h"
-#include "objects/MessageQueue.h"
+#include "base/Log.h"
+#include "objects/GameObject.h"
 #include "sc-hdr/Notify.h"
 
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "app/RandomStreams.h"
+#include "base/RandomStreams.h"
 
 #include <OgreMath.h>
 

@@ -1,0 +1,3 @@
+#include "objects/FrameState.h"
+
+CFrameState g_frame;
