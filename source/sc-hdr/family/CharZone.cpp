@@ -1,7 +1,7 @@
 #include "sc-hdr/family/CharZone.h"
 
 #include "objects/AnimatableObject.h"
-#include "objects/MessageQueue.h"
+#include "objects/GameObject.h"
 #include "sc-hdr/family/Zone.h"
 #include "sc-hdr/Notify.h"
 
