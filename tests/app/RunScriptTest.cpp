@@ -47,7 +47,7 @@ TEST(RunScript, FindsTheDataFolderAmongTheArgumentsAndPassesTheSwitches) {
   kt::writeFile(top.file("notes.txt"), "not a folder\n");
   const std::string game = fs::canonical(KRO_GAME_BINARY).string();
   const std::string dataAbs = fs::canonical(data).string();
-  const std::string demo = fs::canonical(std::string(KRO_BINARY_DIR) + "/demo").string();
+  const std::string loc1 = fs::canonical(std::string(KRO_BINARY_DIR) + "/loc1").string();
 
   struct Case {
     const char* name;
@@ -60,7 +60,7 @@ TEST(RunScript, FindsTheDataFolderAmongTheArgumentsAndPassesTheSwitches) {
       {"folder last", {"-info", data}, dataAbs, {"-info"}, ""},
       {"folder between switches", {"-log", data, "-info"}, dataAbs, {"-log", "-info"}, ""},
       {"relative folder", {"-log", "My Game Data"}, dataAbs, {"-log"}, ""},
-      {"no folder: the demo", {"-nosfx"}, demo, {"-nosfx"}, ""},
+      {"no folder: location 1", {"-nosfx"}, loc1, {"-nosfx"}, ""},
       {"no such folder", {"-log", top.file("nowhere")}, "", {}, "run.sh: no such folder: " + top.file("nowhere")},
       {"a file", {top.file("notes.txt")}, "", {}, "run.sh: " + top.file("notes.txt") + " is not a folder"},
       {"two folders", {data, top.file("other")}, "", {}, "run.sh: " + top.file("other") + ": a second data folder"},

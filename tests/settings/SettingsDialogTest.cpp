@@ -286,14 +286,15 @@ TEST_F(SettingsDialog, OkWritesTheChosenVideoModeAndFullScreen) {
   kt::closeWindow(gameWin);
   ASSERT_TRUE(game->wait(30s));
   std::string expected = optionsIni();
-  ASSERT_NE(expected.find("Video Mode=1280 x 1024 @ 32-bit colour\r\n"), std::string::npos) << expected;
+  // The stored mode is not offered on the test's screen: the dialog shows the nearest one,
+  // and taking the dialog as shown writes it.
+  ASSERT_NE(expected.find("Video Mode=1024 x  768\r\n"), std::string::npos) << expected;
   ASSERT_NE(expected.find("Full Screen=Yes\r\n"), std::string::npos) << expected;
-  expected.replace(expected.find("Video Mode=1280 x 1024 @ 32-bit colour"), 38, "Video Mode=1024 x  768");
   expected.replace(expected.find("Full Screen=Yes"), 15, "Full Screen=No");
 
   const unsigned long win = startDialog({}, stored);
   ASSERT_NE(win, 0u);
-  keys({"Tab", "Tab", "Tab", "Down"});  // the video modes: the first, as nothing matched the stored one
+  keys({"Tab", "Tab", "Tab", "Down"});  // the video modes: the nearest to the stored one, or the next
   keys({"Tab", "space"});               // Full Screen
   click(win, 25, box.h - 20);           // OK
   gameWin = kt::waitForWindow(kTitle, 30s);
