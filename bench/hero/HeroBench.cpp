@@ -26,6 +26,17 @@ namespace {
 
 Ogre::SceneManager* g_scene = nullptr;
 
+// An object with the large walk mesh on a node of that name at that place.
+CGameObject* largeWalkObject(const char* name, const Ogre::Vector3& position) {
+  auto* object = new CGameObject();
+  Ogre::SceneNode* node = g_scene->getRootSceneNode()->createChildSceneNode(name, position);
+  object->setNode(node);
+  Ogre::Entity* entity = g_scene->createEntity(name, "00_wp_large.mesh");
+  node->attachObject(entity);
+  object->entity = entity;
+  return object;
+}
+
 CGameObject* walkObject() {
   static CGameObject* walk = [] {
     auto* lm = new Ogre::LogManager();
@@ -34,15 +45,8 @@ CGameObject* walkObject() {
     new Ogre::DefaultHardwareBufferManager();
     Ogre::MaterialManager::getSingleton().initialise();
     Ogre::ResourceGroupManager::getSingleton().addResourceLocation(KRO_DATA_DIR "/meshes", "FileSystem", "General");
-    Ogre::SceneManager* sm = root->createSceneManager();
-    g_scene = sm;
-    auto* object = new CGameObject();
-    Ogre::SceneNode* node = sm->getRootSceneNode()->createChildSceneNode("00_wp_large");
-    object->setNode(node);
-    Ogre::Entity* entity = sm->createEntity("00_wp_large", "00_wp_large.mesh");
-    node->attachObject(entity);
-    object->entity = entity;
-    return object;
+    g_scene = root->createSceneManager();
+    return largeWalkObject("00_wp_large", Ogre::Vector3::ZERO);
   }();
   return walk;
 }
@@ -117,14 +121,7 @@ BENCHMARK(BM_GatherIntoKeptMemory)->Unit(benchmark::kMillisecond);
 CGameObject* lastRoomsWalkObject() {
   static CGameObject* walk = [] {
     walkObject();
-    auto* object = new CGameObject();
-    Ogre::SceneNode* node = g_scene->getRootSceneNode()->createChildSceneNode("00_wp_large_before");
-    node->setPosition(0, 0, 40);
-    object->setNode(node);
-    Ogre::Entity* entity = g_scene->createEntity("00_wp_large_before", "00_wp_large.mesh");
-    node->attachObject(entity);
-    object->entity = entity;
-    return object;
+    return largeWalkObject("00_wp_large_before", Ogre::Vector3(0, 0, 40));
   }();
   return walk;
 }

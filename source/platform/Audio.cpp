@@ -222,6 +222,21 @@ Stream* streamOf(Handle h) {
   return it == g.streams.end() ? nullptr : it->second.get();
 }
 
+// The stream's source and buffers, all spare; false (nothing made) when OpenAL has none.
+bool makeSourceAndBuffers(Stream& s) {
+  s.source = makeSource();
+  if (!s.source) return false;
+  alGetError();
+  alGenBuffers(kStreamBuffers, s.buffers);
+  if (alGetError() != AL_NO_ERROR) {
+    alDeleteSources(1, &s.source);
+    s.source = 0;
+    return false;
+  }
+  s.spare.assign(s.buffers, s.buffers + kStreamBuffers);
+  return true;
+}
+
 // A sample channel's player, or null.
 Stream* playerOfChannel(Handle ch) {
   Sample* s = sampleOfChannel(ch);
@@ -528,15 +543,7 @@ Handle sampleGetChannel(Handle sample, bool onlyNew) {
   if (!s) return failHandle(kErrHandle);
   if (!s->player) {
     auto p = std::make_unique<Stream>();
-    p->source = makeSource();
-    if (!p->source) return failHandle(kErrMemory);
-    alGetError();
-    alGenBuffers(kStreamBuffers, p->buffers);
-    if (alGetError() != AL_NO_ERROR) {
-      alDeleteSources(1, &p->source);
-      return failHandle(kErrMemory);
-    }
-    p->spare.assign(p->buffers, p->buffers + kStreamBuffers);
+    if (!makeSourceAndBuffers(*p)) return failHandle(kErrMemory);
     p->freq = s->freq;
     p->chans = s->chans;
     p->format = formatFor(s->chans);
@@ -620,15 +627,7 @@ Handle streamCreateFile(const char* path, std::uint64_t offset, std::uint64_t le
   s->chans = static_cast<std::uint32_t>(info->channels);
   s->format = formatFor(s->chans);
   s->totalFrames = ov_pcm_total(&s->vf, -1);
-  s->source = makeSource();
-  if (!s->source) return failHandle(kErrMemory);
-  alGetError();
-  alGenBuffers(kStreamBuffers, s->buffers);
-  if (alGetError() != AL_NO_ERROR) {
-    alDeleteSources(1, &s->source);
-    return failHandle(kErrMemory);
-  }
-  s->spare.assign(s->buffers, s->buffers + kStreamBuffers);
+  if (!makeSourceAndBuffers(*s)) return failHandle(kErrMemory);
   s->loop = (flags & kSampleLoop) != 0;
   Handle h = newHandle(kKindStream);
   g.streams[h] = std::move(s);
