@@ -148,14 +148,18 @@ void dotSceneLoaderImpl020::parseNodes(pugi::xml_node element) {
 }
 
 void dotSceneLoaderImpl020::parseNode(Ogre::SceneNode* parent, pugi::xml_node element) {
-  const std::string name = getElementName(element);
+  // The node's own attributes in one walk.
+  enum { NAME, TYPE, SCRIPT };
+  static const char* const kNames[] = {"name", "type", "script"};
+  const auto a = attributeTexts(element, kNames);
+  const std::string name = elementName(a[NAME]);
   // The engine refuses an empty name; such a node is created without one.
   Ogre::SceneNode* node = name.empty()
                               ? parent->createChildSceneNode(Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY)
                               : parent->createChildSceneNode(name, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY);
 
   ObjectKind kind = ObjectKind::Plain;
-  if (const char* type = attributeText(element, "type")) {
+  if (const char* type = a[TYPE]) {
     if (!std::strcmp(type, "T_HERO_OBJ"))
       kind = ObjectKind::Hero;
     else if (!std::strcmp(type, "T_ANIM_OBJ"))
@@ -163,7 +167,7 @@ void dotSceneLoaderImpl020::parseNode(Ogre::SceneNode* parent, pugi::xml_node el
   }
 
   CGameObject* object = nullptr;
-  if (const char* script = attributeText(element, "script")) {
+  if (const char* script = a[SCRIPT]) {
     const std::string scriptName(script);
     object = createGameObject(kind, &scriptName);
     bindObjectToNode(object, node);
