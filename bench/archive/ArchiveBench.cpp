@@ -1,7 +1,7 @@
 // Opening "Data" archive entries through the buffer pool, finding files in a folder when
 // the name's letter case differs from the file's, and reading the data kit's files
 // through Ogre's resource system from a "Data" archive and from Ogre's own "Zip"
-// archive, packed at the same zlib level, next to zlib's own inflate of the same bytes.
+// archive, packed at the same zlib level, next to zlib's and libdeflate's inflate of the same bytes.
 #include "ArchiveFixtures.h"
 
 #include "archive/DataArchive.h"
@@ -12,6 +12,7 @@
 #include <OgreResourceGroupManager.h>
 #include <OgreRoot.h>
 #include <benchmark/benchmark.h>
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <unistd.h>
@@ -224,6 +225,20 @@ std::size_t inflateAll(std::vector<char>& buffer) {
   return total;
 }
 
+// libdeflate's whole-buffer inflate of the same packed bytes (the "Data" archive's own).
+std::size_t libdeflateAll(std::vector<char>& buffer) {
+  static libdeflate_decompressor* d = libdeflate_alloc_decompressor();
+  std::size_t total = 0;
+  for (std::size_t i = 0; i < kit().packed.size(); ++i) {
+    const std::string& p = kit().packed[i];
+    const std::size_t size = kit().files[i].bytes.size();
+    if (libdeflate_zlib_decompress(d, p.data(), p.size(), buffer.data(), size, nullptr) != LIBDEFLATE_SUCCESS)
+      throw std::runtime_error("libdeflate_zlib_decompress failed");
+    total += size;
+  }
+  return total;
+}
+
 // Every file read back whole and unchanged from both archives.
 bool archivesServeTheKit() {
   Ogre::ResourceGroupManager& rgm = Ogre::ResourceGroupManager::getSingleton();
@@ -236,9 +251,9 @@ bool archivesServeTheKit() {
   return true;
 }
 
-// Both archives and zlib's inflate in every iteration, taking turns at going first.
-// Reports the median time of each pass over the kit, the archives' ratio ("Data" over
-// Zip) and the throughputs in unpacked megabytes per second.
+// Both archives, zlib's inflate and libdeflate's in every iteration, taking turns at going
+// first. Reports the median time of each pass over the kit, the archives' ratio ("Data"
+// over Zip) and the throughputs in unpacked megabytes per second.
 void BM_KitArchivesInTurn(benchmark::State& state) {
   KitArchives& k = kit();
   if (!archivesServeTheKit()) {
@@ -258,21 +273,24 @@ void BM_KitArchivesInTurn(benchmark::State& state) {
       [&] { return readAll("KitData", buffer); },
       [&] { return readAll("KitZip", buffer); },
       [&] { return inflateAll(buffer); },
+      [&] { return libdeflateAll(buffer); },
   };
-  std::vector<double> times[3];
+  constexpr int kPasses = 4;
+  std::vector<double> times[kPasses];
   int first = 0;
   for (auto _ : state) {
-    for (int i = 0; i < 3; ++i) {
-      const int pass = (first + i) % 3;
+    for (int i = 0; i < kPasses; ++i) {
+      const int pass = (first + i) % kPasses;
       times[pass].push_back(timed(passes[pass]));
     }
-    first = (first + 1) % 3;
+    first = (first + 1) % kPasses;
   }
   auto median = [](std::vector<double> v) {
     std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
     return v[v.size() / 2];
   };
   const double data = median(times[0]), zip = median(times[1]), inflate = median(times[2]);
+  const double libdeflate = median(times[3]);
   const double megabytes = static_cast<double>(k.bytes) / 1e6;
   state.counters["files"] = static_cast<double>(k.files.size());
   state.counters["MB"] = megabytes;
@@ -284,6 +302,7 @@ void BM_KitArchivesInTurn(benchmark::State& state) {
   state.counters["zip_MBps"] = megabytes / (zip / 1000);
   state.counters["inflate_MBps"] = megabytes / (inflate / 1000);
   state.counters["data_of_inflate"] = inflate / data;
+  state.counters["libdeflate_ms"] = libdeflate;
 }
 BENCHMARK(BM_KitArchivesInTurn)->Unit(benchmark::kMillisecond)->MinTime(4.0);
 

@@ -9,6 +9,7 @@
 #include <OgreStringConverter.h>
 
 #include <fcntl.h>
+#include <libdeflate.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -33,6 +34,25 @@ constexpr std::uint64_t kMaxUnpackedSize = 256u * 1024u * 1024u;
 
 int g_openStreams = 0;
 
+// One whole-buffer inflater per thread, made at its first use and kept.
+struct Inflater {
+  libdeflate_decompressor* d = libdeflate_alloc_decompressor();
+  ~Inflater() { libdeflate_free_decompressor(d); }
+};
+
+// Unpacks the zlib stream `packed` into exactly `size` bytes of `out`. A stream that is
+// damaged, or that ends before or after `size` bytes, is unpacked again with zlib, so that
+// what came out before the damage is served as it always was, zeros after it.
+bool unpack(const std::uint8_t* packed, size_t packedSize, std::uint8_t* out, std::uint32_t size) {
+  thread_local Inflater inflater;
+  if (inflater.d &&
+      libdeflate_zlib_decompress(inflater.d, packed, packedSize, out, size, nullptr) == LIBDEFLATE_SUCCESS)
+    return true;
+  std::memset(out, 0, size);
+  uLongf unpacked = size;
+  const int rc = ::uncompress(out, &unpacked, packed, static_cast<uLong>(packedSize));
+  return rc == Z_OK && unpacked == size;
+}
 
 void appendToLoadLog(const std::string& name) {
   std::FILE* f = std::fopen("load.log", "a");
@@ -257,23 +277,22 @@ CDataArchiveStream::CDataArchiveStream(const Ogre::String& name, std::uint32_t s
   }
   ++g_openStreams;
   m_bytes = size;
-  std::memset(m_buffer, 0, size);
 
   if (storedSize == size) {
-    if (archive->readAt(filePos, m_buffer, size) != size) {
+    const size_t got = archive->readAt(filePos, m_buffer, size);
+    if (got != size) {
+      std::memset(m_buffer + got, 0, size - got);
       printLog("\nERROR: Data archive read error on file %s", mName.c_str());
     }
   } else {
     std::uint8_t* packed = bufferPool().acquire(storedSize);
     if (!packed) {
+      std::memset(m_buffer, 0, size);
       printLog("\nERROR: Not enough memory for file %s", mName.c_str());
     } else {
-      std::memset(packed, 0, storedSize);
-      size_t got = archive->readAt(filePos, packed, storedSize);
-      uLongf unpacked = size;
-      int rc = ::uncompress(m_buffer, &unpacked, packed, static_cast<uLong>(got));
+      const size_t got = archive->readAt(filePos, packed, storedSize);
       // A stream that ends before U bytes is as damaged as one zlib rejects.
-      if (rc != Z_OK || unpacked != size) printLog("ERROR: Zlib decompress error on file %s", mName.c_str());
+      if (!unpack(packed, got, m_buffer, size)) printLog("ERROR: Zlib decompress error on file %s", mName.c_str());
       bufferPool().release(packed);
     }
   }

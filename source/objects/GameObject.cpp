@@ -231,7 +231,13 @@ std::int32_t animationEndValue(const CGameObject* object) {
 void bindMovable(Ogre::MovableObject* movable, CGameObject* object) {
   if (!movable) return;
   // The bindings' own keyless slot: no keyed map to build for each of a scene's movables.
-  movable->getUserObjectBindings().setUserAny(object ? Ogre::Any(ObjectRef(object)) : Ogre::Any());
+  // The slot is made empty (an empty value copies without a holder), then the reference
+  // is swapped in: one holder for each movable instead of a made one and its copy.
+  Ogre::UserObjectBindings& bindings = movable->getUserObjectBindings();
+  bindings.setUserAny(Ogre::Any());
+  if (!object) return;
+  Ogre::Any ref{ObjectRef(object)};
+  const_cast<Ogre::Any&>(bindings.getUserAny()).swap(ref);
 }
 
 CGameObject* objectOfMovable(const Ogre::MovableObject* movable) {

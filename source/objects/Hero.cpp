@@ -292,14 +292,16 @@ void CHero::stop() {
   turning = false;
 }
 
+void CHero::prepareFloor(CGameObject* walkObject) { m_floor.update(walkObject); }
+
 void CHero::planPath(CGameObject* walkObject, const Ogre::Vector3& target) {
-  m_floor.gather(walkObject);
+  m_floor.update(walkObject);
   waypoints::planPath(position(), target, m_floor, path);
   pathIndex = 0;
 }
 
 void CHero::findWayPoints(const Ogre::Vector3& start, const Ogre::Vector3& target, CGameObject* walkObject) {
-  m_floor.gather(walkObject);
+  m_floor.update(walkObject);
   waypoints::findWayPoints(start, target, m_floor, path);
 }
 

@@ -63,6 +63,10 @@ class CHero : public CGameObject {
   // Ends a running walk where the hero stands.
   void stop();
 
+  // Gathers the walk object's triangles ahead of the first walk on it (when a room is
+  // entered), so that a click only plans. A walk gathers them again only when the walk
+  // object's mesh or its place has changed since.
+  void prepareFloor(CGameObject* walkObject);
   void planPath(CGameObject* walkObject, const Ogre::Vector3& target);
   void findWayPoints(const Ogre::Vector3& start, const Ogre::Vector3& target, CGameObject* walkObject);
   void walk(float seconds);
@@ -92,6 +96,6 @@ class CHero : public CGameObject {
   void initHero();
   void postArrival();
   Ogre::Vector3 position() const;
-  // The walk object's triangles of the present walk; the memory stays for the next walk.
+  // The triangles of the last walk object; kept, with their memory, for the next walk.
   waypoints::GatheredFloor m_floor;
 };

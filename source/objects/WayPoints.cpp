@@ -7,6 +7,7 @@
 
 #include <OgreEntity.h>
 #include <OgreMath.h>
+#include <OgreMesh.h>
 #include <OgreRay.h>
 #include <OgreSceneNode.h>
 
@@ -34,19 +35,44 @@ bool MeshCopyFloor::castDown(const Ogre::Vector3& from, Ogre::Vector3& hit) {
 
 GatheredFloor::GatheredFloor(CGameObject* walkObject) { gather(walkObject); }
 
+bool GatheredFloor::sourceOf(CGameObject* walkObject, Source& source) {
+  Ogre::Entity* entity = walkObject ? walkObject->entity : nullptr;
+  Ogre::SceneNode* node = entity ? entity->getParentSceneNode() : nullptr;
+  if (!node || entity->hasSkeleton() || !entity->getMesh()) return false;
+  source.mesh = entity->getMesh()->getHandle();
+  source.meshState = entity->getMesh()->getStateCount();
+  source.position = node->_getDerivedPosition();
+  source.orientation = node->_getDerivedOrientation();
+  source.scale = node->_getDerivedScale();
+  return true;
+}
+
+bool GatheredFloor::holds(CGameObject* walkObject) const {
+  Source now;
+  return m_source.mesh != 0 && sourceOf(walkObject, now) && now == m_source;
+}
+
+void GatheredFloor::update(CGameObject* walkObject) {
+  if (!holds(walkObject)) gather(walkObject);
+}
+
 void GatheredFloor::gather(CGameObject* walkObject) {
   m_cells = 0;
   m_vertices.clear();
   m_indices.clear();
+  m_source = Source();
   Ogre::Entity* entity = walkObject ? walkObject->entity : nullptr;
   Ogre::SceneNode* node = entity ? entity->getParentSceneNode() : nullptr;
   if (!node) return;
+  Source source;
+  const bool keepable = sourceOf(walkObject, source);
   // The same world transform as the picking test, so that both give the same hits.
   const bool request = walkObject->softwareAnimation;
   if (request) entity->addSoftwareAnimationRequest(true);
   collectMeshTriangles(entity, node->_getDerivedPosition(), node->_getDerivedOrientation(), node->_getDerivedScale(),
                        m_vertices, m_indices);
   if (request) entity->removeSoftwareAnimationRequest(true);
+  if (keepable) m_source = source;
 
   const std::size_t triangles = m_indices.size() / 3;
   if (triangles == 0) return;

@@ -3,6 +3,7 @@
 // point wherever the floor climbs or the last way point is far behind.
 #pragma once
 
+#include <OgreQuaternion.h>
 #include <OgreVector.h>
 
 #include <cstddef>
@@ -50,9 +51,12 @@ class GatheredFloor : public Floor {
  public:
   GatheredFloor() = default;
   explicit GatheredFloor(CGameObject* walkObject);
-  // Gathers the walk object's triangles again (once per walk), keeping the memory of the
-  // last gathering.
+  // Gathers the walk object's triangles again, keeping the memory of the last gathering.
   void gather(CGameObject* walkObject);
+  // Gathers them unless the floor already holds them: the same mesh, unchanged since, at
+  // the same world transform and without a skeleton (whose pose may have moved).
+  void update(CGameObject* walkObject);
+  bool holds(CGameObject* walkObject) const;
   bool castDown(const Ogre::Vector3& from, Ogre::Vector3& hit) override;
   std::size_t triangleCount() const { return m_indices.size() / 3; }
 
@@ -66,6 +70,21 @@ class GatheredFloor : public Floor {
   std::vector<std::uint32_t> m_cellTriangles;
   std::vector<std::uint32_t> m_fill;
   std::vector<float> m_boxes;  // x0, y0, x1, y1 per triangle; NaN x0: not tested
+
+  // What the triangles were gathered from; a mesh handle of 0 matches nothing.
+  struct Source {
+    unsigned long long mesh = 0;  // the mesh resource's handle
+    std::size_t meshState = 0;    // its state count: a reload changes it
+    Ogre::Vector3 position = Ogre::Vector3::ZERO;
+    Ogre::Quaternion orientation = Ogre::Quaternion::IDENTITY;
+    Ogre::Vector3 scale = Ogre::Vector3::UNIT_SCALE;
+    bool operator==(const Source& o) const {
+      return mesh == o.mesh && meshState == o.meshState && position == o.position && orientation == o.orientation &&
+             scale == o.scale;
+    }
+  };
+  static bool sourceOf(CGameObject* walkObject, Source& source);
+  Source m_source;
 };
 
 enum class SearchEnd {

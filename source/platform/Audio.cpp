@@ -35,12 +35,6 @@ enum Kind : std::uint32_t { kKindSample = 1, kKindChannel = 2, kKindStream = 3 }
 
 Kind kindOf(Handle h) { return static_cast<Kind>(h >> 24); }
 
-struct Pcm {
-  std::vector<std::int16_t> data;  // interleaved
-  std::uint32_t freq = 0;
-  std::uint32_t chans = 0;
-};
-
 ALenum formatFor(std::uint32_t chans) {
   if (chans == 1) return AL_FORMAT_MONO16;
   if (chans == 2) return AL_FORMAT_STEREO16;
@@ -116,15 +110,6 @@ long decode(OggVorbis_File* vf, std::uint32_t chans, long frames, std::vector<st
   return done;
 }
 
-struct Sample {
-  Pcm pcm;
-  ALuint buffer = 0;
-  ALuint source = 0;  // the one channel, made when first asked for
-  Handle channel = 0;
-  std::uint32_t flags = 0;
-  std::uint32_t max = 1;
-};
-
 struct Stream {
   ~Stream() {
     if (open) ov_clear(&vf);
@@ -144,6 +129,24 @@ struct Stream {
   bool loop = false;
   bool playing = false;        // our own state: true from play to the end of the data
   bool end = false;            // the data has ended (no loop); the queue plays out
+  // A memory sample's player decodes the sample's bytes, opened while it plays.
+  const std::vector<unsigned char>* bytes = nullptr;
+  MemoryFile memory{nullptr, 0, 0};
+};
+
+// A memory sample keeps its file's bytes and decodes them while it plays, as a stream
+// does: no sample's whole PCM is held, whether it has played or not.
+struct Sample {
+  std::vector<unsigned char> ogg;
+  std::uint32_t freq = 0;
+  std::uint32_t chans = 0;
+  std::unique_ptr<Stream> player;  // the one channel, made when first asked for
+  // A mono sample's PCM from sampleGetInfo to the sampleGetData that follows it (the
+  // envelope scan asks for both, one after the other).
+  std::vector<std::int16_t> scanned;
+  Handle channel = 0;
+  std::uint32_t flags = 0;
+  std::uint32_t max = 1;
 };
 
 struct State {
@@ -221,6 +224,62 @@ Stream* streamOf(Handle h) {
   return it == g.streams.end() ? nullptr : it->second.get();
 }
 
+// The stream's source and buffers, all spare; false (nothing made) when OpenAL has none.
+bool makeSourceAndBuffers(Stream& s) {
+  s.source = makeSource();
+  if (!s.source) return false;
+  alGetError();
+  alGenBuffers(kStreamBuffers, s.buffers);
+  if (alGetError() != AL_NO_ERROR) {
+    alDeleteSources(1, &s.source);
+    s.source = 0;
+    return false;
+  }
+  s.spare.assign(s.buffers, s.buffers + kStreamBuffers);
+  return true;
+}
+
+// A sample channel's player, or null.
+Stream* playerOfChannel(Handle ch) {
+  Sample* s = sampleOfChannel(ch);
+  return s ? s->player.get() : nullptr;
+}
+
+// Opens a memory sample's decoder on its bytes; true when open.
+bool openPlayer(Stream& s) {
+  if (s.open || !s.bytes) return s.open;
+  s.memory = MemoryFile{s.bytes->data(), s.bytes->size(), 0};
+  if (ov_open_callbacks(&s.memory, &s.vf, nullptr, 0, kMemoryCallbacks) != 0) return false;
+  s.open = true;
+  s.totalFrames = ov_pcm_total(&s.vf, -1);
+  return true;
+}
+
+// A player that stopped gives its decoder's memory back; it is opened again to play.
+void closePlayer(Stream& s) {
+  if (!s.bytes || !s.open) return;
+  ov_clear(&s.vf);
+  s.open = false;
+}
+
+// Decodes the whole of a sample's bytes: appended to `out` when given, counted always.
+std::size_t decodeAll(const Sample& s, std::vector<std::int16_t>* out) {
+  MemoryFile file{s.ogg.data(), s.ogg.size(), 0};
+  OggVorbis_File vf;
+  if (ov_open_callbacks(&file, &vf, nullptr, 0, kMemoryCallbacks) != 0) return 0;
+  std::vector<std::int16_t> piece;
+  std::size_t values = 0;
+  bool end = false;
+  while (!end) {
+    piece.clear();
+    decode(&vf, s.chans, 1 << 16, piece, &end);
+    values += piece.size();
+    if (out) out->insert(out->end(), piece.begin(), piece.end());
+  }
+  ov_clear(&vf);
+  return values;
+}
+
 // Decodes the next piece of the stream into buffer `b` and queues it; false when the
 // data has ended and nothing was decoded.
 bool fillBuffer(Stream& s, ALuint b, int index) {
@@ -265,8 +324,9 @@ int bufferIndex(const Stream& s, ALuint b) {
   return 0;
 }
 
-void fillSpare(Stream& s) {
-  while (!s.spare.empty() && !s.end) {
+// Fills spare buffers, at most `most` of them.
+void fillSpare(Stream& s, int most = kStreamBuffers) {
+  while (!s.spare.empty() && !s.end && most-- > 0) {
     ALuint b = s.spare.back();
     if (!fillBuffer(s, b, bufferIndex(s, b))) break;
     s.spare.pop_back();
@@ -290,6 +350,7 @@ void pumpStream(Stream& s) {
   alGetSourcei(s.source, AL_BUFFERS_QUEUED, &queued);
   if (queued == 0) {
     s.playing = false;
+    closePlayer(s);
     return;
   }
   ALint state = 0;
@@ -299,6 +360,8 @@ void pumpStream(Stream& s) {
 
 void pumpAll() {
   for (auto& kv : g.streams) pumpStream(*kv.second);
+  for (auto& kv : g.samples)
+    if (kv.second->player) pumpStream(*kv.second->player);
 }
 
 void stopStream(Stream& s) {
@@ -318,15 +381,13 @@ void refillThread() {
   }
 }
 
+void freeStreamObject(Stream& s);
+
 void freeSampleObject(Sample& s) {
-  if (s.source) {
-    alSourceStop(s.source);
-    alSourcei(s.source, AL_BUFFER, 0);
-    alDeleteSources(1, &s.source);
-    g.pausedSources.erase(std::remove(g.pausedSources.begin(), g.pausedSources.end(), s.source),
-                          g.pausedSources.end());
+  if (s.player) {
+    freeStreamObject(*s.player);
+    closePlayer(*s.player);
   }
-  if (s.buffer) alDeleteBuffers(1, &s.buffer);
   if (s.channel) g.channels.erase(s.channel);
 }
 
@@ -369,8 +430,6 @@ void State::close() {
   deviceResume = nullptr;
   renderSamples = nullptr;
 }
-
-void setSourceLoop(ALuint src, bool loop) { alSourcei(src, AL_LOOPING, loop ? AL_TRUE : AL_FALSE); }
 
 void silentAlsa(const char*, int, const char*, int, const char*, ...) {}
 
@@ -473,31 +532,25 @@ Handle sampleLoad(const void* data, std::size_t length, std::uint32_t max, std::
   std::lock_guard<std::mutex> lock(g.mutex);
   if (!g.device) return failHandle(kErrInit);
   if (!data || length == 0 || max < 1) return failHandle(kErrIllegal);
-  MemoryFile file{static_cast<const unsigned char*>(data), length, 0};
+  auto s = std::make_unique<Sample>();
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  s->ogg.assign(bytes, bytes + length);
+  // Only the headers and the first sound are read now: a file that gives no sound fails.
+  MemoryFile file{s->ogg.data(), s->ogg.size(), 0};
   OggVorbis_File vf;
   if (ov_open_callbacks(&file, &vf, nullptr, 0, kMemoryCallbacks) != 0) return failHandle(kErrFormat);
-  auto s = std::make_unique<Sample>();
   vorbis_info* info = ov_info(&vf, -1);
   if (!info || !formatFor(static_cast<std::uint32_t>(info->channels)) || info->rate <= 0) {
     ov_clear(&vf);
     return failHandle(kErrFormat);
   }
-  s->pcm.freq = static_cast<std::uint32_t>(info->rate);
-  s->pcm.chans = static_cast<std::uint32_t>(info->channels);
+  s->freq = static_cast<std::uint32_t>(info->rate);
+  s->chans = static_cast<std::uint32_t>(info->channels);
+  std::vector<std::int16_t> first;
   bool end = false;
-  while (!end) decode(&vf, s->pcm.chans, 1 << 16, s->pcm.data, &end);
+  const long got = decode(&vf, s->chans, 1, first, &end);
   ov_clear(&vf);
-  if (s->pcm.data.empty()) return failHandle(kErrFormat);
-
-  alGetError();
-  alGenBuffers(1, &s->buffer);
-  if (alGetError() != AL_NO_ERROR) return failHandle(kErrMemory);
-  alBufferData(s->buffer, formatFor(s->pcm.chans), s->pcm.data.data(),
-               static_cast<ALsizei>(s->pcm.data.size() * 2), static_cast<ALsizei>(s->pcm.freq));
-  if (alGetError() != AL_NO_ERROR) {
-    alDeleteBuffers(1, &s->buffer);
-    return failHandle(kErrMemory);
-  }
+  if (got == 0) return failHandle(kErrFormat);
   s->flags = flags & (kSampleLoop | kSampleSoftware);
   s->max = max;
   Handle h = newHandle(kKindSample);
@@ -510,21 +563,23 @@ Handle sampleGetChannel(Handle sample, bool onlyNew) {
   std::lock_guard<std::mutex> lock(g.mutex);
   Sample* s = sampleOf(sample);
   if (!s) return failHandle(kErrHandle);
-  if (!s->source) {
-    s->source = makeSource();
-    if (!s->source) return failHandle(kErrMemory);
-    alSourcei(s->source, AL_BUFFER, static_cast<ALint>(s->buffer));
+  if (!s->player) {
+    auto p = std::make_unique<Stream>();
+    if (!makeSourceAndBuffers(*p)) return failHandle(kErrMemory);
+    p->freq = s->freq;
+    p->chans = s->chans;
+    p->format = formatFor(s->chans);
+    p->bytes = &s->ogg;
+    s->player = std::move(p);
     s->channel = newHandle(kKindChannel);
     g.channels[s->channel] = sample;
   } else {
-    ALint state = 0;
-    alGetSourcei(s->source, AL_SOURCE_STATE, &state);
-    if (onlyNew && (state == AL_PLAYING || state == AL_PAUSED)) return failHandle(kErrNoChannel);
-    alSourceStop(s->source);
+    if (onlyNew && s->player->playing) return failHandle(kErrNoChannel);
+    stopStream(*s->player);
   }
   // The channel starts over with the sample's own settings.
-  setSourceLoop(s->source, (s->flags & kSampleLoop) != 0);
-  alSourcef(s->source, AL_GAIN, 1.0f);
+  s->player->loop = (s->flags & kSampleLoop) != 0;
+  alSourcef(s->player->source, AL_GAIN, 1.0f);
   ok();
   return s->channel;
 }
@@ -533,12 +588,14 @@ bool sampleGetInfo(Handle sample, SampleInfo* info) {
   std::lock_guard<std::mutex> lock(g.mutex);
   Sample* s = sampleOf(sample);
   if (!s || !info) return fail(kErrHandle);
-  info->freq = s->pcm.freq;
+  info->freq = s->freq;
   info->volume = 1.0f;
   info->flags = s->flags;
-  info->length = static_cast<std::uint32_t>(s->pcm.data.size() * 2);
+  std::vector<std::int16_t>().swap(s->scanned);
+  const std::size_t values = s->chans == 1 ? decodeAll(*s, &s->scanned) : decodeAll(*s, nullptr);
+  info->length = static_cast<std::uint32_t>(values * 2);
   info->max = s->max;
-  info->chans = s->pcm.chans;
+  info->chans = s->chans;
   return ok();
 }
 
@@ -546,7 +603,10 @@ bool sampleGetData(Handle sample, void* buffer) {
   std::lock_guard<std::mutex> lock(g.mutex);
   Sample* s = sampleOf(sample);
   if (!s || !buffer) return fail(kErrHandle);
-  std::memcpy(buffer, s->pcm.data.data(), s->pcm.data.size() * 2);
+  std::vector<std::int16_t> pcm;
+  pcm.swap(s->scanned);
+  if (pcm.empty()) decodeAll(*s, &pcm);
+  std::memcpy(buffer, pcm.data(), pcm.size() * 2);
   return ok();
 }
 
@@ -554,7 +614,10 @@ bool sampleStop(Handle sample) {
   std::lock_guard<std::mutex> lock(g.mutex);
   Sample* s = sampleOf(sample);
   if (!s) return fail(kErrHandle);
-  if (s->source) alSourceStop(s->source);
+  if (s->player) {
+    stopStream(*s->player);
+    closePlayer(*s->player);
+  }
   return ok();
 }
 
@@ -586,15 +649,7 @@ Handle streamCreateFile(const char* path, std::uint64_t offset, std::uint64_t le
   s->chans = static_cast<std::uint32_t>(info->channels);
   s->format = formatFor(s->chans);
   s->totalFrames = ov_pcm_total(&s->vf, -1);
-  s->source = makeSource();
-  if (!s->source) return failHandle(kErrMemory);
-  alGetError();
-  alGenBuffers(kStreamBuffers, s->buffers);
-  if (alGetError() != AL_NO_ERROR) {
-    alDeleteSources(1, &s->source);
-    return failHandle(kErrMemory);
-  }
-  s->spare.assign(s->buffers, s->buffers + kStreamBuffers);
+  if (!makeSourceAndBuffers(*s)) return failHandle(kErrMemory);
   s->loop = (flags & kSampleLoop) != 0;
   Handle h = newHandle(kKindStream);
   g.streams[h] = std::move(s);
@@ -613,21 +668,18 @@ bool streamFree(Handle stream) {
 
 bool channelPlay(Handle channel, bool restart) {
   std::lock_guard<std::mutex> lock(g.mutex);
-  if (Sample* s = sampleOfChannel(channel)) {
-    ALint state = 0;
-    alGetSourcei(s->source, AL_SOURCE_STATE, &state);
-    if (!restart && state == AL_PLAYING) return ok();
-    alSourceStop(s->source);
-    alSourcePlay(s->source);
-    return ok();
-  }
-  if (Stream* s = streamOf(channel)) {
+  Stream* s = streamOf(channel);
+  Stream* player = s ? nullptr : playerOfChannel(channel);
+  if (player) s = player;
+  if (s) {
     if (!restart && s->playing) return ok();
     stopStream(*s);
+    if (player && !openPlayer(*player)) return fail(kErrFormat);
     if (ov_pcm_seek(&s->vf, 0) != 0) return fail(kErrFormat);
     s->readPos = 0;
     s->end = false;
-    fillSpare(*s);
+    // A sample starts on its first piece; the refill fills the other buffers.
+    fillSpare(*s, player ? 1 : kStreamBuffers);
     if (s->queued.empty()) return ok();  // nothing to play: it has ended already
     s->playing = true;
     alSourcePlay(s->source);
@@ -638,8 +690,9 @@ bool channelPlay(Handle channel, bool restart) {
 
 bool channelStop(Handle channel) {
   std::lock_guard<std::mutex> lock(g.mutex);
-  if (Sample* s = sampleOfChannel(channel)) {
-    alSourceStop(s->source);
+  if (Stream* p = playerOfChannel(channel)) {
+    stopStream(*p);
+    closePlayer(*p);
     return ok();
   }
   if (Stream* s = streamOf(channel)) {
@@ -653,12 +706,14 @@ std::uint32_t channelFlags(Handle channel, std::uint32_t flags, std::uint32_t ma
   std::lock_guard<std::mutex> lock(g.mutex);
   const bool touchLoop = (mask & kSampleLoop) != 0;
   const bool loop = (flags & kSampleLoop) != 0;
-  if (Sample* s = sampleOfChannel(channel)) {
-    if (touchLoop) setSourceLoop(s->source, loop);
-    ALint looping = 0;
-    alGetSourcei(s->source, AL_LOOPING, &looping);
+  if (Sample* sample = sampleOfChannel(channel)) {
+    Stream* p = sample->player.get();
+    if (touchLoop) {
+      p->loop = loop;
+      if (loop && p->playing && p->end) p->end = false;
+    }
     ok();
-    return (s->flags & kSampleSoftware) | (looping ? kSampleLoop : 0u);
+    return (sample->flags & kSampleSoftware) | (p->loop ? kSampleLoop : 0u);
   }
   if (Stream* s = streamOf(channel)) {
     if (touchLoop) {
@@ -677,7 +732,8 @@ bool channelSetAttribute(Handle channel, int attrib, float value) {
   std::lock_guard<std::mutex> lock(g.mutex);
   if (attrib != kAttribVolume) return fail(kErrIllegal);
   ALuint src = 0;
-  if (Sample* s = sampleOfChannel(channel)) src = s->source;
+  if (Stream* p = playerOfChannel(channel))
+    src = p->source;
   else if (Stream* st = streamOf(channel)) src = st->source;
   else return fail(kErrHandle);
   if (!(value > 0.0f)) value = 0.0f;  // also NaN
@@ -690,7 +746,8 @@ bool channelGetAttribute(Handle channel, int attrib, float* value) {
   std::lock_guard<std::mutex> lock(g.mutex);
   if (attrib != kAttribVolume || !value) return fail(kErrIllegal);
   ALuint src = 0;
-  if (Sample* s = sampleOfChannel(channel)) src = s->source;
+  if (Stream* p = playerOfChannel(channel))
+    src = p->source;
   else if (Stream* st = streamOf(channel)) src = st->source;
   else return fail(kErrHandle);
   alGetSourcef(src, AL_GAIN, value);
@@ -699,18 +756,9 @@ bool channelGetAttribute(Handle channel, int attrib, float* value) {
 
 Active channelIsActive(Handle channel) {
   std::lock_guard<std::mutex> lock(g.mutex);
-  if (Sample* s = sampleOfChannel(channel)) {
-    ALint state = 0;
-    alGetSourcei(s->source, AL_SOURCE_STATE, &state);
-    ok();
-    if (state == AL_PLAYING) return kPlaying;
-    // Paused with the whole output (a device that cannot pause itself).
-    if (state == AL_PAUSED && std::find(g.pausedSources.begin(), g.pausedSources.end(), s->source) !=
-                                  g.pausedSources.end())
-      return kPlaying;
-    return kStopped;
-  }
-  if (Stream* s = streamOf(channel)) {
+  Stream* s = streamOf(channel);
+  if (!s) s = playerOfChannel(channel);
+  if (s) {
     ok();
     return s->playing ? kPlaying : kStopped;
   }
@@ -720,13 +768,9 @@ Active channelIsActive(Handle channel) {
 
 double channelGetPosition(Handle channel) {
   std::lock_guard<std::mutex> lock(g.mutex);
-  if (Sample* s = sampleOfChannel(channel)) {
-    ALint offset = 0;
-    alGetSourcei(s->source, AL_SAMPLE_OFFSET, &offset);
-    ok();
-    return static_cast<double>(offset) / s->pcm.freq;
-  }
-  if (Stream* s = streamOf(channel)) {
+  Stream* s = streamOf(channel);
+  if (!s) s = playerOfChannel(channel);
+  if (s) {
     ogg_int64_t pos = s->readPos;
     if (!s->queued.empty()) {
       ALint offset = 0;
@@ -762,7 +806,7 @@ bool pause() {
     }
   };
   for (auto& kv : g.samples)
-    if (kv.second->source) pauseSource(kv.second->source);
+    if (kv.second->player) pauseSource(kv.second->player->source);
   for (auto& kv : g.streams) pauseSource(kv.second->source);
   return ok();
 }

@@ -1,8 +1,10 @@
 // The audio layer the sound core plays through: OpenAL Soft for the output and
 // libvorbisfile for decoding.
 //
-// Ogg Vorbis files come either as memory samples (decoded once, held as 16-bit PCM,
-// at most one playing channel each) or as file streams (decoded while they play).
+// Ogg Vorbis files come either as memory samples (the file's bytes held in memory, at
+// most one playing channel each) or as file streams. Both are decoded while they play:
+// a sample's decoder is opened when it starts and released when it stops or ends, and
+// its whole PCM is decoded only when asked for (sampleGetInfo, sampleGetData).
 // Every object is named by a 32-bit handle; 0 is returned on failure and the value
 // kNone (all bits set) names nothing. Every call on a handle of the wrong kind, on
 // kNone or on a handle that was freed fails harmlessly and sets the error code.
@@ -78,13 +80,16 @@ bool renderLoopback(float* out, int frames);
 
 // Memory samples: the bytes of an Ogg Vorbis file (copied; the caller keeps its
 // buffer), `max` channels that may play at once (1 is all the layer offers), flags.
+// Only the headers and the first sound are decoded here: a file that gives none fails.
 Handle sampleLoad(const void* data, std::size_t length, std::uint32_t max, std::uint32_t flags);
 // A channel of the sample to play; with onlyNew false the sample's channel is handed
 // out even while it plays (it is stopped and restarts when played). The channel
 // starts with the sample's own flags (no loop) and full volume.
 Handle sampleGetChannel(Handle sample, bool onlyNew);
+// The length is that of the whole decoded data: the sample is decoded to count it (a mono
+// sample's PCM is then kept for the sampleGetData that the envelope scan calls next).
 bool sampleGetInfo(Handle sample, SampleInfo* info);
-// Copies the decoded data (info.length bytes) into `buffer`.
+// Decodes the sample whole into `buffer` (info.length bytes).
 bool sampleGetData(Handle sample, void* buffer);
 // Stops every channel of the sample.
 bool sampleStop(Handle sample);

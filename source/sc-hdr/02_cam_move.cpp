@@ -120,6 +120,7 @@ void Script_02_cam_move::OnLoadRoom() {
   const int visible = IsGuyMustBeVisible();
   setGuy(visible);
   if (visible) placeHero();
+  prepareHeroFloor();
   sendNotifyByName(notify::kMovies, notify::movies::kRoomEntered, 0);
   const int loc = getCurLevel();
   for (const HiddenOnEntry& h : kHiddenOnEntry)
@@ -147,6 +148,13 @@ void Script_02_cam_move::placeHero() {
     rotation.z = e.rz;
   }
   if (auto* hero = dynamic_cast<CHero*>(getObjectByHandle(0))) hero->place(position, rotation);
+}
+
+void Script_02_cam_move::prepareHeroFloor() {
+  // The room's walk plane, gathered now rather than at the first click on it.
+  auto* hero = dynamic_cast<CHero*>(getObjectByHandle(0));
+  CGameObject* plane = findObjectByName(format2("%02d_%02d_wp_01", getCurLevel(), getCurRoom()));
+  if (hero && plane) hero->prepareFloor(plane);
 }
 
 void Script_02_cam_move::UpdateLightsVisible() {

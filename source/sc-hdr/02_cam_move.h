@@ -88,6 +88,7 @@ class Script_02_cam_move : public virtual CodeScript {
   void setGuy(int show);
   // The hero at the pose of the room entry, or at the saved one in a restored game.
   void placeHero();
+  void prepareHeroFloor();
   void showLights(const LightSet& set, int show);
   static const Row kRows[];
 };

@@ -290,13 +290,16 @@ TEST_F(DataArchiveTest, MissingArchiveFileListsNothing) {
 
 TEST_F(DataArchiveTest, CorruptPackedEntryIsLoggedAndServedWithZerosWhereNothingUnpacked) {
   const std::string text = pseudoText(4000, 7);
-  std::string bytes = at::buildArchive({{"bad.bin", text, Item::Packed}, {"short.bin", "abc", Item::Packed}});
+  std::string bytes = at::buildArchive(
+      {{"bad.bin", text, Item::Packed}, {"short.bin", "abc", Item::Packed}, {"long.bin", text, Item::Packed}});
   const size_t start = at::dataStart(bytes);
   const size_t packedSize = at::zlibPack(text).size();
   // Garble the second half of the packed stream.
   for (size_t i = start + packedSize / 2; i < start + packedSize; ++i) bytes[i] = static_cast<char>(i * 37);
   // A stream that ends before its stated size is damaged too.
   at::putWord(bytes, at::entryFields(bytes, 1).unpacked, 10);
+  // So is one that goes on past it: its first bytes are served.
+  at::putWord(bytes, at::entryFields(bytes, 2).unpacked, 1000);
   auto a = openArchive(bytes);
 
   std::string got = a->open("bad.bin")->getAsString();
@@ -310,6 +313,9 @@ TEST_F(DataArchiveTest, CorruptPackedEntryIsLoggedAndServedWithZerosWhereNothing
   std::string shortOne = a->open("short.bin")->getAsString();
   EXPECT_NE(log.text().find("ERROR: Zlib decompress error on file short.bin"), std::string::npos);
   EXPECT_EQ(shortOne, std::string("abc") + std::string(7, '\0'));
+
+  EXPECT_EQ(a->open("long.bin")->getAsString(), text.substr(0, 1000));
+  EXPECT_NE(log.text().find("ERROR: Zlib decompress error on file long.bin"), std::string::npos);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -398,6 +399,70 @@ TEST_F(HeroWalk, WithoutAWalkObjectNothingHappens) {
   EXPECT_EQ(hero->requester.get(), nullptr);
   frame(kFrame);
   EXPECT_EQ(notifyCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The floor the hero keeps between walks (gathered at the room's entry) is used again only
+// while it holds the walk plane as it stands: moved, turned, scaled or replaced by another
+// plane, it is gathered again. Each probe lies on the plane as it is now and off it as it was.
+TEST_F(HeroWalk, AKeptFloorIsGatheredAgainWhenItsPlaneMovedOrAnotherTakesItsPlace) {
+  CGameObject* plane = makeWalk("00_wp_flat", 1);
+  CGameObject* steps = makeWalk("00_wp_steps", 1);
+  struct Case {
+    const char* what;
+    std::function<CGameObject*()> change;  // the plane of the next walk
+    bool kept;
+    Ogre::Vector3 probe;  // on the floor there
+  };
+  const Case cases[] = {
+      {"unchanged", [&] { return plane; }, true, {0, 0, 0}},
+      {"moved",
+       [&] {
+         plane->node->setPosition(1500, 0, 30);
+         return plane;
+       },
+       false,
+       {1500, 0, 30}},
+      {"unchanged again", [&] { return plane; }, true, {1500, 0, 30}},
+      {"turned",
+       [&] {
+         plane->node->roll(Ogre::Degree(45));
+         return plane;
+       },
+       false,
+       {2150, 0, 30}},
+      {"scaled",
+       [&] {
+         plane->node->setScale(2, 2, 2);
+         return plane;
+       },
+       false,
+       {2800, 0, 30}},
+      {"another plane", [&] { return steps; }, false, {0, 0, 40}},
+      {"back to the first", [&] { return plane; }, false, {2800, 0, 30}},
+  };
+  CHero* hero = makeHero();
+  waypoints::GatheredFloor floor;
+  floor.update(plane);
+  hero->prepareFloor(plane);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CGameObject* walk = c.change();
+    EXPECT_EQ(floor.holds(walk), c.kept);
+    floor.update(walk);
+    EXPECT_TRUE(floor.holds(walk));
+    Ogre::Vector3 hit;
+    ASSERT_TRUE(floor.castDown(c.probe, hit));
+    EXPECT_NEAR(hit.z, c.probe.z, 1e-3);
+    // The hero's walk on its kept floor ends at the probe: the floor is there.
+    hero->place(c.probe - Ogre::Vector3(50, 0, 0), kNoTurn);
+    hero->goTo(c.probe, walk, kNoTurn, 0, false, nullptr, false);
+    ASSERT_FALSE(hero->path.empty());
+    EXPECT_TRUE(hero->path.back().positionEquals(c.probe, 1e-3)) << describe(hero->path);
+  }
 }
 
 }  // namespace

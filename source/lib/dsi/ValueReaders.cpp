@@ -6,6 +6,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -53,6 +54,27 @@ namespace {
 // The C locale's blanks, which strtod skips, and its digits.
 bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A plain decimal ("-12.375", "0.7071": no exponent, at most 19 digits whose value fits the
+// 53 bits of a double's mantissa, at most 22 of them after the point) read exactly: the
+// digits as an integer divided by a power of ten that a double holds exactly is rounded once,
+// by the division, and so gives what strtod gives. False for anything else.
+bool plainDecimal(const char* text, double& value) {
+  static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  const bool negative = *text == '-';
+  const char* p = text + negative;
+  std::uint64_t digits = 0;
+  int count = 0, fraction = 0;
+  for (; isDigit(*p); ++p, ++count) digits = digits * 10 + static_cast<unsigned>(*p - '0');
+  if (*p == '.')
+    for (++p; isDigit(*p); ++p, ++count, ++fraction) digits = digits * 10 + static_cast<unsigned>(*p - '0');
+  if (count == 0 || count > 19 || fraction > 22 || *p == 'e' || *p == 'E' || digits > (std::uint64_t{1} << 53))
+    return false;
+  const double magnitude = static_cast<double>(digits) / kPowers[fraction];
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
 }  // namespace
 
 int parseInteger(const char* text) { return text ? std::atoi(text) : 0; }
@@ -69,6 +91,7 @@ Ogre::Real parseReal(const char* text) {
   // values out of the double range to strtod (infinity, or zero when too small).
   if (*start == '+') ++start;
   double value = 0;
+  if (plainDecimal(start, value)) return static_cast<Ogre::Real>(value);
   const std::from_chars_result read = std::from_chars(start, start + std::strlen(start), value);
   if (read.ec != std::errc()) value = std::strtod(text, nullptr);
   return static_cast<Ogre::Real>(value);

@@ -33,25 +33,53 @@ enum class dotSceneLoaderImpl020::NodeChild : unsigned char {
 };
 
 dotSceneLoaderImpl020::NodeChild dotSceneLoaderImpl020::nodeChild(pugi::xml_node element) {
-  struct Row {
-    const char* name;
-    NodeChild child;
-  };
-  // The commonest first; a name is compared whole only when its first two letters match.
-  static const Row kChildren[] = {
-      {"position", NodeChild::Position},       {"rotation", NodeChild::Rotation},
-      {"scale", NodeChild::Scale},             {"entity", NodeChild::Entity},
-      {"node", NodeChild::Node},               {"params", NodeChild::Params},
-      {"animations", NodeChild::Animations},   {"bbcenter", NodeChild::BbCenter},
-      {"bbsize", NodeChild::BbSize},           {"lookTarget", NodeChild::LookTarget},
-      {"trackTarget", NodeChild::TrackTarget}, {"rect2d", NodeChild::Rect2d},
-      {"overlay", NodeChild::Overlay},         {"light", NodeChild::Light},
-      {"camera", NodeChild::Camera},           {"billboardSet", NodeChild::BillboardSet},
-      {"particleSystem", NodeChild::ParticleSystem}, {"ribbonTrail", NodeChild::RibbonTrail},
-  };
+  // By the first letter, then at most three whole names.
   const char* name = element.name();
-  for (const Row& row : kChildren)
-    if (row.name[0] == name[0] && row.name[1] == name[1] && std::strcmp(row.name, name) == 0) return row.child;
+  auto is = [name](const char* word) { return std::strcmp(name + 1, word + 1) == 0; };
+  switch (name[0]) {
+    case 'p':
+      if (is("position")) return NodeChild::Position;
+      if (is("params")) return NodeChild::Params;
+      if (is("particleSystem")) return NodeChild::ParticleSystem;
+      break;
+    case 'r':
+      if (is("rotation")) return NodeChild::Rotation;
+      if (is("rect2d")) return NodeChild::Rect2d;
+      if (is("ribbonTrail")) return NodeChild::RibbonTrail;
+      break;
+    case 's':
+      if (is("scale")) return NodeChild::Scale;
+      break;
+    case 'e':
+      if (is("entity")) return NodeChild::Entity;
+      break;
+    case 'n':
+      if (is("node")) return NodeChild::Node;
+      break;
+    case 'a':
+      if (is("animations")) return NodeChild::Animations;
+      break;
+    case 'b':
+      if (is("bbcenter")) return NodeChild::BbCenter;
+      if (is("bbsize")) return NodeChild::BbSize;
+      if (is("billboardSet")) return NodeChild::BillboardSet;
+      break;
+    case 'l':
+      if (is("lookTarget")) return NodeChild::LookTarget;
+      if (is("light")) return NodeChild::Light;
+      break;
+    case 't':
+      if (is("trackTarget")) return NodeChild::TrackTarget;
+      break;
+    case 'o':
+      if (is("overlay")) return NodeChild::Overlay;
+      break;
+    case 'c':
+      if (is("camera")) return NodeChild::Camera;
+      break;
+    default:
+      break;
+  }
   return NodeChild::Other;
 }
 
@@ -120,14 +148,18 @@ void dotSceneLoaderImpl020::parseNodes(pugi::xml_node element) {
 }
 
 void dotSceneLoaderImpl020::parseNode(Ogre::SceneNode* parent, pugi::xml_node element) {
-  const std::string name = getElementName(element);
+  // The node's own attributes in one walk.
+  enum { NAME, TYPE, SCRIPT };
+  static const char* const kNames[] = {"name", "type", "script"};
+  const auto a = attributeTexts(element, kNames);
+  const std::string name = elementName(a[NAME]);
   // The engine refuses an empty name; such a node is created without one.
   Ogre::SceneNode* node = name.empty()
                               ? parent->createChildSceneNode(Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY)
                               : parent->createChildSceneNode(name, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY);
 
   ObjectKind kind = ObjectKind::Plain;
-  if (const char* type = attributeText(element, "type")) {
+  if (const char* type = a[TYPE]) {
     if (!std::strcmp(type, "T_HERO_OBJ"))
       kind = ObjectKind::Hero;
     else if (!std::strcmp(type, "T_ANIM_OBJ"))
@@ -135,7 +167,7 @@ void dotSceneLoaderImpl020::parseNode(Ogre::SceneNode* parent, pugi::xml_node el
   }
 
   CGameObject* object = nullptr;
-  if (const char* script = attributeText(element, "script")) {
+  if (const char* script = a[SCRIPT]) {
     const std::string scriptName(script);
     object = createGameObject(kind, &scriptName);
     bindObjectToNode(object, node);
