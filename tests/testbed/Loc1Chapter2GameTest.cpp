@@ -4,6 +4,7 @@
 // replay carries each object onto its silhouette at whatever frame lengths the machine gives
 // the game; the scenario then moves on to the dialog of room 30. The test waits on the lines
 // the game logs. A binary of its own: no game may run in the test's process.
+#include "GameBinary.h"
 #include "GameRunner.h"
 #include "Loc1Replays.h"
 #include "TestSupport.h"
@@ -23,13 +24,10 @@ TEST(Loc1Chapter2Game, TheGameBinaryPlaysTheReplayThroughTheDealtSilhouettesBoar
   tb::readyProfile(dir.path());
   tb::prepareFolderOn("loc1", dir.path(), tb::chapter2StartVars());
   kt::copyFile(dir.file("chapter2.game.env"), dir.file("game.env"));
-  std::unique_ptr<kt::Process> game(kt::startGameBinary(KRO_TESTBED_GAME, dir.path(), {"-log", "-play"}));
-  const unsigned long win = kt::waitForWindow(kt::kGameTitle, 60s);
-  ASSERT_NE(win, 0u) << "no game window";
-  // The game's clock runs while its window has the keyboard: without a window manager that
-  // is the window under the pointer, where the event player keeps it.
-  ASSERT_TRUE(kt::xdotool({"mousemove", "--window", std::to_string(win), "100", "100"}));
-  auto log = [&] { return kt::fileExists(dir.file("game.log")) ? kt::readFile(dir.file("game.log")) : std::string(); };
+  unsigned long win = 0;
+  std::unique_ptr<kt::Process> game = tb::startGameBinary(dir.path(), {"-log", "-play"}, win);
+  ASSERT_TRUE(game) << "no game window";
+  auto log = [&] { return tb::gameLog(dir.path()); };
   const std::vector<int> wanted(tb::kChapter2Moves.begin(),
                                 tb::kChapter2Moves.begin() + tb::kChapter2MovesPastSilhouettes);
   const bool past = kt::waitUntil(

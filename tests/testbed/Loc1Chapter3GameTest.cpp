@@ -4,6 +4,7 @@
 // own event player ("chapter3_continue.game.env" under -play) goes on through the chapter
 // to the ride out to location 4. The test waits on the lines the game logs and on the save
 // it writes. A binary of its own: no game may run in the test's process.
+#include "GameBinary.h"
 #include "GameRunner.h"
 #include "Loc1Chapter3.h"
 #include "TestSupport.h"
@@ -23,20 +24,10 @@ constexpr std::chrono::seconds kSaveWait{300};
 constexpr std::chrono::seconds kChapterWait{KRO_TEST_TIMEOUT_SECONDS - kSaveWait.count() - 240};
 const char* const kSaveTaskDone = "Task (type: 23) @0 (thread 0) complete!";
 
-// The game binary in `dir` with `args`, its clock running (the window has the pointer,
-// so the keyboard); null when no window came.
-std::unique_ptr<kt::Process> startGame(const std::string& dir, const std::vector<std::string>& args,
-                                       unsigned long& window) {
-  std::unique_ptr<kt::Process> game(kt::startGameBinary(KRO_TESTBED_GAME, dir, args));
-  window = kt::waitForWindow(kt::kGameTitle, 60s);
-  if (window == 0 || !kt::xdotool({"mousemove", "--window", std::to_string(window), "100", "100"})) return nullptr;
-  return game;
-}
-
 TEST(Loc1Chapter3Game, TheGameBinaryContinuesTheChapterFromItsFirstSaveToLocation4) {
   kt::TempDir dir("loc1_chapter3_game");
   tb::readyProfile(dir.path());
-  auto log = [&] { return kt::fileExists(dir.file("game.log")) ? kt::readFile(dir.file("game.log")) : std::string(); };
+  auto log = [&] { return tb::gameLog(dir.path()); };
 
   // The chapter's start: its first task saves the game as soon as the replay's first click
   // has taken the loading window away.
@@ -44,7 +35,7 @@ TEST(Loc1Chapter3Game, TheGameBinaryContinuesTheChapterFromItsFirstSaveToLocatio
   kt::copyFile(dir.file("chapter3.game.env"), dir.file("game.env"));
   unsigned long win = 0;
   {
-    std::unique_ptr<kt::Process> game = startGame(dir.path(), {"-log", "-play"}, win);
+    std::unique_ptr<kt::Process> game = tb::startGameBinary(dir.path(), {"-log", "-play"}, win);
     ASSERT_NE(game, nullptr) << "no game window";
     const bool saved = kt::waitUntil([&] { return tb::savedValue(dir.path(), "game_progress") == "42"; }, kSaveWait);
     if (!saved) kt::printGameOutput(dir.path());
@@ -59,7 +50,7 @@ TEST(Loc1Chapter3Game, TheGameBinaryContinuesTheChapterFromItsFirstSaveToLocatio
   // The menu scene with that profile, Continue, and the chapter's steps.
   kt::copyFile(dir.file("00_interface_start.scene"), dir.file("start.scene"));
   kt::copyFile(dir.file("chapter3_continue.game.env"), dir.file("game.env"));
-  std::unique_ptr<kt::Process> game = startGame(dir.path(), {"-log", "-play"}, win);
+  std::unique_ptr<kt::Process> game = tb::startGameBinary(dir.path(), {"-log", "-play"}, win);
   ASSERT_NE(game, nullptr) << "no game window";
   // The chapter's last save (step 44) comes before the ride; the load of location 4 ends it.
   const bool arrived = kt::waitUntil(

@@ -4,6 +4,7 @@
 // they run while the window has the pointer, so the keyboard), its own event player and input
 // manager. The test waits on the lines the game logs. A binary of its own: no game may run in
 // the test's process.
+#include "GameBinary.h"
 #include "GameRunner.h"
 #include "Loc1Start.h"
 #include "Loc1Replays.h"
@@ -21,13 +22,10 @@ TEST(Loc1ReplayGame, TheGameBinaryPlaysTheRoomsReplayThroughTheRooms) {
   kt::TempDir dir("loc1_replay_game");
   tb::prepareFolderOn("loc1", dir.path(), tb::loc1StartVars("100"), tb::roomsReplayStandIns());
   kt::copyFile(dir.file("rooms.game.env"), dir.file("game.env"));
-  std::unique_ptr<kt::Process> game(kt::startGameBinary(KRO_TESTBED_GAME, dir.path(), {"-log", "-play"}));
-  const unsigned long win = kt::waitForWindow(kt::kGameTitle, 60s);
-  ASSERT_NE(win, 0u) << "no game window";
-  // The game's clock runs while its window has the keyboard: without a window manager that
-  // is the window under the pointer, where the event player keeps it.
-  ASSERT_TRUE(kt::xdotool({"mousemove", "--window", std::to_string(win), "100", "100"}));
-  auto log = [&] { return kt::fileExists(dir.file("game.log")) ? kt::readFile(dir.file("game.log")) : std::string(); };
+  unsigned long win = 0;
+  std::unique_ptr<kt::Process> game = tb::startGameBinary(dir.path(), {"-log", "-play"}, win);
+  ASSERT_TRUE(game) << "no game window";
+  auto log = [&] { return tb::gameLog(dir.path()); };
   // The last move is the exit of room 06 back to room 02.
   // Each frame drawn in full: on a busy machine the replay takes several times its game clock.
   // The wait ends before the test's limit, leaving time for the window and the exit.
