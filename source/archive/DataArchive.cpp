@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <libdeflate.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -87,6 +88,11 @@ size_t CDataArchive::readAt(std::uint64_t pos, void* buffer, size_t n) const {
   return done;
 }
 
+const std::uint8_t* CDataArchive::mapped(std::uint64_t pos, size_t n) const {
+  if (!m_map || pos > m_fileSize || n > m_fileSize - pos) return nullptr;
+  return m_map + pos;
+}
+
 size_t CDataArchive::readNext(void* buffer, size_t n) {
   size_t got = readAt(m_readPos, buffer, n);
   m_readPos += got;
@@ -115,6 +121,11 @@ void CDataArchive::load() {
   }
   struct stat st;
   if (::fstat(m_file, &st) == 0) m_fileSize = static_cast<std::uint64_t>(st.st_size);
+  // Packed entries unpack straight from the mapped file; without a map they are read first.
+  if (m_fileSize > 0 && m_fileSize <= SIZE_MAX) {
+    void* map = ::mmap(nullptr, static_cast<size_t>(m_fileSize), PROT_READ, MAP_PRIVATE, m_file, 0);
+    if (map != MAP_FAILED) m_map = static_cast<const std::uint8_t*>(map);
+  }
 
   auto damaged = [this](const char* why) {
     printLog("\nERROR: Data archive [%s] is damaged: %s; it serves nothing", mName.c_str(), why);
@@ -182,6 +193,8 @@ void CDataArchive::unload() {
     printLog("\nWARNING: Data archive [%s] unloaded while %d files are open", mName.c_str(),
              CDataArchiveStream::openCount());
   }
+  if (m_map) ::munmap(const_cast<std::uint8_t*>(m_map), static_cast<size_t>(m_fileSize));
+  m_map = nullptr;
   if (m_file >= 0) ::close(m_file);
   m_file = -1;
   m_index.clear();
@@ -285,16 +298,23 @@ CDataArchiveStream::CDataArchiveStream(const Ogre::String& name, std::uint32_t s
       printLog("\nERROR: Data archive read error on file %s", mName.c_str());
     }
   } else {
-    std::uint8_t* packed = bufferPool().acquire(storedSize);
+    // The packed bytes are read where the file is mapped, copied out of it otherwise.
+    const std::uint8_t* packed = archive->mapped(filePos, storedSize);
+    std::uint8_t* copy = nullptr;
+    size_t got = storedSize;
+    if (!packed) {
+      copy = bufferPool().acquire(storedSize);
+      if (copy) got = archive->readAt(filePos, copy, storedSize);
+      packed = copy;
+    }
     if (!packed) {
       std::memset(m_buffer, 0, size);
       printLog("\nERROR: Not enough memory for file %s", mName.c_str());
-    } else {
-      const size_t got = archive->readAt(filePos, packed, storedSize);
+    } else if (!unpack(packed, got, m_buffer, size)) {
       // A stream that ends before U bytes is as damaged as one zlib rejects.
-      if (!unpack(packed, got, m_buffer, size)) printLog("ERROR: Zlib decompress error on file %s", mName.c_str());
-      bufferPool().release(packed);
+      printLog("ERROR: Zlib decompress error on file %s", mName.c_str());
     }
+    bufferPool().release(copy);
   }
   m_pos = 0;
   m_loaded = true;

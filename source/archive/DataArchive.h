@@ -49,6 +49,9 @@ class CDataArchive : public Ogre::Archive {
 
   // Reads up to n bytes at absolute file position pos; returns the number read.
   size_t readAt(std::uint64_t pos, void* buffer, size_t n) const;
+  // The n bytes at absolute file position pos where the file is mapped whole and holds
+  // them all; null otherwise.
+  const std::uint8_t* mapped(std::uint64_t pos, size_t n) const;
 
   bool loaded() const { return m_loaded; }
   std::uint32_t entryCount() const { return m_entryCount; }
@@ -68,6 +71,7 @@ class CDataArchive : public Ogre::Archive {
   std::unordered_map<std::string, CDataArchiveEntry> m_index;
   std::uint64_t m_dataStart = 0;
   int m_file = -1;
+  const std::uint8_t* m_map = nullptr;  // the whole file, read-only, while loaded
   std::uint64_t m_readPos = 0;
   std::uint64_t m_fileSize = 0;
 };
