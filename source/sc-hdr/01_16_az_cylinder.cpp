@@ -106,7 +106,4 @@ void Script_01_16_az_cylinder::UpdateDiskVisible() {
     setVisible(disk, 0);
   else
     setVisible(disk, getVarI("01_16_disk_02") == 1 ? 0 : 1);
-  // The third disk lies inside: the open cylinder shows its zone until it is taken (nothing
-  // else shows it, and the disks' pick task waits for it).
-  if (cylState == 2 && getVarI("01_16_disk_03") != 1) setVisible(getObjectHandleByName("01_16_az_disk_03"), 1);
 }

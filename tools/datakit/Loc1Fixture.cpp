@@ -144,11 +144,13 @@ std::vector<Row> baseRows() {
       piece("01_03_az_keyroom_07", 3, 160),
       piece("01_03_az_shtativ", 3, 220),
       piece("01_04_az_film", 4, -100),
-      piece("01_04_az_papka", 4, 100),
+      // The folder opens as a close-up that shows the camera lying behind it.
+      closeUpZone("01_04_az_papka", 4, 100, "01_04_az_pcam"),
       scriptedPiece("01_05_az_papers", "01_05_az_papers.sc", 5, -200),
       piece("01_05_az_ticketroom_02", 5, -140),
       piece("01_05_az_ticketroom_03", 5, -80),
-      piece("01_05_az_letter1", 5, -20),
+      // The letter opens as a close-up that shows the first key.
+      closeUpZone("01_05_az_letter1", 5, -20, "01_05_az_keyroom_01"),
       piece("01_05_az_keyroom_02", 5, 40),
       piece("01_05_az_keyroom_03", 5, 100),
       piece("01_05_az_keyroom_04", 5, 160),

@@ -26,7 +26,8 @@ const std::vector<Step> kChapter3 = {
     {3000, Act::Click, "01_01_az_to02"},
     {4000, Act::Click, "01_02_az_director"},
     // The director's first dialog in room 24, back in room 02: the key and the tripod in
-    // room 03, the film and the camera behind the chest in room 04.
+    // room 03, the film and the camera in room 04 (the camera in the folder's close-up, which
+    // the room's exit leaves).
     {5000, Act::Click, "01_02_az_to03"},
     {4000, Act::Click, "01_03_az_keychest"},
     {2000, Act::Click, "01_03_az_shtativ"},
@@ -35,7 +36,8 @@ const std::vector<Step> kChapter3 = {
     {4000, Act::Click, nullptr, readyItemX(1, 2), kReadyItemY},
     {1000, Act::Click, "01_02_az_to04"},
     {4000, Act::Click, "01_04_az_film"},
-    {2000, Act::Click, "01_04_az_pcam"},
+    {2000, Act::Click, "01_04_az_papka"},
+    {3000, Act::Click, "01_04_az_pcam"},
     {2000, Act::Click, "01_04_exit_02"},
     // The film (the first of the three ready items) to the director.
     {4000, Act::Click, nullptr, readyItemX(0, 3), kReadyItemY},

@@ -57,12 +57,14 @@ std::vector<Row> takeRows() {
       {"01_12_deldisks", In::Dyn, 12, "", nullptr, nullptr, "01_delitem.sc", "", kAt0},
       {"01_12_delcrystals", In::Dyn, 12, "", nullptr, nullptr, "01_delitem.sc", "", kAt0},
 
-      // Room 16: the cylinder, its zone, the disks on it (one without "num").
+      // Room 16: the cylinder, its zone, the disks on it (one without "num"), the close-up into it.
       zone("01_16_az_cylinder", 16, 200, "01_16_az_cylinder.sc"),
       {"01_16_cylinder", In::Dyn, 16, "", "00_box.mesh", nullptr, nullptr, "", at(630.8f, -1.5f, -389.7f, 0.2f)},
       zone("01_16_az_disk_02", 16, -240, "01_16_az_disk.sc", "num=2"),
       zone("01_16_az_disk_03", 16, -180, "01_16_az_disk.sc", "num=3"),
       zone("01_16_az_disk_x", 16, -120, "01_16_az_disk.sc"),
+      // A close-up into the cylinder, where the third disk lies.
+      closeUpZone("01_16_az_cylinder_in", 16, 100, "01_16_az_disk_03"),
   };
 }
 

@@ -63,7 +63,10 @@ const std::vector<Step> kChapter1 = {
     {500, Act::Click, "01_03_az_keyroom_07"},
     {1000, Act::Click, "01_03_exit_02"},
     {4000, Act::Click, "01_02_az_to05"},
-    {5000, Act::Click, "01_05_az_keyroom_01"},
+    // The first key lies behind the letter, which opens as a close-up; the room's exit
+    // leaves it.
+    {5000, Act::Click, "01_05_az_letter1"},
+    {3000, Act::Click, "01_05_az_keyroom_01"},
     {500, Act::Click, "01_05_az_keyroom_02"},
     {500, Act::Click, "01_05_az_keyroom_03"},
     {500, Act::Click, "01_05_az_keyroom_04"},
@@ -86,12 +89,12 @@ const std::vector<Step> kChapter1 = {
     {1000, Act::Click, "01_15_wp_to16"},
     {5000, Act::Click, "01_16_az_disk_01"},
     {500, Act::Click, "01_16_az_disk_02"},
-    // The third disk lies in the cylinder, which opens in about a second.
-    {500, Act::Click, "01_16_az_cylinder"},
-    {1500, Act::Click, "01_16_az_disk_03"},
     {500, Act::Click, "01_16_az_crystal_01"},
     {500, Act::Click, "01_16_az_crystal_02"},
     {500, Act::Click, "01_16_az_crystal_03"},
+    // The third disk lies in the cylinder, in a close-up that the way on to room 12 leaves.
+    {500, Act::Click, "01_16_az_cylinder_in"},
+    {3000, Act::Click, "01_16_az_disk_03"},
     {1000, Act::Click, "01_16_wp_to12"},
     // The disks and the crystals, each from the panel into the machine.
     {5000, Act::Click, nullptr, readyItemX(0, 2), kReadyItemY},
