@@ -26,7 +26,7 @@ void seedRandomStreams(std::uint32_t seed) {
   // The play stream keeps the seed itself; the others take a sequence of their own from it.
   std::seed_seq others{seed};
   std::uint32_t derived[kStreams - 1];
-  others.generate(derived, derived + kStreams - 1);
+  others.generate(derived, derived + (kStreams - 1));
   s.generators[0].seed(seed);
   for (int i = 1; i < kStreams; ++i) s.generators[i].seed(derived[i - 1]);
   s.seeded = true;
