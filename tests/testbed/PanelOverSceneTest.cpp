@@ -24,7 +24,8 @@ using Runner = tb::GameRunner;
 std::string extraNodes() {
   return tb::standIn("00_hint") + tb::echoNode("interface", 300) +
          "<node name=\"01_01_wp_cursor\" script=\"01_wp.sc\"><position x=\"0\" y=\"0\" z=\"0\"/>"
-         "<scale x=\"2\" y=\"2\" z=\"1\"/><entity name=\"01_01_wp_cursor\" meshFile=\"00_wp_flat.mesh\" selectable=\"true\"/>"
+         "<scale x=\"2\" y=\"2\" z=\"1\"/><entity name=\"01_01_wp_cursor\" meshFile=\"00_wp_flat.mesh\" "
+         "selectable=\"true\"/>"
          "<params><param name=\"walk_to_cursor\" value=\"1\"/></params></node>\n";
 }
 
