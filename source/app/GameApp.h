@@ -122,6 +122,9 @@ class CGameApp : public Ogre::FrameListener {
   bool quit = false;
   std::int32_t pickingOff = 0;
   std::int32_t queryMask = 1;
+  // Set by a script each tick while the pointer is over one of its on-screen controls that
+  // takes presses; picking then finds nothing of the scene under the pointer.
+  bool pointerOverControl = false;
   bool log = false;
   bool trace = false;
   ObjectRef followedObject;

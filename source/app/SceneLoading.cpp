@@ -185,6 +185,7 @@ namespace {
 void loadSceneNow(const CMessage& m) {
   const std::int64_t started = nowMs();
   g_app.hovered = nullptr;
+  g_app.pointerOverControl = false;
   g_frame.messages.clear();
   // Nothing can be pointed at until a script sets the mask again; the next picking
   // update creates the query with the new mask.

@@ -28,24 +28,27 @@ void updatePick() {
   if (g_app.pickingOff != 0) return;
   if (!g_app.camera || !g_app.sceneMgr || !g_app.input) return;
   const Ogre::Ray ray = g_app.camera->getCameraToViewportRay(g_app.input->cursorX, g_app.input->cursorY);
-  if (g_app.pickQuery) {
-    g_app.pickQuery->setRay(ray);
-  } else {
-    g_app.pickQuery = g_app.sceneMgr->createRayQuery(ray, static_cast<std::uint32_t>(g_app.queryMask));
-  }
-  g_app.pickQuery->setSortByDistance(true, 0);
-  Ogre::RaySceneQueryResult& results = g_app.pickQuery->execute();
-
   CGameObject* previous = g_app.hovered;
   g_app.hovered = nullptr;
-  for (const Ogre::RaySceneQueryResultEntry& entry : results) {
-    CGameObject* object = objectOfMovable(entry.movable);
-    if (!object || !object->clickable || !object->entity || !object->entity->isVisible()) continue;
-    Ogre::Vector3 hit;
-    if (intersectObjectMesh(ray, object, hit)) {
-      g_app.hovered = object;
-      g_app.hitPoint = hit;
-      break;
+  // A control drawn over the scene hides what lies under it: a press on it is the
+  // control's alone.
+  if (!g_app.pointerOverControl) {
+    if (g_app.pickQuery) {
+      g_app.pickQuery->setRay(ray);
+    } else {
+      g_app.pickQuery = g_app.sceneMgr->createRayQuery(ray, static_cast<std::uint32_t>(g_app.queryMask));
+    }
+    g_app.pickQuery->setSortByDistance(true, 0);
+    Ogre::RaySceneQueryResult& results = g_app.pickQuery->execute();
+    for (const Ogre::RaySceneQueryResultEntry& entry : results) {
+      CGameObject* object = objectOfMovable(entry.movable);
+      if (!object || !object->clickable || !object->entity || !object->entity->isVisible()) continue;
+      Ogre::Vector3 hit;
+      if (intersectObjectMesh(ray, object, hit)) {
+        g_app.hovered = object;
+        g_app.hitPoint = hit;
+        break;
+      }
     }
   }
   if (g_app.hovered == previous) return;

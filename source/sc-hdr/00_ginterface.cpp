@@ -99,6 +99,7 @@ void Script_00_ginterface::ON_DESTROY() {
     printLog("\n game interface: no camera or pointer node to move back");
   invDestroy();
   helpDestroy();
+  g_app.pointerOverControl = false;
 }
 
 void Script_00_ginterface::initGamePlay() {
@@ -148,12 +149,15 @@ void Script_00_ginterface::ON_TIME(int) {
       setEmitterColour("cur_new_loc", 0, std::min(1.0f, 4 * newLocGlow));
   }
 
+  pointerOverControl = false;
   invUpdateMenuTargets();
   invMenuPosProgress();
   invLightsProgress();
   helpLineProgress();
   menusProcess();
   invProcess();
+  // Whatever of the scene lies under the panel's buttons and items gets none of their clicks.
+  g_app.pointerOverControl = pointerOverControl;
   processCursorParticles();
   pickerUpdate(frameSeconds);
   countersProcess(frameSeconds);

@@ -254,6 +254,8 @@ class Script_00_ginterface : public virtual CodeScript, public PlayThreads, publ
   int mouseButtonBefore = 0;
   int mouseButtonNow = 0;
   float pressGrace = 0;
+  // This tick: the pointer is over a button or an item of the panel that takes presses.
+  bool pointerOverControl = false;
   int pointerItem = 0;  // the item on the pointer, 0 for none
   int lastItem = 0;
   int dragState = DRAG_NONE;

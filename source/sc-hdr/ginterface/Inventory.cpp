@@ -560,6 +560,7 @@ void Script_00_ginterface::itemProcess(int nItem) {
     vec3 pos = b.overPosition, size = b.overSize;
     if (isInside(pos, size, mouse)) over = false;
   }
+  if (over) pointerOverControl = true;
   const bool flying = it.flightKind != ITEM_FLIGHT_NONE;
   if (over || it.onPointer != 0 || flying) {
     if (it.ready != 0) it.hover = std::min(1.0f, it.hover + 6 * dt);

@@ -259,6 +259,7 @@ void Script_00_ginterface::menuItemProcess(__MENU_ITEM& it, MENU* m) {
   }
 
   if (over) {
+    pointerOverControl = true;
     if (isSkipDialogButton(it)) setVarI("00_skip_dlg_focused", 1);
     if (mouseButtonBefore != 0 && mouseButtonNow == 0) {
       // With an item on the pointer the button acts only for a click where the item was
