@@ -16,6 +16,7 @@
 // - play_median_ms / play_slowest_ms: from the play call of each cached sound that has not
 //   played yet to its return, when its first samples are queued.
 // Run it under a display: xvfb-run -a -s "-screen 0 1024x768x24" build/bench/sound/location_load_bench
+#include "../ChildProcess.h"
 #include "GameRunner.h"
 #include "Loc1Start.h"
 #include "LongSounds.h"
@@ -199,30 +200,13 @@ std::string loadInChild(const std::string& fixture) {
 
 // Runs one load child and reads its figures.
 std::map<std::string, double> loadOnce(const std::string& fixture, std::string& error) {
-  int fds[2];
-  if (pipe(fds) != 0) {
-    error = "no pipe";
-    return {};
-  }
-  const pid_t child = fork();
-  if (child == 0) {
-    close(fds[0]);
-    std::string out;
+  const std::string out = bench::runInChild([&fixture] {
     try {
-      out = loadInChild(fixture);
+      return loadInChild(fixture);
     } catch (const std::exception& e) {
-      out = std::string("error=the game failed: ") + e.what() + "\n";
+      return std::string("error=the game failed: ") + e.what() + "\n";
     }
-    if (write(fds[1], out.data(), out.size()) < 0) _exit(2);
-    _exit(0);  // the engine is left to the end of the process
-  }
-  close(fds[1]);
-  std::string out;
-  char buf[4096];
-  for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
-  close(fds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
+  });
   std::map<std::string, double> figures;
   std::istringstream lines(out);
   for (std::string line; std::getline(lines, line);) {
