@@ -4,6 +4,7 @@
 
 #include "GameRunner.h"
 #include "app/GameApp.h"
+#include "input/InputManager.h"
 #include "input/Picking.h"
 #include "objects/GameObject.h"
 #include "services/ScreenServices.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace tb {
@@ -62,6 +64,34 @@ inline void expectGlowStep(const float& alpha, float step, float limit) {
 inline void clickHere() {
   ASSERT_TRUE(GameRunner::leftButton(true));
   ASSERT_TRUE(GameRunner::leftButton(false));
+}
+
+// Boards whose units are the pointer's 1024 x 768 pixels (x = pixel x, z = -pixel y).
+
+// The pointer's pixel on such a board.
+inline int pointerPixelX() { return static_cast<int>(std::lround(g_app.input->cursorX * 1024.0f)); }
+inline int pointerPixelY() { return static_cast<int>(std::lround(g_app.input->cursorY * 768.0f)); }
+
+// The real pointer onto the board point (x, z).
+inline bool pointAtBoard(float x, float z) {
+  return GameRunner::pointerToPixel(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(-z)));
+}
+
+// The real pointer moved by (dx, dz) board units, as far as a piece in hand follows it.
+inline bool movePointerBy(float dx, float dz) {
+  return GameRunner::pointerToPixel(pointerPixelX() + static_cast<int>(std::lround(dx)),
+                                    pointerPixelY() - static_cast<int>(std::lround(dz)));
+}
+
+// A carried piece (the pick-and-drop rule): a quick click on it takes it, and a click with
+// the pointer moved by the piece's way from (x, z) to (toX, toZ) drops it there.
+inline void takeByClick(const std::string& piece) {
+  pointOnto(piece);
+  clickHere();
+}
+inline void dropByClick(float x, float z, float toX, float toZ) {
+  ASSERT_TRUE(movePointerBy(toX - x, toZ - z));
+  clickHere();
 }
 
 }  // namespace tb
