@@ -88,6 +88,7 @@ class Gears : public ::testing::Test {
 kt::TempDir* Gears::s_dir = nullptr;
 
 TEST_F(Gears, AGearSnapsOntoTheFirstFreePegWithin25AndFallsOtherwise) {
+  EXPECT_EQ(tb::occurrences(Runner::problems(), "02_11_"), 0) << Runner::problems();
   struct Case {
     const char* what;
     int gear;

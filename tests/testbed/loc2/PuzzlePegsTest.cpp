@@ -136,6 +136,7 @@ const Deal kDeals[] = {
 };
 
 TEST_F(Pegs, TheRopeIsTheShortestPathPlusOneAndThatPathLacesToTheEnd) {
+  EXPECT_EQ(tb::occurrences(Runner::problems(), "02_12_"), 0) << Runner::problems();
   for (const Deal& d : kDeals) {
     SCOPED_TRACE(d.seed);
     const Layout l = deal(d.seed);
