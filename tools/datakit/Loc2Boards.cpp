@@ -45,8 +45,9 @@ void addGears(std::vector<Row>& rows) {
                             {297, 0.2f, -538, 76},  {480, 0.1f, -552, 62}, {738, 0.0f, -561, 53}};
   for (int k = 0; k < 6; ++k) {
     const float d = gear[k][3] / 50.0f;  // a box as wide as the gear
-    rows.push_back(onBoard("02_11_gear" + twoDigits(k + 1), room, board, box(gear[k][0], gear[k][1], gear[k][2], d, 0.1f, d),
-                           "00_box.mesh", nullptr, "02_11_gear.sc", keep("gear_index=" + std::to_string(k + 1))));
+    rows.push_back(onBoard("02_11_gear" + twoDigits(k + 1), room, board,
+                           box(gear[k][0], gear[k][1], gear[k][2], d, 0.1f, d), "00_box.mesh", nullptr, "02_11_gear.sc",
+                           keep("gear_index=" + std::to_string(k + 1))));
   }
 }
 
@@ -64,7 +65,8 @@ void addPegs(std::vector<Row>& rows) {
   for (int n = 1; n <= 8; ++n)
     rows.push_back(onBoard("02_12_rope_" + twoDigits(n), room, board, at(0, 10, 0), "00_rope.mesh",
                            keep("02_12_rope_" + twoDigits(n))));
-  rows.push_back(onBoard("02_12_timeline", room, board, box(512, 0, -700, 1, 0.05f, 0.1f), "00_box.mesh", "02_12_gauge"));
+  rows.push_back(
+      onBoard("02_12_timeline", room, board, box(512, 0, -700, 1, 0.05f, 0.1f), "00_box.mesh", "02_12_gauge"));
 }
 
 // The nine parts stand in their listed side places until the base shuffles them.
@@ -89,20 +91,20 @@ void addSorting(std::vector<Row>& rows) {
   rows.push_back({board, In::Dyn, room, "", nullptr, nullptr, "02_14_base.sc", "", boardPose(room)});
   for (int p = 1; p <= 25; ++p) {
     if (p == 3 || p == 11 || p == 13 || p == 15 || p == 23) continue;
-    rows.push_back(onBoard("02_14_az_place" + twoDigits(p), room, board, box(0, 0, 0, 0.9f, 0.05f, 0.9f),
-                           "00_box.mesh", nullptr, "02_14_az_place.sc", keep("place_index=" + std::to_string(p))));
+    rows.push_back(onBoard("02_14_az_place" + twoDigits(p), room, board, box(0, 0, 0, 0.9f, 0.05f, 0.9f), "00_box.mesh",
+                           nullptr, "02_14_az_place.sc", keep("place_index=" + std::to_string(p))));
   }
   for (int g = 1; g <= 4; ++g) {
     for (int k = 1; k <= 4; ++k) {
       const std::string name = "02_14_item" + std::to_string(g) + "_" + std::to_string(k);
       rows.push_back(onBoard(name, room, board, box(0, 0, 0, 0.6f, 0.3f, 0.6f), "00_box.mesh",
                              keep("02_14_group" + std::to_string(g))));
-      rows.push_back(onBoard(name + "s", room, board, box(0, 0, 0, 0.7f, 0.32f, 0.7f), "00_box.mesh",
-                             keep(name + "_screen")));
+      rows.push_back(
+          onBoard(name + "s", room, board, box(0, 0, 0, 0.7f, 0.32f, 0.7f), "00_box.mesh", keep(name + "_screen")));
     }
   }
-  rows.push_back(onBoard("02_14_item_select", room, board, box(0, 0, 0, 0.95f, 0.02f, 0.95f), "00_box.mesh",
-                         "02_14_select"));
+  rows.push_back(
+      onBoard("02_14_item_select", room, board, box(0, 0, 0, 0.95f, 0.02f, 0.95f), "00_box.mesh", "02_14_select"));
 }
 
 void writeMaterials(const std::string& folder) {

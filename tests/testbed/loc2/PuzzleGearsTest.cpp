@@ -92,10 +92,10 @@ TEST_F(Gears, AGearSnapsOntoTheFirstFreePegWithin25AndFallsOtherwise) {
   struct Case {
     const char* what;
     int gear;
-    int near;          // the peg dropped near
-    float dx, dz;      // off that peg
-    int takenBy;       // a gear already on that peg, or -1
-    int peg;           // where the gear ends, -1 falling
+    int near;      // the peg dropped near
+    float dx, dz;  // off that peg
+    int takenBy;   // a gear already on that peg, or -1
+    int peg;       // where the gear ends, -1 falling
   };
   const Case cases[] = {
       {"its own peg", 5, 5, 0, 0, -1, 5},
@@ -152,7 +152,7 @@ TEST_F(Gears, TakingAGearOffAPegFreesThePeg) {
 TEST_F(Gears, ADroppedGearFallsAndBouncesUntilItLandsSlowerThan300) {
   struct Case {
     const char* what;
-    float z;     // where the gear is let go
+    float z;  // where the gear is let go
     bool bounces;
   };
   const Case cases[] = {{"high", -200, true}, {"just above the floor", -614 + 53 + 8, false}};

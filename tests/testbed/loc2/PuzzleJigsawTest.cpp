@@ -91,11 +91,11 @@ TEST_F(Jigsaw, ADroppedPartGlidesToTheFirstUnclaimedCellWithin25OrBackToItsSide)
   struct Case {
     const char* what;
     int part;
-    int near;        // the cell dropped near
-    float dx, dz;    // off that cell
-    int other;       // a part that holds the cell (or glides to it), -1 none
-    bool gliding;    // the other part is still on its way
-    int cell;        // where the part ends, -1 at its side
+    int near;      // the cell dropped near
+    float dx, dz;  // off that cell
+    int other;     // a part that holds the cell (or glides to it), -1 none
+    bool gliding;  // the other part is still on its way
+    int cell;      // where the part ends, -1 at its side
   };
   const Case cases[] = {
       {"its own cell", 0, 0, 10, -10, -1, false, 0},

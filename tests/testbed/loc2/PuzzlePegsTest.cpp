@@ -46,9 +46,7 @@ std::string ropeName(int n) {
 // Where the pegs stand, read from their scene nodes.
 struct Layout {
   Ogre::Vector3 at[kPegCount];
-  float distance(int a, int b) const {
-    return std::hypot(at[a].x - at[b].x, at[a].z - at[b].z);
-  }
+  float distance(int a, int b) const { return std::hypot(at[a].x - at[b].x, at[a].z - at[b].z); }
   float length(const std::vector<int>& path) const {
     float l = 0;
     for (size_t i = 0; i + 1 < path.size(); ++i) l += distance(path[i], path[i + 1]);

@@ -94,7 +94,8 @@ std::vector<Move> solve(const Grid& start) {
     const Grid g = seen[k].grid;
     if (distanceToGoal(g) == 0) {
       std::vector<Move> path;
-      for (std::uint64_t at = k; seen[at].move.from != -1; at = seen[at].parent) path.insert(path.begin(), seen[at].move);
+      for (std::uint64_t at = k; seen[at].move.from != -1; at = seen[at].parent)
+        path.insert(path.begin(), seen[at].move);
       return path;
     }
     for (const Move& m : slides(g)) {
