@@ -3,6 +3,8 @@
 #pragma once
 
 #include "GameRunner.h"
+#include "LocStart.h"
+#include "TestSupport.h"
 #include "app/GameApp.h"
 #include "input/InputManager.h"
 #include "input/Picking.h"
@@ -18,6 +20,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <initializer_list>
 #include <string>
 
 namespace tb {
@@ -64,6 +68,30 @@ inline void expectGlowStep(const float& alpha, float step, float limit) {
 inline void clickHere() {
   ASSERT_TRUE(GameRunner::leftButton(true));
   ASSERT_TRUE(GameRunner::leftButton(false));
+}
+
+// A piece's name: `format` ("%02d" or "%d") with the 0-based piece's number + 1.
+inline std::string pieceName(const char* format, int piece) {
+  char b[64];
+  std::snprintf(b, sizeof b, format, piece + 1);
+  return b;
+}
+
+// The game started on a puzzle room of location `location` of the game folder, once for a
+// test suite (in `dir`, a scratch folder `name`), with stand-ins for `standIns` (the objects
+// the board sends to, each recording what it hears), and the room's first camera made the
+// view.
+inline void startOnPuzzleRoom(kt::TempDir*& dir, const char* name, int location, int room,
+                              std::initializer_list<const char*> standIns, int progress = 20) {
+  if (dir) return;
+  dir = &kt::programDir(name);
+  std::string nodes;
+  for (const char* s : standIns) nodes += standIn(s);
+  GameRunner::startOn("loc1", dir->path(), locStartVars(location, room, progress), nodes);
+  ASSERT_TRUE(loaderFadeOver());
+  char camera[32];
+  std::snprintf(camera, sizeof camera, "%02d_%02d_Camera01_cam", location, room);
+  enterPuzzleRoom(camera);
 }
 
 // Boards whose units are the pointer's 1024 x 768 pixels (x = pixel x, z = -pixel y).

@@ -5,7 +5,6 @@
 // again on every tick of the room until the room changes. Real Ogre with the GL render
 // system in a real X window.
 #include "GameRunner.h"
-#include "LocStart.h"
 #include "PuzzleSupport.h"
 #include "TestSupport.h"
 #include "sc-hdr/02_11_base.h"
@@ -26,11 +25,7 @@ using tb::heard;
 using Runner = tb::GameRunner;
 using Board = Script_02_11_base;
 
-std::string gearName(int k) {
-  char b[32];
-  std::snprintf(b, sizeof b, "02_11_gear%02d", k + 1);
-  return b;
-}
+std::string gearName(int k) { return tb::pieceName("02_11_gear%02d", k); }
 
 int sounds(int id) { return heard("00_movies", id, "02_11_rectbk"); }
 int exits() { return heard("01_cam_move", 80101); }
@@ -39,13 +34,7 @@ int overs() { return heard("interface", 20001); }
 class Gears : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (s_dir) return;
-    s_dir = &kt::programDir("loc2_gears");
-    Runner::startOn("loc1", s_dir->path(), tb::locStartVars(2, 11, 20),
-                    tb::standIn("00_game_interface") + tb::standIn("00_movies") + tb::standIn("01_cam_move") +
-                        tb::standIn("interface"));
-    ASSERT_TRUE(tb::loaderFadeOver());
-    tb::enterPuzzleRoom("02_11_Camera01_cam");
+    tb::startOnPuzzleRoom(s_dir, "loc2_gears", 2, 11, {"00_game_interface", "00_movies", "01_cam_move", "interface"});
   }
   void SetUp() override {
     OptionServices::setVarI("cur_room", 11);

@@ -5,7 +5,6 @@
 // the skip; the ninth part settled in its cell and the single ending. Real Ogre with the GL
 // render system in a real X window.
 #include "GameRunner.h"
-#include "LocStart.h"
 #include "PuzzleSupport.h"
 #include "TestSupport.h"
 #include "sc-hdr/02_13_base.h"
@@ -28,21 +27,12 @@ using tb::heard;
 using Runner = tb::GameRunner;
 using Board = Script_02_13_base;
 
-std::string partName(int k) {
-  char b[32];
-  std::snprintf(b, sizeof b, "02_13_part_%02d", k + 1);
-  return b;
-}
+std::string partName(int k) { return tb::pieceName("02_13_part_%02d", k); }
 
 class Jigsaw : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (s_dir) return;
-    s_dir = &kt::programDir("loc2_jigsaw");
-    Runner::startOn("loc1", s_dir->path(), tb::locStartVars(2, 13, 20),
-                    tb::standIn("00_game_interface") + tb::standIn("00_movies") + tb::standIn("interface"));
-    ASSERT_TRUE(tb::loaderFadeOver());
-    tb::enterPuzzleRoom("02_13_Camera01_cam");
+    tb::startOnPuzzleRoom(s_dir, "loc2_jigsaw", 2, 13, {"00_game_interface", "00_movies", "interface"});
   }
   void SetUp() override {
     OptionServices::setVarI("cur_room", 13);

@@ -6,7 +6,6 @@
 // seconds of swinging and the single ending; the skip. Real Ogre with the GL render system
 // in a real X window.
 #include "GameRunner.h"
-#include "LocStart.h"
 #include "PuzzleSupport.h"
 #include "TestSupport.h"
 #include "sc-hdr/02_12_base.h"
@@ -32,16 +31,8 @@ using tb::heard;
 using Runner = tb::GameRunner;
 using Board = Script_02_12_base;
 
-std::string pegName(int j) {
-  char b[32];
-  std::snprintf(b, sizeof b, "02_12_pipka_%02d", j + 1);
-  return b;
-}
-std::string ropeName(int n) {
-  char b[32];
-  std::snprintf(b, sizeof b, "02_12_rope_%02d", n + 1);
-  return b;
-}
+std::string pegName(int j) { return tb::pieceName("02_12_pipka_%02d", j); }
+std::string ropeName(int n) { return tb::pieceName("02_12_rope_%02d", n); }
 
 // Where the pegs stand, read from their scene nodes.
 struct Layout {
@@ -70,13 +61,7 @@ struct Layout {
 class Pegs : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (s_dir) return;
-    s_dir = &kt::programDir("loc2_pegs");
-    Runner::startOn("loc1", s_dir->path(), tb::locStartVars(2, 12, 20),
-                    tb::standIn("00_game_interface") + tb::standIn("00_movies") + tb::standIn("01_cam_move") +
-                        tb::standIn("interface"));
-    ASSERT_TRUE(tb::loaderFadeOver());
-    tb::enterPuzzleRoom("02_12_Camera01_cam");
+    tb::startOnPuzzleRoom(s_dir, "loc2_pegs", 2, 12, {"00_game_interface", "00_movies", "01_cam_move", "interface"});
   }
   void SetUp() override {
     OptionServices::setVarI("cur_room", 12);

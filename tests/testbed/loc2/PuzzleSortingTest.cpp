@@ -6,7 +6,6 @@
 // small search over the board's rules, its five seconds of light and its single ending.
 // Real Ogre with the GL render system in a real X window.
 #include "GameRunner.h"
-#include "LocStart.h"
 #include "PuzzleSupport.h"
 #include "TestSupport.h"
 #include "sc-hdr/02_14_base.h"
@@ -30,11 +29,7 @@ using tb::heard;
 using Runner = tb::GameRunner;
 using Board = Script_02_14_base;
 
-std::string zoneName(int p) {
-  char b[32];
-  std::snprintf(b, sizeof b, "02_14_az_place%02d", p + 1);
-  return b;
-}
+std::string zoneName(int p) { return tb::pieceName("02_14_az_place%02d", p); }
 
 // The board as the search sees it: the group (1-4) on each place, 0 free, -1 blocked.
 using Grid = std::array<int, kSortPlaces>;
@@ -114,12 +109,7 @@ std::vector<Move> solve(const Grid& start) {
 class Sorting : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (s_dir) return;
-    s_dir = &kt::programDir("loc2_sorting");
-    Runner::startOn("loc1", s_dir->path(), tb::locStartVars(2, 14, 20),
-                    tb::standIn("00_game_interface") + tb::standIn("00_movies") + tb::standIn("interface"));
-    ASSERT_TRUE(tb::loaderFadeOver());
-    tb::enterPuzzleRoom("02_14_Camera01_cam");
+    tb::startOnPuzzleRoom(s_dir, "loc2_sorting", 2, 14, {"00_game_interface", "00_movies", "interface"});
   }
   void SetUp() override {
     OptionServices::setVarI("cur_room", 14);
