@@ -125,6 +125,15 @@ TEST_F(Gears, AGearSnapsOntoTheFirstFreePegWithin25AndFallsOtherwise) {
   }
 }
 
+TEST_F(Gears, NumbersOfNoGearTakeNothing) {
+  for (int n : {100, 107, 0, 201}) {
+    Runner::notify("02_11_rectbk", n);
+    Runner::frame();
+    EXPECT_EQ(board().hand.held, -1) << n;
+  }
+  EXPECT_EQ(exits(), 0);
+}
+
 TEST_F(Gears, TakingAGearOffAPegFreesThePeg) {
   carry(5, board().pegs[3].pos.x, board().pegs[3].pos.z);
   ASSERT_EQ(gear(5).peg, 3);

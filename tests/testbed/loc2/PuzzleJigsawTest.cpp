@@ -8,6 +8,7 @@
 #include "PuzzleSupport.h"
 #include "TestSupport.h"
 #include "sc-hdr/02_13_base.h"
+#include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 
 #include <OgreEntity.h>
@@ -16,10 +17,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -70,6 +73,26 @@ TEST_F(Jigsaw, TheSidePlacesAreShuffledOnceAndANewGameChangesNothing) {
   }
   EXPECT_EQ(dealt, table);
   EXPECT_GT(moved, 0);
+  // A seed deals its shuffle again, as a replay does.
+  const auto dealFrom = [](std::uint32_t seed) {
+    ObjectServices::seedRandomValue(seed);
+    for (int k = 0; k < kJigsawParts; ++k) board().parts[k].side = vec3{kJigsawSidePlaces[k].x, 0, kJigsawSidePlaces[k].z};
+    board().PartSortStartPos();
+    std::vector<std::pair<float, float>> sides;
+    for (const auto& p : board().parts) sides.push_back({p.side.x, p.side.z});
+    return sides;
+  };
+  const auto seven = dealFrom(7);
+  const std::set<std::pair<float, float>> sevenPlaces(seven.begin(), seven.end());
+  EXPECT_EQ(sevenPlaces, table);
+  EXPECT_EQ(dealFrom(7), seven);
+  EXPECT_NE(dealFrom(8), seven);
+  // Numbers of no part take nothing.
+  for (int n : {100, 110, 201}) {
+    Runner::notify("02_13_base", n);
+    Runner::frame();
+    EXPECT_EQ(board().hand.held, -1) << n;
+  }
   const Ogre::Vector3 first = nodeAt(0);
   Runner::notify("02_13_base", 151);
   Runner::frames(2);

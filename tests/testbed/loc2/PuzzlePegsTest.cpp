@@ -237,6 +237,17 @@ TEST_F(Pegs, PressingALacedPegCutsTheLineAfterItAndAnOutsidePegStartsAnew) {
   EXPECT_NEAR(gauge(), l.distance(best[5], best[4]) / board().limit, 1e-5f);
 }
 
+TEST_F(Pegs, NumbersOfNoPegDoNothing) {
+  deal(kDeals[2].seed);
+  for (int n : {100, 109, 300, 309, 400, 409, 301 + 8, 502, 151}) {
+    Runner::notify("02_12_rectbk", n);
+    Runner::frame();
+    EXPECT_EQ(board().ropeFrom, -1) << n;
+    EXPECT_EQ(board().hovered, -1) << n;
+  }
+  EXPECT_EQ(heard("00_game_interface", 151, "02_12_rectbk"), 0);
+}
+
 // The skip, before the swing: it ends the board at once; the test gives the next one the
 // board back unended.
 TEST_F(Pegs, ASkipEndsTheBoardAtOnce) {

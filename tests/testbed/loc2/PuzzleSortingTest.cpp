@@ -185,6 +185,24 @@ TEST_F(Sorting, APieceSlidesStraightOverFreePlacesOnly) {
   for (const Case& c : cases) EXPECT_EQ(board().ItemsIsNear(c.a, c.b), c.near) << c.what;
 }
 
+TEST_F(Sorting, NumbersOfNoPlaceAndBlockedPlacesDoNothing) {
+  // Place 5 selected; a press or release on a blocked place or no place leaves it so.
+  Runner::notify("02_14_base", 101 + 5);
+  Runner::frame();
+  ASSERT_EQ(board().selected, 5);
+  for (int n : {100, 126, 200, 226, 101 + 10, 201 + 10, 101 + 12, 201 + 2}) {
+    Runner::notify("02_14_base", n);
+    Runner::frame();
+    EXPECT_EQ(board().selected, 5) << n;
+    EXPECT_FALSE(board().AnyGliding()) << n;
+  }
+  for (int n : {500, 526, 600, 626}) {
+    Runner::notify("02_14_base", n);
+    Runner::frame();
+    EXPECT_EQ(board().hovered, -1) << n;
+  }
+}
+
 TEST_F(Sorting, PressesAndReleasesWaitWhileAPieceGlidesAndTheMovedPieceStaysSelected) {
   const int slides = heard("00_movies", 2033, "02_14_base"), arrivals = heard("00_movies", 2004, "02_14_base");
   clickPlace(6);
