@@ -248,6 +248,22 @@ TEST_F(Pegs, NumbersOfNoPegDoNothing) {
   EXPECT_EQ(heard("00_game_interface", 151, "02_12_rectbk"), 0);
 }
 
+TEST_F(Pegs, TheLightStandsOnThePegUnderThePointerAndFadesInAndOut) {
+  deal(kDeals[3].seed);
+  pointAtPeg(4);
+  EXPECT_EQ(board().lightPeg, 4);
+  EXPECT_EQ(Runner::object("02_12_light")->node->getPosition().x, board().pegs[4].pos.x);
+  // Up by 2 a second to 1, shown as the colour its material is multiplied by.
+  tb::expectGlowStep(board().lightAlpha, 0.04f, 1.0f);
+  Runner::frames(30);
+  EXPECT_FLOAT_EQ(tb::manualColour("02_12_light", Ogre::LBX_MODULATE), 1.0f);
+  pointAway();
+  EXPECT_EQ(board().lightPeg, -1);
+  tb::expectGlowStep(board().lightAlpha, -0.04f, 0.0f);
+  Runner::frames(30);
+  EXPECT_FLOAT_EQ(tb::manualColour("02_12_light", Ogre::LBX_MODULATE), 0.0f);
+}
+
 // The skip, before the swing: it ends the board at once; the test gives the next one the
 // board back unended.
 TEST_F(Pegs, ASkipEndsTheBoardAtOnce) {
