@@ -463,6 +463,17 @@ int heard(const std::string& who, int value, const std::string& from) {
                                             (from.empty() ? "none" : from));
 }
 
+std::vector<std::string> heardSince(size_t mark, const std::string& who) {
+  std::vector<std::string> got;
+  const std::string log = GameRunner::log().substr(mark);
+  const std::string head = "test_echo " + who + ": notify ";
+  for (size_t at = log.find(head); at != std::string::npos; at = log.find(head, at + 1)) {
+    const size_t end = log.find('\n', at);
+    got.push_back(log.substr(at + head.size(), end == std::string::npos ? std::string::npos : end - at - head.size()));
+  }
+  return got;
+}
+
 int msUntil(const std::function<bool()>& pred, int maxFrames) {
   const int start = g_frame.gameClock;
   return GameRunner::framesUntil(pred, maxFrames) ? g_frame.gameClock - start : -1;

@@ -162,6 +162,9 @@ class GameRunner {
 
 // How often the stand-in `who` has heard `value` from the object `from` (none when empty).
 int heard(const std::string& who, int value, const std::string& from = "");
+// What the stand-in `who` has heard since `mark` (a length of GameRunner::log()), in order:
+// "<number> from <sender>" ("none" for no sender).
+std::vector<std::string> heardSince(size_t mark, const std::string& who);
 
 // Frames until `pred` holds: the game-clock milliseconds that took, or -1 when it still
 // fails after `maxFrames`.

@@ -150,17 +150,7 @@ std::string nodes() {
   return s;
 }
 
-// What a receiver heard since `mark` (a length of the log): "<number> from <sender>", in order.
-std::vector<std::string> heardSince(size_t mark, const std::string& who) {
-  std::vector<std::string> got;
-  const std::string log = Runner::log().substr(mark);
-  const std::string head = "test_echo " + who + ": notify ";
-  for (size_t at = log.find(head); at != std::string::npos; at = log.find(head, at + 1)) {
-    const size_t end = log.find('\n', at);
-    got.push_back(log.substr(at + head.size(), end == std::string::npos ? std::string::npos : end - at - head.size()));
-  }
-  return got;
-}
+using tb::heardSince;
 
 bool shown(const std::string& name) { return ObjectServices::isObjVisible(Runner::handle(name)) != 0; }
 
