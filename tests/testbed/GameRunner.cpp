@@ -474,6 +474,26 @@ std::vector<std::string> heardSince(size_t mark, const std::string& who) {
   return got;
 }
 
+std::vector<std::string> heardFrom(size_t mark, const std::string& who, const std::string& sender) {
+  const std::string from = " from " + sender;
+  std::vector<std::string> got;
+  for (const std::string& h : heardSince(mark, who))
+    if (h.size() > from.size() && h.compare(h.size() - from.size(), from.size(), from) == 0)
+      got.push_back(h.substr(0, h.size() - from.size()));
+  return got;
+}
+
+std::vector<int> roomMovesSince(size_t mark) {
+  std::vector<int> got;
+  const std::string log = GameRunner::log().substr(mark);
+  const std::string head = "\nCAM_MOVE PARAM: ";
+  for (size_t at = log.find(head); at != std::string::npos; at = log.find(head, at + 1)) {
+    const int p = std::atoi(log.c_str() + at + head.size());
+    if (p >= 80000 && p < 90000) got.push_back(p);
+  }
+  return got;
+}
+
 int msUntil(const std::function<bool()>& pred, int maxFrames) {
   const int start = g_frame.gameClock;
   return GameRunner::framesUntil(pred, maxFrames) ? g_frame.gameClock - start : -1;

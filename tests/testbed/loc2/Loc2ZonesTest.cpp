@@ -26,6 +26,7 @@
 
 namespace {
 
+using tb::heardFrom;
 using tb::heardSince;
 using Runner = tb::GameRunner;
 using Heard = std::vector<std::string>;
@@ -38,28 +39,6 @@ void setVars(const std::map<std::string, int>& vars) {
 }
 // Where the hero waits between the cases: on the walk plane, off every walk point.
 const Ogre::Vector3 kAside(1500, 0, 0);
-
-// The room moves ("8RRCC") the camera manager was asked for since `mark`.
-std::vector<int> movesSince(size_t mark) {
-  std::vector<int> got;
-  const std::string log = Runner::log().substr(mark);
-  const std::string head = "\nCAM_MOVE PARAM: ";
-  for (size_t at = log.find(head); at != std::string::npos; at = log.find(head, at + 1)) {
-    const int p = std::atoi(log.c_str() + at + head.size());
-    if (p >= 80000 && p < 90000) got.push_back(p);
-  }
-  return got;
-}
-
-// What `who` heard from `sender` since `mark`: the numbers, in order.
-Heard heardFrom(size_t mark, const std::string& who, const std::string& sender) {
-  const std::string from = " from " + sender;
-  Heard got;
-  for (const std::string& h : heardSince(mark, who))
-    if (h.size() > from.size() && h.compare(h.size() - from.size(), from.size(), from) == 0)
-      got.push_back(h.substr(0, h.size() - from.size()));
-  return got;
-}
 
 // The heading of the hero, degrees about z.
 float heading() {
@@ -183,7 +162,7 @@ TEST_F(Loc2Zones, PassagesWalkOnOrAnswerByTheirGateAndTheStory) {
 
     EXPECT_EQ(heardFrom(mark, "00_game_interface", c.zone), c.told);
     EXPECT_EQ(heardFrom(mark, "00_movies", c.zone), c.sounds);
-    EXPECT_EQ(movesSince(mark), c.move ? std::vector<int>{c.move} : std::vector<int>{});
+    EXPECT_EQ(tb::roomMovesSince(mark), c.move ? std::vector<int>{c.move} : std::vector<int>{});
     if (c.comment == kRandom) {
       EXPECT_GE(Runner::var("dialog_custom"), 6001);
       EXPECT_LE(Runner::var("dialog_custom"), 6004);
@@ -228,7 +207,7 @@ TEST_F(Loc2Zones, TheGateOpensForTheScenarioOnceTheCraneIsDoneAndLetsThroughAfte
     const size_t mark = click();
     EXPECT_EQ(Runner::var("dialog_custom"), 2005);
     EXPECT_TRUE(guy().path.empty());
-    EXPECT_TRUE(movesSince(mark).empty());
+    EXPECT_TRUE(tb::roomMovesSince(mark).empty());
   }
   OptionServices::setVarI("current_item", 0);
 
@@ -240,7 +219,7 @@ TEST_F(Loc2Zones, TheGateOpensForTheScenarioOnceTheCraneIsDoneAndLetsThroughAfte
   EXPECT_NEAR(guy().path.back().x, 15, 1);
   EXPECT_NEAR(guy().path.back().y, 65, 1);
   EXPECT_EQ(heardSince(mark, "00_game_interface"), Heard{"151 from 02_01_az_to05"});
-  EXPECT_TRUE(movesSince(mark).empty());
+  EXPECT_TRUE(tb::roomMovesSince(mark).empty());
   mark = Runner::log().size();
   Runner::notify("02_01_az_to05", 152);
   Runner::frames(3);
@@ -257,7 +236,7 @@ TEST_F(Loc2Zones, TheGateOpensForTheScenarioOnceTheCraneIsDoneAndLetsThroughAfte
   OptionServices::setVarI("game_progress", 26);
   mark = click();
   EXPECT_EQ(heardSince(mark, "02_01_az_dev1"), Heard{"99 from 02_01_az_to05"});
-  EXPECT_TRUE(movesSince(mark).empty());
+  EXPECT_TRUE(tb::roomMovesSince(mark).empty());
   OptionServices::setVarI("current_item", 105);
   mark = click();
   EXPECT_TRUE(heardSince(mark, "02_01_az_dev1").empty()) << "not with an item in hand";
@@ -267,13 +246,13 @@ TEST_F(Loc2Zones, TheGateOpensForTheScenarioOnceTheCraneIsDoneAndLetsThroughAfte
   OptionServices::setVarI("game_progress", 27);
   guy().place(kAside, Ogre::Vector3::ZERO);
   mark = click();
-  EXPECT_EQ(movesSince(mark), std::vector<int>{80501});
+  EXPECT_EQ(tb::roomMovesSince(mark), std::vector<int>{80501});
   EXPECT_TRUE(guy().path.empty()) << "the first time the hero does not walk";
   EXPECT_EQ(Runner::var("02_01_az_to05"), 1);
   ASSERT_TRUE(tb::loaderFadeOver());
   enter(1);
   mark = click();
-  EXPECT_EQ(movesSince(mark), std::vector<int>{80501});
+  EXPECT_EQ(tb::roomMovesSince(mark), std::vector<int>{80501});
   ASSERT_FALSE(guy().path.empty());
   EXPECT_NEAR(guy().path.back().x, 0, 1);
   EXPECT_NEAR(guy().path.back().y, 220, 1);
