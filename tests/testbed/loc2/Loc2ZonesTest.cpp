@@ -5,6 +5,7 @@
 // hero's comments are read from "dialog_custom". Real Ogre with the GL render system.
 #include "GameRunner.h"
 #include "LocStart.h"
+#include "LocZones.h"
 #include "TestSupport.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
@@ -12,7 +13,6 @@
 #include "sc-hdr/family/Easing.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
-#include "services/ScreenServices.h"
 
 #include <OgreAnimationState.h>
 #include <OgreEntity.h>
@@ -57,20 +57,13 @@ float angleBetween(float a, float b) {
 class Loc2Zones : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (s_dir) return;
-    s_dir = &kt::programDir("loc2_zones");
-    auto vars = tb::locStartVars(2, 1, 0);
-    Runner::startOn("loc1", s_dir->path(), vars,
-                    tb::standIn("00_game_interface") + tb::standIn("00_movies") + tb::standIn("02_01_az_dev1"));
-    Runner::frames(3);
+    if (s_started) return;
+    s_started = true;
+    ASSERT_TRUE(tb::startZonesOn(
+        "loc2_zones", tb::locStartVars(2, 1, 0),
+        tb::standIn("00_game_interface") + tb::standIn("00_movies") + tb::standIn("02_01_az_dev1")));
     s_thornsAtStart = shown("02_01_thorns");
     s_chestAtStart = shown("02_09_chest");
-    ASSERT_TRUE(tb::loaderFadeOver());
-    // The game interface turns the pointer on once a location has started; here a stand-in
-    // takes its place.
-    ScreenServices::setMouseCursor(0);
-    ScreenServices::setMouseCursor(1);
-    Runner::frames(3);
   }
   // The room made current through the camera manager, the hero standing aside.
   static void enter(int room) {
@@ -79,14 +72,13 @@ class Loc2Zones : public ::testing::Test {
     Runner::frames(2);
   }
 
-  static kt::TempDir* s_dir;
-  static bool s_thornsAtStart, s_chestAtStart;
+  static bool s_started, s_thornsAtStart, s_chestAtStart;
 };
-kt::TempDir* Loc2Zones::s_dir = nullptr;
+bool Loc2Zones::s_started = false;
 bool Loc2Zones::s_thornsAtStart = false;
 bool Loc2Zones::s_chestAtStart = true;
 
-constexpr int kRandom = -2;  // any of the four random comments
+constexpr int kRandom = tb::kRandomComment;
 
 TEST_F(Loc2Zones, ThornsStandAndTheChestIsMissingUntilTheirItemsAreUsed) {
   EXPECT_TRUE(s_thornsAtStart);
@@ -163,19 +155,8 @@ TEST_F(Loc2Zones, PassagesWalkOnOrAnswerByTheirGateAndTheStory) {
     EXPECT_EQ(heardFrom(mark, "00_game_interface", c.zone), c.told);
     EXPECT_EQ(heardFrom(mark, "00_movies", c.zone), c.sounds);
     EXPECT_EQ(tb::roomMovesSince(mark), c.move ? std::vector<int>{c.move} : std::vector<int>{});
-    if (c.comment == kRandom) {
-      EXPECT_GE(Runner::var("dialog_custom"), 6001);
-      EXPECT_LE(Runner::var("dialog_custom"), 6004);
-    } else {
-      EXPECT_EQ(Runner::var("dialog_custom"), c.comment);
-    }
-    if (c.walks) {
-      ASSERT_FALSE(guy().path.empty()) << "the hero walks";
-      EXPECT_NEAR(guy().path.back().x, c.x, 1);
-      EXPECT_NEAR(guy().path.back().y, c.y, 1);
-    } else {
-      EXPECT_TRUE(guy().path.empty()) << "the hero stays";
-    }
+    tb::expectComment(c.comment);
+    tb::expectWalk(guy(), c.walks, c.x, c.y);
     for (const auto& [name, value] : c.after) EXPECT_EQ(Runner::var(name), value) << name;
     if (c.move) {
       ASSERT_TRUE(tb::loaderFadeOver());
@@ -215,9 +196,7 @@ TEST_F(Loc2Zones, TheGateOpensForTheScenarioOnceTheCraneIsDoneAndLetsThroughAfte
   // the gate's sound and opening, and 152 goes back once the gate stands open.
   OptionServices::setVarI("02_01_crane", 4);
   size_t mark = click();
-  ASSERT_FALSE(guy().path.empty());
-  EXPECT_NEAR(guy().path.back().x, 15, 1);
-  EXPECT_NEAR(guy().path.back().y, 65, 1);
+  tb::expectWalk(guy(), true, 15, 65);
   EXPECT_EQ(heardSince(mark, "00_game_interface"), Heard{"151 from 02_01_az_to05"});
   EXPECT_TRUE(tb::roomMovesSince(mark).empty());
   mark = Runner::log().size();
@@ -253,9 +232,7 @@ TEST_F(Loc2Zones, TheGateOpensForTheScenarioOnceTheCraneIsDoneAndLetsThroughAfte
   enter(1);
   mark = click();
   EXPECT_EQ(tb::roomMovesSince(mark), std::vector<int>{80501});
-  ASSERT_FALSE(guy().path.empty());
-  EXPECT_NEAR(guy().path.back().x, 0, 1);
-  EXPECT_NEAR(guy().path.back().y, 220, 1);
+  tb::expectWalk(guy(), true, 0, 220);
   EXPECT_TRUE(heardFrom(mark, "00_game_interface", "02_01_az_to05").empty());
   ASSERT_TRUE(tb::loaderFadeOver());
 }
@@ -400,13 +377,17 @@ TEST_F(Loc2Zones, TheClipSlidesInASecondOnlyInItsRoomAndShowsTheZoneOfItsPlace) 
   ASSERT_EQ(clip.moving, 0);
   EXPECT_EQ(clipAt(), a) << "the scene's own place";
 
-  // Half a second in, the clip stands where the eased fraction puts it, near the middle.
+  // A quarter and half a second in, the clip stands where the eased fraction puts it: slow
+  // at first, at the middle half-way.
   ASSERT_TRUE(Runner::clickObject("02_08_az_clip"));
-  ASSERT_TRUE(Runner::framesUntil([&] { return clip.progress >= 0.5f - 1e-4f; }, 100));
-  EXPECT_LT(clip.progress, 0.5f + tb::kFrameSeconds);
-  const float f = ease::cosFunc(clip.progress);
-  EXPECT_LT((clipAt() - (a * (1 - f) + b * f)).length(), 0.01f);
-  EXPECT_NEAR(clipAt().x, 596, 2.5f);
+  for (const auto& [seconds, x] : std::vector<std::pair<float, float>>{{0.25f, 573.4f}, {0.5f, 596}}) {
+    SCOPED_TRACE(seconds);
+    ASSERT_TRUE(Runner::framesUntil([&, s = seconds] { return clip.progress >= s - 1e-4f; }, 100));
+    EXPECT_LT(clip.progress, seconds + tb::kFrameSeconds);
+    const float f = ease::cosFunc(clip.progress);
+    EXPECT_LT((clipAt() - (a * (1 - f) + b * f)).length(), 0.01f);
+    EXPECT_NEAR(clipAt().x, x, 1.5f);
+  }
 
   // A click during the slide neither restarts nor reverses it.
   const float before = clip.progress;

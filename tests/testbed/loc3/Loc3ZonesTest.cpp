@@ -5,11 +5,11 @@
 // comments are read from "dialog_custom". Real Ogre with the GL render system.
 #include "GameRunner.h"
 #include "LocStart.h"
+#include "LocZones.h"
 #include "TestSupport.h"
 #include "objects/Hero.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
-#include "services/ScreenServices.h"
 
 #include <gtest/gtest.h>
 
@@ -28,28 +28,20 @@ bool shown(const std::string& name) { return ObjectServices::isObjVisible(Runner
 class Loc3Zones : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (s_dir) return;
-    s_dir = &kt::programDir("loc3_zones");
-    Runner::startOn("loc1", s_dir->path(), tb::locStartVars(3, 1, 0),
-                    tb::standIn("00_game_interface") + tb::standIn("00_movies"));
-    Runner::frames(3);
+    if (s_started) return;
+    s_started = true;
+    ASSERT_TRUE(tb::startZonesOn("loc3_zones", tb::locStartVars(3, 1, 0),
+                                 tb::standIn("00_game_interface") + tb::standIn("00_movies")));
     s_stepAtStart = shown("03_01_step");
     s_shadowAtStart = shown("03_01_stepshadow");
-    ASSERT_TRUE(tb::loaderFadeOver());
-    // The game interface turns the pointer on once a location has started; here a stand-in
-    // takes its place.
-    ScreenServices::setMouseCursor(0);
-    ScreenServices::setMouseCursor(1);
-    Runner::frames(3);
   }
-  static kt::TempDir* s_dir;
-  static bool s_stepAtStart, s_shadowAtStart;
+  static bool s_started, s_stepAtStart, s_shadowAtStart;
 };
-kt::TempDir* Loc3Zones::s_dir = nullptr;
+bool Loc3Zones::s_started = false;
 bool Loc3Zones::s_stepAtStart = true;
 bool Loc3Zones::s_shadowAtStart = false;
 
-constexpr int kRandom = -2;  // any of the four random comments
+constexpr int kRandom = tb::kRandomComment;
 
 TEST_F(Loc3Zones, TheStepsAreMissingAndTheirShadowShows) {
   EXPECT_FALSE(s_stepAtStart);
@@ -94,19 +86,8 @@ TEST_F(Loc3Zones, TheStepsPassageCountsEveryBlockedClickAndOpensOnceWithItem107)
     EXPECT_EQ(heardFrom(mark, "00_game_interface", "03_delsteps"), c.removed);
     EXPECT_EQ(heardFrom(mark, "00_movies", "03_01_az_to03"), c.sounds);
     EXPECT_EQ(tb::roomMovesSince(mark), c.move ? std::vector<int>{c.move} : std::vector<int>{});
-    if (c.comment == kRandom) {
-      EXPECT_GE(Runner::var("dialog_custom"), 6001);
-      EXPECT_LE(Runner::var("dialog_custom"), 6004);
-    } else {
-      EXPECT_EQ(Runner::var("dialog_custom"), c.comment);
-    }
-    if (c.walks) {
-      ASSERT_FALSE(guy().path.empty()) << "the hero walks";
-      EXPECT_NEAR(guy().path.back().x, -360, 1);
-      EXPECT_NEAR(guy().path.back().y, 3240, 1);
-    } else {
-      EXPECT_TRUE(guy().path.empty()) << "the hero stays";
-    }
+    tb::expectComment(c.comment);
+    tb::expectWalk(guy(), c.walks, -360, 3240);
     EXPECT_EQ(Runner::var("03_01_az_to03"), c.placedAfter);
     EXPECT_EQ(Runner::var("03_01_az_to03_clicked"), c.told.empty() ? 0 : 1);
     EXPECT_EQ(shown("03_01_step"), c.placedAfter == 1);
