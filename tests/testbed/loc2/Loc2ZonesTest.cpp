@@ -425,4 +425,34 @@ TEST_F(Loc2Zones, TheClipSlidesInASecondOnlyInItsRoomAndShowsTheZoneOfItsPlace) 
   EXPECT_FALSE(shown("02_08_az_bottle_03"));
 }
 
+TEST_F(Loc2Zones, ZonesShowTheZoneCursorByTheSparkleAndGiveTheNormalOneBack) {
+  struct Case {
+    const char* zone;
+    int room, sparkle;
+  };
+  const Case cases[] = {{"02_05_az_to06", 5, 1}, {"02_05_az_to06", 5, 0}, {"02_08_az_clip", 8, 1},
+                        {"02_08_az_clip", 8, 0}, {"02_08_az_bottle_03", 8, 1}, {"02_08_az_bottle_03", 8, 0}};
+  auto logged = [](const std::string& what) { return tb::occurrences(Runner::log(), what); };
+  auto pointerAway = [] {
+    ASSERT_TRUE(Runner::pointerTo(0.95f, 0.05f));
+    Runner::frames(2);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.zone) + " sparkle " + std::to_string(c.sparkle));
+    enter(c.room);
+    show(c.zone);
+    OptionServices::setVarI("az_sparkle", c.sparkle);
+    pointerAway();
+    const int off = logged("\nMouse Cursor OFF ");
+    const int on = logged("\nMouse Cursor ON ");
+    ASSERT_TRUE(Runner::pointerOnto(c.zone));
+    Runner::frames(2);
+    // The zone cursor hides the normal one.
+    EXPECT_EQ(logged("\nMouse Cursor OFF "), off + c.sparkle);
+    pointerAway();
+    EXPECT_EQ(logged("\nMouse Cursor ON "), on + 1);
+  }
+  OptionServices::setVarI("az_sparkle", 1);
+}
+
 }  // namespace
