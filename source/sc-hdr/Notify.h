@@ -104,6 +104,7 @@ constexpr int kPuzzleOver = 20001;  // a puzzle ended: hide its tip
 namespace zones {
 constexpr int kRelayReport = 100;   // a relay: report its object to the scenario (a used item, a click)
 constexpr int kRelayTaken = 101;    // a relay, from a take zone: its object was taken
+constexpr int kAsIfClicked = 99;    // a zone, from another zone: act as if the player clicked it
 constexpr int kProgressBase = 1100; // 1101 to 1199: "game_progress" := number − 1100
 constexpr int kProgressFirst = 1101;
 constexpr int kProgressLast = 1199;

@@ -463,6 +463,37 @@ int heard(const std::string& who, int value, const std::string& from) {
                                             (from.empty() ? "none" : from));
 }
 
+std::vector<std::string> heardSince(size_t mark, const std::string& who) {
+  std::vector<std::string> got;
+  const std::string log = GameRunner::log().substr(mark);
+  const std::string head = "test_echo " + who + ": notify ";
+  for (size_t at = log.find(head); at != std::string::npos; at = log.find(head, at + 1)) {
+    const size_t end = log.find('\n', at);
+    got.push_back(log.substr(at + head.size(), end == std::string::npos ? std::string::npos : end - at - head.size()));
+  }
+  return got;
+}
+
+std::vector<std::string> heardFrom(size_t mark, const std::string& who, const std::string& sender) {
+  const std::string from = " from " + sender;
+  std::vector<std::string> got;
+  for (const std::string& h : heardSince(mark, who))
+    if (h.size() > from.size() && h.compare(h.size() - from.size(), from.size(), from) == 0)
+      got.push_back(h.substr(0, h.size() - from.size()));
+  return got;
+}
+
+std::vector<int> roomMovesSince(size_t mark) {
+  std::vector<int> got;
+  const std::string log = GameRunner::log().substr(mark);
+  const std::string head = "\nCAM_MOVE PARAM: ";
+  for (size_t at = log.find(head); at != std::string::npos; at = log.find(head, at + 1)) {
+    const int p = std::atoi(log.c_str() + at + head.size());
+    if (p >= 80000 && p < 90000) got.push_back(p);
+  }
+  return got;
+}
+
 int msUntil(const std::function<bool()>& pred, int maxFrames) {
   const int start = g_frame.gameClock;
   return GameRunner::framesUntil(pred, maxFrames) ? g_frame.gameClock - start : -1;

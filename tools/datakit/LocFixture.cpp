@@ -217,8 +217,12 @@ std::vector<Row> roomBasics(int location, int room) {
   std::snprintf(camera, sizeof camera, "%02d_%02d_Camera01", location, room);
   std::snprintf(walk, sizeof walk, "%02d_%02d_wp_01", location, room);
   std::snprintf(floor, sizeof floor, "%02d_%02d_floor", location, room);
+  // The walk plane reaches 4000 units from the location's middle each way: the rooms' walk
+  // points and entries lie anywhere within that, wherever their room's camera stands.
+  Row plane = walkPlane(keep(walk), room);
+  plane.pose = box(0, 0, 0, 8, 8, 1);
   return {roomCamera(keep(camera), room),
-          walkPlane(keep(walk), room),
+          plane,
           {keep(floor), In::Static, room, "", "00_plane.mesh", nullptr, nullptr, "", box(roomX(room), 0, -1, 5, 5, 1)}};
 }
 

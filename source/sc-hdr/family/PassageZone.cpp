@@ -53,7 +53,7 @@ void PassageZone::ON_LBUTTONUP(vec3) {
   const int gp = getVarI("game_progress");
   targetRoom = row.room;
   if (shut(gp, getVarI("current_item"))) return;
-  zone::walkThere(hero, vec3{row.x, row.y, row.z}, walkMesh, vec3{0, 0, row.turn}, true);
+  zone::walkThere(hero, vec3{row.x, row.y, row.z}, walkSurface(), vec3{0, 0, row.turn}, true);
   onTheWay(gp);
   // The move is handled at once: the fade has begun before the tutorial hears anything.
   if (row.heroNotify)

@@ -42,7 +42,7 @@ struct PassageRow {
   bool randomWhenHeld = false;
 };
 
-extern const PassageRow kPassages[7];
+extern const PassageRow kPassages[14];
 
 // The row of a passage script's file; throws std::out_of_range for any other name.
 const PassageRow& passageRow(const char* script);
