@@ -32,6 +32,11 @@ constexpr int kAnswer2 = 152;
 constexpr int kAnswer3 = 153;
 constexpr int kAnswer4 = 154;
 constexpr int kAnswer5 = 155;
+// The second set of answers: 161, 162, ...
+constexpr int kAnswer11 = 161;
+constexpr int kAnswer12 = 162;
+// The answer before the first: a zone passes the scenario's 149 back.
+constexpr int kAnswer0 = 149;
 }  // namespace gi
 
 // To "01_cam_move" (delivered at once, not queued).
@@ -75,6 +80,10 @@ namespace story {
 constexpr int kCue1 = 151;
 constexpr int kCue2 = 152;
 constexpr int kCue3 = 153;
+constexpr int kCue4 = 154;
+constexpr int kCue5 = 155;
+constexpr int kCue12 = 162;
+constexpr int kCue0 = 149;
 }  // namespace story
 
 // To "00_tutorial".
@@ -107,6 +116,7 @@ constexpr int kRelayTaken = 101;    // a relay, from a take zone: its object was
 constexpr int kProgressBase = 1100; // 1101 to 1199: "game_progress" := number − 1100
 constexpr int kProgressFirst = 1101;
 constexpr int kProgressLast = 1199;
+constexpr int kActAsClicked = 99;  // a zone, from another zone: act as if the player clicked it
 }  // namespace zones
 
 }  // namespace notify

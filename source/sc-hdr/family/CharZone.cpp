@@ -12,27 +12,7 @@ namespace {
 
 int flag(int item) { return OptionServices::getVarI("item" + std::to_string(item)); }
 
-}  // namespace
-
-CharZone::CharZone(const char* script) : row(charZoneRow(script)) {}
-
-void CharZone::ON_CREATE() {
-  KRO_TRACE(" CharZone::ON_CREATE");
-  hero = getObjectHandleByName("01_guy");
-  personHandle = getObjectHandleByName(row.person);
-}
-
-void CharZone::ON_SETFOCUS() {
-  KRO_TRACE(" CharZone::ON_SETFOCUS");
-  zone::focus();
-}
-
-void CharZone::ON_KILLFOCUS() {
-  KRO_TRACE(" CharZone::ON_KILLFOCUS");
-  zone::leave();
-}
-
-bool CharZone::holds(const FlagTest& test) const {
+bool holds(const FlagTest& test) {
   int sum = 0;
   bool allOne = true;
   for (int i : test.items) {
@@ -53,17 +33,45 @@ bool CharZone::holds(const FlagTest& test) const {
   return false;
 }
 
-CharAnswer CharZone::answerFor(int gp, int item, int& comment) const {
+bool varsHold(const std::vector<VarIs>& vars) {
+  for (const VarIs& v : vars)
+    if (OptionServices::getVarI(v.name) != v.value) return false;
+  return true;
+}
+
+}  // namespace
+
+CharZone::CharZone(const char* script) : row(charZoneRow(script)) {}
+
+void CharZone::ON_CREATE() {
+  KRO_TRACE(" CharZone::ON_CREATE");
+  hero = getObjectHandleByName("01_guy");
+  personHandle = getObjectHandleByName(row.person);
+}
+
+void CharZone::ON_SETFOCUS() {
+  KRO_TRACE(" CharZone::ON_SETFOCUS");
+  zone::focus();
+}
+
+void CharZone::ON_KILLFOCUS() {
+  KRO_TRACE(" CharZone::ON_KILLFOCUS");
+  zone::leave();
+}
+
+CharAnswer answerOf(const std::vector<CharClickRow>& rows, int step, int item, int& comment) {
   comment = 0;
-  for (const CharClickRow& r : row.clicks) {
-    if (gp < r.low || gp > r.high || r.item != (item != 0)) continue;
+  for (const CharClickRow& r : rows) {
+    if (step < r.low || step > r.high || r.item != (item != 0)) continue;
     if (r.item && r.itemLow && (item < r.itemLow || item > r.itemHigh)) continue;
-    if (!holds(r.test)) continue;
+    if (!holds(r.test) || !varsHold(r.vars)) continue;
     comment = r.comment;
     return r.answer;
   }
   return item != 0 ? CharAnswer::Random : CharAnswer::Nothing;
 }
+
+CharAnswer CharZone::answerFor(int gp, int item, int& comment) const { return answerOf(row.clicks, gp, item, comment); }
 
 void CharZone::ON_LBUTTONUP(vec3) {
   KRO_TRACE(" CharZone::ON_LBUTTONUP");
@@ -80,7 +88,23 @@ void CharZone::ON_LBUTTONUP(vec3) {
     case CharAnswer::Talk:
       talk();
       return;
+    case CharAnswer::Turn:
+      if (!hero) return;
+      zone::turnToward(hero, owner);
+      ON_NOTIFY(hero);
+      afterTalk();
+      return;
+    case CharAnswer::Walk:
+      walkUp();
+      return;
   }
+}
+
+void CharZone::walkUp() {
+  if (!hero || !row.walkMesh) return;
+  const Place& t = row.talk;
+  zone::walkThere(hero, vec3{t.x, t.y, t.z}, getObjectHandleByName(row.walkMesh), vec3{0, 0, t.turn}, true);
+  afterWalk();
 }
 
 void CharZone::talk() {
