@@ -1,0 +1,101 @@
+// What the tests of location 2's story zones share: the zone's click as a real release
+// message through the queue, what a stand-in heard since a mark of the log, in order, and
+// the animation states that an object's entity has enabled.
+#pragma once
+
+#include "GameRunner.h"
+#include "objects/GameObject.h"
+#include "objects/Message.h"
+#include "objects/MessageQueue.h"
+#include "services/ObjectServices.h"
+
+#include <OgreAnimationState.h>
+#include <OgreEntity.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace loc2 {
+
+using Runner = tb::GameRunner;
+
+inline size_t mark() { return Runner::log().size(); }
+
+// What the stand-in `who` heard since `from` (a length of the log): "<number> from <sender>".
+inline std::vector<std::string> heardSince(size_t from, const std::string& who) {
+  std::vector<std::string> got;
+  const std::string log = Runner::log().substr(std::min(from, Runner::log().size()));
+  const std::string head = "test_echo " + who + ": notify ";
+  for (size_t at = log.find(head); at != std::string::npos; at = log.find(head, at + 1)) {
+    const size_t end = log.find('\n', at);
+    got.push_back(log.substr(at + head.size(), end == std::string::npos ? std::string::npos : end - at - head.size()));
+  }
+  return got;
+}
+
+// Where in the log since `from` the stand-in `who` heard `what` ("<number> from <sender>");
+// npos when it did not.
+inline size_t heardAt(size_t from, const std::string& who, const std::string& what) {
+  const std::string log = Runner::log();
+  const std::string line = "test_echo " + who + ": notify " + what;
+  for (size_t at = log.find(line, from); at != std::string::npos; at = log.find(line, at + 1)) {
+    const size_t end = at + line.size();
+    if (end == log.size() || log[end] == '\n') return at;
+  }
+  return std::string::npos;
+}
+
+// Every receiver of `receivers` against `want` since `from` (receivers it leaves out heard
+// nothing); "random from X" stands for any of the four comments on an item that does not fit.
+inline void expectHeard(size_t from, const std::vector<std::string>& receivers,
+                        const std::map<std::string, std::vector<std::string>>& want) {
+  for (const std::string& r : receivers) {
+    auto it = want.find(r);
+    const std::vector<std::string> expected = it == want.end() ? std::vector<std::string>{} : it->second;
+    const std::vector<std::string> got = heardSince(from, r);
+    if (expected.size() == 1 && expected[0].rfind("random", 0) == 0 && got.size() == 1) {
+      const int n = std::stoi(got[0]);
+      EXPECT_TRUE(n >= 6001 && n <= 6004) << r << " heard " << got[0];
+      EXPECT_EQ(got[0].substr(got[0].find(" from ")), expected[0].substr(6)) << r;
+      continue;
+    }
+    EXPECT_EQ(got, expected) << r;
+  }
+}
+
+// The left button released on the zone, as the input sends it, and the deliveries of what
+// the zone and a relay send on.
+inline void release(const std::string& zone) {
+  CMessage m;
+  m.target = Runner::object(zone);
+  m.type = MSG_LBUTTONUP;
+  ASSERT_TRUE(postMessage(m)) << zone;
+  Runner::frames(3);
+}
+
+// The object's handlers of creation run again, as when its location is loaded.
+inline void recreate(const std::string& name) {
+  CMessage m;
+  m.target = Runner::object(name);
+  m.type = MSG_CREATE;
+  ASSERT_TRUE(postMessage(m)) << name;
+  Runner::frames(2);
+}
+
+inline bool shown(const std::string& name) { return ObjectServices::isObjVisible(Runner::handle(name)) != 0; }
+
+// The names of the animation states that the object's entity has enabled.
+inline std::set<std::string> enabledAnimations(const std::string& name) {
+  std::set<std::string> out;
+  CGameObject* o = Runner::object(name);
+  if (!o || !o->entity || !o->entity->getAllAnimationStates()) return out;
+  for (const auto& [n, state] : o->entity->getAllAnimationStates()->getAnimationStates())
+    if (state->getEnabled()) out.insert(n);
+  return out;
+}
+
+}  // namespace loc2
