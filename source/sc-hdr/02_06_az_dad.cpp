@@ -27,7 +27,7 @@ void Script_02_06_az_dad::ON_CREATE() {
   KRO_TRACE(" Script_02_06_az_dad::ON_CREATE");
   CharZone::ON_CREATE();
   walkMesh = getObjectHandleByName(row.walkMesh);
-  pose::hold(personHandle, getVarI(kLastScene) != 0 ? "sleep_stop" : "sstatic");
+  pose::set(personHandle, getVarI(kLastScene) != 0 ? "sleep_stop" : "sstatic");
 }
 
 void Script_02_06_az_dad::ON_SETFOCUS() {

@@ -24,7 +24,7 @@ void Script_02_09_az_door1::ON_CREATE() {
   CharZone::ON_CREATE();
   door = getObjectHandleByName("02_09_door1");
   walkMesh = getObjectHandleByName(row.walkMesh);
-  pose::hold(personHandle, "static");
+  pose::set(personHandle, "static");
 }
 
 void Script_02_09_az_door1::ON_NOTIFY(int param) {

@@ -25,12 +25,12 @@ void Script_02_dad_sevil::ON_NOTIFY(int param) {
   if (param == kFromZone) {
     sendNotifyByName(notify::kGameInterface, notify::gi::kAnswer1, owner);
   } else if (param == kStandStill) {
-    pose::hold(dad, "sstatic");
+    pose::set(dad, "sstatic");
     sendNotifyByName(notify::kGameInterface, kStandStill, owner);
   } else if (param == notify::story::kCue2) {
     timer = zone::timerOnce(owner, kSevilMs);
     sendNotifyByName(notify::kMovies, kSound, owner);
-    pose::blendOnce(dad, "sevil", "sevil_rot");
+    pose::setBlend(dad, "sevil", "sevil_rot", 1);
   }
 }
 

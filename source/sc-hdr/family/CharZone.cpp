@@ -35,7 +35,7 @@ bool holds(const FlagTest& test) {
 
 bool varsHold(const std::vector<VarIs>& vars) {
   for (const VarIs& v : vars)
-    if (OptionServices::getVarI(v.name) != v.value) return false;
+    if (v.name && OptionServices::getVarI(v.name) != v.value) return false;
   return true;
 }
 

@@ -4,6 +4,8 @@
 // hangs on the pointer, what the click answers.
 #pragma once
 
+#include "sc-hdr/tables/Relays.h"
+
 #include <climits>
 #include <vector>
 
@@ -30,12 +32,6 @@ struct FlagTest {
   int value = 0;
 };
 
-// A game variable that a row asks to hold a value (0 when missing).
-struct VarIs {
-  const char* name;
-  int value;
-};
-
 // One row of a click table: the first row whose progress range, hand and test fit gives the
 // answer. An empty hand that no row fits does nothing; an item that no row fits gives a
 // random comment.
@@ -46,7 +42,7 @@ struct CharClickRow {
   FlagTest test;
   CharAnswer answer;
   int comment;  // the comment number of a Comment answer
-  std::vector<VarIs> vars = {};  // and each of these variables holds its value
+  std::vector<VarIs> vars = {};  // and each of these variables holds its value (0 when missing)
 };
 
 // One point of an idle cycle: an animation played `plays` times (−1: endlessly).

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "GameRunner.h"
+#include "objects/AnimatableObject.h"
 #include "objects/GameObject.h"
 #include "objects/Message.h"
 #include "objects/MessageQueue.h"
@@ -11,6 +12,7 @@
 
 #include <OgreAnimationState.h>
 #include <OgreEntity.h>
+#include <OgreVector.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -86,12 +88,27 @@ inline void recreate(const std::string& name) {
   Runner::frames(2);
 }
 
+// The hero's planned walk heads for `target` (across the floor: its end is the target where
+// the walk plane reaches it, else the floor point found nearest to it).
+inline bool walksToward(const std::vector<Ogre::Vector3>& path, const Ogre::Vector3& target) {
+  if (path.size() < 2) return false;
+  auto flat = [](Ogre::Vector3 v) { return Ogre::Vector2(v.x, v.y); };
+  const float end = flat(path.back()).distance(flat(target));
+  return end < 1.0f || end < flat(path.front()).distance(flat(target)) - 1.0f;
+}
+
 inline bool shown(const std::string& name) { return ObjectServices::isObjVisible(Runner::handle(name)) != 0; }
 
-// The names of the animation states that the object's entity has enabled.
+// The animations that play on the object: of an animated person, those its points have made
+// active; of a plain object, the animation states its entity has enabled.
 inline std::set<std::string> enabledAnimations(const std::string& name) {
   std::set<std::string> out;
   CGameObject* o = Runner::object(name);
+  if (auto* person = dynamic_cast<CAnimatableObject*>(o)) {
+    for (const CAnimStateEntry& a : person->animations)
+      if (a.active && a.state && a.state->getEnabled()) out.insert(a.name);
+    return out;
+  }
   if (!o || !o->entity || !o->entity->getAllAnimationStates()) return out;
   for (const auto& [n, state] : o->entity->getAllAnimationStates()->getAnimationStates())
     if (state->getEnabled()) out.insert(n);

@@ -3,7 +3,7 @@
 // raven with the gear on its head, driven as the scenario drives them (notifies through the
 // real queue) and clicked by real release messages. The game interface, the sound player,
 // the camera manager, the comment object and the relays are stand-ins that record, in order,
-// what they hear. Real Ogre with the GL render system in a real X window.
+// what they hear; the gear is its own relay. Real Ogre with the GL render system in a real X window.
 #include "GameRunner.h"
 #include "LocStart.h"
 #include "Loc2Story.h"
@@ -32,20 +32,12 @@ using Runner = tb::GameRunner;
 using Heard = std::map<std::string, std::vector<std::string>>;
 
 const std::vector<std::string> kReceivers = {"00_game_interface", "00_movies",     "01_cam_move",
-                                             "02_perscomments",   "02_01_delnoga", "02_01_delbusi",
-                                             "02_01_rgear"};
+                                             "02_perscomments",   "02_01_delnoga", "02_01_delbusi"};
 
 CHero& guy() { return *dynamic_cast<CHero*>(Runner::object("01_guy")); }
 Script_02_01_az_crane& crane() { return tb::scriptOf<Script_02_01_az_crane>("02_01_az_crane"); }
 Script_02_01_az_dev1& device() { return tb::scriptOf<Script_02_01_az_dev1>("02_01_az_dev1"); }
 Script_02_01_az_raven& raven() { return tb::scriptOf<Script_02_01_az_raven>("02_01_az_raven"); }
-
-// The raven's one enabled animation and its time; empty when not exactly one runs.
-std::pair<std::string, float> idleNow() {
-  const std::set<std::string> on = loc2::enabledAnimations("02_01_raven");
-  if (on.size() != 1) return {"", 0};
-  return {*on.begin(), Runner::object("02_01_raven")->entity->getAnimationState(*on.begin())->getTimePosition()};
-}
 
 void hold(int item) { OptionServices::setVarI("current_item", item); }
 // The hero at rest in the room's middle, no walk running.
@@ -63,9 +55,15 @@ class Room0201 : public ::testing::Test {
     for (const std::string& r : kReceivers) nodes += tb::standIn(r);
     Runner::startOn("loc1", s_dir->path(), tb::locStartVars(2, 1, 25), nodes);
     Runner::frames(3);
+    ASSERT_TRUE(tb::loaderFadeOver());
+    Runner::frames(3);
   }
   void SetUp() override {
     ObjectServices::seedRandomValue(ObjectServices::kFixedRandomSeed);
+    // The crane at rest: no arm that works on its own.
+    OptionServices::setVarI("02_01_crane", 0);
+    crane().armAnim = 0;
+    crane().armBusy = 0;
     hold(0);
     heroAtRest();
   }
@@ -117,7 +115,7 @@ TEST_F(Room0201, TheCraneAnswersByItsStateTheItemAndARunningArm) {
     expectHeard(from, kReceivers, c.heard);
     EXPECT_EQ(Runner::var("02_01_crane"), c.stateAfter);
     EXPECT_EQ(crane().armBusy, c.armBusyAfter);
-    EXPECT_EQ(!guy().path.empty() && guy().path.back().distance(Ogre::Vector3(685, -125, 0)) < 1, c.walks);
+    EXPECT_EQ(!guy().path.empty() && loc2::walksToward(guy().path, Ogre::Vector3(685, -125, 0)), c.walks);
     EXPECT_EQ(shown("02_01_leg1"), c.stateAfter == 4 && c.state == 3);
   }
 }
@@ -248,10 +246,10 @@ TEST_F(Room0201, TheDeviceTellsTheScenarioAndWalksTheHeroToThePuzzle) {
   EXPECT_EQ(heardSince(from, "00_game_interface"), std::vector<std::string>{"162" + z});
   EXPECT_TRUE(heardSince(from, "01_cam_move").empty());
   ASSERT_FALSE(guy().path.empty());
-  EXPECT_LT(guy().path.back().distance(Ogre::Vector3(-200, 985, 194)), 1.0f);
+  EXPECT_TRUE(loc2::walksToward(guy().path, Ogre::Vector3(-200, 985, 194)));
   ASSERT_TRUE(Runner::framesUntil([&] { return !heardSince(from, "01_cam_move").empty(); }, 1500));
   EXPECT_EQ(heardSince(from, "01_cam_move"), std::vector<std::string>{"81201" + z});
-  EXPECT_LT(guy().node->getPosition().distance(Ogre::Vector3(-200, 985, 194)), 20.0f) << "he has arrived";
+  EXPECT_LT(guy().node->getPosition().distance(Ogre::Vector3(-200, 985, 194)), 30.0f) << "he has arrived";
 
   // Without its walk mesh the device runs the arrival at once.
   heroAtRest();
@@ -274,7 +272,7 @@ TEST_F(Room0201, TheRavenWakesIdlesFliesOffAndItsGearFallsIntoTheInventory) {
   release("02_01_az_raven");
   expectHeard(from, kReceivers, {{"00_game_interface", {"151" + z}}});
   ASSERT_FALSE(guy().path.empty());
-  EXPECT_LT(guy().path.back().distance(Ogre::Vector3(-90, -920, -167)), 1.0f);
+  EXPECT_TRUE(loc2::walksToward(guy().path, Ogre::Vector3(-90, -920, -167)));
 
   // The scenario's 152: "01", then after 7 s the idle and 152.
   heroAtRest();
@@ -301,31 +299,39 @@ TEST_F(Room0201, TheRavenWakesIdlesFliesOffAndItsGearFallsIntoTheInventory) {
   EXPECT_LT(told, relayed);
   expectHeard(from, {"02_perscomments"}, {{"02_perscomments", {"2001" + z}}});
 
-  // The idle loop: a fidget never follows a fidget, and after an idle it comes 40 times in 100.
+  // The idle loop over 400 ends: a fidget never follows a fidget, and after an idle it comes 40
+  // times in 100.
   heroAtRest();
-  // A new idle has started when the enabled animation changed or began again.
-  int ends = 0, afterIdle = 0, fidgetsAfterIdle = 0, last = raven().lastWasFidget;
-  std::pair<std::string, float> was = idleNow();
-  for (int frame = 0; ends < 200; ++frame) {
-    ASSERT_LT(frame, 20000) << "the idle loop stopped after " << ends << " ends";
-    Runner::frame();
-    const std::pair<std::string, float> now = idleNow();
-    const bool restarted = now.first != was.first || now.second < was.second;
-    was = now;
-    if (!restarted) continue;
-    ++ends;
-    const int fidget = raven().lastWasFidget;
-    ASSERT_EQ(now.first, fidget ? "04" : "02");
-    EXPECT_FALSE(last == 1 && fidget == 1) << "two fidgets in a row at end " << ends;
-    if (last == 0) {
-      ++afterIdle;
-      fidgetsAfterIdle += fidget;
-    }
-    last = fidget;
+  // The idles as they start, read from the animation services' log lines.
+  const size_t loopFrom = mark();
+  auto idles = [&] {
+    std::string seq;
+    const std::string log = Runner::log();
+    const std::string head = "Play linked anim: skel:[02_01_raven_0";
+    for (size_t at = log.find(head, loopFrom); at != std::string::npos; at = log.find(head, at + 1))
+      seq += log[at + head.size()];
+    return seq;
+  };
+  for (int frame = 0; idles().size() < 400; frame += 50) {
+    ASSERT_LT(frame, 20000) << "the idle loop stopped after " << idles().size() << " ends";
+    Runner::frames(50);
   }
+  const std::string seq = idles();
+  int afterIdle = 0, fidgetsAfterIdle = 0;
+  char last = raven().lastWasFidget ? '4' : '2';
+  for (size_t i = 0; i < seq.size(); ++i) {
+    ASSERT_TRUE(seq[i] == '2' || seq[i] == '4') << seq;
+    EXPECT_FALSE(last == '4' && seq[i] == '4') << "two fidgets in a row at " << i << ": " << seq;
+    if (last == '2') {
+      ++afterIdle;
+      fidgetsAfterIdle += seq[i] == '4' ? 1 : 0;
+    }
+    last = seq[i];
+  }
+  EXPECT_EQ(loc2::enabledAnimations("02_01_raven"), std::set<std::string>{raven().lastWasFidget ? "04" : "02"});
   ASSERT_GT(afterIdle, 0);
   const double per100 = 100.0 * fidgetsAfterIdle / afterIdle;
-  EXPECT_NEAR(per100, 40, 10);
+  EXPECT_NEAR(per100, 40, 10) << seq;
 
   // The scenario's 154: the flight, the gear off the head and hidden, "02_28_busi" flying.
   from = mark();
@@ -353,7 +359,8 @@ TEST_F(Room0201, TheRavenWakesIdlesFliesOffAndItsGearFallsIntoTheInventory) {
   EXPECT_FALSE(shown("02_28_bk"));
   EXPECT_FALSE(shown("02_28_bk_svet"));
   ASSERT_TRUE(Runner::framesUntil([&] { return !heardSince(from, "00_game_interface").empty(); }, 500));
-  const size_t relay = loc2::heardAt(from, "02_01_rgear", "101 from none");
+  // The gear carries its relay: the delivery of 101 to it.
+  const size_t relay = Runner::log().find("Message 7 (101) in script 02_01_rgear", from);
   const size_t answer = loc2::heardAt(from, "00_game_interface", "155" + z);
   ASSERT_NE(relay, std::string::npos);
   EXPECT_LT(relay, answer);

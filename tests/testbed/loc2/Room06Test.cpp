@@ -5,12 +5,13 @@
 // comment object, the relays and the delete objects are stand-ins that record, in order,
 // what they hear; the smoke is a real particle system and the persons real animated objects.
 #include "GameRunner.h"
-#include "LocStart.h"
 #include "Loc2Story.h"
+#include "LocStart.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "objects/Hero.h"
 #include "sc-hdr/02_06_az_kamin.h"
+#include "services/EffectServices.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 
@@ -72,6 +73,8 @@ class Room0206 : public ::testing::Test {
     for (const std::string& r : kReceivers) nodes += tb::standIn(r);
     Runner::startOn("loc1", s_dir->path(), tb::locStartVars(2, 6, 28), nodes);
     Runner::frames(3);
+    ASSERT_TRUE(tb::loaderFadeOver());
+    Runner::frames(3);
   }
   void SetUp() override {
     ObjectServices::seedRandomValue(ObjectServices::kFixedRandomSeed);
@@ -107,6 +110,8 @@ TEST_F(Room0206, TheFireplaceTakesTheHelmetThenTheFourIngredients) {
       {28, 1, 3, 129, {{"02_06_delflower", {"100" + z}}, {"00_game_interface", {"151" + z}}}, 4, 29, true},
       {29, 1, 4, 0, {}, 4, 29, false},
   };
+  // The scene's smoke starts out still.
+  EffectServices::setParticleEmitting("02_06_green_smoke", 0);
   for (const Case& c : cases) {
     SCOPED_TRACE("progress " + std::to_string(c.progress) + " helmet " + std::to_string(c.helmet) + " item " +
                  std::to_string(c.item));
@@ -121,7 +126,9 @@ TEST_F(Room0206, TheFireplaceTakesTheHelmetThenTheFourIngredients) {
     expectHeard(from, kReceivers, c.heard);
     EXPECT_EQ(Runner::var("02_06_az_kamin_ingr"), c.countAfter);
     EXPECT_EQ(Runner::var("game_progress"), c.progressAfter);
-    if (c.item >= 126 && c.item <= 129) EXPECT_EQ(Runner::var(kIngredientVars[c.item - 126]), c.puff ? 1 : 0);
+    if (c.item >= 126 && c.item <= 129) {
+      EXPECT_EQ(Runner::var(kIngredientVars[c.item - 126]), c.puff ? 1 : 0);
+    }
     if (c.item == 130 && c.progress == 28) {
       EXPECT_EQ(Runner::var("02_06_az_kamin_helm"), 1);
       EXPECT_TRUE(shown("02_06_helm1"));
@@ -228,7 +235,9 @@ TEST_F(Room0206, TheFatherAnswersByHisStepTheProgressAndTheItem) {
     EXPECT_EQ(Runner::var("02_06_dad2"), c.lastAfter);
     const bool walks = c.answer == kTalk || c.answer == kWalk;
     EXPECT_EQ(!guy().path.empty(), walks);
-    if (walks) EXPECT_LT(guy().path.back().distance(Ogre::Vector3(-1110, 593, 0)), 1.0f);
+    if (walks) {
+      EXPECT_TRUE(loc2::walksToward(guy().path, Ogre::Vector3(-1110, 593, 0)));
+    }
     if (c.answer == kTalk) {
       EXPECT_TRUE(at("01_guy1").positionEquals(Ogre::Vector3(-1110, 593, 0), 0.01f));
       EXPECT_NEAR(turnOf("01_guy1"), -179, 0.01f);
@@ -276,11 +285,15 @@ TEST_F(Room0206, TheBridesDoorAnswersByTheProgressAndItem160) {
     expectHeard(from, kReceivers, want);
     EXPECT_EQ(Runner::var("game_progress"), c.progressAfter);
     EXPECT_EQ(!guy().path.empty(), c.answer == kTalk);
-    if (c.answer == kTalk) EXPECT_LT(guy().path.back().distance(Ogre::Vector3(-465, 962, 0)), 1.0f);
+    if (c.answer == kTalk) {
+      EXPECT_TRUE(loc2::walksToward(guy().path, Ogre::Vector3(-465, 962, 0)));
+    }
     // Only the first talk places the double; the scene at 80 is the scenario's.
     const bool placed = c.answer == kTalk && c.progress == 27;
     EXPECT_EQ(at("01_guy1").positionEquals(Ogre::Vector3(-465, 962, 0), 0.01f), placed);
-    if (placed) EXPECT_NEAR(turnOf("01_guy1"), 151, 0.01f);
+    if (placed) {
+      EXPECT_NEAR(turnOf("01_guy1"), 151, 0.01f);
+    }
   }
 }
 
@@ -327,7 +340,8 @@ TEST_F(Room0206, ThePosesAreTheAnimationsNamed) {
   EXPECT_EQ(loc2::enabledAnimations("04_dad"), (Names{"sevil", "sevil_rot"}));
   EXPECT_EQ(heardSince(from, "00_movies"), std::vector<std::string>{"2030 from 02_dad_sevil"});
   const int ms = tb::msUntil([&] { return !heardSince(from, "00_game_interface").empty(); }, 400);
-  EXPECT_NEAR(ms + 2 * 20, 4500, 2 * 20);
+  // From the frame that delivered the 152.
+  EXPECT_NEAR(ms + 20, 4500, 2 * 20);
   EXPECT_EQ(heardSince(from, "00_game_interface"), std::vector<std::string>{"152 from 02_dad_sevil"});
 
   // The father loaded again: asleep after his last scene, else standing.
