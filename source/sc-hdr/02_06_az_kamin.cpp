@@ -52,6 +52,7 @@ void Script_02_06_az_kamin::ON_CREATE() {
   helm = getObjectHandleByName("02_06_helm1");
   hero = getObjectHandleByName("01_guy");
   walkMesh = getObjectHandleByName("02_06_wp_01");
+  smokeFound = 0;
   setVisible(helm, getVarI("game_progress") == kBrewing && getVarI(kHelmSet) == 1 ? 1 : 0);
 }
 

@@ -34,5 +34,5 @@ class Script_02_06_az_kamin : public virtual CodeScript {
  private:
   void smoke(int on);
   void putIn(int item);
-  int smokeFound = 0;  // the smoke's particle system: 0 not looked up yet, 1 there, -1 missing
+  int smokeFound = 0;  // the smoke's particle system since the creation: 0 not looked up yet, 1 there, -1 missing
 };

@@ -18,6 +18,7 @@
 #include <OgreSceneNode.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -375,6 +376,64 @@ TEST_F(Room0201, TheRavenWakesIdlesFliesOffAndItsGearFallsIntoTheInventory) {
   hold(121);
   release("02_01_az_raven");
   expectHeard(from, kReceivers, {{"02_perscomments", {"random" + z}}});
+}
+
+// An object whose entity the animation services cannot animate for the time of `run`: its
+// linked animations do not start (end value 0).
+void withoutEntity(const std::string& name, const std::function<void()>& run) {
+  CGameObject* o = Runner::object(name);
+  Ogre::Entity* entity = o->entity;
+  o->entity = nullptr;
+  run();
+  o->entity = entity;
+}
+
+TEST_F(Room0201, AnArmThatCannotSwingBlocksNothingAndTheScenarioStillHearsIts154) {
+  const std::string z = " from 02_01_az_crane";
+  OptionServices::setVarI("02_01_crane", 3);
+  withoutEntity("02_01_cranearm01", [&] {
+    size_t from = mark();
+    Runner::notify("02_01_az_crane", 154, "00_game_interface");
+    Runner::frame();
+    EXPECT_EQ(crane().armAnim, 0);
+    EXPECT_EQ(crane().armBusy, 0) << "no swing, nothing to wait for";
+    const int ms = tb::msUntil([&] { return !heardSince(from, "00_game_interface").empty(); }, 100);
+    EXPECT_NEAR(ms, 500, 2 * 20);
+    EXPECT_EQ(heardSince(from, "00_game_interface"), std::vector<std::string>{"154" + z});
+    // The next plain click is answered again.
+    from = mark();
+    release("02_01_az_crane");
+    EXPECT_EQ(heardSince(from, "02_perscomments"), std::vector<std::string>{"2030" + z});
+  });
+}
+
+TEST_F(Room0201, AFlightAndALandingThatCannotStartAreAnsweredAtOnce) {
+  const std::string z = " from 02_01_az_raven";
+  OptionServices::setVarI("02_01_raven", 1);
+  ObjectServices::setVisible(Runner::handle("02_01_raven"), 1);
+  ObjectServices::setVisible(Runner::handle("02_01_az_raven"), 1);
+  withoutEntity("02_01_raven", [&] {
+    const size_t from = mark();
+    Runner::notify("02_01_az_raven", 154, "00_game_interface");
+    Runner::frames(3);
+    EXPECT_EQ(heardSince(from, "00_game_interface"), std::vector<std::string>{"154" + z});
+    EXPECT_NE(Runner::log().find("the flight \"03\" did not start", from), std::string::npos);
+    EXPECT_EQ(raven().flyAnim, 0);
+  });
+  withoutEntity("02_28_rgear_anim", [&] {
+    const size_t from = mark();
+    Runner::notify("02_01_az_raven", 155, "00_game_interface");
+    Runner::frames(3);
+    EXPECT_EQ(heardSince(from, "00_game_interface"), std::vector<std::string>{"155" + z});
+    EXPECT_NE(Runner::log().find("Message 7 (101) in script 02_01_rgear", from), std::string::npos);
+    EXPECT_EQ(raven().gearAnim, 0);
+  });
+  // Loaded again, the gear hangs on the raven's head bone once more.
+  OptionServices::setVarI("02_01_raven", 0);
+  const size_t from = mark();
+  loc2::recreate("02_01_az_raven");
+  EXPECT_EQ(Runner::log().find("attachObjToBone failed!", from), std::string::npos);
+  EXPECT_EQ(Runner::object("02_01_raven")->entity->getAttachedObjects().size(), 1u);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "app/GameApp.h"
 #include "objects/Hero.h"
 #include "sc-hdr/02_06_az_kamin.h"
+#include "sc-hdr/02_dad_sevil.h"
 #include "services/EffectServices.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
@@ -353,6 +354,39 @@ TEST_F(Room0206, ThePosesAreTheAnimationsNamed) {
   EXPECT_EQ(loc2::enabledAnimations("04_dad"), Names{"sstatic"});
   loc2::recreate("02_09_az_door1");
   EXPECT_EQ(loc2::enabledAnimations("02_bride"), Names{"static"});
+}
+
+TEST_F(Room0206, APoseOnAMissingPersonIsLoggedAndTheSceneGoesOn) {
+  auto& poses = tb::scriptOf<Script_02_dad_sevil>("02_dad_sevil");
+  const OBJECT_HANDLE dad = poses.dad;
+  poses.dad = 0;  // as in a scene without the father
+  const size_t from = mark();
+  Runner::notify("02_dad_sevil", 152, "00_game_interface");
+  Runner::frame();
+  const int ms = tb::msUntil([&] { return !heardSince(from, "00_game_interface").empty(); }, 400);
+  poses.dad = dad;
+  EXPECT_NEAR(ms, 4500, 2 * 20);
+  EXPECT_NE(Runner::log().find("Object not found!", from), std::string::npos);
+}
+
+// Last: the smoke taken out of the scene.
+TEST_F(Room0206, WithoutTheSmokeTheFourthIngredientStillTellsTheScenario) {
+  g_app.sceneMgr->destroyParticleSystem("02_06_green_smoke");
+  OptionServices::setVarI("game_progress", 28);
+  OptionServices::setVarI("02_06_az_kamin_helm", 1);
+  OptionServices::setVarI("02_06_az_kamin_ingr", 2);
+  loc2::recreate("02_06_az_kamin");
+  const size_t from = mark();
+  hold(128);
+  release("02_06_az_kamin");
+  hold(129);
+  release("02_06_az_kamin");
+  EXPECT_EQ(heardSince(from, "00_game_interface"), std::vector<std::string>{"151 from 02_06_az_kamin"});
+  EXPECT_EQ(Runner::var("game_progress"), 29);
+  Runner::notify("02_06_az_kamin", 152, "00_game_interface");
+  ASSERT_TRUE(Runner::framesUntil([&] { return heardSince(from, "00_game_interface").size() == 2; }, 400));
+  EXPECT_EQ(heardSince(from, "02_06_zelje"), std::vector<std::string>{"101 from 02_06_az_kamin"});
+  EXPECT_EQ(tb::occurrences(Runner::log().substr(from), "no particle system [02_06_green_smoke]"), 1);
 }
 
 }  // namespace
