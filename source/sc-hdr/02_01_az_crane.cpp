@@ -69,15 +69,13 @@ void Script_02_01_az_crane::ON_LBUTTONUP(vec3) {
   if (armBusy == 1 && !(s == 3 && item == kLegItem)) return;
   legUsed = 0;
   int number = 0;
-  switch (answerOf(kCraneClicks, s, item, number)) {
+  const CharAnswer answer = answerOf(kCraneClicks, s, item, number);
+  if (sayAnswer(answer, number, owner)) return;
+  switch (answer) {
     case CharAnswer::Nothing:
     case CharAnswer::Walk:
-      return;
     case CharAnswer::Comment:
-      zone::comment(number, owner);
-      return;
     case CharAnswer::Random:
-      zone::randomComment(owner);
       return;
     case CharAnswer::Talk:
       zone::walkThere(hero, kWalkTo, walkMesh, vec3{0, 0, kWalkTurn}, true);

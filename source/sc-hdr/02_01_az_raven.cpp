@@ -66,23 +66,11 @@ void Script_02_01_az_raven::ON_LBUTTONUP(vec3) {
   KRO_TRACE(" Script_02_01_az_raven::ON_LBUTTONUP");
   const int item = getVarI("current_item");
   int number = 0;
-  switch (answerOf(kRavenClicks, getVarI(kStory), item, number)) {
-    case CharAnswer::Comment:
-      zone::comment(number, owner);
-      return;
-    case CharAnswer::Random:
-      zone::randomComment(owner);
-      return;
-    case CharAnswer::Talk:
-    case CharAnswer::Turn:
-      zone::walkThere(hero, kWalkTo, getObjectHandleByName(kWalkMeshName), vec3{0, 0, kWalkTurn}, true);
-      act();
-      if (item == kBusiItem) sendNotifyByName(kBusiRelay, notify::zones::kRelayReport, 0);
-      return;
-    case CharAnswer::Nothing:
-    case CharAnswer::Walk:
-      return;
-  }
+  const CharAnswer answer = answerOf(kRavenClicks, getVarI(kStory), item, number);
+  if (sayAnswer(answer, number, owner) || answer != CharAnswer::Talk) return;
+  zone::walkThere(hero, kWalkTo, getObjectHandleByName(kWalkMeshName), vec3{0, 0, kWalkTurn}, true);
+  act();
+  if (item == kBusiItem) sendNotifyByName(kBusiRelay, notify::zones::kRelayReport, 0);
 }
 
 void Script_02_01_az_raven::act() {

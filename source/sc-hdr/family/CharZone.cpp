@@ -71,19 +71,27 @@ CharAnswer answerOf(const std::vector<CharClickRow>& rows, int step, int item, i
   return item != 0 ? CharAnswer::Random : CharAnswer::Nothing;
 }
 
+bool sayAnswer(CharAnswer answer, int comment, OBJECT_HANDLE zone) {
+  if (answer == CharAnswer::Comment)
+    zone::comment(comment, zone);
+  else if (answer == CharAnswer::Random)
+    zone::randomComment(zone);
+  else
+    return false;
+  return true;
+}
+
 CharAnswer CharZone::answerFor(int gp, int item, int& comment) const { return answerOf(row.clicks, gp, item, comment); }
 
 void CharZone::ON_LBUTTONUP(vec3) {
   KRO_TRACE(" CharZone::ON_LBUTTONUP");
   int number = 0;
-  switch (answerFor(getVarI("game_progress"), getVarI("current_item"), number)) {
+  const CharAnswer answer = answerFor(getVarI("game_progress"), getVarI("current_item"), number);
+  if (sayAnswer(answer, number, owner)) return;
+  switch (answer) {
     case CharAnswer::Nothing:
-      return;
     case CharAnswer::Comment:
-      zone::comment(number, owner);
-      return;
     case CharAnswer::Random:
-      zone::randomComment(owner);
       return;
     case CharAnswer::Talk:
       talk();

@@ -19,6 +19,9 @@
 // rows' progress range), this item on the pointer (0: empty hands) and the variables and
 // flags the row asks for; `comment` gets the comment number of a Comment answer.
 CharAnswer answerOf(const std::vector<CharClickRow>& rows, int step, int item, int& comment);
+// The hero's words of a Comment answer (that comment) or a Random one (a comment on an item
+// that does not fit), from `zone`; false for every other answer.
+bool sayAnswer(CharAnswer answer, int comment, OBJECT_HANDLE zone);
 
 class CharZone : public virtual CodeScript {
  public:

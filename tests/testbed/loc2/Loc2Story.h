@@ -4,6 +4,8 @@
 #pragma once
 
 #include "GameRunner.h"
+#include "LocStart.h"
+#include "TestSupport.h"
 #include "objects/AnimatableObject.h"
 #include "objects/GameObject.h"
 #include "objects/Message.h"
@@ -24,6 +26,20 @@
 namespace loc2 {
 
 using Runner = tb::GameRunner;
+
+// The game started once for the process in the scratch folder `dirName`, on location 2 in
+// `room` at `progress`, with stand-ins of these names, and at rest after the loader's fade.
+inline void startOnce(const char* dirName, int room, int progress, const std::vector<std::string>& standIns) {
+  static kt::TempDir* dir = nullptr;
+  if (dir) return;
+  dir = &kt::programDir(dirName);
+  std::string nodes;
+  for (const std::string& r : standIns) nodes += tb::standIn(r);
+  Runner::startOn("loc1", dir->path(), tb::locStartVars(2, room, progress), nodes);
+  Runner::frames(3);
+  ASSERT_TRUE(tb::loaderFadeOver());
+  Runner::frames(3);
+}
 
 inline size_t mark() { return Runner::log().size(); }
 

@@ -5,9 +5,7 @@
 // the camera manager, the comment object and the relays are stand-ins that record, in order,
 // what they hear; the gear is its own relay. Real Ogre with the GL render system in a real X window.
 #include "GameRunner.h"
-#include "LocStart.h"
 #include "Loc2Story.h"
-#include "TestSupport.h"
 #include "objects/Hero.h"
 #include "sc-hdr/02_01_az_crane.h"
 #include "sc-hdr/02_01_az_dev1.h"
@@ -49,16 +47,7 @@ void heroAtRest() {
 
 class Room0201 : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (s_dir) return;
-    s_dir = &kt::programDir("loc2_room01");
-    std::string nodes;
-    for (const std::string& r : kReceivers) nodes += tb::standIn(r);
-    Runner::startOn("loc1", s_dir->path(), tb::locStartVars(2, 1, 25), nodes);
-    Runner::frames(3);
-    ASSERT_TRUE(tb::loaderFadeOver());
-    Runner::frames(3);
-  }
+  static void SetUpTestSuite() { loc2::startOnce("loc2_room01", 1, 25, kReceivers); }
   void SetUp() override {
     ObjectServices::seedRandomValue(ObjectServices::kFixedRandomSeed);
     // The crane at rest: no arm that works on its own.
@@ -69,10 +58,7 @@ class Room0201 : public ::testing::Test {
     heroAtRest();
   }
   void TearDown() override { hold(0); }
-
-  static kt::TempDir* s_dir;
 };
-kt::TempDir* Room0201::s_dir = nullptr;
 
 TEST_F(Room0201, TheCraneAnswersByItsStateTheItemAndARunningArm) {
   struct Case {

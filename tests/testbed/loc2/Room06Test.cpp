@@ -6,8 +6,6 @@
 // what they hear; the smoke is a real particle system and the persons real animated objects.
 #include "GameRunner.h"
 #include "Loc2Story.h"
-#include "LocStart.h"
-#include "TestSupport.h"
 #include "app/GameApp.h"
 #include "objects/Hero.h"
 #include "sc-hdr/02_06_az_kamin.h"
@@ -67,26 +65,14 @@ float turnOf(const std::string& name) {
 
 class Room0206 : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (s_dir) return;
-    s_dir = &kt::programDir("loc2_room06");
-    std::string nodes;
-    for (const std::string& r : kReceivers) nodes += tb::standIn(r);
-    Runner::startOn("loc1", s_dir->path(), tb::locStartVars(2, 6, 28), nodes);
-    Runner::frames(3);
-    ASSERT_TRUE(tb::loaderFadeOver());
-    Runner::frames(3);
-  }
+  static void SetUpTestSuite() { loc2::startOnce("loc2_room06", 6, 28, kReceivers); }
   void SetUp() override {
     ObjectServices::seedRandomValue(ObjectServices::kFixedRandomSeed);
     hold(0);
     heroAtRest();
   }
   void TearDown() override { hold(0); }
-
-  static kt::TempDir* s_dir;
 };
-kt::TempDir* Room0206::s_dir = nullptr;
 
 TEST_F(Room0206, TheFireplaceTakesTheHelmetThenTheFourIngredients) {
   const std::string z = " from 02_06_az_kamin";
