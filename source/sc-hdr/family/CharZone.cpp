@@ -12,6 +12,28 @@ namespace {
 
 int flag(int item) { return OptionServices::getVarI("item" + std::to_string(item)); }
 
+}  // namespace
+
+CharZone::CharZone(const char* script) : row(charZoneRow(script)) {}
+
+void CharZone::ON_CREATE() {
+  KRO_TRACE(" CharZone::ON_CREATE");
+  hero = getObjectHandleByName("01_guy");
+  personHandle = getObjectHandleByName(row.person);
+}
+
+void CharZone::ON_SETFOCUS() {
+  KRO_TRACE(" CharZone::ON_SETFOCUS");
+  zone::focus();
+}
+
+void CharZone::ON_KILLFOCUS() {
+  KRO_TRACE(" CharZone::ON_KILLFOCUS");
+  zone::leave();
+}
+
+namespace {
+
 bool holds(const FlagTest& test) {
   int sum = 0;
   bool allOne = true;
@@ -41,24 +63,6 @@ bool varsHold(const std::vector<VarIs>& vars) {
 
 }  // namespace
 
-CharZone::CharZone(const char* script) : row(charZoneRow(script)) {}
-
-void CharZone::ON_CREATE() {
-  KRO_TRACE(" CharZone::ON_CREATE");
-  hero = getObjectHandleByName("01_guy");
-  personHandle = getObjectHandleByName(row.person);
-}
-
-void CharZone::ON_SETFOCUS() {
-  KRO_TRACE(" CharZone::ON_SETFOCUS");
-  zone::focus();
-}
-
-void CharZone::ON_KILLFOCUS() {
-  KRO_TRACE(" CharZone::ON_KILLFOCUS");
-  zone::leave();
-}
-
 CharAnswer answerOf(const std::vector<CharClickRow>& rows, int step, int item, int& comment) {
   comment = 0;
   for (const CharClickRow& r : rows) {
@@ -71,11 +75,11 @@ CharAnswer answerOf(const std::vector<CharClickRow>& rows, int step, int item, i
   return item != 0 ? CharAnswer::Random : CharAnswer::Nothing;
 }
 
-bool sayAnswer(CharAnswer answer, int comment, OBJECT_HANDLE zone) {
+bool sayAnswer(CharAnswer answer, int comment, OBJECT_HANDLE sender) {
   if (answer == CharAnswer::Comment)
-    zone::comment(comment, zone);
+    zone::comment(comment, sender);
   else if (answer == CharAnswer::Random)
-    zone::randomComment(zone);
+    zone::randomComment(sender);
   else
     return false;
   return true;
@@ -92,15 +96,10 @@ void CharZone::ON_LBUTTONUP(vec3) {
     case CharAnswer::Nothing:
     case CharAnswer::Comment:
     case CharAnswer::Random:
+    case CharAnswer::Turn:  // a turn is for zones over things; no person's table has one
       return;
     case CharAnswer::Talk:
       talk();
-      return;
-    case CharAnswer::Turn:
-      if (!hero) return;
-      zone::turnToward(hero, owner);
-      ON_NOTIFY(hero);
-      afterTalk();
       return;
     case CharAnswer::Walk:
       walkUp();

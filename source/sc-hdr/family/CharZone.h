@@ -20,8 +20,8 @@
 // flags the row asks for; `comment` gets the comment number of a Comment answer.
 CharAnswer answerOf(const std::vector<CharClickRow>& rows, int step, int item, int& comment);
 // The hero's words of a Comment answer (that comment) or a Random one (a comment on an item
-// that does not fit), from `zone`; false for every other answer.
-bool sayAnswer(CharAnswer answer, int comment, OBJECT_HANDLE zone);
+// that does not fit), from `sender`; false for every other answer.
+bool sayAnswer(CharAnswer answer, int comment, OBJECT_HANDLE sender);
 
 class CharZone : public virtual CodeScript {
  public:

@@ -15,7 +15,7 @@ enum class CharAnswer {
   Talk,     // the hero walks up to the person and the scene starts
   Comment,  // the hero comments (the row's comment number)
   Random,   // one of the four comments on an item that does not fit
-  Turn,     // the hero turns on the spot toward the zone and the scene starts
+  Turn,     // the hero turns on the spot toward the zone and it acts (zones over things)
   Walk,     // the hero walks up to the person, and no scene starts
 };
 
