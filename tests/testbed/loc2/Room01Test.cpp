@@ -422,4 +422,27 @@ TEST_F(Room0201, AFlightAndALandingThatCannotStartAreAnsweredAtOnce) {
   EXPECT_EQ(Runner::object("02_01_raven")->entity->getAttachedObjects().size(), 1u);
 }
 
+TEST_F(Room0201, LoadedAgainTheRavenIdlesOrStaysAway) {
+  struct Case {
+    int state;
+    bool idles, shown;
+  };
+  for (const Case& c : {Case{0, false, true}, Case{1, true, true}, Case{2, false, false}}) {
+    SCOPED_TRACE("state " + std::to_string(c.state));
+    for (const char* o : {"02_01_raven", "02_01_az_raven"}) ObjectServices::setVisible(Runner::handle(o), 1);
+    OptionServices::setVarI("02_01_raven", c.state);
+    raven().idleAnim = 0;
+    loc2::recreate("02_01_az_raven");
+    EXPECT_EQ(raven().idleAnim != 0, c.idles);
+    if (c.idles) {
+      EXPECT_EQ(loc2::enabledAnimations("02_01_raven"), std::set<std::string>{"02"});
+    }
+    EXPECT_EQ(shown("02_01_raven"), c.shown);
+    EXPECT_EQ(shown("02_01_az_raven"), c.shown);
+    EXPECT_FALSE(shown("02_28_busi"));
+    EXPECT_FALSE(shown("02_28_rgear_anim"));
+  }
+  OptionServices::setVarI("02_01_raven", 0);
+}
+
 }  // namespace
