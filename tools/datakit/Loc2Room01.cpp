@@ -16,7 +16,7 @@ namespace {
 Row zone(const char* name, const char* script, int room, Pose pose) {
   return {name, In::Dyn, room, "", "00_box.mesh", nullptr, script, "", pose};
 }
-Row piece(const char* name, int room, const char* mesh, Pose pose) {
+Row prop(const char* name, int room, const char* mesh, Pose pose) {
   return {name, In::Dyn, room, "", mesh, nullptr, nullptr, "", pose};
 }
 // A walk plane of room 01, 2500 units square.
@@ -54,21 +54,21 @@ Part room01() {
   p.rows = {
       wideWalk("02_01_wp_01"),
       wideWalk("02_01_wp_02"),
-      piece("02_01_cranehnd01", 1, "02_01_cranehnd01.mesh", at(-200, 200, 80)),
-      piece("02_01_cranearm01", 1, "02_01_cranearm01.mesh", at(-200, 200, 140)),
-      piece("02_01_leg1", 1, "00_box.mesh", box(-200, 200, 20, 0.1f, 0.1f, 0.4f)),
+      prop("02_01_cranehnd01", 1, "02_01_cranehnd01.mesh", at(-200, 200, 80)),
+      prop("02_01_cranearm01", 1, "02_01_cranearm01.mesh", at(-200, 200, 140)),
+      prop("02_01_leg1", 1, "00_box.mesh", box(-200, 200, 20, 0.1f, 0.1f, 0.4f)),
       zone("02_01_az_crane", "02_01_az_crane.sc", 1, zoneAt(-200)),
       zone("02_01_az_dev1", "02_01_az_dev1.sc", 1, zoneAt(-100)),
       zone("02_01_az_raven", "02_01_az_raven.sc", 1, zoneAt(100)),
-      piece("02_01_az_to02", 1, "00_box.mesh", box(150, -300, 40, 0.4f, 0.4f, 0.4f)),
-      piece("02_01_az_to04", 1, "00_box.mesh", box(-150, -300, 40, 0.4f, 0.4f, 0.4f)),
-      piece("02_01_raven", 1, "02_01_raven.mesh", at(100, 200, 120)),
+      prop("02_01_az_to02", 1, "00_box.mesh", box(150, -300, 40, 0.4f, 0.4f, 0.4f)),
+      prop("02_01_az_to04", 1, "00_box.mesh", box(-150, -300, 40, 0.4f, 0.4f, 0.4f)),
+      prop("02_01_raven", 1, "02_01_raven.mesh", at(100, 200, 120)),
       // The gear is its own relay: the landing hands it to the inventory through it.
       {"02_01_rgear", In::Dyn, 1, "", "00_box.mesh", nullptr, "02_01_rgear.sc", "",
        box(100, 200, 140, 0.1f, 0.1f, 0.1f)},
       // Room 28: the raven's flight seen from below and the falling gear.
-      piece("02_28_busi", 28, "02_28_busi.mesh", at(x28, 200, 100)),
-      piece("02_28_rgear_anim", 28, "02_28_rgear_anim.mesh", at(x28 + 50, 200, 100)),
+      prop("02_28_busi", 28, "02_28_busi.mesh", at(x28, 200, 100)),
+      prop("02_28_rgear_anim", 28, "02_28_rgear_anim.mesh", at(x28 + 50, 200, 100)),
       {"02_28_bk", In::Static, 28, "", "00_plane.mesh", nullptr, nullptr, "", box(x28, 400, 100, 3, 1, 2)},
       {"02_28_bk_svet", In::Static, 28, "", "00_plane.mesh", nullptr, nullptr, "", box(x28, 390, 100, 1, 1, 1)},
   };
