@@ -32,6 +32,11 @@ constexpr int kAnswer2 = 152;
 constexpr int kAnswer3 = 153;
 constexpr int kAnswer4 = 154;
 constexpr int kAnswer5 = 155;
+// The second set of answers: 161, 162, ...
+constexpr int kAnswer11 = 161;
+constexpr int kAnswer12 = 162;
+// The answer before the first: a zone passes the scenario's 149 back.
+constexpr int kAnswer0 = 149;
 }  // namespace gi
 
 // To "01_cam_move" (delivered at once, not queued).
@@ -75,6 +80,10 @@ namespace story {
 constexpr int kCue1 = 151;
 constexpr int kCue2 = 152;
 constexpr int kCue3 = 153;
+constexpr int kCue4 = 154;
+constexpr int kCue5 = 155;
+constexpr int kCue12 = 162;
+constexpr int kCue0 = 149;
 }  // namespace story
 
 // To "00_tutorial".

@@ -76,6 +76,16 @@ void walkThere(OBJECT_HANDLE walker, vec3 target, OBJECT_HANDLE walkMesh, vec3 r
 
 void turnToward(OBJECT_HANDLE hero, OBJECT_HANDLE target) { ObjectServices::turnHeroTo(hero, target, 0); }
 
+int timerOnce(OBJECT_HANDLE owner, int ms) {
+  CGameObject* self = serviceObject(owner);
+  return self ? createTimer(self, ms, 1, self) : 0;
+}
+
+void killTimerOnce(OBJECT_HANDLE owner, int& id) {
+  if (id) killTimer(serviceObject(owner), id);
+  id = 0;
+}
+
 void FrameTimer::start(OBJECT_HANDLE owner) {
   CGameObject* self = serviceObject(owner);
   if (id) killTimer(self, id);

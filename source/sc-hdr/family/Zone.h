@@ -63,6 +63,12 @@ void walkThere(OBJECT_HANDLE walker, vec3 target, OBJECT_HANDLE walkMesh, vec3 r
 // nobody; the zone runs its action right after this returns.
 void turnToward(OBJECT_HANDLE hero, OBJECT_HANDLE target);
 
+// A timer that fires once, `ms` milliseconds of game clock from now, on the script's own
+// object; its id (0 when the object's timer table is full or there is no object).
+int timerOnce(OBJECT_HANDLE owner, int ms);
+// Kills the object's timer of that id when it runs, and sets the id to 0.
+void killTimerOnce(OBJECT_HANDLE owner, int& id);
+
 // A timer of 1 ms repeated until killed, on the script's own object: one tick a frame.
 struct FrameTimer {
   int id = 0;
