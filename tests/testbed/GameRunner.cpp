@@ -31,6 +31,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <iostream>
 #include <stdexcept>
@@ -200,11 +201,55 @@ void startPanelOutsideStory(const std::string& dir, const std::string& extraNode
   GameRunner::frames(5);
 }
 
+namespace {
+
+// The names of the nodes of `extraNodes`.
+std::vector<std::string> nodeNames(const std::string& extraNodes) {
+  std::vector<std::string> names;
+  for (size_t at = extraNodes.find("<node name=\""); at != std::string::npos;
+       at = extraNodes.find("<node name=\"", at + 1)) {
+    const size_t end = extraNodes.find('"', at + 12);
+    if (end == std::string::npos) break;
+    names.push_back(extraNodes.substr(at + 12, end - at - 12));
+  }
+  return names;
+}
+
+// A stand-in takes the place of the fixture's object of its name wherever the fixture puts
+// it: the object's node leaves the folder's other scenes (the rooms' files the start scene
+// includes), so that the scene holds one node of the name.
+void dropStoodIn(const std::string& dir, const std::string& extraNodes) {
+  namespace fs = std::filesystem;
+  const std::vector<std::string> names = nodeNames(extraNodes);
+  if (names.empty()) return;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    const std::string file = e.path().filename().string();
+    if (file == "start.scene" || e.path().extension() != ".scene") continue;
+    std::string s = kt::readFile(e.path().string());
+    bool changed = false;
+    for (const std::string& name : names) {
+      const std::string head = "\n    <node name=\"" + xmlEscape(name) + "\"";
+      const size_t at = s.find(head);
+      if (at == std::string::npos) continue;
+      const size_t single = s.find('\n', at + 1);
+      const bool closed = single != std::string::npos && s.compare(single - 2, 2, "/>") == 0;
+      const size_t end = closed ? single : s.find("\n    </node>", at + 1);
+      if (end == std::string::npos) continue;
+      s.erase(at, (closed ? end : end + 12) - at);
+      changed = true;
+    }
+    if (changed) kt::writeFile(e.path().string(), s);
+  }
+}
+
+}  // namespace
+
 void prepareFolder(const std::string& dir, const std::map<std::string, std::string>& setup,
                    const std::string& extraNodes, const std::vector<std::string>& includes) {
   kt::copyKitFolder(g_fixture, dir);
   kt::makeDirs(dir + "/userdata");
   kt::writeFile(dir + "/start.scene", startScene(setup, extraNodes, includes));
+  dropStoodIn(dir, extraNodes);
   if (g_fromMenu) {
     std::string menu = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<scene formatVersion=\"0.2.0\">\n"
                        "  <includes>\n    <include name=\"00_interface_start.scene\"/>\n  </includes>\n  <nodes>\n"

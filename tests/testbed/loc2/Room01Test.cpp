@@ -355,6 +355,9 @@ TEST_F(Room0201, TheRavenWakesIdlesFliesOffAndItsGearFallsIntoTheInventory) {
   EXPECT_FALSE(shown("02_28_rgear_anim"));
   EXPECT_TRUE(Runner::object("02_01_rgear")->node->getPosition().positionEquals(
       Ogre::Vector3(-161.257f, -1205.148f, -179.139f), 0.01f));
+  // The relay answers its 101 with the count.
+  ASSERT_TRUE(Runner::framesUntil(
+      [&] { return loc2::heardAt(from, "00_game_interface", "777 from 02_01_rgear") != std::string::npos; }, 50));
 
   // Flown off: an empty hand does nothing, an item gives a random comment.
   from = mark();
@@ -410,7 +413,8 @@ TEST_F(Room0201, AFlightAndALandingThatCannotStartAreAnsweredAtOnce) {
     const size_t from = mark();
     Runner::notify("02_01_az_raven", 155, "00_game_interface");
     Runner::frames(3);
-    EXPECT_EQ(heardSince(from, "00_game_interface"), std::vector<std::string>{"155" + z});
+    // The gear's relay answers its 101 with the count.
+    EXPECT_EQ(heardSince(from, "00_game_interface"), (std::vector<std::string>{"155" + z, "777 from 02_01_rgear"}));
     EXPECT_NE(Runner::log().find("Message 7 (101) in script 02_01_rgear", from), std::string::npos);
     EXPECT_EQ(raven().gearAnim, 0);
   });
