@@ -1,0 +1,96 @@
+// Location 3's puzzle rooms 6 and 7: the assembly board and the mirror board. Each board is
+// a board node upright in front of its room's camera, its script's object, and its pieces
+// lie in it in the board's own units. The mirror board's units are the pointer's 1024 x 768
+// pixels (x = pixel x, z = -pixel y), as boardPose gives them. A unit of the assembly board
+// shows as 1.19 pixels, the pointer moving a part by its pixels / 1.19; that board is
+// shifted so that its parts, which lie as far as 640 units down, stay inside the view: its
+// origin shows at pixel (kAssemblyOriginX, kAssemblyOriginY).
+#include <string>
+#include <vector>
+
+#include "Kit.h"
+#include "LocRows.h"
+#include "sc-hdr/tables/Assembly.h"
+
+namespace kit {
+namespace loc {
+namespace {
+
+constexpr int kLocation = 3;
+
+constexpr float kAssemblyOriginX = -80.0f;
+constexpr float kAssemblyOriginY = -60.0f;
+
+// Where the twelve shards lie when the room is entered: around the lower half of the board,
+// apart from each other and from the mirror's place at (384, -165).
+constexpr float kShardStarts[12][2] = {{150, -420}, {260, -560}, {380, -660}, {520, -600}, {650, -660}, {780, -560},
+                                       {880, -420}, {720, -420}, {580, -450}, {440, -420}, {280, -360}, {860, -250}};
+
+Pose assemblyPose(int room) {
+  const Pose b = boardPose(room);
+  const float s = kBoardScale * kAssemblyPixelsPerUnit;
+  return box(b.x + kAssemblyOriginX * kBoardScale, b.y, b.z - kAssemblyOriginY * kBoardScale, s, s, s);
+}
+
+void addBasics(std::vector<Row>& rows, int room) {
+  for (const Row& r : roomBasics(kLocation, room)) rows.push_back(r);
+}
+
+// A piece of a board: a box with the piece script and its number in `key`.
+Row piece(const std::string& name, int room, const char* board, Pose pose, const char* script, const char* key,
+          int number) {
+  return {keep(name),    In::Dyn, room,   "",
+          "00_box.mesh", nullptr, script, keep(std::string(key) + "=" + std::to_string(number)),
+          pose,          nullptr, board};
+}
+
+// The eleven parts stand where the base starts them (it places them again).
+void addAssembly(std::vector<Row>& rows) {
+  const int room = 6;
+  addBasics(rows, room);
+  const char* board = "03_06_base";
+  rows.push_back({board, In::Dyn, room, "", nullptr, nullptr, "03_06_base.sc", "", assemblyPose(room)});
+  for (int k = 0; k < kAssemblyPartCount; ++k)
+    rows.push_back(piece("03_06_part" + twoDigits(k + 1), room, board,
+                         box(kAssemblyParts[k].startX, 0, kAssemblyParts[k].startZ, 0.3f, 0.1f, 0.3f), "03_06_part.sc",
+                         "part_index", k + 1));
+}
+
+// The shards at their start places, and the whole mirror at their common place, in front
+// of them, drawn see-through by its material's alpha.
+void addMirror(std::vector<Row>& rows) {
+  const int room = 7;
+  addBasics(rows, room);
+  const char* board = "03_07_base";
+  rows.push_back({board, In::Dyn, room, "", nullptr, nullptr, "03_07_base.sc", "", boardPose(room)});
+  for (int k = 0; k < 12; ++k)
+    rows.push_back(piece("03_07_mirror_p" + twoDigits(k + 1), room, board,
+                         box(kShardStarts[k][0], 0, kShardStarts[k][1], 0.4f, 0.1f, 0.4f), "03_07_mirror_p.sc", "index",
+                         k + 1));
+  rows.push_back({"03_07_mirror_whole", In::Dyn, room, "", "00_box.mesh", "03_07_mirror", nullptr, "",
+                  box(384, 10, -165, 1.2f, 0.02f, 1.2f), nullptr, board});
+}
+
+void writeMaterials(const std::string& folder) {
+  writeText(folder + "/03_puzzles_boards.material",
+            "// The puzzle boards of rooms 6 and 7.\n\n"
+            "material 03_07_mirror\n{\n    technique\n    {\n        pass\n        {\n"
+            "            lighting off\n            scene_blend alpha_blend\n            depth_write off\n"
+            "            texture_unit\n            {\n                texture 00_white.png\n"
+            "                colour_op_ex modulate src_texture src_manual 0.7 0.85 1\n"
+            "            }\n        }\n    }\n}\n");
+}
+
+Part boards() {
+  Part part;
+  addAssembly(part.rows);
+  addMirror(part.rows);
+  part.files = writeMaterials;
+  return part;
+}
+
+const RegisterPart kBoards(kLocation, 300, &boards);
+
+}  // namespace
+}  // namespace loc
+}  // namespace kit
