@@ -1,10 +1,11 @@
 // Location 3's puzzle rooms 6 and 7: the assembly board and the mirror board. Each board is
 // a board node upright in front of its room's camera, its script's object, and its pieces
-// lie in it in the board's own units. The mirror board's units are the pointer's 1024 x 768
-// pixels (x = pixel x, z = -pixel y), as boardPose gives them. A unit of the assembly board
-// shows as 1.19 pixels, the pointer moving a part by its pixels / 1.19; that board is
-// shifted so that its parts, which lie as far as 640 units down, stay inside the view: its
-// origin shows at pixel (kAssemblyOriginX, kAssemblyOriginY).
+// lie in it in the board's own units, x to the right and z upwards. The boards' scripts move
+// a piece by the pointer's pixels: one unit a pixel on the mirror board, one unit for 1.19
+// pixels on the assembly board. So that a carried piece stays under the pointer, each board
+// is scaled so that a unit shows as that many pixels about the middle of the view (the view
+// leans a little, so a unit shows some 10 per cent larger at the top of the view than at its
+// bottom), with the middle of its pieces there.
 #include <string>
 #include <vector>
 
@@ -18,19 +19,22 @@ namespace {
 
 constexpr int kLocation = 3;
 
-constexpr float kAssemblyOriginX = -80.0f;
-constexpr float kAssemblyOriginY = -60.0f;
+// A board of boardPose shows about 0.70 pixels a unit about the view's middle, where its
+// point (512, -384) shows.
+constexpr float kBoardPosePixels = 0.70f;
+
+// The board of `room` whose point (x, z) shows at the middle of the view and a unit there as
+// `pixels` pixels.
+Pose boardShown(int room, float pixels, float x, float z) {
+  const Pose b = boardPose(room);
+  const float s = kBoardScale * pixels / kBoardPosePixels;
+  return box(b.x + 512 * kBoardScale - x * s, b.y, b.z - 384 * kBoardScale - z * s, s, s, s);
+}
 
 // Where the twelve shards lie when the room is entered: around the lower half of the board,
 // apart from each other and from the mirror's place at (384, -165).
 constexpr float kShardStarts[12][2] = {{150, -420}, {260, -560}, {380, -660}, {520, -600}, {650, -660}, {780, -560},
                                        {880, -420}, {720, -420}, {580, -450}, {440, -420}, {280, -360}, {860, -250}};
-
-Pose assemblyPose(int room) {
-  const Pose b = boardPose(room);
-  const float s = kBoardScale * kAssemblyPixelsPerUnit;
-  return box(b.x + kAssemblyOriginX * kBoardScale, b.y, b.z - kAssemblyOriginY * kBoardScale, s, s, s);
-}
 
 void addBasics(std::vector<Row>& rows, int room) {
   for (const Row& r : roomBasics(kLocation, room)) rows.push_back(r);
@@ -49,7 +53,8 @@ void addAssembly(std::vector<Row>& rows) {
   const int room = 6;
   addBasics(rows, room);
   const char* board = "03_06_base";
-  rows.push_back({board, In::Dyn, room, "", nullptr, nullptr, "03_06_base.sc", "", assemblyPose(room)});
+  rows.push_back({board, In::Dyn, room, "", nullptr, nullptr, "03_06_base.sc", "",
+                  boardShown(room, kAssemblyPixelsPerUnit, 502, -378)});
   for (int k = 0; k < kAssemblyPartCount; ++k)
     rows.push_back(piece("03_06_part" + twoDigits(k + 1), room, board,
                          box(kAssemblyParts[k].startX, 0, kAssemblyParts[k].startZ, 0.3f, 0.1f, 0.3f), "03_06_part.sc",
@@ -62,7 +67,7 @@ void addMirror(std::vector<Row>& rows) {
   const int room = 7;
   addBasics(rows, room);
   const char* board = "03_07_base";
-  rows.push_back({board, In::Dyn, room, "", nullptr, nullptr, "03_07_base.sc", "", boardPose(room)});
+  rows.push_back({board, In::Dyn, room, "", nullptr, nullptr, "03_07_base.sc", "", boardShown(room, 1, 512, -400)});
   for (int k = 0; k < 12; ++k)
     rows.push_back(piece("03_07_mirror_p" + twoDigits(k + 1), room, board,
                          box(kShardStarts[k][0], 0, kShardStarts[k][1], 0.4f, 0.1f, 0.4f), "03_07_mirror_p.sc", "index",
