@@ -22,8 +22,8 @@ class Script_04_09_base : public Minigame {
   void ON_NOTIFY(int param) override;
 
   struct WIRE_TILE {
-    int quarters = 0;      // 0-3
-    float progress = 0;    // of the running quarter turn, 0 to 1
+    int quarters = 0;    // 0-3
+    float progress = 0;  // of the running quarter turn, 0 to 1
     OBJECT_HANDLE handle = 0;
   };
 

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int kRoom = 10;
-constexpr int kTip = 16011;        // the tip, shown by "interface", answered when closed
+constexpr int kTip = 16011;  // the tip, shown by "interface", answered when closed
 constexpr int kIntroduction = 4022;
 constexpr int kFirstLine = 4012;
 constexpr int kLastLine = 4021;
@@ -173,7 +173,8 @@ void Script_04_10_base::EndingProgress() {
 
 void Script_04_10_base::CameraProgress() {
   if (failed) return;
-  if (!pushed) speed = speed < 0.0f ? std::max(speed - kDrift * dt, -kTopSpeed) : std::min(speed + kDrift * dt, kTopSpeed);
+  if (!pushed)
+    speed = speed < 0.0f ? std::max(speed - kDrift * dt, -kTopSpeed) : std::min(speed + kDrift * dt, kTopSpeed);
   cam.x += speed * dt * 10.0f;
   if (cam.x < kLeftEnd) {
     cam.x = kLeftEnd;
@@ -249,7 +250,8 @@ void Script_04_10_base::RecProgress() {
 void Script_04_10_base::RecUpdateVisible() { setVisible(rec, recShown); }
 
 void Script_04_10_base::ArrowsColorProgress() {
-  for (int i = 0; i < 2; ++i) arrowGlow[i] = arrowZone == i + 1 ? rise(arrowGlow[i], 2.0f, 1.0f) : fall(arrowGlow[i], 2.0f);
+  for (int i = 0; i < 2; ++i)
+    arrowGlow[i] = arrowZone == i + 1 ? rise(arrowGlow[i], 2.0f, 1.0f) : fall(arrowGlow[i], 2.0f);
   ArrowsColorUpdate();
 }
 

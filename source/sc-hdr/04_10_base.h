@@ -33,7 +33,7 @@ class Script_04_10_base : public Minigame {
   int failed = 0;
   int filming = 0;
   int pushed = 0;
-  int skipOpen = 0;  // the game interface asks the player whether to skip
+  int skipOpen = 0;   // the game interface asks the player whether to skip
   int deferred = -1;  // the last number that came while it asked
   int recBlinking = 0, recShown = 0;
   float recProgress = 0;

@@ -32,14 +32,14 @@ vec3 all(float s) { return vec3{s, s, s}; }
 using S = Script_05_12_base;
 
 const S::StateRow S::kStates[8] = {
-    {0.0f, nullptr, nullptr},                      // idle
-    {2.0f, &S::BigUpTick, &S::BigUpEnd},           // the large card comes up
-    {0.0f, nullptr, nullptr},                      // it stands
-    {2.0f, &S::BigLeaveTick, &S::BigLeaveEnd},     // it leaves
-    {2.0f, &S::SmallUpTick, &S::SmallUpEnd},       // the small cards come up
-    {0.0f, nullptr, nullptr},                      // they stand
-    {2.0f, &S::SmallLeaveTick, &S::SmallLeaveEnd}, // they leave
-    {8.0f, nullptr, &S::WrongBlinkEnd},            // the right card blinks
+    {0.0f, nullptr, nullptr},                       // idle
+    {2.0f, &S::BigUpTick, &S::BigUpEnd},            // the large card comes up
+    {0.0f, nullptr, nullptr},                       // it stands
+    {2.0f, &S::BigLeaveTick, &S::BigLeaveEnd},      // it leaves
+    {2.0f, &S::SmallUpTick, &S::SmallUpEnd},        // the small cards come up
+    {0.0f, nullptr, nullptr},                       // they stand
+    {2.0f, &S::SmallLeaveTick, &S::SmallLeaveEnd},  // they leave
+    {8.0f, nullptr, &S::WrongBlinkEnd},             // the right card blinks
 };
 
 Script_05_12_base::Script_05_12_base() : Minigame(kRoom) {}

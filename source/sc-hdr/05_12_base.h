@@ -18,14 +18,14 @@ class Script_05_12_base : public Minigame {
 
   // The round's states.
   enum State {
-    kIdle,          // 0
-    kBigComesUp,    // 1
-    kBigStands,     // 2: a button release moves on
-    kBigLeaves,     // 3
-    kSmallComeUp,   // 4
-    kSmallStand,    // 5: a card click is judged
-    kSmallLeave,    // 6
-    kWrongShown,    // 7: the error card blinks over the right card
+    kIdle,         // 0
+    kBigComesUp,   // 1
+    kBigStands,    // 2: a button release moves on
+    kBigLeaves,    // 3
+    kSmallComeUp,  // 4
+    kSmallStand,   // 5: a card click is judged
+    kSmallLeave,   // 6
+    kWrongShown,   // 7: the error card blinks over the right card
   };
 
   Script_05_12_base();

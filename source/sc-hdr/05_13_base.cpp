@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int kRoom = 13;
-constexpr int kPillUp = 200;  // + the pill's number, from its piece
+constexpr int kPillUp = 200;    // + the pill's number, from its piece
 constexpr int kReported = 152;  // the scenario, after the puzzle
 constexpr int kWrongLine = 5021;
 constexpr int kFirstLanding = 5005;  // 5005 to 5007
@@ -125,10 +125,18 @@ void Script_05_13_base::CupProgress() {
 
 void Script_05_13_base::CupUpdatePosition() {
   switch (cupState) {
-    case kCupNeeded: cupPos = kCupDown; break;
-    case kCupRising: cupPos = ease::lerp(kCupDown, kCupUp, t); break;
-    case kCupSinking: cupPos = ease::lerp(kCupDown, kCupUp, 1.0f - t); break;
-    default: cupPos = kCupUp; break;
+    case kCupNeeded:
+      cupPos = kCupDown;
+      break;
+    case kCupRising:
+      cupPos = ease::lerp(kCupDown, kCupUp, t);
+      break;
+    case kCupSinking:
+      cupPos = ease::lerp(kCupDown, kCupUp, 1.0f - t);
+      break;
+    default:
+      cupPos = kCupUp;
+      break;
   }
   setObjPosition(cup, cupPos);
 }
