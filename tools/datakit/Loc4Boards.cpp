@@ -3,6 +3,7 @@
 // of the filming scene, the masked rival with his head bone and his two talks, the bats,
 // the recording light and the two edge arrows.
 #include <string>
+#include <vector>
 
 #include "Kit.h"
 #include "LocRows.h"
@@ -49,7 +50,7 @@ void addFilming(Part& part) {
   // The rig's bone carries the camera in skeleton units; the rig stays at the origin.
   part.rows.push_back({"00_cam_move2", In::Dyn, room, "", "00_cam_rig.mesh", nullptr, nullptr, "", kAt0});
   part.rows.push_back({"06_rival", In::Dyn, room, "T_ANIM_OBJ", "06_rival.mesh", nullptr, nullptr, "",
-                       at(x, 300, 0), "06_rival.skeleton:dlg1,06_rival.skeleton:dlg2"});
+                       at(x, 300, 0), "06_rival_dlg.skeleton:dlg1,06_rival_dlg.skeleton:dlg2"});
   part.rows.push_back(
       {"04_10_mask", In::Dyn, room, "", "00_box.mesh", "04_10_mask", nullptr, "", box(x, 280, 60, 0.2f, 0.1f, 0.2f)});
   for (int n = 1; n <= 3; ++n)
@@ -72,7 +73,10 @@ void writeFiles(const std::string& folder) {
   m += tinted("04_10_arrowl", "0.5 0.5 0.5");
   m += tinted("04_10_arrowr", "0.5 0.5 0.5");
   writeText(folder + "/04_boards.material", m);
-  writeBoneRig(folder, "06_rival", {"06_rival_Bip01", "06_rival_Bip01_Head"}, {{"dlg1", 2.0f}, {"dlg2", 2.0f}}, true);
+  // The rival's own rig, and his two talks in a file of their own that the entity links.
+  const std::vector<std::string> bones = {"06_rival_Bip01", "06_rival_Bip01_Head"};
+  writeBoneRig(folder, "06_rival", bones, {}, true);
+  writeBoneRig(folder, "06_rival_dlg", bones, {{"dlg1", 2.0f}, {"dlg2", 2.0f}}, false);
 }
 
 Part boards() {

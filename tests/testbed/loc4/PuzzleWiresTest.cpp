@@ -39,8 +39,7 @@ class Wires : public ::testing::Test {
     if (s_dir) return;
     s_dir = &kt::programDir("loc4_wires");
     Runner::startOn("loc1", s_dir->path(), tb::locStartVars(4, 9, 47),
-                    tb::standIn("00_game_interface") + tb::standIn("00_movies") + tb::standIn("interface") +
-                        tb::standIn("04_02_rectbk"));
+                    tb::standIn("00_game_interface") + tb::standIn("00_movies") + tb::standIn("interface"));
     ASSERT_TRUE(tb::loaderFadeOver());
     tb::enterPuzzleRoom("04_09_Camera01_cam");
   }
@@ -157,7 +156,8 @@ size_t lineAt(const std::string& log, const std::string& part, size_t from) {
 void expectEndMessagesInOrder(size_t from) {
   const std::string log = Runner::log();
   const size_t over = lineAt(log, "test_echo interface: notify 20001 from none", from);
-  const size_t lights = lineAt(log, "test_echo 04_02_rectbk: notify 102 from 04_09_base", from);
+  // Room 02's background script is the real one.
+  const size_t lights = lineAt(log, "Message 7 (102) in script 04_02_bk.sc", from);
   const size_t answer = lineAt(log, "test_echo 00_game_interface: notify 151 from 04_09_base", from);
   EXPECT_LT(over, lights);
   EXPECT_LT(lights, answer);
@@ -207,7 +207,7 @@ TEST_F(Wires, TheDealtBoardSolvedByItsClicksEndsOnceAndTurnsNoMore) {
   EXPECT_EQ(board().turning, -1);
   EXPECT_EQ(board().tiles[0].quarters, 0);
   EXPECT_EQ(Runner::var("game_progress"), 51);
-  EXPECT_EQ(heard("04_02_rectbk", 102, "04_09_base"), 2);
+  EXPECT_EQ(tb::occurrences(Runner::log(), "Message 7 (102) in script 04_02_bk.sc"), 2);
 }
 
 }  // namespace
