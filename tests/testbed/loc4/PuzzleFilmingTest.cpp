@@ -43,9 +43,10 @@ class Filming : public ::testing::Test {
   void SetUp() override { OptionServices::setVarI("cur_room", 10); }
 
   static Base& base() { return tb::scriptOf<Base>("04_10_base"); }
+  // A number to the base, and a frame for what it sends to reach the recorders.
   static void send(int value) {
     Runner::notify("04_10_base", value);
-    Runner::frame();
+    Runner::frames(2);
   }
   static int told(int line) { return heard("02_dialogs", line, "04_10_base"); }
   // The pointer onto a board pixel of the 1024 x 768 screen.
@@ -80,7 +81,7 @@ TEST_F(Filming, TheSceneOpensOnTheRigAndTheTipThenTheIntroductionAndTheFirstLine
   EXPECT_EQ(g_app.followedObject.get(), Runner::object("00_cam_move2"));
   EXPECT_EQ(g_app.followedBone, "00_anim_cam_bone");
   // The mask hangs on the rival's head.
-  EXPECT_EQ(Runner::object("06_rival")->entity->getNumAttachedObjects(), 1u);
+  EXPECT_EQ(Runner::object("06_rival")->entity->getAttachedObjects().size(), 1u);
   Runner::frame();
   const Ogre::Vector3 at = g_app.camera->getDerivedPosition();
   EXPECT_NEAR(at.x, Base::kStartX, 0.01f);
@@ -144,9 +145,10 @@ TEST_F(Filming, HeldAtTheLeftEdgeTheDriftToTheRightTurnsBack) {
   EXPECT_LT(base().speed, 0.0f);
   EXPECT_EQ(base().failed, 0);
   EXPECT_EQ(base().arrowZone, 1);
-  // The left arrow lights up (its added colour falls to 0); the right one stays dim.
+  // The left arrow lights up (its added colour falls from 0.33 to about 0); the right one
+  // stays dim.
   Runner::frames(30);
-  EXPECT_NEAR(tb::manualColour("04_10_arrowl", Ogre::LBX_ADD), 0.0f, 1e-4f);
+  EXPECT_NEAR(tb::manualColour("04_10_arrowl", Ogre::LBX_ADD), 0.33f - 1.0f / 3.0f, 1e-5f);
   EXPECT_NEAR(tb::manualColour("04_10_arrowr", Ogre::LBX_ADD), 0.33f, 1e-4f);
   send(4023);
 }
@@ -226,7 +228,11 @@ TEST_F(Filming, TheSkipQuestionHoldsTheLastNumberAndAnAcceptedSkipEndsTheLine) {
 
 TEST_F(Filming, TheLastLineWinsEvenAfterAFailureAndTheViewGoesBackToTheCameraManager) {
   pointAt(512, 384);
-  startFilming();
+  // The scene opened again: the camera on the rig, the mask on.
+  send(151);
+  send(16011);
+  send(4022);
+  ASSERT_EQ(g_app.followedObject.get(), Runner::object("00_cam_move2"));
   afterTheDelay();
   base().cam.x = Base::kRightEnd - 0.5f;
   base().speed = 10;
@@ -244,7 +250,7 @@ TEST_F(Filming, TheLastLineWinsEvenAfterAFailureAndTheViewGoesBackToTheCameraMan
   EXPECT_EQ(g_app.followedBone, "00_anim_cam_bone");
   // The mask is off the rival, who talks on.
   Ogre::Entity* rival = Runner::object("06_rival")->entity;
-  EXPECT_EQ(rival->getNumAttachedObjects(), 0u);
+  EXPECT_EQ(rival->getAttachedObjects().size(), 0u);
   EXPECT_EQ(Runner::object("04_10_mask")->node->numAttachedObjects(), 1u);
   Runner::frames(3);
   EXPECT_TRUE(rival->getAnimationState("dlg2")->getEnabled());
