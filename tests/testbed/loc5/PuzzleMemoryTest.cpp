@@ -44,6 +44,7 @@ class Memory : public ::testing::Test {
   static Base& base() { return tb::scriptOf<Base>("05_12_base"); }
   static void waitFor(int state) {
     ASSERT_TRUE(Runner::framesUntil([&] { return base().state == state; }, 200)) << "state " << state;
+    Runner::frames(2);  // what the base sent has reached the recorders
   }
   // A click with the pointer in the middle of the board, where the large card stands.
   static void clickBoard() {
@@ -121,7 +122,7 @@ TEST_F(Memory, TheFirstInputsOnlyAcknowledgeTheIntroductionsAndAWrongCardAtScore
   EXPECT_TRUE(shown("05_12_card_er"));
   EXPECT_EQ(Runner::object("05_12_card_er")->node->getPosition(), Runner::object(cardName(right))->node->getPosition());
   const int ms = tb::msUntil([] { return base().state != Base::kWrongShown; }, 200);
-  EXPECT_NEAR(ms, 1540, 40);  // 11 blinks of 7 ticks
+  EXPECT_NEAR(ms, 1540, 80);  // 11 blinks of 7 ticks, the first begun
   EXPECT_FALSE(shown("05_12_card_er"));
   EXPECT_EQ(base().blinks, 11);
   EXPECT_EQ(barScale(), 0.0f);

@@ -221,7 +221,7 @@ TEST_F(Pills, TheEmptiedTableEndsThePuzzleOnceAndTheReportGoesOutAfterIt) {
   EXPECT_EQ(heard("interface", 20001), 1);
   // The scenario's 152 after the puzzle reports the pills.
   Runner::notify("05_13_base", 152);
-  Runner::frame();
+  Runner::frames(2);
   EXPECT_EQ(heard("05_04_tabletki", 100, "05_13_base"), 1);
   EXPECT_EQ(heard("00_game_interface", 151, "05_13_base"), 2);
 }

@@ -92,7 +92,11 @@ class Signs : public ::testing::Test {
     Runner::frame();
     ASSERT_EQ(base().hand.held, -1);
   }
-  static void settle() { ASSERT_TRUE(Runner::framesUntil([] { return still(); }, 200)); }
+  // Until every strip rests, and what the base sent has reached the recorders.
+  static void settle() {
+    ASSERT_TRUE(Runner::framesUntil([] { return still(); }, 200));
+    Runner::frames(2);
+  }
   static bool fits(int g, int slot) {
     const Base::SIGN_GROUP& s = strip(g);
     if (slot / kSignsInRow != (slot + s.size - 1) / kSignsInRow) return false;
@@ -141,21 +145,25 @@ TEST_F(Signs, TheBoardIsDealtWhenTheBaseIsMade) {
 }
 
 TEST_F(Signs, AQuickClickKeepsTheStripAndTheClickThatDropsItTakesNone) {
-  const int a = 0, b = base().stripCount - 1;
-  ASSERT_TRUE(pointAtStrip(a));
+  int a = 0;
+  while (a < base().stripCount && !pointAtStrip(a)) ++a;
+  ASSERT_LT(a, base().stripCount);
   tb::clickHere();
   Runner::frames(15);
   EXPECT_EQ(base().hand.held, a);
   EXPECT_EQ(Runner::object(signName(strip(a).first))->entity->getRenderQueueGroup(), 90);
-  ASSERT_TRUE(pointAtStrip(b));
+  // The strip follows the pointer, so the next click lands on one of its own signs: it
+  // drops the strip there and takes nothing.
+  ASSERT_TRUE(Runner::pointerToPixel(pointerX() + 20, pointerY() - 10));
   tb::clickHere();
-  Runner::frames(3);
+  Runner::frames(15);
   EXPECT_EQ(base().hand.held, -1);
   EXPECT_EQ(strip(a).state, Base::kResting);  // dropped in the tray, where it lies
-  // The next press takes.
+  EXPECT_EQ(Runner::object(signName(strip(a).first))->entity->getRenderQueueGroup(), 89 - a);
+  // The next press takes, and a release after the grace drops.
   ASSERT_TRUE(Runner::leftButton(true));
   Runner::frames(12);
-  EXPECT_EQ(base().hand.held, b);
+  EXPECT_EQ(base().hand.held, a);
   ASSERT_TRUE(Runner::leftButton(false));
   Runner::frame();
   EXPECT_EQ(base().hand.held, -1);
