@@ -1,4 +1,5 @@
-// The compiled script "05_12_az_card.sc": the click zone of a small card of the memory board, which sends its number to the board's base.
+// The compiled script "05_12_az_card.sc": the click zone of a small card of the memory board, which sends its number to
+// the board's base.
 #pragma once
 
 #include "sc-hdr/family/PuzzlePiece.h"

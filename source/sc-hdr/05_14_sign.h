@@ -1,4 +1,5 @@
-// The compiled script "05_14_sign.sc": a loose sign of the signs board, which sends its number to the board's base when pressed.
+// The compiled script "05_14_sign.sc": a loose sign of the signs board, which sends its number to the board's base when
+// pressed.
 #pragma once
 
 #include "sc-hdr/family/PuzzlePiece.h"

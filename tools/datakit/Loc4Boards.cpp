@@ -35,8 +35,7 @@ void addWires(Part& part) {
     const float z = -154.0f - 92.0f * static_cast<float>((n - 1) / 10);
     const char* tile = keep("04_09_wire_" + twoDigits(n));
     part.rows.push_back({tile, In::Dyn, room, "", "00_box.mesh", "04_09_wire", "04_09_wire.sc",
-                         keep("index=" + std::to_string(n)), box(x, 0, z, 0.6f, 0.1f, 0.6f), nullptr,
-                         "04_09_board"});
+                         keep("index=" + std::to_string(n)), box(x, 0, z, 0.6f, 0.1f, 0.6f), nullptr, "04_09_board"});
   }
   // The room background of room 02 that the mended wires light up.
   part.rows.push_back({"04_02_rectbk", In::Dyn, 2, "", nullptr, nullptr, "04_02_bk.sc", "", kAt0});
@@ -49,15 +48,15 @@ void addFilming(Part& part) {
   part.rows.push_back({"04_10_base", In::Dyn, room, "", nullptr, nullptr, "04_10_base.sc", "", kAt0});
   // The rig's bone carries the camera in skeleton units; the rig stays at the origin.
   part.rows.push_back({"00_cam_move2", In::Dyn, room, "", "00_cam_rig.mesh", nullptr, nullptr, "", kAt0});
-  part.rows.push_back({"06_rival", In::Dyn, room, "T_ANIM_OBJ", "06_rival.mesh", nullptr, nullptr, "",
-                       at(x, 300, 0), "06_rival_dlg.skeleton:dlg1,06_rival_dlg.skeleton:dlg2"});
+  part.rows.push_back({"06_rival", In::Dyn, room, "T_ANIM_OBJ", "06_rival.mesh", nullptr, nullptr, "", at(x, 300, 0),
+                       "06_rival_dlg.skeleton:dlg1,06_rival_dlg.skeleton:dlg2"});
   part.rows.push_back(
       {"04_10_mask", In::Dyn, room, "", "00_box.mesh", "04_10_mask", nullptr, "", box(x, 280, 60, 0.2f, 0.1f, 0.2f)});
   for (int n = 1; n <= 3; ++n)
-    part.rows.push_back({keep("04_10_bat" + std::to_string(n)), In::Dyn, room, "", "00_box.mesh", "04_10_bat",
-                         nullptr, "", box(x - 200 + 100 * n, 350, 150, 0.1f, 0.05f, 0.3f)});
-  part.rows.push_back(
-      {"04_10_rec", In::Dyn, room, "", "00_box.mesh", "04_10_rec", nullptr, "", box(x + 200, 200, 150, 0.1f, 0.1f, 0.1f)});
+    part.rows.push_back({keep("04_10_bat" + std::to_string(n)), In::Dyn, room, "", "00_box.mesh", "04_10_bat", nullptr,
+                         "", box(x - 200 + 100 * n, 350, 150, 0.1f, 0.05f, 0.3f)});
+  part.rows.push_back({"04_10_rec", In::Dyn, room, "", "00_box.mesh", "04_10_rec", nullptr, "",
+                       box(x + 200, 200, 150, 0.1f, 0.1f, 0.1f)});
   part.rows.push_back({"04_10_arrow_l", In::Dyn, room, "", "00_box.mesh", "04_10_arrowl", nullptr, "",
                        box(x - 250, 200, 0, 0.2f, 0.05f, 0.2f)});
   part.rows.push_back({"04_10_arrow_r", In::Dyn, room, "", "00_box.mesh", "04_10_arrowr", nullptr, "",

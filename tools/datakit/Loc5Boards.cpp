@@ -41,8 +41,8 @@ void addMemory(Part& part) {
   for (const Row& r : roomBasics(kLoc, room)) part.rows.push_back(r);
   part.rows.push_back({"05_12_base", In::Dyn, room, "", nullptr, nullptr, "05_12_base.sc", "", kAt0});
   part.rows.push_back({board, In::Dyn, room, "", nullptr, nullptr, nullptr, "", boardPose(room)});
-  part.rows.push_back(
-      onBoard("05_12_card", room, "00_box.mesh", "05_12_card1", nullptr, "", box(512, 0, -360, 2.4f, 0.05f, 2.4f), board));
+  part.rows.push_back(onBoard("05_12_card", room, "00_box.mesh", "05_12_card1", nullptr, "",
+                              box(512, 0, -360, 2.4f, 0.05f, 2.4f), board));
   part.rows.push_back(onBoard("05_12_card_er", room, "00_box.mesh", "05_12_card1", nullptr, "",
                               box(0, -10, 0, 1.0f, 0.05f, 1.0f), board));
   // Each small card's click zone lies just behind it: the card shows, the zone is picked.
@@ -72,8 +72,8 @@ void addPills(Part& part) {
                                 keep("05_13_pill" + std::to_string((n - 1) / 4 + 1)), "05_13_pill.sc",
                                 keep("index=" + std::to_string(n)),
                                 box(40.0f * static_cast<float>(n), 0, -300, 0.3f, 0.1f, 0.3f), board));
-  part.rows.push_back(
-      onBoard("05_13_cup", room, "00_box.mesh", "05_13_cup1", nullptr, "", box(512, 10, -900, 1.2f, 0.05f, 1.2f), board));
+  part.rows.push_back(onBoard("05_13_cup", room, "00_box.mesh", "05_13_cup1", nullptr, "",
+                              box(512, 10, -900, 1.2f, 0.05f, 1.2f), board));
   part.rows.push_back(onBoard("05_13_cup_up", room, "00_box.mesh", "05_13_cup1u", nullptr, "",
                               box(0, -10, 60, 1.0f, 1.0f, 0.3f), "05_13_cup"));
 }
@@ -86,9 +86,8 @@ void addSigns(Part& part) {
   part.rows.push_back({board, In::Dyn, room, "", nullptr, nullptr, nullptr, "", boardPose(room)});
   // The base places the slots and deals the signs.
   for (int n = 1; n <= 36; ++n) {
-    part.rows.push_back(onBoard(keep("05_14_sign_" + twoDigits(n)), room, "00_box.mesh", "05_14_sign1",
-                                "05_14_sign.sc", keep("sign_index=" + std::to_string(n)), box(0, -10, 0, 0.24f, 0.05f, 0.3f),
-                                board));
+    part.rows.push_back(onBoard(keep("05_14_sign_" + twoDigits(n)), room, "00_box.mesh", "05_14_sign1", "05_14_sign.sc",
+                                keep("sign_index=" + std::to_string(n)), box(0, -10, 0, 0.24f, 0.05f, 0.3f), board));
     part.rows.push_back(onBoard(keep("05_14_signg_" + twoDigits(n)), room, "00_box.mesh", "05_14_sign1", nullptr, "",
                                 box(0, 0, 0, 0.24f, 0.05f, 0.3f), board));
     part.rows.push_back(onBoard(keep("05_14_signb_" + twoDigits(n)), room, "00_box.mesh", "05_14_back", nullptr, "",

@@ -58,9 +58,7 @@ class Memory : public ::testing::Test {
     Runner::frames(2);
   }
   static float barScale() { return Runner::object("05_12_timeline")->node->getScale().x; }
-  static std::string bigMaterial() {
-    return Runner::object("05_12_card")->entity->getSubEntity(0)->getMaterialName();
-  }
+  static std::string bigMaterial() { return Runner::object("05_12_card")->entity->getSubEntity(0)->getMaterialName(); }
   static bool shown(const std::string& name) { return Runner::object(name)->entity->isVisible(); }
   // One round: the large card left, the small cards up, the card k clicked.
   static void answer(int k) {

@@ -121,7 +121,8 @@ TEST_F(Pills, ClicksWhileTheCupMovesOrAPillFliesDoNothing) {
   Runner::frame();
   EXPECT_EQ(base().flying, -1);
   EXPECT_EQ(heard("00_movies", 5005, "05_13_base") + heard("00_movies", 5006, "05_13_base") +
-                heard("00_movies", 5007, "05_13_base"), 1);
+                heard("00_movies", 5007, "05_13_base"),
+            1);
 }
 
 TEST_F(Pills, TheAskedKindIsAlwaysStillOnTheTable) {

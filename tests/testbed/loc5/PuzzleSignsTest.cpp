@@ -203,7 +203,8 @@ TEST_F(Signs, AStripDroppedPartlyOverAPlacedStripSlidesBackIntoTheTray) {
       for (int i = 0; i < kSignSlots && c == -1; ++i) {
         if (p == q || i == strip(q).first || !fits(q, i)) continue;
         const bool over = i < strip(p).first + strip(p).size && strip(p).first < i + strip(q).size;
-        const bool ownFree = strip(q).first + strip(q).size <= strip(p).first || strip(p).first + strip(p).size <= strip(q).first;
+        const bool ownFree =
+            strip(q).first + strip(q).size <= strip(p).first || strip(p).first + strip(p).size <= strip(q).first;
         if (over && ownFree) a = p, c = q, slot = i;
       }
   ASSERT_NE(c, -1);
