@@ -14,15 +14,6 @@ namespace {
 
 constexpr int kLoc = 4;
 
-// An unlit material of the kit's white picture, tinted "r g b".
-std::string tinted(const std::string& name, const std::string& colour) {
-  return "material " + name +
-         "\n{\n    technique\n    {\n        pass\n        {\n            lighting off\n"
-         "            texture_unit\n            {\n                texture 00_white.png\n"
-         "                colour_op_ex modulate src_texture src_manual " +
-         colour + "\n            }\n        }\n    }\n}\n\n";
-}
-
 void addWires(Part& part) {
   const int room = 9;
   for (const Row& r : roomBasics(kLoc, room)) part.rows.push_back(r);
@@ -65,12 +56,12 @@ void addFilming(Part& part) {
 
 void writeFiles(const std::string& folder) {
   std::string m = "// The wires board and the filming room of location 4.\n\n";
-  m += tinted("04_09_wire", "0.7 0.5 0.2");
-  m += tinted("04_10_mask", "0.9 0.9 0.9");
-  m += tinted("04_10_bat", "0.2 0.2 0.2");
-  m += tinted("04_10_rec", "1 0 0");
-  m += tinted("04_10_arrowl", "0.5 0.5 0.5");
-  m += tinted("04_10_arrowr", "0.5 0.5 0.5");
+  m += tintedMaterial("04_09_wire", "0.7 0.5 0.2");
+  m += tintedMaterial("04_10_mask", "0.9 0.9 0.9");
+  m += tintedMaterial("04_10_bat", "0.2 0.2 0.2");
+  m += tintedMaterial("04_10_rec", "1 0 0");
+  m += tintedMaterial("04_10_arrowl", "0.5 0.5 0.5");
+  m += tintedMaterial("04_10_arrowr", "0.5 0.5 0.5");
   writeText(folder + "/04_boards.material", m);
   // The rival's own rig, and his two talks in a file of their own that the entity links.
   const std::vector<std::string> bones = {"06_rival_Bip01", "06_rival_Bip01_Head"};

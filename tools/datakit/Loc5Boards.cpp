@@ -14,15 +14,6 @@ namespace {
 
 constexpr int kLoc = 5;
 
-// An unlit material of the kit's white picture, tinted "r g b".
-std::string tinted(const std::string& name, const std::string& colour) {
-  return "material " + name +
-         "\n{\n    technique\n    {\n        pass\n        {\n            lighting off\n"
-         "            texture_unit\n            {\n                texture 00_white.png\n"
-         "                colour_op_ex modulate src_texture src_manual " +
-         colour + "\n            }\n        }\n    }\n}\n\n";
-}
-
 // A picture colour of n (1 and up), well apart from its neighbours.
 std::string colourOf(int n) {
   const char* colours[] = {"0.9 0.2 0.2", "0.2 0.9 0.2", "0.2 0.2 0.9", "0.9 0.9 0.2", "0.9 0.2 0.9",
@@ -97,16 +88,16 @@ void addSigns(Part& part) {
 
 void writeFiles(const std::string& folder) {
   std::string m = "// The memory, pills and signs boards of location 5.\n\n";
-  for (int n = 1; n <= 9; ++n) m += tinted("05_12_card" + std::to_string(n), colourOf(n));
-  m += tinted("05_12_zone", "1 1 1");
-  m += tinted("05_12_timeline", "0.9 0.8 0.2");
+  for (int n = 1; n <= 9; ++n) m += tintedMaterial("05_12_card" + std::to_string(n), colourOf(n));
+  m += tintedMaterial("05_12_zone", "1 1 1");
+  m += tintedMaterial("05_12_timeline", "0.9 0.8 0.2");
   for (int n = 1; n <= 5; ++n) {
-    m += tinted("05_13_pill" + std::to_string(n), colourOf(n));
-    m += tinted("05_13_cup" + std::to_string(n), colourOf(n));
-    m += tinted("05_13_cup" + std::to_string(n) + "u", colourOf(n));
+    m += tintedMaterial("05_13_pill" + std::to_string(n), colourOf(n));
+    m += tintedMaterial("05_13_cup" + std::to_string(n), colourOf(n));
+    m += tintedMaterial("05_13_cup" + std::to_string(n) + "u", colourOf(n));
   }
-  for (int n = 1; n <= 4; ++n) m += tinted("05_14_sign" + std::to_string(n), colourOf(n));
-  m += tinted("05_14_back", "0.3 0.3 0.3");
+  for (int n = 1; n <= 4; ++n) m += tintedMaterial("05_14_sign" + std::to_string(n), colourOf(n));
+  m += tintedMaterial("05_14_back", "0.3 0.3 0.3");
   writeText(folder + "/05_boards.material", m);
 }
 
