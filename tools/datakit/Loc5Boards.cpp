@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Kit.h"
+#include "Loc5Signs.h"
 #include "LocRows.h"
 
 namespace kit {
@@ -74,7 +75,7 @@ void addSigns(Part& part) {
   const char* board = "05_14_board";
   for (const Row& r : roomBasics(kLoc, room)) part.rows.push_back(r);
   part.rows.push_back({"05_14_base", In::Dyn, room, "", nullptr, nullptr, "05_14_base.sc", "", kAt0});
-  part.rows.push_back({board, In::Dyn, room, "", nullptr, nullptr, nullptr, "", boardPose(room)});
+  part.rows.push_back({board, In::Dyn, room, "", nullptr, nullptr, nullptr, "", signsBoardPose()});
   // The base places the slots and deals the signs.
   for (int n = 1; n <= 36; ++n) {
     part.rows.push_back(onBoard(keep("05_14_sign_" + twoDigits(n)), room, "00_box.mesh", "05_14_sign1", "05_14_sign.sc",
