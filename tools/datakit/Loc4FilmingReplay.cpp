@@ -26,11 +26,12 @@ constexpr int kTipCaption = 6011;  // the tip's text: its number less 10000
 constexpr float kLeft = 40 / 1024.0f, kRight = 990 / 1024.0f, kMiddle = 0.5f, kBand = 0.5f;
 
 // After the tip's click the introduction plays, then the lines, and the camera moves from a
-// second after the first began. The pointer goes from edge to edge every 47 ms (out of
-// step with the usual frame lengths, so that each edge gets as many ticks) all the while: a push in one direction is
-// soon undone by one in the other, so that whenever the pushes begin to count the speed stays within 0.2 of a
-// standstill, and the camera, always pushed, never drifts of its own. The eleven lines of short voices take a few
-// seconds: pushes for 15 s.
+// second after the first began. The pointer goes from edge to edge every 47 ms all the
+// while (out of step with the usual frame lengths, so that each edge gets as many ticks): a
+// push in one direction is soon undone by one in the other, so that whenever the pushes
+// begin to count the speed stays within 0.2 of a standstill, and the camera, always pushed,
+// never drifts of its own. The eleven lines of short voices take a few seconds: pushes for
+// 15 s.
 constexpr int kSwitchMs = 47;
 constexpr int kPushes = 15000 / kSwitchMs;
 
