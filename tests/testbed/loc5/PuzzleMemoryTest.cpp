@@ -10,6 +10,7 @@
 #include "TestSupport.h"
 #include "objects/GameObject.h"
 #include "sc-hdr/05_12_base.h"
+#include "sc-hdr/family/Minigame.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 
@@ -140,6 +141,26 @@ TEST_F(Memory, NumbersOutsideTheBoardAndAnswersOutsideTheSmallCardsDoNothing) {
   Runner::frames(2);
   EXPECT_EQ(base().state, Base::kBigStands);
   EXPECT_EQ(base().score, score);
+}
+
+// The puzzle bases' picture swap, as the cards, the cups and the signs use it.
+struct PictureProbe : Minigame {
+  PictureProbe() : Minigame(12) {}
+  using Minigame::setPicture;
+};
+
+TEST_F(Memory, APictureTheGameLacksIsNotPutOnAndIsWarnedAboutOnce) {
+  Ogre::SubEntity* bar = Runner::object("05_12_timeline")->entity->getSubEntity(0);
+  PictureProbe probe;
+  const OBJECT_HANDLE h = Runner::handle("05_12_timeline");
+  const int before = tb::occurrences(Runner::log(), "no material 05_12_card10 for a picture");
+  probe.setPicture(h, "05_12_card10");
+  probe.setPicture(h, "05_12_card10");
+  EXPECT_EQ(bar->getMaterialName(), "05_12_timeline");
+  EXPECT_EQ(tb::occurrences(Runner::log(), "no material 05_12_card10 for a picture"), before + 1);
+  probe.setPicture(h, "05_12_card3");
+  EXPECT_EQ(bar->getMaterialName(), "05_12_card3");
+  probe.setPicture(h, "05_12_timeline");
 }
 
 TEST_F(Memory, NineRightAnswersFillTheBarAndOnlyThenEndThePuzzle) {
