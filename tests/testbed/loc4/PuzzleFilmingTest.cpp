@@ -95,6 +95,11 @@ TEST_F(Filming, TheSceneOpensOnTheRigAndTheTipThenTheIntroductionAndTheFirstLine
   // Each line's end asks for the next while the camera holds.
   send(4012);
   EXPECT_EQ(told(4013), 1);
+  // Numbers of no line, and a 302 without the question, do nothing.
+  const size_t from = Runner::log().size();
+  for (int n : {4011, 4024, 302, 16012}) send(n);
+  EXPECT_EQ(tb::occurrences(Runner::log().substr(from), "test_echo 02_dialogs"), 0);
+  EXPECT_EQ(base().filming, 1);
   send(4023);  // the scene again from the introduction
   EXPECT_EQ(told(4022), 2);
 }
