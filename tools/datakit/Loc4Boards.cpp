@@ -63,8 +63,10 @@ void writeFiles(const std::string& folder) {
   m += tintedMaterial("04_10_arrowl", "0.5 0.5 0.5");
   m += tintedMaterial("04_10_arrowr", "0.5 0.5 0.5");
   writeText(folder + "/04_boards.material", m);
-  // The rival's own rig, and his two talks in a file of their own that the entity links.
-  const std::vector<std::string> bones = {"06_rival_Bip01", "06_rival_Bip01_Head"};
+  // The rival's own rig, and his two talks in a file of their own that the entity links. The
+  // dialog animations move the first three bones (body, its swing, the mouth).
+  const std::vector<std::string> bones = {"06_rival_Bip01", "06_rival_Bip01_Spine", "06_rival_rot_01",
+                                          "06_rival_Bip01_Head"};
   writeBoneRig(folder, "06_rival", bones, {}, true);
   writeBoneRig(folder, "06_rival_dlg", bones, {{"dlg1", 2.0f}, {"dlg2", 2.0f}}, false);
 }

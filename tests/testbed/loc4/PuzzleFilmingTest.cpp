@@ -69,6 +69,8 @@ kt::TempDir* Filming::s_dir = nullptr;
 
 TEST_F(Filming, TheSceneOpensOnTheRigAndTheTipThenTheIntroductionAndTheFirstLine) {
   EXPECT_EQ(tb::occurrences(Runner::problems(), "04_10_"), 0) << Runner::problems();
+  // The rival's rig takes the dialog animations.
+  EXPECT_EQ(tb::occurrences(Runner::problems(), "skeleton"), 0) << Runner::problems();
   // Bats swing from the start, in any room.
   OptionServices::setVarI("cur_room", 3);
   const float phase = base().batPhase[1];
