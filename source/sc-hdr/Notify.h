@@ -75,7 +75,14 @@ namespace story {
 constexpr int kCue1 = 151;
 constexpr int kCue2 = 152;
 constexpr int kCue3 = 153;
+constexpr int kCue4 = 154;
+constexpr int kCue5 = 155;
 }  // namespace story
+
+// To a room effect that waits for its scene ("03_02_wings").
+namespace effect {
+constexpr int kStart = 99;
+}  // namespace effect
 
 // To "00_tutorial".
 namespace tutorial {
