@@ -40,20 +40,20 @@ void Script_02_30_base::startScene(int ms, int newState) {
 void Script_02_30_base::ON_NOTIFY(int p, OBJECT_HANDLE) {
   KRO_TRACE(" Script_02_30_base::ON_NOTIFY");
   if (p == kWake) {
-    pose::onePoint(dad, "sleep_stop", 1);
+    pose::set(dad, "sleep_stop", 1);
     sendNotifyByName(notify::kGameInterface, kWake, owner);
   } else if (p == notify::story::kCue1) {
     startScene(kHelmetMs, kHelmet);
     CGameObject* self = serviceObject(owner);
     if (helmTimer) killTimer(self, helmTimer);
     helmTimer = createTimer(self, kHelmetReleaseMs, 1, self);
-    pose::blend(dad, "hlem", 1, "hlem_rot");
+    pose::setBlend(dad, "hlem", "hlem_rot", 1);
     attachObjToBone(getObjectHandleByName(kHelmetObject), dad, kHand, 0);
     sendNotifyByName(notify::kMovies, kSoundHelmet, owner);
     sendNotifyByName(notify::kCamMove, notify::cam::setCamera(30), owner);
   } else if (p == notify::story::kCue2) {
     startScene(kSleepMs, kSleep);
-    pose::blend(dad, "sleep", 1, "sleep_rot");
+    pose::setBlend(dad, "sleep", "sleep_rot", 1);
     sendNotifyByName(notify::kMovies, kSoundSleep, owner);
   }
 }

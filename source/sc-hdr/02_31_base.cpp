@@ -33,7 +33,7 @@ void Script_02_31_base::ON_NOTIFY(int p, OBJECT_HANDLE) {
   sendNotifyByName(notify::kMovies, kSoundCrane, owner);
   cutin::startLinked("02_31_base", getObjectHandleByName("02_31_cranearm01"), "02_31_cranearm01_01.skeleton", "01", 1,
                      0);
-  pose::onePoint(heroDouble, "crane", 2);
+  pose::set(heroDouble, "crane", 2);
 }
 
 void Script_02_31_base::ON_TIME(int id) {

@@ -57,7 +57,7 @@ constexpr Bolt kBolts[2] = {
 void grey(const char* material, int type, float v) { MaterialServices::materialSetColour(material, type, v, v, v); }
 
 // The pose that loops without end.
-void stand(OBJECT_HANDLE h) { pose::onePoint(h, "static", -1); }
+void stand(OBJECT_HANDLE h) { pose::set(h, "static", pose::kForever); }
 
 }  // namespace
 

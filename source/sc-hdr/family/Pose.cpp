@@ -4,20 +4,17 @@
 
 namespace pose {
 
-namespace {
-constexpr int kNoSound = -1;
-}  // namespace
-
-void onePoint(OBJECT_HANDLE h, const char* anim, int count) {
-  AnimationServices::animObjClear(h);
-  AnimationServices::animObjAddPoint(h, anim, count, 0, 0);
-  AnimationServices::animObjStart(h);
+void set(OBJECT_HANDLE person, const char* anim, int plays, OBJECT_HANDLE notifyTarget, int notifyParam) {
+  AnimationServices::animObjClear(person);
+  AnimationServices::animObjAddPoint(person, anim, plays, notifyTarget, notifyParam);
+  AnimationServices::animObjStart(person);
 }
 
-void blend(OBJECT_HANDLE h, const char* body, int count, const char* lip) {
-  AnimationServices::animObjClear(h);
-  AnimationServices::animObjAddBlendPoint(h, body, count, lip, kNoSound, 0, 0);
-  AnimationServices::animObjStart(h);
+void setBlend(OBJECT_HANDLE person, const char* body, const char* lip, int plays, OBJECT_HANDLE notifyTarget,
+              int notifyParam) {
+  AnimationServices::animObjClear(person);
+  AnimationServices::animObjAddBlendPoint(person, body, plays, lip, kNoSound, notifyTarget, notifyParam);
+  AnimationServices::animObjStart(person);
 }
 
 }  // namespace pose
