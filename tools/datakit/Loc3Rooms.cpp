@@ -64,8 +64,6 @@ Row thing(const char* name, int room, float x, float y, const char* material = n
 
 Part rooms() {
   Part p;
-  for (int room : {1, 2, 3, 4, 5, 8, 30, 31})
-    for (const Row& r : roomBasics(kLoc, room)) p.rows.push_back(r);
   const std::vector<Row> own = {
       // Room 01 (it shares its ground with room 02: its objects stand left of the middle).
       thing("03_01_rectcolumn", 1, -260, 150, nullptr, "03_01_rectcolumn.sc"),
@@ -91,7 +89,9 @@ Part rooms() {
       thing("03_02_molnia_02", 2, 260, 380, "03_02_molnia_02"),
       {"03_02_nina_smoke_white", In::Dyn, 2, "particles", "00_gi_pick", nullptr, nullptr, "", at(180, 390, 60)},
       {"03_02_dad_smoke_black", In::Dyn, 2, "particles", "00_gi_pick", nullptr, nullptr, "", at(240, 390, 60)},
-      // Rooms 30 and 31: who the images show.
+      // Rooms 30 and 31: who the images show, and the cameras the images look through.
+      {"03_30_rtt", In::Static, 30, "rtt_camera", "03_30_Camera01", nullptr, nullptr, "", at(roomX(30), -300, 120)},
+      {"03_31_rtt", In::Static, 31, "rtt_camera", "03_31_Camera01", nullptr, nullptr, "", at(roomX(31), -300, 120)},
       {"04_dad", In::Dyn, 30, "T_ANIM_OBJ", "00_chest.mesh", nullptr, nullptr, "", at(roomX(30), 250, 0)},
       {"02_bride", In::Dyn, 31, "T_ANIM_OBJ", "00_chest.mesh", nullptr, nullptr, "", at(roomX(31), 250, 0)},
       // Room 08: the cracking mirror.
@@ -99,6 +99,8 @@ Part rooms() {
       thing("03_08_mirror_01", 8, 0, 300, "03_08_mirror_01"),
       thing("03_08_mirror_01c", 8, 0, 290, "03_08_mirror_01c"),
   };
+  for (int room : {1, 2, 3, 4, 5, 8, 30, 31})
+    for (const Row& r : roomBasics(kLoc, room)) p.rows.push_back(r);
   p.rows.insert(p.rows.end(), own.begin(), own.end());
   float x = -150;
   for (const char* name : kFalling) {
