@@ -9,7 +9,14 @@
 #include "sc-hdr/family/Zone.h"
 #include "services/MaterialServices.h"
 
+#include <OgreMaterialManager.h>
+#include <OgrePass.h>
+#include <OgreTechnique.h>
+#include <OgreTextureUnitState.h>
+
 #include <cmath>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -177,10 +184,31 @@ void Script_03_02_nina::ON_NOTIFY(int p, OBJECT_HANDLE) {
   }
 }
 
+// The texture of unit 0 of pass 0 of the material, "" when it has none.
+std::string Script_03_02_nina::imageTexture(const char* material) {
+  Ogre::MaterialPtr m = Ogre::MaterialManager::getSingleton().getByName(material);
+  if (!m || m->getNumTechniques() == 0 || m->getTechnique(0)->getNumPasses() == 0) return "";
+  Ogre::Pass* pass = m->getTechnique(0)->getPass(0);
+  return pass->getNumTextureUnitStates() ? pass->getTextureUnitState(0)->getTextureName() : "";
+}
+
 void Script_03_02_nina::makeTargets() {
-  for (const Target& t : kTargets) {
+  for (std::size_t i = 0; i < std::size(kTargets); ++i) {
+    const Target& t = kTargets[i];
+    ownTexture[i] = imageTexture(t.material);
     _createRTT(t.texture, kAutoUpdated, t.camera, kTargetSize, kTargetSize, t.mask, kTargetBits);
     materialSetTexturePassUnit(t.material, 0, 0, t.texture);
+  }
+}
+
+// Once the images are hidden for good the targets need not be drawn any longer: the
+// materials get their own textures back and the targets go.
+void Script_03_02_nina::releaseTargets() {
+  for (std::size_t i = 0; i < std::size(kTargets); ++i) {
+    const Target& t = kTargets[i];
+    if (ownTexture[i].empty() || imageTexture(t.material) != t.texture) continue;
+    materialSetTexturePassUnit(t.material, 0, 0, ownTexture[i].c_str());
+    unloadTexture(t.texture);
   }
 }
 
@@ -239,6 +267,7 @@ void Script_03_02_nina::ON_TIME(int id) {
         setVisible(dadImage, 0);
         killTimer(serviceObject(owner), timer);
         timer = 0;
+        releaseTargets();
         sendNotifyByName(notify::kGameInterface, notify::gi::kAnswer2, owner);
         sendNotifyByName("03_02_az_watches", notify::story::kCue4, owner);
       }

@@ -9,6 +9,8 @@
 
 #include "scripts/CodeScript.h"
 
+#include <string>
+
 class Script_03_02_nina : public virtual CodeScript {
  public:
   KRO_SCRIPT_HANDLERS;
@@ -43,6 +45,9 @@ class Script_03_02_nina : public virtual CodeScript {
  private:
   void startTimer();
   void makeTargets();
+  void releaseTargets();
+  static std::string imageTexture(const char* material);
+  std::string ownTexture[2];  // the images' textures before the targets took their place
   // One bolt's step of this frame; false once the whole lightning has ended.
   bool boltStep(int bolt, int& phase, float& progress);
 };

@@ -231,6 +231,11 @@ TEST_F(Loc3Scenes, ApparitionPlaysItsThreeActsWithTheWingsTheTargetsAndTheBolts)
   EXPECT_FALSE(own("03_02_dad"));
   EXPECT_EQ(nina.state, 6);
   EXPECT_EQ(nina.timer, 0) << "no timer message follows";
+  // The images, hidden for good, have their own textures back and the targets are gone.
+  EXPECT_EQ(Runner::unitTexture("03_02_nina", 0), "00_white.png");
+  EXPECT_EQ(Runner::unitTexture("03_02_dad", 0), "00_white.png");
+  EXPECT_FALSE(Ogre::TextureManager::getSingleton().resourceExists("03_02_nina_add", Ogre::RGN_AUTODETECT));
+  EXPECT_FALSE(Ogre::TextureManager::getSingleton().resourceExists("03_02_dad_add", Ogre::RGN_AUTODETECT));
   Runner::frames(100);
   EXPECT_EQ(heard("00_game_interface", 152, "03_02_nina"), 1);
   EXPECT_EQ(tb::occurrences(Runner::log(), "Exception in script"), 0);
