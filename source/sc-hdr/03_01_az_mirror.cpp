@@ -20,9 +20,9 @@ const char* const kLock = "03_01_lock";
 const char* const kMirror = "03_01_mirror";
 
 const Script_03_01_az_mirror::ClickRow kClicks[] = {
-    {'=', kPuzzleProgress, 0, Click::Remark},      {'=', kPuzzleProgress, kKeys, Click::OpenLock},
+    {'=', kPuzzleProgress, 0, Click::Remark},          {'=', kPuzzleProgress, kKeys, Click::OpenLock},
     {'=', kPuzzleProgress, kShard, Click::EnterShard}, {'=', kPuzzleProgress, -1, Click::Random},
-    {'<', kPuzzleProgress, 0, Click::Wonder},      {'>', kPuzzleProgress, 0, Click::Nothing},
+    {'<', kPuzzleProgress, 0, Click::Wonder},          {'>', kPuzzleProgress, 0, Click::Nothing},
     {'!', kPuzzleProgress, -1, Click::Random},
 };
 

@@ -84,7 +84,8 @@ void Script_03_01_wp_mirror::ON_TIME(int id) {
       state = kWalking;
       level = 1;
       light();
-      const vec3 target = getVarI("game_progress") > kFirstVisitProgress ? vec3{25, 3645, -185} : vec3{-272, 3646, -195};
+      const vec3 target =
+          getVarI("game_progress") > kFirstVisitProgress ? vec3{25, 3645, -185} : vec3{-272, 3646, -195};
       if (!zone::walkAwaited(hero, target, owner, vec3{0, 0, 0}, false, owner)) arrived();
       break;
     }

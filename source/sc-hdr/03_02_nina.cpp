@@ -20,8 +20,16 @@
 
 namespace {
 
-enum { kWaiting = -1, kIdle = 0, kBrideClears = 1, kBrideShown = 2, kDadComes = 3, kDadShown = 4, kDadFades = 5,
-       kDone = 6 };
+enum {
+  kWaiting = -1,
+  kIdle = 0,
+  kBrideClears = 1,
+  kBrideShown = 2,
+  kDadComes = 3,
+  kDadShown = 4,
+  kDadFades = 5,
+  kDone = 6
+};
 constexpr int kAct2 = 3004;  // from the scenario, answered with the same number
 constexpr int kSoundBolt = 3005, kSoundBride = 3013, kSoundDad = 3014;
 constexpr float kWaitRate = 0.3f;

@@ -25,7 +25,9 @@ const char* const kMirrorCopy = "03_08_mirror_01c";
 const char* const kFalling[] = {"03_08_chain_01", "03_08_chain_02", "03_08_chain_03",
                                 "03_08_chain_04", "03_08_chain_05", "03_08_zamok"};
 
-void modulate(const char* material, float v) { MaterialServices::materialSetPassColour(material, kPass, kModulate, v, v, v); }
+void modulate(const char* material, float v) {
+  MaterialServices::materialSetPassColour(material, kPass, kModulate, v, v, v);
+}
 
 }  // namespace
 

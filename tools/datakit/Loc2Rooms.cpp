@@ -30,8 +30,7 @@ void writeFiles(const std::string& folder) {
   const std::vector<std::string> dad = {"04_dad_Bip01", "04_dad_Bip01_R_Hand", "04_dad_rot_01"};
   writeBoneRig(folder, "04_dad", dad, {}, true);
   writeBoneRig(folder, "04_dad_scenes", dad,
-               {{"hlem", 3.0f}, {"hlem_rot", 1.0f}, {"sleep", 2.0f}, {"sleep_rot", 1.0f}, {"sleep_stop", 1.0f}},
-               false);
+               {{"hlem", 3.0f}, {"hlem_rot", 1.0f}, {"sleep", 2.0f}, {"sleep_rot", 1.0f}, {"sleep_stop", 1.0f}}, false);
   // The crane arm and the double that hangs on it.
   writeBoneRig(folder, "02_31_cranearm01", {"02_31_cranearm01_bone"}, {}, true);
   writeBoneRig(folder, "02_31_cranearm01_01", {"02_31_cranearm01_bone"}, {{"01", 2.0f}}, false);

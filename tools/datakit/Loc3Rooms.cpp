@@ -104,8 +104,8 @@ Part rooms() {
   p.rows.insert(p.rows.end(), own.begin(), own.end());
   float x = -150;
   for (const char* name : kFalling) {
-    p.rows.push_back({name, In::Dyn, 8, "", keep(std::string(name) + ".mesh"), nullptr, nullptr, "",
-                      at(roomX(8) + x, 280, 60)});
+    p.rows.push_back(
+        {name, In::Dyn, 8, "", keep(std::string(name) + ".mesh"), nullptr, nullptr, "", at(roomX(8) + x, 280, 60)});
     x += 50;
   }
   for (size_t i = 0; i < std::size(kSearch); ++i) {

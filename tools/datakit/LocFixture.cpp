@@ -78,7 +78,8 @@ std::string nodeXml(const Row& r) {
   if (type == "rtt_camera")
     return "    <node name=\"" + std::string(r.object) + "\">\n      <position x=\"" + num(r.pose.x) + "\" y=\"" +
            num(r.pose.y) + "\" z=\"" + num(r.pose.z) + "\"/>\n      <camera name=\"" + r.mesh +
-           "\" fov=\"45\" aspectRatio=\"1\" projectionType=\"perspective\">\n        <clipping near=\"5\" far=\"10000\"/>\n"
+           "\" fov=\"45\" aspectRatio=\"1\" projectionType=\"perspective\">\n        <clipping near=\"5\" "
+           "far=\"10000\"/>\n"
            "      </camera>\n    </node>\n";
   if (type == "particles")
     return "    <node name=\"" + std::string(r.object) + "\">\n      <position x=\"" + num(r.pose.x) + "\" y=\"" +

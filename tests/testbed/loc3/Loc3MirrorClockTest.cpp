@@ -29,8 +29,8 @@ namespace {
 using tb::heard;
 using Runner = tb::GameRunner;
 
-const char* const kRelays[] = {"03_01_mirrorcmt", "03_delmkeys",   "03_delmirr",      "03_delarrows",
-                               "03_delnumbers",   "03_02_watchescmt"};
+const char* const kRelays[] = {"03_01_mirrorcmt", "03_delmkeys",   "03_delmirr",
+                               "03_delarrows",    "03_delnumbers", "03_02_watchescmt"};
 
 // The object's own visibility (the rooms' visibility aside).
 bool own(const std::string& name) { return Runner::object(name)->entity->getVisible(); }
@@ -77,19 +77,19 @@ TEST_F(Loc3MirrorClock, MirrorZoneClicksFollowTheStepTheItemAndTheKeys) {
   auto& zone = tb::scriptOf<Script_03_01_az_mirror>("03_01_az_mirror");
   struct Case {
     int progress, item, keys;
-    int comment;         // the comment heard, 0 none, -1 a random one
-    const char* relay;   // the relay that hears 100, or null
+    int comment;        // the comment heard, 0 none, -1 a random one
+    const char* relay;  // the relay that hears 100, or null
   };
   const Case cases[] = {
-      {12, 0, 0, 0, "03_01_mirrorcmt"}, {12, 0, 1, 3008, nullptr}, {11, 0, 0, 3009, nullptr},
-      {13, 0, 1, 0, nullptr},           {12, 999, 0, -1, nullptr}, {11, 110, 0, -1, nullptr},
-      {12, 110, 0, -1, nullptr},        {20, 111, 1, -1, nullptr},
+      {12, 0, 0, 0, "03_01_mirrorcmt"}, {12, 0, 1, 3008, nullptr}, {11, 0, 0, 3009, nullptr}, {13, 0, 1, 0, nullptr},
+      {12, 999, 0, -1, nullptr},        {11, 110, 0, -1, nullptr}, {12, 110, 0, -1, nullptr}, {20, 111, 1, -1, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("step " + std::to_string(c.progress) + " item " + std::to_string(c.item));
     setVars(c.progress, c.item, c.keys);
     const char* z = "03_01_az_mirror";
-    const int comments = randomComments(z), remarks = heard("03_perscomments", 3008, z) + heard("03_perscomments", 3009, z);
+    const int comments = randomComments(z),
+              remarks = heard("03_perscomments", 3008, z) + heard("03_perscomments", 3009, z);
     int relays = 0;
     for (const char* r : kRelays) relays += heard(r, 100);
     zone.ON_LBUTTONUP();

@@ -181,8 +181,8 @@ TEST_F(Loc3Scenes, ApparitionPlaysItsThreeActsWithTheWingsTheTargetsAndTheBolts)
     const char* camera;
     unsigned mask;
   };
-  for (const Target& t : {Target{"03_02_nina_add", "03_31_Camera01", 1u << 30},
-                          Target{"03_02_dad_add", "03_30_Camera01", 1u << 29}}) {
+  for (const Target& t :
+       {Target{"03_02_nina_add", "03_31_Camera01", 1u << 30}, Target{"03_02_dad_add", "03_30_Camera01", 1u << 29}}) {
     Ogre::TexturePtr tex = Ogre::TextureManager::getSingleton().getByName(t.texture);
     ASSERT_TRUE(tex) << t.texture;
     Ogre::RenderTexture* rt = tex->getBuffer()->getRenderTarget();
