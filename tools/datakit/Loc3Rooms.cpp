@@ -7,6 +7,7 @@
 // its chains, its lock and the camera's path.
 #include "Kit.h"
 #include "LocRows.h"
+#include "sc-hdr/tables/ClockReveal.h"
 
 #include <iterator>
 
@@ -19,16 +20,6 @@ constexpr int kLoc = 3;
 // What falls off the mirror of room 08, each a plain object on a rig of its own.
 const char* const kFalling[] = {"03_08_mirror_crack", "03_08_chain_01", "03_08_chain_02", "03_08_chain_03",
                                 "03_08_chain_04",     "03_08_chain_05", "03_08_zamok"};
-// What the clock's search shows in rooms 03 to 05, in its order.
-const char* const kSearch[] = {
-    "03_03_mirr_01",    "03_03_az_mirr_01", "03_03_mkey_01",    "03_03_mkey_02",    "03_03_az_mkey_02",
-    "03_04_mirr_02",    "03_04_mirr_03",    "03_04_az_mirr_03", "03_04_mirr_04",    "03_04_mirr_05",
-    "03_04_az_mirr_05", "03_04_mkey_03",    "03_04_az_mkey_03", "03_04_mkey_04",    "03_04_az_mkey_04",
-    "03_05_mirr_06",    "03_05_az_mirr_06", "03_05_mirr_07",    "03_05_az_mirr_07", "03_05_mirr_08",
-    "03_05_az_mirr_08", "03_05_mirr_09",    "03_05_mirr_10",    "03_05_az_mirr_10", "03_05_mkey_05",
-    "03_05_az_mkey_05", "03_03_scroll",     "03_03_az_scroll",  "03_04_poster",     "03_04_az_poster",
-    "03_04_picture",    "03_04_az_picture", "03_05_plank",      "03_05_az_plank",
-};
 
 std::string pass() {
   return "        pass\n        {\n            lighting off\n            scene_blend alpha_blend\n"
@@ -108,9 +99,10 @@ Part rooms() {
         {name, In::Dyn, 8, "", keep(std::string(name) + ".mesh"), nullptr, nullptr, "", at(roomX(8) + x, 280, 60)});
     x += 50;
   }
-  for (size_t i = 0; i < std::size(kSearch); ++i) {
-    const int room = kSearch[i][4] - '0';
-    p.rows.push_back(thing(kSearch[i], room, -250 + 40.0f * static_cast<float>(i % 13), 200));
+  // What the clock's search shows in rooms 03 to 05 (the clock zone's own table).
+  for (size_t i = 0; i < kClockRevealCount; ++i) {
+    const int room = kClockReveal[i][4] - '0';
+    p.rows.push_back(thing(kClockReveal[i], room, -250 + 40.0f * static_cast<float>(i % 13), 200));
   }
   p.files = writeFiles;
   return p;
