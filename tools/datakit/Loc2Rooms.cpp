@@ -34,8 +34,10 @@ void writeFiles(const std::string& folder) {
   // The crane arm and the double that hangs on it.
   writeBoneRig(folder, "02_31_cranearm01", {"02_31_cranearm01_bone"}, {}, true);
   writeBoneRig(folder, "02_31_cranearm01_01", {"02_31_cranearm01_bone"}, {{"01", 2.0f}}, false);
-  writeBoneRig(folder, "02_31_guy1", {"02_31_guy1_Bip01"}, {}, true);
-  writeBoneRig(folder, "02_31_guy1_crane", {"02_31_guy1_Bip01"}, {{"crane", 2.0f}}, false);
+  // Three bones, as many as the dialog animations of every character move.
+  const std::vector<std::string> guy1 = {"02_31_guy1_Bip01", "02_31_guy1_Bip01_Spine", "02_31_guy1_rot_01"};
+  writeBoneRig(folder, "02_31_guy1", guy1, {}, true);
+  writeBoneRig(folder, "02_31_guy1_crane", guy1, {{"crane", 2.0f}}, false);
   // The leaf of room 03.
   writeBoneRig(folder, "02_03_fleaf", {"02_03_fleaf_bone"}, {}, true);
   writeBoneRig(folder, "02_03_fleaf_go", {"02_03_fleaf_bone"}, {{"1", 1.0f}}, false);
