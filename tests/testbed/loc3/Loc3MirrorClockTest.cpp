@@ -270,6 +270,17 @@ TEST_F(Loc3MirrorClock, ClockAnswersEntriesWalksOn152RevealsOn154AndAnswers155La
   ASSERT_GE(tb::msUntil([] { return heard("00_game_interface", 152, "03_02_az_watches") == 1; }, 400), 0);
   EXPECT_EQ(Runner::var("game_progress"), 11);
   EXPECT_NEAR(guy().node->getPosition().x, -500, 200) << "on the floor nearest the clock";
+  // Without its walk mesh the walk cannot start: the arrival runs at once, with a warning.
+  CGameObject* floor = Runner::object("03_02_wp_01");
+  Ogre::Entity* mesh = floor->entity;
+  floor->entity = nullptr;
+  OptionServices::setVarI("game_progress", 10);
+  Runner::notify("03_02_az_watches", 152);
+  Runner::frames(2);
+  floor->entity = mesh;
+  EXPECT_EQ(heard("00_game_interface", 152, "03_02_az_watches"), 2);
+  EXPECT_EQ(Runner::var("game_progress"), 11);
+  EXPECT_EQ(tb::occurrences(Runner::log(), "WARNING: [03_02_az_watches]: the walk to (-670, -900, 0) cannot start"), 1);
 
   for (const char* name : {"03_03_mirr_01", "03_05_az_plank", "03_04_picture"})
     ObjectServices::setVisible(Runner::handle(name), 0);
