@@ -86,6 +86,11 @@ constexpr int kCue12 = 162;
 constexpr int kCue0 = 149;
 }  // namespace story
 
+// To a room effect that waits for its scene ("03_02_wings").
+namespace effect {
+constexpr int kStart = 99;
+}  // namespace effect
+
 // To "00_tutorial".
 namespace tutorial {
 constexpr int kNext = 151;         // a zone's step of the tutorial was done: its hint closes
