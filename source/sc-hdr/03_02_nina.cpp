@@ -36,8 +36,8 @@ constexpr float kWaitRate = 0.3f;
 constexpr int kAdd = 0, kModulate = 1;
 constexpr int kPointerOff = -1, kPointerOn = 0;
 
-const char* const kNina = "03_02_nina";
-const char* const kDad = "03_02_dad";
+constexpr const char* kNina = "03_02_nina";
+constexpr const char* kDad = "03_02_dad";
 const char* const kWhiteSmoke = "03_02_nina_smoke_white";
 const char* const kBlackSmoke = "03_02_dad_smoke_black";
 
