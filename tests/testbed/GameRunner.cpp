@@ -460,7 +460,7 @@ int msUntil(const std::function<bool()>& pred, int maxFrames) {
 
 CVirtualScript* scriptOfObject(const std::string& name) {
   CGameObject* o = findObjectByName(name);
-  return o ? o->script : nullptr;
+  return o ? dynamic_cast<CVirtualScript*>(o->script) : nullptr;
 }
 
 bool loaderFadeOver(int maxFrames) {

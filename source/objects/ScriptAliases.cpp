@@ -1,7 +1,7 @@
-#include "scripts/ScriptAliases.h"
+#include "objects/ScriptAliases.h"
 
-#include <OgreStringVector.h>
 #include <OgreString.h>
+#include <OgreStringVector.h>
 
 namespace {
 
