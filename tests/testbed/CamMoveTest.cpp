@@ -34,7 +34,7 @@ class CamMove : public ::testing::Test {
                           kNodes, {"01_rooms.scene"});
     // The objects are created in the first frames; then the start scene fades in by itself.
     tb::GameRunner::frames(3);
-    tb::GameRunner::framesUntil([] { return loader().fadeState == 0 && !loader().fadeTimer; }, 200);
+    tb::GameRunner::framesUntil(tb::loaderFaded, 200);
     tb::GameRunner::frames(2);
   }
 
@@ -176,7 +176,7 @@ TEST_F(CamMove, Path10614PlaysAtATenthOfItsSpeed) {
 // The loader's quick fades, each from an idle loader.
 TEST_F(CamMove, QuickFadesAnswerTheirRequesters) {
   auto idle = [] {
-    ASSERT_TRUE(tb::GameRunner::framesUntil([] { return loader().fadeState == 0 && !loader().fadeTimer; }, 300));
+    ASSERT_TRUE(tb::GameRunner::framesUntil(tb::loaderFaded, 300));
     EXPECT_EQ(tb::GameRunner::var("00_fader_busy"), 0);
   };
   idle();

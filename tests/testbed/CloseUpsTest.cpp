@@ -12,6 +12,7 @@
 #include "input/Picking.h"
 #include "objects/GameObject.h"
 #include "sc-hdr/00_fader.h"
+#include "sc-hdr/00_loader.h"
 #include "sc-hdr/00_near_open_zone.h"
 #include "sc-hdr/00_near_plane_mini.h"
 #include "sc-hdr/00_near_plane_zone.h"
@@ -159,7 +160,7 @@ TEST_F(CloseUps, PlaneZoneClickedShowsItsObjectsInsideAndFliesOutUnderTheFade) {
   EXPECT_EQ(heard("00_movies", 32, ""), 1);
   EXPECT_EQ(heard("cu_anim", 12, "cu_plane_zone"), 1);
   EXPECT_EQ(heard("cu_anim2", 22, "cu_plane_zone"), 1);
-  EXPECT_GT(loader().fadeState, 0) << "the way out runs under the loader's fade";
+  EXPECT_GT(tb::scriptOf<Script_00_loader>("00_loader").fadeState, 0) << "the way out runs under the loader's fade";
   ASSERT_TRUE(Runner::framesUntil([] { return plane().zoneState == 0; }, 300));
   EXPECT_EQ(Runner::var("cur_cam"), 1);
   EXPECT_TRUE(visible("cu_plane_zone"));

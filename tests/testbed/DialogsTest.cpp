@@ -10,7 +10,6 @@
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
 #include "platform/Audio.h"
-#include "sc-hdr/00_loader.h"
 #include "sc-hdr/02_dialogs.h"
 #include "sc-hdr/tables/Dialogs.h"
 #include "sound/SfxCore.h"
@@ -150,7 +149,7 @@ class Dialogs : public ::testing::Test {
     tb::GameRunner::start(s_dir->path(), {{"opt.game_state", "0"}, {"var.cur_loc", "1"}, {"var.game_progress", "5"}},
                           kNodes, {"01_rooms.scene", "02_dialogs.scene"});
     tb::GameRunner::frames(3);
-    tb::GameRunner::framesUntil([] { return loader().fadeState == 0 && !loader().fadeTimer; }, 200);
+    tb::GameRunner::framesUntil(tb::loaderFaded, 200);
     tb::GameRunner::frames(2);
   }
   void TearDown() override {
@@ -163,7 +162,6 @@ class Dialogs : public ::testing::Test {
   }
 
   static Script_02_dialogs& player() { return tb::scriptOf<Script_02_dialogs>("02_dialogs"); }
-  static Script_00_loader& loader() { return tb::scriptOf<Script_00_loader>("00_loader"); }
   static int heardAny(const std::string& who) { return kt::countOf(tb::GameRunner::log(), "test_echo " + who + ": "); }
   static std::string caption() {
     Ogre::OverlayElement* e = tb::GameRunner::element("Line");

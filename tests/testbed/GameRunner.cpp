@@ -463,14 +463,15 @@ CVirtualScript* scriptOfObject(const std::string& name) {
   return o ? dynamic_cast<CVirtualScript*>(o->script) : nullptr;
 }
 
+bool loaderFaded() {
+  CGameObject* o = findObjectByName("00_loader");
+  const auto* loader = o ? dynamic_cast<const Script_00_loader*>(o->script) : nullptr;
+  return loader && loader->fadeState == 0 && !loader->fadeTimer;
+}
+
 bool loaderFadeOver(int maxFrames) {
   GameRunner::frames(2);
-  return GameRunner::framesUntil(
-      [] {
-        auto& loader = scriptOf<Script_00_loader>("00_loader");
-        return loader.fadeState == 0 && !loader.fadeTimer;
-      },
-      maxFrames);
+  return GameRunner::framesUntil(loaderFaded, maxFrames);
 }
 
 bool enterRoomByCamMove(int room) {

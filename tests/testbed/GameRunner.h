@@ -176,8 +176,11 @@ T& scriptOf(const std::string& name) {
   return *s;
 }
 
-// Frames until the location loader's fade has ended (picking is on again then); false when
-// it still runs after `maxFrames`.
+// Whether the location loader's fade has ended and its fade timer is gone (picking is on
+// again then); false without a loader.
+bool loaderFaded();
+// Frames until the location loader's fade has ended; false when it still runs after
+// `maxFrames`.
 bool loaderFadeOver(int maxFrames = 400);
 
 // The room made current through the camera manager (its move 80001 + 100 × room) when it is

@@ -85,7 +85,7 @@ TEST(LoaderScene, LoadsWaitForTheClickAndEndWith550Then555) {
 
   size_t mark = tb::GameRunner::log().size();
   clickWindow();
-  ASSERT_TRUE(tb::GameRunner::framesUntil([] { return loader()->fadeState == 0 && !loader()->fadeTimer; }, 300));
+  ASSERT_TRUE(tb::GameRunner::framesUntil(tb::loaderFaded, 300));
   tb::GameRunner::frames(2);  // the queued notifies reach the stand-in
   EXPECT_EQ(interfaceHeard(mark), (std::vector<int>{555, 550, 555}));
   EXPECT_EQ(g_app.queryMask, 1);
@@ -109,7 +109,7 @@ TEST(LoaderScene, LoadsWaitForTheClickAndEndWith550Then555) {
   EXPECT_TRUE(tb::GameRunner::overlayShown("loadingWindow"));
   mark = tb::GameRunner::log().size();
   clickWindow();
-  ASSERT_TRUE(tb::GameRunner::framesUntil([] { return loader()->fadeState == 0 && !loader()->fadeTimer; }, 300));
+  ASSERT_TRUE(tb::GameRunner::framesUntil(tb::loaderFaded, 300));
   tb::GameRunner::frames(2);  // the queued notifies reach the stand-in
   EXPECT_EQ(interfaceHeard(mark), (std::vector<int>{555, 550, 555}));
   EXPECT_FALSE(tb::GameRunner::overlayShown("loadingWindow"));

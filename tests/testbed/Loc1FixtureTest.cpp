@@ -10,7 +10,6 @@
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
 #include "sc-hdr/00_ginterface.h"
-#include "sc-hdr/00_loader.h"
 #include "sc-hdr/02_dialogs.h"
 #include "services/OptionServices.h"
 
@@ -29,7 +28,6 @@ class Loc1Fixture : public ::testing::Test {
     Runner::startOn("loc1", s_dir->path(), tb::loc1StartVars("100"));
     Runner::frames(5);
   }
-  static Script_00_loader& loader() { return tb::scriptOf<Script_00_loader>("00_loader"); }
   static Script_02_dialogs& dialogs() { return tb::scriptOf<Script_02_dialogs>("02_dialogs"); }
   // The player continues from the loading window; the loader fades in.
   static void continueFromLoadingWindow() {
@@ -38,7 +36,7 @@ class Loc1Fixture : public ::testing::Test {
     ASSERT_TRUE(Runner::pointerTo(0.5f, 0.5f));
     ASSERT_TRUE(Runner::leftButton(true));
     ASSERT_TRUE(Runner::leftButton(false));
-    ASSERT_TRUE(Runner::framesUntil([] { return loader().fadeState == 0 && !loader().fadeTimer; }, 600));
+    ASSERT_TRUE(Runner::framesUntil(tb::loaderFaded, 600));
     Runner::frames(5);
   }
   static std::string subtitle() {

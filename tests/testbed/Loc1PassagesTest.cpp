@@ -7,7 +7,6 @@
 #include "Loc1Start.h"
 #include "TestSupport.h"
 #include "objects/Hero.h"
-#include "sc-hdr/00_loader.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 #include "services/ScreenServices.h"

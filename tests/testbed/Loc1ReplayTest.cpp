@@ -5,13 +5,12 @@
 // game); the test waits on the player and on what the game sets, then reads the rooms and
 // the log. Real Ogre with the GL render system in a real X window.
 #include "GameRunner.h"
-#include "Loc1Start.h"
 #include "Loc1Replays.h"
+#include "Loc1Start.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "input/EventRecorder.h"
 #include "input/InputManager.h"
-#include "sc-hdr/00_loader.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +21,7 @@ namespace {
 
 using Runner = tb::GameRunner;
 
-Script_00_loader& loader() { return tb::scriptOf<Script_00_loader>("00_loader"); }
-bool fadeOver() { return loader().fadeState == 0 && !loader().fadeTimer; }
+bool fadeOver() { return tb::loaderFaded(); }
 
 TEST(Loc1Replay, TheRoomsReplayGoesThroughThePassagesAndExitsBackToRoom02) {
   kt::TempDir dir("loc1_replay_rooms");

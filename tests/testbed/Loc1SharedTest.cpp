@@ -11,7 +11,6 @@
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
 #include "objects/MessageQueue.h"
-#include "sc-hdr/00_loader.h"
 #include "sc-hdr/01_wp.h"
 #include "sc-hdr/family/Zone.h"
 #include "sc-hdr/tables/HeroPoses.h"
@@ -68,7 +67,7 @@ class Loc1Shared : public ::testing::Test {
     Runner::startOn("loc1", s_dir->path(), tb::loc1StartVars(), kNodes);
     Runner::frames(3);
     // The loader's fade-in at the start; picking is on once it has ended.
-    ASSERT_TRUE(Runner::framesUntil([] { return loader().fadeState == 0 && !loader().fadeTimer; }, 200));
+    ASSERT_TRUE(Runner::framesUntil(tb::loaderFaded, 200));
     // The pointer on, as the game interface turns it on once a location has started.
     ScreenServices::setMouseCursor(0);
     ScreenServices::setMouseCursor(1);
@@ -85,7 +84,6 @@ class Loc1Shared : public ::testing::Test {
     ASSERT_TRUE(Runner::pointerTo(0.95f, 0.05f));
     Runner::frames(2);
   }
-  static Script_00_loader& loader() { return tb::scriptOf<Script_00_loader>("00_loader"); }
   static bool heroAtRest() { return guy().path.empty() && !guy().turning; }
 
   static kt::TempDir* s_dir;

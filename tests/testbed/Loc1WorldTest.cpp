@@ -6,7 +6,6 @@
 #include "GameRunner.h"
 #include "Loc1Start.h"
 #include "TestSupport.h"
-#include "sc-hdr/00_loader.h"
 #include "sc-hdr/ginterface/ScenarioRunner.h"
 
 #include <gtest/gtest.h>

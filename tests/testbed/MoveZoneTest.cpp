@@ -8,7 +8,6 @@
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
-#include "sc-hdr/00_loader.h"
 #include "sc-hdr/00_move_side_zone.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
@@ -65,7 +64,7 @@ class MoveZone : public ::testing::Test {
                    {"var.mz_restored@lock", "0"}},
                   kNodes, {"01_rooms.scene", "mz_zones.scene"});
     Runner::frames(3);
-    Runner::framesUntil([] { return loader().fadeState == 0 && !loader().fadeTimer; }, 200);
+    Runner::framesUntil(tb::loaderFaded, 200);
     s_revealsAtStart = tb::occurrences(Runner::log(), "DO OBJS");
     ScreenServices::setMouseCursor(0);
     Runner::frames(2);
@@ -75,7 +74,6 @@ class MoveZone : public ::testing::Test {
     ASSERT_EQ(Runner::var("cur_cam"), 1);
   }
 
-  static Script_00_loader& loader() { return tb::scriptOf<Script_00_loader>("00_loader"); }
   static Zone& zone(const std::string& name) { return tb::scriptOf<Zone>(name); }
   static bool visible(const std::string& entity) { return g_app.sceneMgr->getEntity(entity)->getVisible(); }
   static void show(const std::string& name, bool on) { ObjectServices::setVisible(Runner::handle(name), on ? 1 : 0); }

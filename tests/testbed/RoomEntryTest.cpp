@@ -8,7 +8,6 @@
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
-#include "sc-hdr/00_loader.h"
 #include "sc-hdr/tables/RoomEntry.h"
 #include "services/OptionServices.h"
 
@@ -41,7 +40,7 @@ class RoomEntry : public ::testing::Test {
     tb::GameRunner::start(s_dir->path(), {{"opt.game_state", "0"}, {"var.cur_loc", "1"}, {"var.game_progress", "5"}},
                           kNodes, {"re_location1.scene", "re_location4.scene", "re_director.scene"});
     tb::GameRunner::frames(3);
-    tb::GameRunner::framesUntil([] { return loader().fadeState == 0 && !loader().fadeTimer; }, 200);
+    tb::GameRunner::framesUntil(tb::loaderFaded, 200);
   }
   void SetUp() override {
     g_app.options.setVarI("cur_loc", 1);
@@ -49,12 +48,6 @@ class RoomEntry : public ::testing::Test {
     OptionServices::setOptionI("load_from_save", 0);
   }
 
-  static Script_00_loader& loader() {
-    CGameObject* o = tb::GameRunner::object("00_loader");
-    auto* s = o ? dynamic_cast<Script_00_loader*>(o->script) : nullptr;
-    if (!s) throw std::runtime_error("no loader");
-    return *s;
-  }
   // Room `room`, camera `cam`, entered from `prev` as the manager's fade step at black
   // runs it (the loader sends the manager 666 there).
   static void enter(int room, int cam, int prev) {
@@ -256,14 +249,14 @@ TEST_F(RoomEntry, DialogBackdropsFollowTheCamera) {
 // A room change through the loader's fade runs the entry at black.
 TEST_F(RoomEntry, ARoomChangeEntersTheRoomAtBlack) {
   enter(12, 1, 2);
-  tb::GameRunner::framesUntil([] { return loader().fadeState == 0 && !loader().fadeTimer; }, 300);
+  tb::GameRunner::framesUntil(tb::loaderFaded, 300);
   tb::GameRunner::notify("01_cam_move", 80201, "zone_a");
   EXPECT_NEAR(hero()->getPosition().x, -324, 1e-3) << "still room 12's entry before black";
   ASSERT_TRUE(tb::GameRunner::framesUntil([] { return heard("zone_a", 80201, "01_cam_move") == 1; }, 200));
   EXPECT_NEAR(hero()->getPosition().x, 235, 1e-3);
   EXPECT_NEAR(hero()->getPosition().y, -280, 1e-3);
   EXPECT_FLOAT_EQ(g_app.camera->getFOVy().valueDegrees(), fovOf("01_02_Camera01"));
-  tb::GameRunner::framesUntil([] { return loader().fadeState == 0 && !loader().fadeTimer; }, 300);
+  tb::GameRunner::framesUntil(tb::loaderFaded, 300);
 }
 
 // Nothing else went wrong: the one backdrop the fixture lacks is the only object missing.

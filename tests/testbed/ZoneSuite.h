@@ -6,7 +6,6 @@
 #include "GameRunner.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
-#include "sc-hdr/00_loader.h"
 #include "services/ScreenServices.h"
 
 #include <OgreEntity.h>
@@ -39,7 +38,7 @@ class ZoneSuite : public ::testing::Test {
     GameRunner::start(dir->path(), {{"opt.game_state", "0"}, {"var.cur_loc", "1"}, {"var.game_progress", "5"}},
                       nodes, {"01_rooms.scene", scene});
     GameRunner::frames(3);
-    GameRunner::framesUntil([] { return loader().fadeState == 0 && !loader().fadeTimer; }, 200);
+    GameRunner::framesUntil(loaderFaded, 200);
     // The game interface turns the pointer on once a location has started; here nobody does.
     ScreenServices::setMouseCursor(0);
     GameRunner::frames(2);
@@ -51,7 +50,6 @@ class ZoneSuite : public ::testing::Test {
     ASSERT_EQ(GameRunner::var("is_camera_moving"), 0);
   }
 
-  static Script_00_loader& loader() { return scriptOf<Script_00_loader>("00_loader"); }
   static bool visible(const std::string& entity) { return g_app.sceneMgr->getEntity(entity)->getVisible(); }
   // The pointer onto an empty part of the view, away from every zone.
   static void pointerAway() {
@@ -60,9 +58,8 @@ class ZoneSuite : public ::testing::Test {
   }
   // Until the camera manager and the loader are at rest again.
   static void settle() {
-    ASSERT_TRUE(GameRunner::framesUntil(
-        [] { return GameRunner::var("is_camera_moving") == 0 && loader().fadeState == 0 && !loader().fadeTimer; },
-        600));
+    ASSERT_TRUE(
+        GameRunner::framesUntil([] { return GameRunner::var("is_camera_moving") == 0 && tb::loaderFaded(); }, 600));
     GameRunner::frames(3);
   }
 };
