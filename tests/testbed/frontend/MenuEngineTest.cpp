@@ -29,7 +29,7 @@ namespace {
 class Script_test_menu : public virtual CodeScript, public MenuEngine {
  public:
   KRO_SCRIPT_HANDLERS;
-  static constexpr const char* kTraceHeader = "tests/testbed/MenuEngineTest.cpp";
+  static constexpr const char* kTraceHeader = "tests/testbed/frontend/MenuEngineTest.cpp";
 
   Script_test_menu() : MenuEngine(MenuEngine::kFrontEnd) {}
 

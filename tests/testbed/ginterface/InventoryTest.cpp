@@ -90,7 +90,8 @@ class Inventory : public ::testing::Test {
     ASSERT_TRUE(objectScreenPos(z, x, y)) << zone;
     ASSERT_TRUE(x > 0.05f && x < 0.95f && y > 0.05f && y < 0.75f) << zone << " off the scene at " << x << "," << y;
     ASSERT_TRUE(tb::GameRunner::pointerTo(x, y));
-    ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return g_app.hovered == z; }, 50)) << "the pointer is not on " << zone;
+    ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return g_app.hovered == z; }, 50))
+        << "the pointer is not on " << zone;
     tb::GameRunner::frames(12);
     const size_t mark = tb::GameRunner::log().size();
     ASSERT_TRUE(tb::GameRunner::leftButton(true));
@@ -481,7 +482,8 @@ TEST_F(Inventory, AnItemWithoutAPictureIsHeldAndAllSixPassesAreTheLimit) {
   EXPECT_EQ(s.items[b].passes[5].pass, 5);
   EXPECT_NE(tb::GameRunner::log().find("item 119 has all its 6 passes; pass 6 is not shown", mark), std::string::npos);
   tb::GameRunner::frames(60);
-  for (int pass = 0; pass < 6; ++pass) EXPECT_NEAR(tb::GameRunner::passAlpha("00_ginterface/item/119", pass), 1.0f, 1e-5);
+  for (int pass = 0; pass < 6; ++pass)
+    EXPECT_NEAR(tb::GameRunner::passAlpha("00_ginterface/item/119", pass), 1.0f, 1e-5);
   // The completed picture: its base fades out under the full one.
   s.invHideTaskPart(119, 0);
   tb::GameRunner::frames(60);
@@ -632,7 +634,8 @@ TEST_F(Inventory, AnItemLetGoHitsItsSlotBouncesBackALittleAndSettles) {
   ASSERT_EQ(it.flightKind, ITEM_FLIGHT_NONE);
   EXPECT_NEAR(ticks, 51, 1) << "one second";
   // The first turn of the way: the slot reached (between two ticks).
-  auto hit = std::adjacent_find(track.begin(), track.end(), [](const auto& l, const auto& r) { return r.second < l.second; });
+  auto hit =
+      std::adjacent_find(track.begin(), track.end(), [](const auto& l, const auto& r) { return r.second < l.second; });
   ASSERT_NE(hit, track.end());
   EXPECT_GT(hit->second, 0.99f);
   EXPECT_NEAR(hit->first, 0.35f, 0.025f) << "it reaches the slot at about a third of the flight";
@@ -804,7 +807,8 @@ TEST_F(Inventory, PreviewsRenderOneRecordATickOnceEachAloneInItsMaterialAndTurne
 
   target->removeListener(&renders);
   s.previewCount = 0;
-  for (const char* box : {"01_05_az_box_01", "01_05_az_box_02"}) ObjectServices::setVisible(tb::GameRunner::handle(box), 1);
+  for (const char* box : {"01_05_az_box_01", "01_05_az_box_02"})
+    ObjectServices::setVisible(tb::GameRunner::handle(box), 1);
 }
 
 // Last: it replaces the location with the restored one.
@@ -812,10 +816,9 @@ TEST_F(Inventory, ASavedInventoryComesBackWithTheLocationInTheLowestSlots) {
   // The saved game: slot 0 emptied (with what its last item left behind), slot 1 the ready
   // 105, slot 2 the 110 with 3 objects still to find.
   const std::pair<const char*, int> saved[] = {
-      {"item_00_id", 0},           {"item_00_num", 4},          {"item_00_ready_to_use", 1},
-      {"item_00_need_counter", 1}, {"item_01_id", 105},         {"item_01_num", 1},
-      {"item_01_ready_to_use", 1}, {"item_01_need_counter", 0}, {"item_02_id", 110},
-      {"item_02_num", 3},          {"item_02_ready_to_use", 0}, {"item_02_need_counter", 0},
+      {"item_00_id", 0},   {"item_00_num", 4}, {"item_00_ready_to_use", 1}, {"item_00_need_counter", 1},
+      {"item_01_id", 105}, {"item_01_num", 1}, {"item_01_ready_to_use", 1}, {"item_01_need_counter", 0},
+      {"item_02_id", 110}, {"item_02_num", 3}, {"item_02_ready_to_use", 0}, {"item_02_need_counter", 0},
   };
   for (const auto& v : saved) g_app.options.setVarI(v.first, v.second);
   ASSERT_TRUE(g_app.options.writeSaveFile("inventory.sav", g_app.options.vars));
@@ -824,10 +827,9 @@ TEST_F(Inventory, ASavedInventoryComesBackWithTheLocationInTheLowestSlots) {
   g_app.options.setVarI("item_02_id", 0);
   g_app.options.setVarI("item_05_id", 150);
 
-  kt::writeFile("restore.scene", tb::startScene({{"save", "inventory.sav"},
-                                                 {"opt.game_state", "100"},
-                                                 {"opt.load_from_save", "1"}},
-                                                extraNodes()));
+  kt::writeFile("restore.scene",
+                tb::startScene({{"save", "inventory.sav"}, {"opt.game_state", "100"}, {"opt.load_from_save", "1"}},
+                               extraNodes()));
   const size_t mark = tb::GameRunner::log().size();
   requestSceneDelete();
   requestSceneLoad("restore.scene");
@@ -854,10 +856,9 @@ TEST_F(Inventory, ASavedInventoryComesBackWithTheLocationInTheLowestSlots) {
   EXPECT_EQ(s.items[1].itemId, 110);
   EXPECT_EQ(s.items[1].ready, 0);
   const std::pair<const char*, int> now[] = {
-      {"item_00_id", 105},         {"item_00_num", 1},          {"item_00_ready_to_use", 1},
-      {"item_00_need_counter", 0}, {"item_01_id", 110},         {"item_01_num", 3},
-      {"item_01_ready_to_use", 0}, {"item_01_need_counter", 0}, {"item_02_id", 0},
-      {"item_02_num", 0},          {"item_02_ready_to_use", 0}, {"item_02_need_counter", 0},
+      {"item_00_id", 105}, {"item_00_num", 1}, {"item_00_ready_to_use", 1}, {"item_00_need_counter", 0},
+      {"item_01_id", 110}, {"item_01_num", 3}, {"item_01_ready_to_use", 0}, {"item_01_need_counter", 0},
+      {"item_02_id", 0},   {"item_02_num", 0}, {"item_02_ready_to_use", 0}, {"item_02_need_counter", 0},
       {"item_05_id", 0},
   };
   for (const auto& v : now) EXPECT_EQ(tb::GameRunner::var(v.first), v.second) << v.first;

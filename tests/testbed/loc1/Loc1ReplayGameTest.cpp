@@ -6,8 +6,8 @@
 // the test's process.
 #include "GameBinary.h"
 #include "GameRunner.h"
-#include "Loc1Start.h"
 #include "Loc1Replays.h"
+#include "Loc1Start.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

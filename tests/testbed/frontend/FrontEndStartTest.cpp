@@ -24,8 +24,8 @@ struct StartCase {
   const char* what;
   const char* curSave;  // "options.ini" CurSave, null: no file
   int gameState;
-  std::vector<int> users;  // slots with a save file
-  int damaged;             // slot whose file gets a flipped byte, -1 none
+  std::vector<int> users;   // slots with a save file
+  int damaged;              // slot whose file gets a flipped byte, -1 none
   const char* shownBorder;  // the border panel that opens, null: none
   int pointer;              // the pointer's switch afterwards (-1: not checked)
 };

@@ -146,10 +146,12 @@ void startOver(const std::map<int, std::string>& users, int current, const VarMa
   g_app.options["game_state"].text = "0";
   g_app.options.vars.clear();
   iface().menusInit();
-  ASSERT_TRUE(tb::GameRunner::framesUntil([] { return iface().menus[Iface::kMain].state == MENU_SHOWN ||
-                                                     iface().menus[Iface::kName].state == MENU_SHOWN ||
-                                                     iface().menus[Iface::kUsers].state == MENU_SHOWN; },
-                                          300));
+  ASSERT_TRUE(tb::GameRunner::framesUntil(
+      [] {
+        return iface().menus[Iface::kMain].state == MENU_SHOWN || iface().menus[Iface::kName].state == MENU_SHOWN ||
+               iface().menus[Iface::kUsers].state == MENU_SHOWN;
+      },
+      300));
 }
 
 // Opens the users menu from the main menu.
@@ -400,7 +402,8 @@ TEST_F(FrontEnd, CreateWithFiveUsersDoesNothing) {
   tb::GameRunner::frames(5);
   EXPECT_EQ(iface().menus[Iface::kUsers].state, MENU_SHOWN);
   EXPECT_EQ(iface().menus[Iface::kName].state, MENU_HIDDEN);
-  for (int i = 0; i < Iface::kSlots; ++i) EXPECT_TRUE(kt::fileExists(g_app.options.getFullName(Iface::saveName(i), false)));
+  for (int i = 0; i < Iface::kSlots; ++i)
+    EXPECT_TRUE(kt::fileExists(g_app.options.getFullName(Iface::saveName(i), false)));
   EXPECT_EQ(iniCurSave(), "3");
 }
 
@@ -597,8 +600,12 @@ TEST_F(FrontEnd, DraggingAKnobStoresItsVolumeAndTheGameSoundsKnobPlaysTheTestSou
 
 TEST_F(FrontEnd, AdvancedDifficultyDuringAGameChangesItsValuesAtOnceButNotTheHints) {
   startOver({{1, "bob"}}, 1,
-            {{"cur_loc", "1"}, {"advanced", "0"}, {"az_sparkle", "1"}, {"hint_respawn_time", "20"},
-             {"skip_minigame_time", "60"}, {"help_num", "3"}});
+            {{"cur_loc", "1"},
+             {"advanced", "0"},
+             {"az_sparkle", "1"},
+             {"hint_respawn_time", "20"},
+             {"skip_minigame_time", "60"},
+             {"help_num", "3"}});
   tb::GameRunner::notify("interface", 99);
   ASSERT_TRUE(shown(Iface::kGame));
   click(Iface::kGame, "GameOptions");

@@ -145,10 +145,10 @@ class Ropes : public ::testing::Test {
   static void SetUpTestSuite() {
     if (s_dir) return;
     s_dir = &kt::programDir("ropes");
-    Runner::startOn("loc1", s_dir->path(),
-                    {{"opt.game_state", "0"}, {"var.cur_loc", "1"}, {"var.cur_room", "17"}, {"var.game_progress", "5"}},
-                    tb::standIn("00_game_interface") + tb::standIn("00_movies") + tb::standIn("interface") +
-                        pieceNodes());
+    Runner::startOn(
+        "loc1", s_dir->path(),
+        {{"opt.game_state", "0"}, {"var.cur_loc", "1"}, {"var.cur_room", "17"}, {"var.game_progress", "5"}},
+        tb::standIn("00_game_interface") + tb::standIn("00_movies") + tb::standIn("interface") + pieceNodes());
     // The pieces in a row below the pins, in the board's units.
     Ogre::SceneNode* board = g_app.sceneMgr->getSceneNode("01_17_board");
     int i = 0;

@@ -35,8 +35,8 @@ class ZoneSuite : public ::testing::Test {
     static kt::TempDir* dir = nullptr;
     if (dir) return;
     dir = &kt::programDir(dirName);
-    GameRunner::start(dir->path(), {{"opt.game_state", "0"}, {"var.cur_loc", "1"}, {"var.game_progress", "5"}},
-                      nodes, {"01_rooms.scene", scene});
+    GameRunner::start(dir->path(), {{"opt.game_state", "0"}, {"var.cur_loc", "1"}, {"var.game_progress", "5"}}, nodes,
+                      {"01_rooms.scene", scene});
     GameRunner::frames(3);
     GameRunner::framesUntil(loaderFaded, 200);
     // The game interface turns the pointer on once a location has started; here nobody does.

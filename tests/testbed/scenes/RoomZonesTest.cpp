@@ -52,9 +52,8 @@ TEST_F(RoomZones, EachZoneShowsItsCursorAndHintOnlyUnderItsRule) {
     bool restore;  // the normal cursor set when the pointer leaves
   };
   const Row rows[] = {
-      {"cu_exit", 0, true, 601, true},        {"cu_exit_far", 0, false, 0, false},  // another room's exit
-      {"cu_trigger", 0, true, 603, true},     {"cu_click_task", 1, true, 0, true},
-      {"cu_click_task", 0, false, 0, true},
+      {"cu_exit", 0, true, 601, true},    {"cu_exit_far", 0, false, 0, false},  // another room's exit
+      {"cu_trigger", 0, true, 603, true}, {"cu_click_task", 1, true, 0, true}, {"cu_click_task", 0, false, 0, true},
   };
   for (const Row& r : rows) {
     OptionServices::setVarI("az_sparkle", r.sparkle);

@@ -26,7 +26,8 @@ class OldSoundPlayer : public ::testing::Test {
     tb::GameRunner::frame();
   }
   static int heardByFire(int value) {
-    return kt::countOf(tb::GameRunner::log(), "test_echo 04_05_az_fire: notify " + std::to_string(value) + " from none");
+    return kt::countOf(tb::GameRunner::log(),
+                       "test_echo 04_05_az_fire: notify " + std::to_string(value) + " from none");
   }
 
   static kt::TempDir* s_dir;

@@ -215,7 +215,8 @@ TEST_F(Logos, TheTitleCardIsPlacedBySizeFadesInAndAnswersItsRequester) {
   const int half = tb::msUntil([] { return GameRunner::passAlpha("00_title", 0) >= 0.5f; }, 100);
   EXPECT_NEAR(half, 1000, 40);
   EXPECT_NEAR(GameRunner::passAlpha("00_title/text3", 0), GameRunner::passAlpha("00_title", 0), 1e-5f);
-  const int answered = tb::msUntil([] { return tb::heard("title_asker", Script_00_title::kDone, "00_title") > 0; }, 300);
+  const int answered =
+      tb::msUntil([] { return tb::heard("title_asker", Script_00_title::kDone, "00_title") > 0; }, 300);
   EXPECT_NEAR(half + answered, 4000, 60);
   EXPECT_NEAR(GameRunner::passAlpha("00_title", 0), 1.f, 1e-5f);
   GameRunner::frames(50);

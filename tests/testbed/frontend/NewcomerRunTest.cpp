@@ -52,9 +52,9 @@ TEST(NewcomerRun, TheGameReachesLocation1sFirstRoomByClicksAlone) {
       [&] {
         const std::string log = road.log();
         // The camera in room 01, and the game interface told that the fade into it is over.
-    const size_t room = log.find("Cam 01_01_Camera01", log.find("GAME START!"));
-    return room != std::string::npos &&
-           log.find("Message 7 (555) in script 00_ginterface.sc", room) != std::string::npos;
+        const size_t room = log.find("Cam 01_01_Camera01", log.find("GAME START!"));
+        return room != std::string::npos &&
+               log.find("Message 7 (555) in script 00_ginterface.sc", room) != std::string::npos;
       },
       120s))
       << "the camera did not come to room 01";
