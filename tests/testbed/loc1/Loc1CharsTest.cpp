@@ -8,6 +8,7 @@
 // window.
 #include "GameRunner.h"
 #include "Loc1Start.h"
+#include "LocSuite.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "objects/AnimatableObject.h"
@@ -76,10 +77,8 @@ class Loc1Chars : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = &kt::programDir("loc1_chars");
-    Runner::startOn("loc1", s_dir->path(), tb::loc1StartVars(),
-                    tb::standIn("00_game_interface") + tb::standIn("00_tutorial") + tb::standIn("00_sfx_env"));
-    Runner::frames(3);
+    s_dir =
+        &tb::startLocationSuite("loc1_chars", tb::loc1StartVars(), {"00_game_interface", "00_tutorial", "00_sfx_env"});
     ASSERT_TRUE(fadeOver());
     ScreenServices::setMouseCursor(0);
     ScreenServices::setMouseCursor(1);

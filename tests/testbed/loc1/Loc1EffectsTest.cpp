@@ -7,6 +7,7 @@
 // system in a real X window.
 #include "GameRunner.h"
 #include "Loc1Start.h"
+#include "LocSuite.h"
 #include "TestSupport.h"
 #include "objects/AnimatableObject.h"
 #include "objects/GameObject.h"
@@ -57,9 +58,7 @@ class Loc1Effects : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = &kt::programDir("loc1_effects");
-    Runner::startOn("loc1", s_dir->path(), startVars(), kNodes);
-    Runner::frames(3);
+    s_dir = &tb::startLocationSuite("loc1_effects", startVars(), {}, kNodes);
     ASSERT_TRUE(tb::loaderFadeOver(200));
   }
   // The room made current through the camera manager, as a passage makes it: returns once
@@ -193,8 +192,8 @@ TEST_F(Loc1Effects, SparkleChoicesFollowRoomStepAndWhatIsShown) {
   OptionServices::setVarI("advanced", 0);
   OptionServices::setVarI("cur_room", 3);
   OptionServices::setVarI("game_progress", 3);
-  for (const char* name : {"01_03_az_plate", "01_03_az_ticketroom_05", "01_03_az_ticketroom_06",
-                           "01_03_az_ticketroom_07"})
+  for (const char* name :
+       {"01_03_az_plate", "01_03_az_ticketroom_05", "01_03_az_ticketroom_06", "01_03_az_ticketroom_07"})
     show(name, true);
   std::set<int> drawn;
   for (int draw = 0; draw < 200; ++draw) drawn.insert(sparkle.GetSparkle());

@@ -6,6 +6,7 @@
 // (xdotool). Real Ogre with the GL render system in a real X window.
 #include "GameRunner.h"
 #include "Loc1Start.h"
+#include "LocSuite.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
@@ -24,9 +25,8 @@ class Loc1Fixture : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = &kt::programDir("loc1_fixture");
-    Runner::startOn("loc1", s_dir->path(), tb::loc1StartVars("100"));
-    Runner::frames(5);
+    s_dir = &tb::startLocationSuite("loc1_fixture", tb::loc1StartVars("100"));
+    Runner::frames(2);
   }
   static Script_02_dialogs& dialogs() { return tb::scriptOf<Script_02_dialogs>("02_dialogs"); }
   // The player continues from the loading window; the loader fades in.

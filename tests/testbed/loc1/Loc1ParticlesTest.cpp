@@ -7,6 +7,7 @@
 // the GL render system in a real X window.
 #include "GameRunner.h"
 #include "Loc1Start.h"
+#include "LocSuite.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
 
@@ -31,9 +32,7 @@ class Loc1Particles : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = &kt::programDir("loc1_particles");
-    Runner::startOn("loc1", s_dir->path(), tb::loc1StartVars());
-    Runner::frames(3);
+    s_dir = &tb::startLocationSuite("loc1_particles", tb::loc1StartVars());
   }
 
   static std::vector<Ogre::ParticleSystem*> systems() {

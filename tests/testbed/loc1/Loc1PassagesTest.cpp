@@ -5,6 +5,7 @@
 // that record what they hear. Real Ogre with the GL render system in a real X window.
 #include "GameRunner.h"
 #include "Loc1Start.h"
+#include "LocSuite.h"
 #include "TestSupport.h"
 #include "objects/Hero.h"
 #include "services/ObjectServices.h"
@@ -29,10 +30,8 @@ class Loc1Passages : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = &kt::programDir("loc1_passages");
-    Runner::startOn("loc1", s_dir->path(), tb::loc1StartVars(),
-                    tb::standIn("00_game_interface") + tb::standIn("00_tutorial") + tb::standIn("00_movies"));
-    Runner::frames(3);
+    s_dir = &tb::startLocationSuite("loc1_passages", tb::loc1StartVars(),
+                                    {"00_game_interface", "00_tutorial", "00_movies"});
     s_chestShownAtStart = shown("01_02_chest");
     ASSERT_TRUE(fadeOver());
     ScreenServices::setMouseCursor(0);
@@ -70,40 +69,25 @@ TEST_F(Loc1Passages, PassagesWalkAndMoveOrStayShutByTheStory) {
     int sound;     // what "00_movies" hears from the zone, 0 nothing
   };
   const Case cases[] = {
-      {"01_01_az_to02", 1, 0, 0, 0, 0, 80201, 0, 151, 0},
-      {"01_01_az_to02", 1, 24, 0, 105, 0, 80201, 0, 151, 0},
-      {"01_02_az_to01", 2, 30, 0, 0, 0, 80101, 0, 100, 0},
-      {"01_02_az_to01", 2, 21, 0, 0, 0, 80101, 0, 100, 0},
-      {"01_02_az_to01", 2, 25, 1, 0, 0, 80101, 0, 100, 0},
-      {"01_02_az_to01", 2, 22, 0, 0, 0, 0, 1018, 0, 0},
-      {"01_02_az_to01", 2, 24, 0, 0, 0, 0, 1018, 0, 0},
-      {"01_02_az_to01", 2, 22, 1, 0, 0, 0, 1019, 0, 0},
-      {"01_02_az_to01", 2, 23, 2, 0, 0, 0, 1019, 0, 0},
-      {"01_02_az_to01", 2, 24, 1, 0, 0, 81901, 0, 100, 0},
-      {"01_02_az_to01", 2, 45, 0, 0, 0, 82001, 0, 100, 0},
-      {"01_02_az_to03", 2, 0, 0, 102, 0, 80301, 0, 151, 0},
-      {"01_02_az_to05", 2, 23, 0, 0, 0, 80501, 0, 151, 0},
-      {"01_02_az_to06", 2, 0, 0, 0, 0, 0, 1013, 151, 0},
-      {"01_02_az_to06", 2, 19, 0, 0, 0, 0, 1013, 151, 0},
-      {"01_02_az_to06", 2, 20, 0, 0, 0, 0, 1012, 0, 0},
-      {"01_02_az_to06", 2, 21, 0, 0, 0, 0, 1014, 0, 0},
-      {"01_02_az_to06", 2, 22, 0, 0, 0, 80601, 0, 0, 0},
-      {"01_02_az_to12", 2, 0, 0, 0, 0, 0, 1006, 151, 0},
-      {"01_02_az_to12", 2, 5, 0, 0, 0, 0, 1006, 151, 0},
-      {"01_02_az_to12", 2, 22, 0, 0, 0, 0, 0, 0, 0},
-      {"01_02_az_to12", 2, 25, 0, 0, 0, 0, 0, 0, 0},
-      {"01_02_az_to12", 2, 6, 0, 0, 0, 81201, 0, 0, 0},
-      {"01_02_az_to12", 2, 26, 0, 0, 0, 81201, 0, 0, 0},
-      {"01_02_az_to04", 2, 30, 0, 0, 0, 0, 1017, 151, 1002},
-      {"01_02_az_to04", 2, 30, 0, 105, 0, 0, kRandom, 0, 0},
-      {"01_02_az_to04", 2, 30, 0, 102, 0, 80401, 0, 0, 1017},
-      {"01_02_az_to04", 2, 30, 0, 0, 1, 80401, 0, 0, 0},
+      {"01_01_az_to02", 1, 0, 0, 0, 0, 80201, 0, 151, 0},     {"01_01_az_to02", 1, 24, 0, 105, 0, 80201, 0, 151, 0},
+      {"01_02_az_to01", 2, 30, 0, 0, 0, 80101, 0, 100, 0},    {"01_02_az_to01", 2, 21, 0, 0, 0, 80101, 0, 100, 0},
+      {"01_02_az_to01", 2, 25, 1, 0, 0, 80101, 0, 100, 0},    {"01_02_az_to01", 2, 22, 0, 0, 0, 0, 1018, 0, 0},
+      {"01_02_az_to01", 2, 24, 0, 0, 0, 0, 1018, 0, 0},       {"01_02_az_to01", 2, 22, 1, 0, 0, 0, 1019, 0, 0},
+      {"01_02_az_to01", 2, 23, 2, 0, 0, 0, 1019, 0, 0},       {"01_02_az_to01", 2, 24, 1, 0, 0, 81901, 0, 100, 0},
+      {"01_02_az_to01", 2, 45, 0, 0, 0, 82001, 0, 100, 0},    {"01_02_az_to03", 2, 0, 0, 102, 0, 80301, 0, 151, 0},
+      {"01_02_az_to05", 2, 23, 0, 0, 0, 80501, 0, 151, 0},    {"01_02_az_to06", 2, 0, 0, 0, 0, 0, 1013, 151, 0},
+      {"01_02_az_to06", 2, 19, 0, 0, 0, 0, 1013, 151, 0},     {"01_02_az_to06", 2, 20, 0, 0, 0, 0, 1012, 0, 0},
+      {"01_02_az_to06", 2, 21, 0, 0, 0, 0, 1014, 0, 0},       {"01_02_az_to06", 2, 22, 0, 0, 0, 80601, 0, 0, 0},
+      {"01_02_az_to12", 2, 0, 0, 0, 0, 0, 1006, 151, 0},      {"01_02_az_to12", 2, 5, 0, 0, 0, 0, 1006, 151, 0},
+      {"01_02_az_to12", 2, 22, 0, 0, 0, 0, 0, 0, 0},          {"01_02_az_to12", 2, 25, 0, 0, 0, 0, 0, 0, 0},
+      {"01_02_az_to12", 2, 6, 0, 0, 0, 81201, 0, 0, 0},       {"01_02_az_to12", 2, 26, 0, 0, 0, 81201, 0, 0, 0},
+      {"01_02_az_to04", 2, 30, 0, 0, 0, 0, 1017, 151, 1002},  {"01_02_az_to04", 2, 30, 0, 105, 0, 0, kRandom, 0, 0},
+      {"01_02_az_to04", 2, 30, 0, 102, 0, 80401, 0, 0, 1017}, {"01_02_az_to04", 2, 30, 0, 0, 1, 80401, 0, 0, 0},
       {"01_02_az_to04", 2, 30, 0, 105, 1, 80401, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.zone) + " progress " + std::to_string(c.progress) + " item118 " +
-                 std::to_string(c.item118) + " item " + std::to_string(c.item) + " opened " +
-                 std::to_string(c.opened));
+                 std::to_string(c.item118) + " item " + std::to_string(c.item) + " opened " + std::to_string(c.opened));
     enter(c.room);
     OptionServices::setVarI("game_progress", c.progress);
     OptionServices::setVarI("item118", c.item118);

@@ -5,6 +5,7 @@
 // next ride. Real Ogre with the GL render system in a real X window.
 #include "GameRunner.h"
 #include "Loc1Start.h"
+#include "LocSuite.h"
 #include "TestSupport.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
@@ -34,11 +35,8 @@ class Loc1Rides : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = &kt::programDir("loc1_rides");
-    Runner::startOn("loc1", s_dir->path(), tb::loc1StartVars(),
-                    tb::standIn("00_game_interface") + tb::standIn("00_movies") + without("01_25_candle_pe_03") +
-                        without("01_25_Omni01"));
-    Runner::frames(3);
+    s_dir = &tb::startLocationSuite("loc1_rides", tb::loc1StartVars(), {"00_game_interface", "00_movies"},
+                                    without("01_25_candle_pe_03") + without("01_25_Omni01"));
   }
   static kt::TempDir* s_dir;
 };

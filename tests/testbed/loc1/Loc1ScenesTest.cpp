@@ -6,6 +6,7 @@
 // window.
 #include "GameRunner.h"
 #include "Loc1Start.h"
+#include "LocSuite.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "objects/AnimatableObject.h"
@@ -46,10 +47,7 @@ class Loc1Scenes : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = &kt::programDir("loc1_scenes");
-    Runner::startOn("loc1", s_dir->path(), tb::loc1StartVars(),
-                    tb::standIn("00_game_interface") + tb::standIn("00_movies"));
-    Runner::frames(3);
+    s_dir = &tb::startLocationSuite("loc1_scenes", tb::loc1StartVars(), {"00_game_interface", "00_movies"});
   }
   // What a scene object sends the game interface.
   static int answers(const std::string& scene, int value) { return heard("00_game_interface", value, scene); }

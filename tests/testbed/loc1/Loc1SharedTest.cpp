@@ -6,6 +6,7 @@
 // with the GL render system in a real X window.
 #include "GameRunner.h"
 #include "Loc1Start.h"
+#include "LocSuite.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
@@ -63,9 +64,7 @@ class Loc1Shared : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = &kt::programDir("loc1_shared");
-    Runner::startOn("loc1", s_dir->path(), tb::loc1StartVars(), kNodes);
-    Runner::frames(3);
+    s_dir = &tb::startLocationSuite("loc1_shared", tb::loc1StartVars(), {}, kNodes);
     // The loader's fade-in at the start; picking is on once it has ended.
     ASSERT_TRUE(Runner::framesUntil(tb::loaderFaded, 200));
     // The pointer on, as the game interface turns it on once a location has started.

@@ -6,6 +6,7 @@
 // location and then leave it for location 3.
 #include "GameRunner.h"
 #include "Loc1Start.h"
+#include "LocSuite.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
@@ -49,10 +50,8 @@ class Loc1Takes : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = &kt::programDir("loc1_takes");
-    Runner::startOn("loc1", s_dir->path(), tb::loc1StartVars(),
-                    tb::standIn("00_game_interface") + tb::standIn("00_tutorial") + tb::standIn("00_movies"));
-    Runner::frames(3);
+    s_dir =
+        &tb::startLocationSuite("loc1_takes", tb::loc1StartVars(), {"00_game_interface", "00_tutorial", "00_movies"});
     s_diskrotShownAtStart = shown("01_12_diskrot");
     s_gmlightShownAtStart = shown("01_12_gmlight");
     ASSERT_TRUE(fadeOver());

@@ -8,6 +8,7 @@
 // a real X window.
 #include "GameRunner.h"
 #include "Loc1Start.h"
+#include "LocSuite.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "objects/AnimatableObject.h"
@@ -30,9 +31,7 @@ class Loc1Voices : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = &kt::programDir("loc1_voices");
-    Runner::startOn("loc1", s_dir->path(), tb::loc1StartVars(), tb::standIn("00_game_interface"));
-    Runner::frames(3);
+    s_dir = &tb::startLocationSuite("loc1_voices", tb::loc1StartVars(), {"00_game_interface"});
   }
   static kt::TempDir* s_dir;
 };

@@ -6,6 +6,7 @@
 // the GL render system in a real X window.
 #include "GameRunner.h"
 #include "Loc1Start.h"
+#include "LocSuite.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "input/Picking.h"
@@ -66,9 +67,8 @@ class Loc1World2 : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = &kt::programDir("loc1_world2");
-    Runner::startOn("loc1", s_dir->path(), tb::loc1StartVars("100"));
-    Runner::frames(5);
+    s_dir = &tb::startLocationSuite("loc1_world2", tb::loc1StartVars("100"));
+    Runner::frames(2);
   }
   // Whether the object's middle is on the screen of the current camera.
   static bool inView(const std::string& name) {

@@ -5,6 +5,7 @@
 // server (xdotool). Real Ogre with the GL render system in a real X window.
 #include "GameRunner.h"
 #include "Loc1Start.h"
+#include "LocSuite.h"
 #include "TestSupport.h"
 #include "sc-hdr/ginterface/ScenarioRunner.h"
 
@@ -70,9 +71,7 @@ class Loc1World : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = &kt::programDir("loc1_world");
-    Runner::startOn("loc1", s_dir->path(), tb::loc1StartVars(), tb::standIn("00_game_interface"));
-    Runner::frames(3);
+    s_dir = &tb::startLocationSuite("loc1_world", tb::loc1StartVars(), {"00_game_interface"});
     ASSERT_TRUE(fadeOver());
   }
   static bool fadeOver() { return tb::loaderFadeOver(); }
@@ -105,10 +104,9 @@ TEST_F(Loc1World, TheExitsLeadThroughTheGalleryAndBackToRoom02) {
     int to;
   };
   const Case cases[] = {
-      {6, "01_06_exit_07", 7},   {7, "01_07_exit_08", 8},   {8, "01_08_exit_09", 9},
-      {8, "01_08_wp_to10", 10},  {10, "01_10_wp_to11", 11}, {11, "01_11_exit_02", 2},
-      {10, "01_10_exit_02", 2},  {9, "01_09_exit_02", 2},   {8, "01_08_exit_02", 2},
-      {7, "01_07_exit_02", 2},   {4, "01_04_exit_02", 2},
+      {6, "01_06_exit_07", 7},   {7, "01_07_exit_08", 8},  {8, "01_08_exit_09", 9},  {8, "01_08_wp_to10", 10},
+      {10, "01_10_wp_to11", 11}, {11, "01_11_exit_02", 2}, {10, "01_10_exit_02", 2}, {9, "01_09_exit_02", 2},
+      {8, "01_08_exit_02", 2},   {7, "01_07_exit_02", 2},  {4, "01_04_exit_02", 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.exit);

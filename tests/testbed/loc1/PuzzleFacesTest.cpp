@@ -5,6 +5,7 @@
 // single ending; a skip in the middle of a slide. Real Ogre with the GL render system in a
 // real X window.
 #include "GameRunner.h"
+#include "LocSuite.h"
 #include "PuzzleSupport.h"
 #include "TestSupport.h"
 #include "Waits.h"
@@ -41,11 +42,9 @@ class FacesPuzzle : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = &kt::programDir("faces");
-    Runner::startOn("loc1", s_dir->path(),
-                    {{"opt.game_state", "0"}, {"var.cur_loc", "1"}, {"var.cur_room", "18"}, {"var.game_progress", "5"}},
-                    tb::standIn("00_game_interface") + tb::standIn("00_movies") + tb::standIn("interface"));
-    Runner::frames(3);
+    s_dir = &tb::startLocationSuite(
+        "faces", {{"opt.game_state", "0"}, {"var.cur_loc", "1"}, {"var.cur_room", "18"}, {"var.game_progress", "5"}},
+        {"00_game_interface", "00_movies", "interface"});
     ObjectServices::setVisible(Runner::handle("05_admin"), 0);
     tb::enterPuzzleRoom("01_18_Camera01_cam");
   }

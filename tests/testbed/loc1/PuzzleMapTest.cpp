@@ -7,6 +7,7 @@
 // window.
 #include "GameRunner.h"
 #include "Loc1Start.h"
+#include "LocSuite.h"
 #include "PuzzleSupport.h"
 #include "TestSupport.h"
 #include "Waits.h"
@@ -49,10 +50,7 @@ class MapPuzzle : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = &kt::programDir("map_puzzle");
-    Runner::startOn("loc1", s_dir->path(), tb::loc1StartVars(),
-                    tb::standIn("00_game_interface") + tb::standIn("00_movies") + tb::standIn("interface"));
-    Runner::frames(3);
+    s_dir = &tb::startLocationSuite("map_puzzle", tb::loc1StartVars(), {"00_game_interface", "00_movies", "interface"});
     enter(19);
   }
   void SetUp() override {

@@ -6,6 +6,7 @@
 // twelfth object's single ending. Real Ogre with the GL render system in a real X window.
 #include "GameRunner.h"
 #include "Loc1Start.h"
+#include "LocSuite.h"
 #include "PuzzleSupport.h"
 #include "TestSupport.h"
 #include "input/InputManager.h"
@@ -31,10 +32,8 @@ class SilhouettesPuzzle : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = &kt::programDir("silhouettes_puzzle");
-    Runner::startOn("loc1", s_dir->path(), tb::loc1StartVars(),
-                    tb::standIn("00_game_interface") + tb::standIn("00_movies") + tb::standIn("interface"));
-    Runner::frames(3);
+    s_dir = &tb::startLocationSuite("silhouettes_puzzle", tb::loc1StartVars(),
+                                    {"00_game_interface", "00_movies", "interface"});
     Runner::notify("01_cam_move", 82101);
     ASSERT_TRUE(tb::loaderFadeOver());
     ASSERT_EQ(Runner::var("cur_room"), 21);

@@ -7,6 +7,7 @@
 // left button's release goes to a zone as a real message through the queue.
 #include "GameRunner.h"
 #include "Loc1Start.h"
+#include "LocSuite.h"
 #include "TestSupport.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
@@ -80,12 +81,12 @@ const DepthSwitchRow kMiddle0508{
     false,
     {{'x', 55, false, true, {{"05_08_middle1", 80, 1}}}, {'x', 70, false, true, {{"05_08_middle2", 80, 1}}}}};
 
-#define TEST_FAMILY_SCRIPT(Name, Base, row)                                           \
-  class Name : public Base {                                                          \
-   public:                                                                            \
-    KRO_SCRIPT_HANDLERS;                                                              \
-    static constexpr const char* kTraceHeader = "tests/testbed/ZoneFamiliesTest.cpp"; \
-    Name() : Base(row) {}                                                             \
+#define TEST_FAMILY_SCRIPT(Name, Base, row)                                                  \
+  class Name : public Base {                                                                 \
+   public:                                                                                   \
+    KRO_SCRIPT_HANDLERS;                                                                     \
+    static constexpr const char* kTraceHeader = "tests/testbed/scenes/ZoneFamiliesTest.cpp"; \
+    Name() : Base(row) {}                                                                    \
   };
 
 TEST_FAMILY_SCRIPT(Script_test_thorns, PassageZone, kThorns)
@@ -196,11 +197,9 @@ class ZoneFamilies : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-    s_dir = new kt::TempDir("zone_families");
     auto vars = tb::loc1StartVars();
     vars["var.02_01_kust"] = "0";
-    Runner::startOn("loc1", s_dir->path(), vars, nodes());
-    Runner::frames(3);
+    s_dir = &tb::startLocationSuite("zone_families", vars, {}, nodes());
     // The loader's fade-in and its 550 and 555 to the game interface are over.
     ASSERT_TRUE(tb::loaderFadeOver());
     Runner::frames(3);
