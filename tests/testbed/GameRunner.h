@@ -37,6 +37,9 @@ std::string startScene(const std::map<std::string, std::string>& setup, const st
 std::string standIn(const std::string& name);
 // A node whose test_echo answers every notify after `delayMs` milliseconds of game clock.
 std::string echoNode(const std::string& name, int delayMs);
+// An extra node that takes the place of the start scene's node of that name and is none:
+// the scene is started without that node.
+std::string leftOut(const std::string& name);
 // Starts location 1, room 1, with the game interface playing but outside every chapter and
 // as a restored game (its scenario adds, hides and shows nothing), then sends the loader's
 // 555 that starts the game.

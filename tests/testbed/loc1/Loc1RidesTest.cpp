@@ -25,9 +25,6 @@ namespace {
 using tb::heard;
 using Runner = tb::GameRunner;
 
-// A stand-in that takes the place of the start scene's node of that name and is none.
-std::string without(const std::string& name) { return "<!-- <node name=\"" + name + "\"> left out -->\n"; }
-
 bool shown(const std::string& name) { return ObjectServices::isObjVisible(Runner::handle(name)) != 0; }
 int logged(const std::string& what) { return tb::occurrences(Runner::log(), what); }
 
@@ -36,7 +33,7 @@ class Loc1Rides : public ::testing::Test {
   static void SetUpTestSuite() {
     if (s_dir) return;
     s_dir = &tb::startLocationSuite("loc1_rides", tb::loc1StartVars(), {"00_game_interface", "00_movies"},
-                                    without("01_25_candle_pe_03") + without("01_25_Omni01"));
+                                    tb::leftOut("01_25_candle_pe_03") + tb::leftOut("01_25_Omni01"));
   }
   static kt::TempDir* s_dir;
 };
