@@ -161,7 +161,12 @@ Scene::Scene(const std::string& comment) {
   pugi::xml_node declaration = m_doc.append_child(pugi::node_declaration);
   declaration.append_attribute("version") = "1.0";
   declaration.append_attribute("encoding") = "UTF-8";
-  if (!comment.empty()) m_doc.append_child(pugi::node_comment).set_value((" " + comment + " ").c_str());
+  if (!comment.empty()) {
+    // XML comments may not hold "--".
+    std::string text = " " + comment + " ";
+    for (size_t at = text.find("--"); at != std::string::npos; at = text.find("--", at)) text.insert(at + 1, " ");
+    m_doc.append_child(pugi::node_comment).set_value(text.c_str());
+  }
   m_scene = m_doc.append_child("scene");
   m_scene.append_attribute("formatVersion") = "0.2.0";
 }

@@ -57,7 +57,8 @@ class Node {
 // includes and nodes, in the order the loader reads them.
 class Scene {
  public:
-  // `comment` goes into an XML comment before the scene element ("" for none).
+  // `comment` goes into an XML comment before the scene element ("" for none; "--" is
+  // written "- -").
   explicit Scene(const std::string& comment = "");
   // Reads a scene file's text; false when it is not well-formed XML with a scene element.
   // Fragments given to the other members as XML text must be well-formed (see appendXml).
