@@ -19,8 +19,7 @@ void writeHintTargetsScene(const std::string& folder) {
     if (row.revealed) names.insert(row.revealed);
     if (row.hideObject) names.insert(row.hideObject);
   }
-  std::string s = roomSceneOpen("The objects the hint shows, reveals or hides: boxes before the camera.");
-  s += "  <nodes>\n";
+  std::string s;
   int i = 0;
   for (const std::string& name : names) {
     char b[512];
@@ -35,8 +34,8 @@ void writeHintTargetsScene(const std::string& folder) {
     s += b;
     ++i;
   }
-  s += "  </nodes>\n</scene>\n";
-  writeText(folder + "/hint_targets.scene", s);
+  writeText(folder + "/hint_targets.scene",
+            sceneText("The objects the hint shows, reveals or hides: boxes before the camera.", s));
 }
 
 }  // namespace kit
