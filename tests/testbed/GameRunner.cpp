@@ -144,6 +144,16 @@ std::string standIn(const std::string& name) {
   return sx::nodeText(name, "test_echo.sc", [](sx::Node& n) { n.param("echo_delay", "100000000"); });
 }
 
+std::string cameraManager() {
+  return sx::nodeText("01_cam_move", "02_cam_move.sc", [](sx::Node& n) { n.entity("01_cam_move", "00_cam_rig.mesh"); });
+}
+
+std::string managerAndStandIns(const std::vector<std::string>& standIns) {
+  std::string s = cameraManager() + sx::nodeText("00_loader", "00_loader.sc");
+  for (const std::string& name : standIns) s += standIn(name);
+  return s;
+}
+
 std::string leftOut(const std::string& name) {
   return sx::nodeText(name, "", [](sx::Node& n) { n.attr(kLeftOut, "true"); });
 }

@@ -37,6 +37,10 @@ std::string startScene(const std::map<std::string, std::string>& setup, const st
 std::string standIn(const std::string& name);
 // A node whose test_echo answers every notify after `delayMs` milliseconds of game clock.
 std::string echoNode(const std::string& name, int delayMs);
+// The camera manager on its rig ("01_cam_move" on "00_cam_rig.mesh"), as the location scenes
+// carry it; with the real loader and stand-ins of these names.
+std::string cameraManager();
+std::string managerAndStandIns(const std::vector<std::string>& standIns);
 // An extra node that takes the place of the start scene's node of that name and is none:
 // the scene is started without that node.
 std::string leftOut(const std::string& name);

@@ -30,12 +30,8 @@ using tb::heard;
 // the table's cast as plain objects (so that the table finds every name; the rooms' scene
 // has "09_director").
 const std::string kNodes =
-    "<node name=\"02_dialogs\" script=\"02_dialogs.sc\"/>\n"
-    "<node name=\"01_cam_move\" script=\"02_cam_move.sc\">"
-    "<entity name=\"01_cam_move\" meshFile=\"00_cam_rig.mesh\"/></node>\n"
-    "<node name=\"00_loader\" script=\"00_loader.sc\"/>\n" +
-    tb::standIn("00_game_interface") + tb::standIn("00_hint") + tb::standIn("00_sfx_env") + tb::standIn("00_movies") +
-    tb::standIn("01_guyposdlg") + tb::standIn("zone_a") +
+    "<node name=\"02_dialogs\" script=\"02_dialogs.sc\"/>\n" +
+    tb::managerAndStandIns({"00_game_interface", "00_hint", "00_sfx_env", "00_movies", "01_guyposdlg", "zone_a"}) +
     "<node name=\"02_bride\"/><node name=\"03_mom\"/><node name=\"04_dad\"/>"
     "<node name=\"06_rival\"/><node name=\"07_psych\"/><node name=\"08_watchman\"/><node name=\"01_31_foto\"/>\n";
 

@@ -17,11 +17,7 @@ TEST(CamMoveGame, ARoomChangeRunsThroughTheLoadersFade) {
   tb::prepareFolder(
       dir.path(),
       {{"opt.game_state", "0"}, {"var.cur_loc", "1"}, {"var.game_progress", "5"}, {"send", "01_cam_move 80201 zone_a"}},
-      "<node name=\"01_cam_move\" script=\"02_cam_move.sc\">"
-      "<entity name=\"01_cam_move\" meshFile=\"00_cam_rig.mesh\"/></node>\n"
-      "<node name=\"00_loader\" script=\"00_loader.sc\"/>\n" +
-          tb::standIn("00_game_interface") + tb::standIn("00_hint") + tb::standIn("zone_a"),
-      {"01_rooms.scene"});
+      tb::managerAndStandIns({"00_game_interface", "00_hint", "zone_a"}), {"01_rooms.scene"});
   std::unique_ptr<kt::Process> game(kt::startGameBinary(KRO_TESTBED_GAME, dir.path(), {"-log"}));
   const unsigned long win = kt::waitForWindow(kt::kGameTitle, 60s);
   ASSERT_NE(win, 0u) << "no game window";

@@ -19,11 +19,7 @@ namespace {
 
 // The manager on the rig, the real loader, and stand-ins that record what they hear and
 // answer only after the test has ended.
-const std::string kNodes =
-    "<node name=\"01_cam_move\" script=\"02_cam_move.sc\">"
-    "<entity name=\"01_cam_move\" meshFile=\"00_cam_rig.mesh\"/></node>\n"
-    "<node name=\"00_loader\" script=\"00_loader.sc\"/>\n" +
-    tb::standIn("00_game_interface") + tb::standIn("00_hint") + tb::standIn("zone_a") + tb::standIn("zone_b");
+const std::string kNodes = tb::managerAndStandIns({"00_game_interface", "00_hint", "zone_a", "zone_b"});
 
 class CamMove : public ::testing::Test {
  protected:

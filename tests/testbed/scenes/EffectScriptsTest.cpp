@@ -44,11 +44,7 @@ std::string nodesOf(const std::string& scene) {
 // The objects that read the saved game and the script values at their creation come
 // after the set-up object (the objects of included scenes come before it).
 const std::string kNodes =
-    "<node name=\"01_cam_move\" script=\"02_cam_move.sc\">"
-    "<entity name=\"01_cam_move\" meshFile=\"00_cam_rig.mesh\"/></node>\n"
-    "<node name=\"00_loader\" script=\"00_loader.sc\"/>\n" +
-    tb::standIn("00_game_interface") + tb::standIn("00_hint") + tb::standIn("00_movies") + tb::standIn("fx_req") +
-    nodesOf("fx_effects_saved.scene");
+    tb::managerAndStandIns({"00_game_interface", "00_hint", "00_movies", "fx_req"}) + nodesOf("fx_effects_saved.scene");
 
 class EffectScripts : public ::testing::Test {
  protected:

@@ -5,6 +5,7 @@
 // open; clicks through the X server (xdotool). Real Ogre with the GL render system in a
 // real X window.
 #include "GameRunner.h"
+#include "SceneXml.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
@@ -27,26 +28,34 @@ using tb::heard;
 using Runner = tb::GameRunner;
 using Zone = Script_00_move_side_zone;
 
-const std::string kNodes =
-    "<node name=\"01_cam_move\" script=\"02_cam_move.sc\">"
-    "<entity name=\"01_cam_move\" meshFile=\"00_cam_rig.mesh\"/></node>\n"
-    "<node name=\"00_loader\" script=\"00_loader.sc\"/>\n" +
-    tb::standIn("00_game_interface") + tb::standIn("00_hint") + tb::standIn("00_movies") + tb::standIn("mz_alt_a") +
-    tb::standIn("mz_alt_b") + tb::standIn("mz_alt_never") + tb::standIn("mz_req") +
-    // Open when the game was saved. Created after the set-up object (unlike the objects of
-    // included scenes), so it sees the restored game.
-    "<node name=\"mz_restored_part\"><position x=\"-280\" y=\"-400\" z=\"240\"/>"
-    "<scale x=\"0.15\" y=\"0.15\" z=\"0.15\"/><entity name=\"mz_restored_part\" meshFile=\"00_box.mesh\"/></node>\n"
-    "<node name=\"mz_restored_reveal\"><position x=\"-260\" y=\"-400\" z=\"240\"/>"
-    "<scale x=\"0.15\" y=\"0.15\" z=\"0.15\"/><entity name=\"mz_restored_reveal\" meshFile=\"00_box.mesh\"/></node>\n"
-    "<node name=\"mz_restored\" script=\"00_move_side_zone.sc\"><position x=\"-280\" y=\"-400\" z=\"200\"/>"
-    "<scale x=\"0.2\" y=\"0.2\" z=\"0.2\"/><entity name=\"mz_restored\" meshFile=\"00_box.mesh\"/><params>"
-    "<param name=\"no_hide\" value=\"1\"/><param name=\"open_obj_00_name\" value=\"mz_restored_reveal\"/>"
-    "<param name=\"move_parts_num\" value=\"1\"/><param name=\"move_obj_00\" value=\"mz_restored_part\"/>"
-    "<param name=\"move_obj_00_x\" value=\"10\"/><param name=\"move_obj_00_y\" value=\"0\"/>"
-    "<param name=\"move_obj_00_z\" value=\"-20\"/><param name=\"rotate_obj_00_x\" value=\"0\"/>"
-    "<param name=\"rotate_obj_00_y\" value=\"0\"/><param name=\"rotate_obj_00_z\" value=\"1\"/>"
-    "<param name=\"rotate_obj_00_angle\" value=\"45\"/></params></node>\n";
+// A box of that size at (x, -400, z) on its own node, with the script and what `more` adds.
+std::string box(const std::string& name, const std::string& script, float x, float z, float size,
+                void (*more)(sx::Node&) = nullptr) {
+  return sx::nodeText(name, script, [&](sx::Node& n) {
+    n.position(x, -400, z).scale(size, size, size).entity(name, "00_box.mesh");
+    if (more) more(n);
+  });
+}
+
+const std::string kNodes = tb::managerAndStandIns({"00_game_interface", "00_hint", "00_movies", "mz_alt_a", "mz_alt_b",
+                                                   "mz_alt_never", "mz_req"}) +
+                           // Open when the game was saved. Created after the set-up object (unlike the objects of
+                           // included scenes), so it sees the restored game.
+                           box("mz_restored_part", "", -280, 240, 0.15f) +
+                           box("mz_restored_reveal", "", -260, 240, 0.15f) +
+                           box("mz_restored", "00_move_side_zone.sc", -280, 200, 0.2f, [](sx::Node& n) {
+                             n.params({{"no_hide", "1"},
+                                       {"open_obj_00_name", "mz_restored_reveal"},
+                                       {"move_parts_num", "1"},
+                                       {"move_obj_00", "mz_restored_part"},
+                                       {"move_obj_00_x", "10"},
+                                       {"move_obj_00_y", "0"},
+                                       {"move_obj_00_z", "-20"},
+                                       {"rotate_obj_00_x", "0"},
+                                       {"rotate_obj_00_y", "0"},
+                                       {"rotate_obj_00_z", "1"},
+                                       {"rotate_obj_00_angle", "45"}});
+                           });
 
 class MoveZone : public ::testing::Test {
  protected:

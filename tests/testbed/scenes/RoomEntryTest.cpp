@@ -25,12 +25,8 @@
 namespace {
 
 const std::string kNodes =
-    "<node name=\"01_cam_move\" script=\"02_cam_move.sc\">"
-    "<entity name=\"01_cam_move\" meshFile=\"00_cam_rig.mesh\"/></node>\n"
-    "<node name=\"00_loader\" script=\"00_loader.sc\"/>\n" +
-    tb::standIn("00_game_interface") + tb::standIn("00_hint") + tb::standIn("00_movies") + tb::standIn("00_tutorial") +
-    tb::standIn("01_02_az_admin") + tb::standIn("01_02_az_director") + tb::standIn("01_12_az_admin") +
-    tb::standIn("04_02_az_director") + tb::standIn("zone_a");
+    tb::managerAndStandIns({"00_game_interface", "00_hint", "00_movies", "00_tutorial", "01_02_az_admin",
+                            "01_02_az_director", "01_12_az_admin", "04_02_az_director", "zone_a"});
 
 class RoomEntry : public ::testing::Test {
  protected:

@@ -17,16 +17,6 @@
 
 namespace tb {
 
-// The camera manager and the loader as scene nodes, and stand-ins of these names.
-inline std::string managerAndStandIns(const std::vector<std::string>& standIns) {
-  std::string s =
-      "<node name=\"01_cam_move\" script=\"02_cam_move.sc\">"
-      "<entity name=\"01_cam_move\" meshFile=\"00_cam_rig.mesh\"/></node>\n"
-      "<node name=\"00_loader\" script=\"00_loader.sc\"/>\n";
-  for (const std::string& name : standIns) s += standIn(name);
-  return s;
-}
-
 class ZoneSuite : public ::testing::Test {
  protected:
   // Starts the game once for the process with these nodes and the room scenes of location 1

@@ -28,7 +28,7 @@ class RoomLoops : public ::testing::Test {
     s_dir = &kt::programDir("room-loops");
     sb::start(s_dir->path(),
               {{"opt.game_state", "0"}, {"var.cur_loc", std::to_string(kLocation)}, {"var.game_progress", "30"}},
-              sb::cameraManager() + sb::scriptNode("00_movies", "00_movies.sc") +
+              tb::cameraManager() + sb::scriptNode("00_movies", "00_movies.sc") +
                   sb::scriptNode("00_sfx_env", "00_sfx_env.sc"),
               {"0" + std::to_string(kLocation) + "_sound_rooms.scene"});
   }

@@ -70,12 +70,6 @@ inline std::string scriptNode(const std::string& name, const std::string& script
   return "<node name=\"" + name + "\" script=\"" + script + "\"/>\n";
 }
 
-// The camera manager on its rig, as the location scenes carry it.
-inline std::string cameraManager() {
-  return "<node name=\"01_cam_move\" script=\"02_cam_move.sc\">"
-         "<entity name=\"01_cam_move\" meshFile=\"00_cam_rig.mesh\"/></node>\n";
-}
-
 // Game-clock milliseconds of frames until `pred` holds (-1 when it never does).
 inline int msUntil(const std::function<bool()>& pred, int maxFrames = 1000) {
   const int start = g_frame.gameClock;
