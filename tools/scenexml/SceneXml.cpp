@@ -217,12 +217,16 @@ void Scene::include(const std::string& file) {
 }
 
 void Scene::string(int id, const std::string& text) {
-  pugi::xml_node table = section("strings_table");
-  if (!table.attribute("lang")) table.append_attribute("lang") = "en";
   char b[16];
   std::snprintf(b, sizeof b, "%05d", id);
+  string(std::string(b), text);
+}
+
+void Scene::string(const std::string& id, const std::string& text) {
+  pugi::xml_node table = section("strings_table");
+  if (!table.attribute("lang")) table.append_attribute("lang") = "en";
   pugi::xml_node s = table.append_child("str");
-  s.append_attribute("id") = b;
+  s.append_attribute("id") = id.c_str();
   s.append_child("en").append_attribute("data") = text.c_str();
 }
 

@@ -75,8 +75,10 @@ class Scene {
   // Appends the elements of an XML fragment at the end of <nodes>.
   void nodesXml(const std::string& fragment);
   void include(const std::string& file);
-  // A string of the strings table: <str id="%05d"><en data="text"/></str>.
+  // A string of the strings table: <str id="%05d"><en data="text"/></str>, or with the id
+  // as given.
   void string(int id, const std::string& text);
+  void string(const std::string& id, const std::string& text);
   // Appends the elements of an XML fragment to the strings table / as the environment.
   void stringsXml(const std::string& fragment);
   void environmentXml(const std::string& fragment);
