@@ -9,10 +9,10 @@
 #include "../ChildProcess.h"
 #include "GameRunner.h"
 #include "Loc1Menu.h"
-#include "Loc1Replays.h"
 #include "Loc1Start.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
+#include "loc1/Loc1Replays.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>

@@ -54,6 +54,10 @@
 
 const char* const kGameTitle = "Ashgrove Vessiks - Orvelin Draum";
 
+// The option store and the string table come before the application object, so that they
+// outlive it.
+COptions g_options;
+CStringTable g_strings;
 CGameApp g_app;
 
 namespace {
@@ -649,23 +653,7 @@ void CGameApp::showInfoTitle() {
   platform::setWindowTitle(dpy, xid, title);
 }
 
-void CGameApp::attachCameraToBone(CGameObject* object, const std::string& bone) {
-  followedObject = object;
-  cameraHolder = nullptr;
-  if (object && camera) {
-    Ogre::SceneNode* parent = camera->getParentSceneNode();
-    if (parent) {
-      for (int i = 0; i < g_objects.count(); ++i) {
-        CGameObject* o = g_objects.at(i);
-        if (o && o->node == parent) {
-          cameraHolder = o;
-          break;
-        }
-      }
-    }
-  }
-  followedBone = bone;
-}
+void CGameApp::attachCameraToBone(CGameObject* object, const std::string& bone) { ::attachCameraToBone(object, bone); }
 
 void CGameApp::followBone() {
   if (!followedObject || !cameraHolder || !cameraHolder->node) return;

@@ -7,6 +7,7 @@
 #include "app/StringTable.h"
 #include "objects/FrameState.h"
 #include "objects/ObjectRef.h"
+#include "objects/ViewState.h"
 
 #include <OgreFrameListener.h>
 #include <OgreVector.h>
@@ -55,6 +56,8 @@ class CGameApp : public Ogre::FrameListener {
  public:
   CGameApp();
   ~CGameApp() override;
+  CGameApp(const CGameApp&) = delete;
+  CGameApp& operator=(const CGameApp&) = delete;
 
   // Puts the switches into the members (before set-up).
   void applyFlags(const CommandLineFlags& flags);
@@ -95,41 +98,41 @@ class CGameApp : public Ogre::FrameListener {
   // 0 (the game's own): the frame's real time. The test build replays at fixed frames.
   float fixedFrameSeconds = 0.0f;
 
-  // Members, as the rest of the engine reads them.
-  COptions options;
-  CStringTable strings;
+  // Members, as the rest of the engine reads them. The option store and the string table
+  // are g_options and g_strings; the view and picking state is g_view's (the members of
+  // those names refer to it).
+  COptions& options = g_options;
+  CStringTable& strings = g_strings;
   CLoadingCounter* loadingCounter = nullptr;
   bool setupDialog = false;
   bool dataLocationSeen = false;
   bool skipFrame = false;
-  bool screenshots = false;
+  bool& screenshots = g_view.screenshots;
   bool infoTitle = false;
   bool soundOn = true;
   bool cheats = false;
   bool noTextures = false;
   bool lowVideoMemory = false;
   Ogre::Root* root = nullptr;
-  Ogre::Camera* camera = nullptr;
-  Ogre::SceneManager* sceneMgr = nullptr;
-  Ogre::RenderWindow* window = nullptr;
-  Ogre::Viewport* viewport = nullptr;
+  Ogre::Camera*& camera = g_view.camera;
+  Ogre::SceneManager*& sceneMgr = g_view.sceneMgr;
+  Ogre::RenderWindow*& window = g_view.window;
+  Ogre::Viewport*& viewport = g_view.viewport;
   CDataArchiveFactory* archiveFactory = nullptr;
-  CInputManager* input = nullptr;
+  CInputManager*& input = g_view.input;
   int recordPlayMode = -1;
-  Ogre::RaySceneQuery* pickQuery = nullptr;
-  ObjectRef hovered;  // references: a destroyed object reads as none
-  Ogre::Vector3 hitPoint = Ogre::Vector3::ZERO;
-  bool quit = false;
-  std::int32_t pickingOff = 0;
-  std::int32_t queryMask = 1;
-  // Set by a script each tick while the pointer is over one of its on-screen controls that
-  // takes presses; picking then finds nothing of the scene under the pointer.
-  bool pointerOverControl = false;
-  bool log = false;
+  Ogre::RaySceneQuery*& pickQuery = g_view.pickQuery;
+  ObjectRef& hovered = g_view.hovered;
+  Ogre::Vector3& hitPoint = g_view.hitPoint;
+  bool& quit = g_view.quit;
+  std::int32_t& pickingOff = g_view.pickingOff;
+  std::int32_t& queryMask = g_view.queryMask;
+  bool& pointerOverControl = g_view.pointerOverControl;
+  bool& log = g_view.log;
   bool trace = false;
-  ObjectRef followedObject;
-  ObjectRef cameraHolder;
-  std::string followedBone;
+  ObjectRef& followedObject = g_view.followedObject;
+  ObjectRef& cameraHolder = g_view.cameraHolder;
+  std::string& followedBone = g_view.followedBone;
 
   Ogre::OverlaySystem* overlaySystem = nullptr;
   // Set when set-up ended because the game cannot run here (no render system, too

@@ -78,3 +78,6 @@ class COptions {
   std::string m_reportedBadName;
   bool m_badNameReported = false;
 };
+
+// The game's option store.
+extern COptions g_options;

@@ -40,3 +40,6 @@ class CStringTable {
   std::unordered_map<std::string, Text> m_texts;
   std::set<std::uint32_t> m_codePoints;
 };
+
+// The game's string table.
+extern CStringTable g_strings;

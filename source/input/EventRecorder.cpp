@@ -1,12 +1,12 @@
 #include "input/EventRecorder.h"
 
-#include "app/GameApp.h"
 #include "base/Log.h"
 #include "input/InputManager.h"
 #include "input/Picking.h"
 #include "objects/FrameState.h"
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
+#include "objects/ViewState.h"
 #include "platform/XPointer.h"
 
 #include <OIS/OISKeyboard.h>
@@ -61,7 +61,7 @@ bool readFloat(const std::string& s, float& out) {
 // The scene-node name of the object under the mouse, "null" for none or a name
 // shorter than two characters.
 std::string hoveredName() {
-  CGameObject* o = g_app.hovered;
+  CGameObject* o = g_view.hovered;
   if (!o || o->nodeName().size() < 2) return "null";
   return o->nodeName();
 }
@@ -182,9 +182,9 @@ void CEventPlayer::recordMouse(const OIS::MouseEvent& evt, int action, int code)
   r.keyboard = false;
   r.code = code;
   r.action = action;
-  if (g_app.window) {
-    r.x = static_cast<float>(evt.state.X.abs) / static_cast<float>(g_app.window->getWidth());
-    r.y = static_cast<float>(evt.state.Y.abs) / static_cast<float>(g_app.window->getHeight());
+  if (g_view.window) {
+    r.x = static_cast<float>(evt.state.X.abs) / static_cast<float>(g_view.window->getWidth());
+    r.y = static_cast<float>(evt.state.Y.abs) / static_cast<float>(g_view.window->getHeight());
   }
   r.object = hoveredName();
   write(r);
@@ -207,17 +207,17 @@ void CEventPlayer::step() {
   if (!(static_cast<std::int64_t>(m_startTime) + r.time < g_frame.gameClock)) return;
   ++m_next;
   if (r.keyboard) return;  // keys are not replayed
-  CInputManager* input = g_app.input;
-  if (!input || !g_app.window) return;
+  CInputManager* input = g_view.input;
+  if (!input || !g_view.window) return;
 
-  const int width = static_cast<int>(g_app.window->getWidth());
-  const int height = static_cast<int>(g_app.window->getHeight());
+  const int width = static_cast<int>(g_view.window->getWidth());
+  const int height = static_cast<int>(g_view.window->getHeight());
   const int px = static_cast<int>(r.x * static_cast<float>(width));
   const int py = static_cast<int>(r.y * static_cast<float>(height));
   void* display = nullptr;
   unsigned long window = 0;
-  g_app.window->getCustomAttribute("XDISPLAY", &display);
-  g_app.window->getCustomAttribute("WINDOW", &window);
+  g_view.window->getCustomAttribute("XDISPLAY", &display);
+  g_view.window->getCustomAttribute("WINDOW", &window);
   platform::warpPointer(display, window, px, py);
 
   OIS::MouseState state;
@@ -233,13 +233,13 @@ void CEventPlayer::step() {
   }
 
   CGameObject* object = r.object == "null" ? nullptr : findObjectByName(r.object);
-  if (object && object != g_app.hovered) {
+  if (object && object != g_view.hovered) {
     int calls = 0;
     do {
       input->handleMouseMoved(evt);
       ++calls;
-    } while (object != g_app.hovered && calls < kMoveTries);
-    if (object != g_app.hovered) {
+    } while (object != g_view.hovered && calls < kMoveTries);
+    if (object != g_view.hovered) {
       printLog("\n* * * * * *\nERROR: Event player can't found %s (try %d) %s!\n* * * * * * *\n", r.object.c_str(),
                calls, hoveredName().c_str());
       if (r.corrections < kMaxCorrections) {

@@ -1,10 +1,10 @@
 #include "input/InputManager.h"
 
-#include "app/GameApp.h"
 #include "base/Log.h"
 #include "input/EventRecorder.h"
 #include "input/IconFile.h"
 #include "input/Picking.h"
+#include "objects/ViewState.h"
 
 #include <OIS/OISException.h>
 #include <OIS/OISInputManager.h>
@@ -106,9 +106,9 @@ unsigned long loadCursorFile(Display* dpy, const std::string& path) {
 CInputManager::CInputManager(int recordPlayMode, const std::string& eventFile) : m_mode(recordPlayMode) {
   if (m_mode == 0 || m_mode == 1) player = new CEventPlayer(m_mode, eventFile);
 
-  if (g_app.window) {
-    g_app.window->getCustomAttribute("XDISPLAY", &m_display);
-    g_app.window->getCustomAttribute("WINDOW", &m_window);
+  if (g_view.window) {
+    g_view.window->getCustomAttribute("XDISPLAY", &m_display);
+    g_view.window->getCustomAttribute("WINDOW", &m_window);
   }
 
   OIS::ParamList params;
@@ -133,11 +133,11 @@ CInputManager::CInputManager(int recordPlayMode, const std::string& eventFile) :
   loadCursors();
   setWindowIcon();
   updateMouseArea();
-  if (g_app.window) g_app.window->addListener(&g_screenshots);
+  if (g_view.window) g_view.window->addListener(&g_screenshots);
 }
 
 CInputManager::~CInputManager() {
-  if (g_app.window) g_app.window->removeListener(&g_screenshots);
+  if (g_view.window) g_view.window->removeListener(&g_screenshots);
   g_screenshots.pending = false;
   delete player;
   player = nullptr;
@@ -198,10 +198,10 @@ void CInputManager::setWindowIcon() {
 }
 
 void CInputManager::updateMouseArea() {
-  if (!mouse || !g_app.window) return;
+  if (!mouse || !g_view.window) return;
   const OIS::MouseState& ms = mouse->getMouseState();
-  ms.width = static_cast<int>(g_app.window->getWidth());
-  ms.height = static_cast<int>(g_app.window->getHeight());
+  ms.width = static_cast<int>(g_view.window->getWidth());
+  ms.height = static_cast<int>(g_view.window->getHeight());
 }
 
 void CInputManager::pressed(unsigned char& state, unsigned char& tap) {
@@ -316,9 +316,9 @@ bool CInputManager::keyReleased(const OIS::KeyEvent& evt) {
 // Handlers.
 
 bool CInputManager::handleMouseMoved(const OIS::MouseEvent& evt) {
-  if (g_app.window) {
-    cursorX = static_cast<float>(evt.state.X.abs) / static_cast<float>(g_app.window->getWidth());
-    cursorY = static_cast<float>(evt.state.Y.abs) / static_cast<float>(g_app.window->getHeight());
+  if (g_view.window) {
+    cursorX = static_cast<float>(evt.state.X.abs) / static_cast<float>(g_view.window->getWidth());
+    cursorY = static_cast<float>(evt.state.Y.abs) / static_cast<float>(g_view.window->getHeight());
   }
   if (!pointerActive) return false;
   notifyCameraMove(static_cast<float>(evt.state.Z.rel) / 1000.0f);
@@ -359,7 +359,7 @@ bool CInputManager::handleMouseReleased(const OIS::MouseEvent&, OIS::MouseButton
       released(leftButton, m_leftTap);
       break;
     case OIS::MB_Middle:
-      if (g_app.screenshots && g_app.window) g_screenshots.pending = true;
+      if (g_view.screenshots && g_view.window) g_screenshots.pending = true;
       break;
     default:
       break;
@@ -384,16 +384,16 @@ bool CInputManager::handleKeyReleased(const OIS::KeyEvent& evt) {
   const unsigned code = static_cast<unsigned>(evt.key);
   if (code < 256) released(keys[code], m_keyTap[code]);
 
-  if (g_app.window && g_app.window->isFullScreen()) {
+  if (g_view.window && g_view.window->isFullScreen()) {
     if (code == kKeyLeftWin || code == kKeyRightWin || (code == kKeyTab && keys[kKeyLeftAlt])) minimiseFullScreen();
   }
   // Alt+F4 quits whichever of the two keys is let go first.
-  if ((code == kKeyF4 && keys[kKeyLeftAlt]) || (code == kKeyLeftAlt && keys[kKeyF4])) g_app.quit = true;
+  if ((code == kKeyF4 && keys[kKeyLeftAlt]) || (code == kKeyLeftAlt && keys[kKeyF4])) g_view.quit = true;
 
-  if (g_app.log) {
-    if (code == kKeyF7 && g_app.camera) {
-      g_app.camera->setPolygonMode(g_app.camera->getPolygonMode() == Ogre::PM_WIREFRAME ? Ogre::PM_SOLID
-                                                                                        : Ogre::PM_WIREFRAME);
+  if (g_view.log) {
+    if (code == kKeyF7 && g_view.camera) {
+      g_view.camera->setPolygonMode(g_view.camera->getPolygonMode() == Ogre::PM_WIREFRAME ? Ogre::PM_SOLID
+                                                                                          : Ogre::PM_WIREFRAME);
     } else if (code == kKeyF8) {
       Ogre::MaterialPtr mat = Ogre::MaterialManager::getSingleton().getByName("00_empty");
       if (mat && mat->getNumTechniques() > 0 && mat->getTechnique(0)->getNumPasses() > 0) {

@@ -2,9 +2,8 @@
 
 #include "base/Log.h"
 #include "objects/MessageQueue.h"
-#include "scripts/CodeScript.h"
-#include "scripts/ScriptAliases.h"
-#include "scripts/ScriptRegistry.h"
+#include "objects/ObjectScript.h"
+#include "objects/ScriptAliases.h"
 
 #include <OgreAnimationState.h>
 #include <OgreAny.h>
@@ -103,7 +102,7 @@ CGameObject::CGameObject() : m_serial(nextSerial()) { registerInTable(); }
 
 CGameObject::CGameObject(const std::string& scriptName) : m_serial(nextSerial()) {
   const std::string resolved = resolveScriptAlias(scriptName);
-  script = createScript(resolved);
+  script = createObjectScript(resolved);
   // A name that no compiled script answers to is a fault of the scene file.
   if (!script && !resolved.empty())
     printLog("\nWARNING: There is no script [%s]; the object lives without one", resolved.c_str());

@@ -19,7 +19,7 @@ class Skeleton;
 struct FrameEvent;
 }  // namespace Ogre
 
-class CodeScript;
+class CObjectScript;
 
 // The game-side counterpart of a scene node: its script, parameters, timers, picking
 // flags and one linked animation that it advances itself.
@@ -62,7 +62,7 @@ class CGameObject : public Ogre::Node::Listener {
   void nodeDestroyed(const Ogre::Node*) override;
 
   // Members, in their declaration order.
-  CodeScript* script = nullptr;                    // owned
+  CObjectScript* script = nullptr;                 // owned
   std::map<std::string, std::string> parameters;   // the node's params from the scene file
   Ogre::Entity* entity = nullptr;                  // the node's main entity
   Ogre::SceneNode* node = nullptr;

@@ -3,7 +3,7 @@
 #include "base/Text.h"
 #include "objects/FrameState.h"
 #include "objects/GameObject.h"
-#include "scripts/CodeScript.h"
+#include "objects/ObjectScript.h"
 
 #include <OgreCamera.h>
 #include <OgreSceneManager.h>

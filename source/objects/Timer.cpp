@@ -4,7 +4,7 @@
 #include "objects/FrameState.h"
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
-#include "scripts/CodeScript.h"
+#include "objects/ObjectScript.h"
 
 int CTimerCollector::add(const CTimer& timer) {
   int slot = 0;

@@ -1,5 +1,8 @@
 #include "scripts/ScriptRegistry.h"
 
+#include "objects/ObjectScript.h"
+#include "scripts/CodeScript.h"
+
 #include <unordered_map>
 #include <vector>
 
@@ -40,6 +43,8 @@ CodeScript* createScript(const std::string& name) {
   auto it = r.byName.find(name);
   return it == r.byName.end() ? nullptr : r.rows[it->second].create();
 }
+
+CObjectScript* createObjectScript(const std::string& name) { return createScript(name); }
 
 int scriptCount() { return static_cast<int>(registry().rows.size()); }
 

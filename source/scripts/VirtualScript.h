@@ -5,6 +5,7 @@
 
 #include "objects/Message.h"
 #include "objects/ObjectRef.h"
+#include "objects/ObjectScript.h"
 #include "services/AnimationServices.h"
 #include "services/EffectServices.h"
 #include "services/MaterialServices.h"
@@ -14,7 +15,8 @@
 #include "services/ScreenServices.h"
 #include "services/ScriptTypes.h"
 
-class CVirtualScript : public OptionServices,
+class CVirtualScript : public CObjectScript,
+                       public OptionServices,
                        public OverlayServices,
                        public MaterialServices,
                        public EffectServices,
@@ -22,11 +24,5 @@ class CVirtualScript : public OptionServices,
                        public ScreenServices,
                        public AnimationServices {
  public:
-  virtual void dispatch(const CMessage& message) = 0;
-  virtual bool init(const String& scriptName, const String& resourceGroup) = 0;
-  virtual void setOwner(OBJECT_HANDLE owner) = 0;
-  virtual ~CVirtualScript() = default;
-
-  // The script's file name as given to init (for example "01_17_base.sc").
-  String name;
+  ~CVirtualScript() override = default;
 };

@@ -1,8 +1,8 @@
 #include "services/MaterialServices.h"
 
-#include "app/GameApp.h"
 #include "base/Log.h"
 #include "objects/GameObject.h"
+#include "objects/ViewState.h"
 #include "services/ObjectServices.h"
 
 #include <OgreEntity.h>
@@ -144,7 +144,7 @@ void MaterialServices::materialSetTexturePassUnit(const char* material, int pass
     name = withExtension(name, "png");
     if (!groupHolds(name)) name = withExtension(name, "jpg");
   }
-  if (g_app.log) {
+  if (g_view.log) {
     if (FILE* f = std::fopen("load.log", "a")) {
       std::fprintf(f, "%s\n", name.c_str());
       std::fclose(f);

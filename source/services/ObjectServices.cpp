@@ -1,6 +1,5 @@
 #include "services/ObjectServices.h"
 
-#include "app/GameApp.h"
 #include "base/Log.h"
 #include "base/RandomStreams.h"
 #include "input/Picking.h"
@@ -8,6 +7,7 @@
 #include "objects/Hero.h"
 #include "objects/MessageQueue.h"
 #include "objects/Timer.h"
+#include "objects/ViewState.h"
 
 #include <OgreBone.h>
 #include <OgreCamera.h>
@@ -258,7 +258,7 @@ int ObjectServices::getObjScreenPos(OBJECT_HANDLE h, float& x, float& y) {
 }
 
 void ObjectServices::attachNodeTo(const char* nodeName, const char* parentName) {
-  Ogre::SceneManager* sm = g_app.sceneMgr;
+  Ogre::SceneManager* sm = g_view.sceneMgr;
   if (!sm) return;
   Ogre::SceneNode* node = sm->getSceneNode(nodeName ? nodeName : "");
   Ogre::SceneNode* parent = sm->getSceneNode(parentName ? parentName : "");
@@ -269,7 +269,7 @@ void ObjectServices::attachNodeTo(const char* nodeName, const char* parentName) 
 }
 
 void ObjectServices::detachNodeFrom(const char* parentName, const char* childName) {
-  Ogre::SceneManager* sm = g_app.sceneMgr;
+  Ogre::SceneManager* sm = g_view.sceneMgr;
   if (!sm) return;
   Ogre::SceneNode* parent = sm->getSceneNode(parentName ? parentName : "");
   Ogre::SceneNode* child = sm->getSceneNode(childName ? childName : "");
@@ -349,7 +349,7 @@ void ObjectServices::attachObjToBone(OBJECT_HANDLE objectHandle, OBJECT_HANDLE o
 // Camera and timers.
 
 void ObjectServices::attachCameraToBone(const char* bone, OBJECT_HANDLE h) {
-  g_app.attachCameraToBone(serviceObject(h), bone ? bone : "");
+  ::attachCameraToBone(serviceObject(h), bone ? bone : "");
 }
 
 void ObjectServices::turnHeroTo(OBJECT_HANDLE character, OBJECT_HANDLE target, OBJECT_HANDLE requester) {
@@ -366,8 +366,8 @@ void ObjectServices::turnHeroTo(OBJECT_HANDLE character, OBJECT_HANDLE target, O
   CGameObject* aim = serviceObject(target);
   if (aim && aim->node)
     point = aim->node->_getDerivedPosition();
-  else if (g_app.camera)
-    point = g_app.camera->getDerivedPosition();
+  else if (g_view.camera)
+    point = g_view.camera->getDerivedPosition();
   else
     return;
   if (hero->node && hero->node->getParentSceneNode())

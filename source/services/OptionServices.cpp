@@ -1,6 +1,6 @@
 #include "services/OptionServices.h"
 
-#include "app/GameApp.h"
+#include "app/Options.h"
 #include "base/Log.h"
 #include "base/Text.h"
 #include "objects/GameObject.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-COptions& store() { return g_app.options; }
+COptions& store() { return g_options; }
 
 // By number, so any number a scene's parameters give is a value of its own.
 std::map<int, int>& scriptValues() {

@@ -1,6 +1,6 @@
 #include "services/OverlayServices.h"
 
-#include "app/GameApp.h"
+#include "app/StringTable.h"
 
 #include <OgreColourValue.h>
 #include <OgreHardwareBuffer.h>
@@ -392,7 +392,7 @@ void OverlayServices::overlaySetCaption(const char* overlay, const char* contain
 
 void OverlayServices::overlaySetText(const char* overlay, const char* container, const char* child, int stringId,
                                      int start, int count, const char* suffix) {
-  const std::u16string source = g_app.strings.getString(stringId);
+  const std::u16string source = g_strings.getString(stringId);
   std::u16string text = captions::parseColourTags(source);
   if (start >= 0) {
     const std::size_t from = std::min(static_cast<std::size_t>(start), text.size());
@@ -408,7 +408,7 @@ void OverlayServices::overlaySetText(const char* overlay, const char* container,
 
 int OverlayServices::overlaySetTextWrapped(const char* overlay, const char* container, const char* child,
                                            int stringId, int width) {
-  const std::u16string source = g_app.strings.getString(stringId);
+  const std::u16string source = g_strings.getString(stringId);
   std::u16string text = captions::parseColourTags(source);
   const int lines = captions::wrapText(text, width);
   if (!overlay) return lines;
@@ -422,7 +422,7 @@ int OverlayServices::overlaySetTextWrapped(const char* overlay, const char* cont
 void OverlayServices::overlayAppendString(const char* overlay, const char* container, const char* child,
                                           int stringId) {
   if (OverlayElement* e = findElement(overlay, container, child))
-    setCaption(e, fromDisplay(e->getCaption()) + g_app.strings.getString(stringId));
+    setCaption(e, fromDisplay(e->getCaption()) + g_strings.getString(stringId));
 }
 
 void OverlayServices::overlayTextBackspace(const char* overlay, const char* container, const char* child) {

@@ -1,14 +1,13 @@
 #include "services/ScreenServices.h"
 
-#include "app/GameApp.h"
 #include "app/LoadingCounter.h"
-#include "app/Options.h"
 #include "base/Log.h"
 #include "base/Text.h"
 #include "input/InputManager.h"
 #include "input/Picking.h"
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
+#include "objects/ViewState.h"
 #include "platform/Platform.h"
 #include "services/EffectServices.h"
 #include "services/OverlayServices.h"
@@ -33,7 +32,7 @@ const char* const kCursorParticle = "cur_new_loc";
 
 // The cursor particle as a mode leaves it; a scene without it is left alone.
 void cursorParticle(bool emitting, bool makeVisible) {
-  if (!g_app.sceneMgr || !g_app.sceneMgr->hasParticleSystem(kCursorParticle)) return;
+  if (!g_view.sceneMgr || !g_view.sceneMgr->hasParticleSystem(kCursorParticle)) return;
   EffectServices::setParticleEmitting(kCursorParticle, emitting ? 1 : 0);
   if (makeVisible) EffectServices::setParticleVisible(kCursorParticle, 1);
 }
@@ -54,20 +53,20 @@ void chooseDefaultResolution(int desktopHeight, int& width, int& height) {
 }
 
 void ScreenServices::switchScreenMode(int fullScreen) {
-  if (!g_app.window) return;
+  if (!g_view.window) return;
   const platform::DesktopInfo desktop = platform::desktopInfo();
   if (fullScreen) {
     if (desktop.valid && desktop.height < 768)
-      g_app.window->setFullscreen(true, static_cast<unsigned>(desktop.width), static_cast<unsigned>(desktop.height));
-    g_app.window->setFullscreen(true, 1024, 768);
+      g_view.window->setFullscreen(true, static_cast<unsigned>(desktop.width), static_cast<unsigned>(desktop.height));
+    g_view.window->setFullscreen(true, 1024, 768);
   } else {
     // The X server reports a 32-bit desktop as 24 bits deep.
     if (desktop.depth != 24 && desktop.depth != 32) return;
     int w = 0, h = 0;
     chooseDefaultResolution(desktop.height, w, h);
-    g_app.window->setFullscreen(false, static_cast<unsigned>(w), static_cast<unsigned>(h));
+    g_view.window->setFullscreen(false, static_cast<unsigned>(w), static_cast<unsigned>(h));
   }
-  if (g_app.input) g_app.input->updateMouseArea();
+  if (g_view.input) g_view.input->updateMouseArea();
   for (int i = 0; i < g_objects.count(); ++i) {
     if (CGameObject* o = g_objects.at(i)) {
       CMessage m;
@@ -79,13 +78,13 @@ void ScreenServices::switchScreenMode(int fullScreen) {
 }
 
 void ScreenServices::getCursorPos(float& x, float& y) {
-  if (!g_app.input) return;
-  x = g_app.input->cursorX;
-  y = g_app.input->cursorY;
+  if (!g_view.input) return;
+  x = g_view.input->cursorX;
+  y = g_view.input->cursorY;
 }
 
 void ScreenServices::setMouseCursor(int mode) {
-  CInputManager* input = g_app.input;
+  CInputManager* input = g_view.input;
   if (mode == 1) {
     printLog("\nMouse Cursor ON ");
   } else {
@@ -95,7 +94,7 @@ void ScreenServices::setMouseCursor(int mode) {
   }
   updatePick();
   if (!input || !input->pointerActive) {
-    g_app.hovered = nullptr;
+    g_view.hovered = nullptr;
     cursorParticle(false, false);
     return;
   }
@@ -106,7 +105,7 @@ void ScreenServices::setMouseCursor(int mode) {
 }
 
 void ScreenServices::screenToWorld(float x, float y, float depth, vec3& out) {
-  Ogre::Camera* cam = g_app.camera;
+  Ogre::Camera* cam = g_view.camera;
   if (!cam) return;
   const Ogre::Matrix4 n = (cam->getProjectionMatrix() * cam->getViewMatrix()).inverse();
   const Ogre::Vector3 v = (n * Ogre::Vector3(0, 0, 1) - n * Ogre::Vector3(0, 0, 0)).normalisedCopy();
@@ -168,7 +167,7 @@ void ScreenServices::_createRTT(const std::string& texture, int flags, const std
   Ogre::TexturePtr tex = tm.createManual(texture, "General", Ogre::TEX_TYPE_2D, static_cast<unsigned>(width),
                                          static_cast<unsigned>(height), 0, format, Ogre::TU_RENDERTARGET);
   Ogre::RenderTexture* target = tex->getBuffer(0, 0)->getRenderTarget();
-  Ogre::Camera* cam = g_app.sceneMgr->getCamera(camera);
+  Ogre::Camera* cam = g_view.sceneMgr->getCamera(camera);
   Ogre::Viewport* vp = target->addViewport(cam, 0);
   vp->setBackgroundColour(Ogre::ColourValue(0, 0, 0, 0));
   vp->setOverlaysEnabled((flags & 2) != 0);

@@ -2,7 +2,7 @@
 
 #include "objects/AnimatableObject.h"
 #include "objects/Hero.h"
-#include "scripts/ScriptAliases.h"
+#include "objects/ScriptAliases.h"
 
 #include <OgreAnimationState.h>
 #include <OgreEntity.h>
@@ -143,8 +143,10 @@ TEST_F(ObjectTableTest, ScriptByNameGoesThroughAliasesAndRegistry) {
     }
     ASSERT_NE(o->script, nullptr) << c.asked;
     EXPECT_EQ(o->script->name, c.created) << c.asked;
-    EXPECT_EQ(o->script->owner, o->handle) << "the owner is told the hero's kind";
-    EXPECT_EQ(handleKind(o->script->owner), 2);
+    const auto* script = dynamic_cast<const CodeScript*>(o->script);
+    ASSERT_NE(script, nullptr) << c.asked;
+    EXPECT_EQ(script->owner, o->handle) << "the owner is told the hero's kind";
+    EXPECT_EQ(handleKind(script->owner), 2);
   }
   EXPECT_EQ(log.count("\nCodeScript 00_loader.sc... "), 1);
   clearScriptAliasesForTest();

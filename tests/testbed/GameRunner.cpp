@@ -1,6 +1,7 @@
 #include "GameRunner.h"
 
 #include "LogLines.h"
+#include "SceneXml.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "input/EventRecorder.h"
@@ -106,19 +107,12 @@ class RunnerEnvironment : public ::testing::Environment {
 };
 [[maybe_unused]] ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new RunnerEnvironment);
 
-std::string xmlEscape(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    if (c == '&')
-      out += "&amp;";
-    else if (c == '<')
-      out += "&lt;";
-    else if (c == '"')
-      out += "&quot;";
-    else
-      out += c;
-  }
-  return out;
+// The attribute of an extra node that only takes a start scene's node away (leftOut).
+const char* const kLeftOut = "test_left_out";
+
+// The set-up script's parameters: the setup's pairs in key order.
+std::vector<std::pair<std::string, std::string>> setupParams(const std::map<std::string, std::string>& setup) {
+  return {setup.begin(), setup.end()};
 }
 
 }  // namespace
@@ -132,46 +126,42 @@ std::string startScene(const std::map<std::string, std::string>& setup, const st
   if (g_fixture == kGameFolder && cur != setup.end()) location = std::atoi(cur->second.c_str());
   char file[48];
   std::snprintf(file, sizeof file, "/%02d_location_start.scene", location < 1 ? 1 : location);
-  std::string s = kt::readFile(std::string(KRO_BINARY_DIR) + "/" + g_fixture + file);
-  std::string first = "    <node name=\"test_setup\" script=\"test_setup.sc\">\n      <params>\n";
-  for (const auto& p : setup)
-    first += "        <param name=\"" + xmlEscape(p.first) + "\" value=\"" + xmlEscape(p.second) + "\"/>\n";
-  first += "      </params>\n    </node>\n    <node name=\"test_probe\" script=\"test_probe.sc\"/>\n";
-  const size_t open = s.find("<nodes>");
-  const size_t close = s.rfind("</nodes>");
-  if (open == std::string::npos || close == std::string::npos)
+  sx::Scene scene;
+  if (!scene.parse(kt::readFile(std::string(KRO_BINARY_DIR) + "/" + g_fixture + file)) ||
+      !scene.element().child("nodes"))
     throw std::runtime_error("the fixture scene has no nodes");
   // A node of `extraNodes` named like a node of the fixture takes that node's place.
-  std::string extra = extraNodes;
-  for (size_t at = extra.find("<node name=\""); at != std::string::npos; at = extra.find("<node name=\"", at + 1)) {
-    const size_t nameEnd = extra.find('"', at + 12);
-    if (nameEnd == std::string::npos) break;
-    const std::string head = "    <node name=\"" + extra.substr(at + 12, nameEnd - at - 12) + "\"";
-    const size_t old = s.find(head);
-    if (old == std::string::npos || old >= close) continue;
-    const size_t end = s.find("\n    </node>\n", old);
-    if (end == std::string::npos) continue;
-    s.erase(old, end + 13 - old);
-  }
-  const size_t closeNow = s.rfind("</nodes>");
-  s.insert(closeNow, extra);
-  s.insert(s.find('\n', open) + 1, first);
-  if (!includes.empty()) {
-    std::string list = "  <includes>\n";
-    for (const std::string& name : includes) list += "    <include name=\"" + xmlEscape(name) + "\"/>\n";
-    s.insert(s.find("  <nodes>"), list + "  </includes>\n");
-  }
-  return s;
+  pugi::xml_document extra;
+  sx::appendXml(extra, extraNodes);
+  for (pugi::xml_node n : extra.children("node")) scene.removeNode(n.attribute("name").value());
+  for (pugi::xml_node n : extra.children())
+    if (!n.attribute(kLeftOut)) scene.nodes().append_copy(n);
+  scene.node("test_probe", "test_probe.sc", true);
+  scene.node("test_setup", "test_setup.sc", true).params(setupParams(setup));
+  for (const std::string& name : includes) scene.include(name);
+  return scene.text();
 }
 
 std::string standIn(const std::string& name) {
-  return "<node name=\"" + xmlEscape(name) +
-         "\" script=\"test_echo.sc\"><params><param name=\"echo_delay\" value=\"100000000\"/></params></node>\n";
+  return sx::nodeText(name, "test_echo.sc", [](sx::Node& n) { n.param("echo_delay", "100000000"); });
+}
+
+std::string cameraManager() {
+  return sx::nodeText("01_cam_move", "02_cam_move.sc", [](sx::Node& n) { n.entity("01_cam_move", "00_cam_rig.mesh"); });
+}
+
+std::string managerAndStandIns(const std::vector<std::string>& standIns) {
+  std::string s = cameraManager() + sx::nodeText("00_loader", "00_loader.sc");
+  for (const std::string& name : standIns) s += standIn(name);
+  return s;
+}
+
+std::string leftOut(const std::string& name) {
+  return sx::nodeText(name, "", [](sx::Node& n) { n.attr(kLeftOut, "true"); });
 }
 
 std::string echoNode(const std::string& name, int delayMs) {
-  return "<node name=\"" + xmlEscape(name) + "\" script=\"test_echo.sc\"><params><param name=\"echo_delay\" value=\"" +
-         std::to_string(delayMs) + "\"/></params></node>\n";
+  return sx::nodeText(name, "test_echo.sc", [delayMs](sx::Node& n) { n.param("echo_delay", std::to_string(delayMs)); });
 }
 
 void startPanelOutsideStory(const std::string& dir, const std::string& extraNodes) {
@@ -267,13 +257,11 @@ void prepareFolder(const std::string& dir, const std::map<std::string, std::stri
   kt::writeFile(dir + "/start.scene", startScene(setup, extraNodes, includes));
   dropStoodIn(dir, extraNodes);
   if (g_fromMenu) {
-    std::string menu = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<scene formatVersion=\"0.2.0\">\n"
-                       "  <includes>\n    <include name=\"00_interface_start.scene\"/>\n  </includes>\n  <nodes>\n"
-                       "    <node name=\"test_setup\" script=\"test_setup.sc\">\n      <params>\n";
-    for (const auto& p : setup)
-      menu += "        <param name=\"" + xmlEscape(p.first) + "\" value=\"" + xmlEscape(p.second) + "\"/>\n";
-    menu += "      </params>\n    </node>\n    <node name=\"test_probe\" script=\"test_probe.sc\"/>\n  </nodes>\n</scene>\n";
-    kt::writeFile(dir + "/start.scene", menu);
+    sx::Scene menu;
+    menu.include("00_interface_start.scene");
+    menu.node("test_setup", "test_setup.sc").params(setupParams(setup));
+    menu.node("test_probe", "test_probe.sc");
+    kt::writeFile(dir + "/start.scene", menu.text());
   }
 }
 
@@ -562,17 +550,18 @@ int msUntil(const std::function<bool()>& pred, int maxFrames) {
 
 CVirtualScript* scriptOfObject(const std::string& name) {
   CGameObject* o = findObjectByName(name);
-  return o ? o->script : nullptr;
+  return o ? dynamic_cast<CVirtualScript*>(o->script) : nullptr;
+}
+
+bool loaderFaded() {
+  CGameObject* o = findObjectByName("00_loader");
+  const auto* loader = o ? dynamic_cast<const Script_00_loader*>(o->script) : nullptr;
+  return loader && loader->fadeState == 0 && !loader->fadeTimer;
 }
 
 bool loaderFadeOver(int maxFrames) {
   GameRunner::frames(2);
-  return GameRunner::framesUntil(
-      [] {
-        auto& loader = scriptOf<Script_00_loader>("00_loader");
-        return loader.fadeState == 0 && !loader.fadeTimer;
-      },
-      maxFrames);
+  return GameRunner::framesUntil(loaderFaded, maxFrames);
 }
 
 bool enterRoomByCamMove(int room) {

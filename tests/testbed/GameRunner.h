@@ -37,6 +37,13 @@ std::string startScene(const std::map<std::string, std::string>& setup, const st
 std::string standIn(const std::string& name);
 // A node whose test_echo answers every notify after `delayMs` milliseconds of game clock.
 std::string echoNode(const std::string& name, int delayMs);
+// The camera manager on its rig ("01_cam_move" on "00_cam_rig.mesh"), as the location scenes
+// carry it; with the real loader and stand-ins of these names.
+std::string cameraManager();
+std::string managerAndStandIns(const std::vector<std::string>& standIns);
+// An extra node that takes the place of the start scene's node of that name and is none:
+// the scene is started without that node.
+std::string leftOut(const std::string& name);
 // Starts location 1, room 1, with the game interface playing but outside every chapter and
 // as a restored game (its scenario adds, hides and shows nothing), then sends the loader's
 // 555 that starts the game.
@@ -185,8 +192,11 @@ T& scriptOf(const std::string& name) {
   return *s;
 }
 
-// Frames until the location loader's fade has ended (picking is on again then); false when
-// it still runs after `maxFrames`.
+// Whether the location loader's fade has ended and its fade timer is gone (picking is on
+// again then); false without a loader.
+bool loaderFaded();
+// Frames until the location loader's fade has ended; false when it still runs after
+// `maxFrames`.
 bool loaderFadeOver(int maxFrames = 400);
 
 // The room made current through the camera manager (its move 80001 + 100 × room) when it is

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Kit.h"
+#include "SceneXml.h"
 
 namespace kit {
 namespace {
@@ -116,41 +117,37 @@ void writeTga(const std::string& path, int w, int h, std::uint8_t r, std::uint8_
 }
 
 // The loader's two texts: while loading, and when the player may continue.
-const char* kLoaderStrings =
-    "  <strings_table lang=\"en\">\n"
-    "    <str id=\"00067\"><en data=\"Loading\"/></str>\n"
-    "    <str id=\"00068\"><en data=\"Click to continue\"/></str>\n"
-    "  </strings_table>\n";
-
-std::string sceneOpen(const std::string& comment) {
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- " + comment + " -->\n<scene formatVersion=\"0.2.0\">\n";
+void addLoaderStrings(sx::Scene& scene) {
+  scene.string(67, "Loading");
+  scene.string(68, "Click to continue");
 }
 
-std::string cameraNode(const std::string& name, float x) {
-  char b[512];
-  std::snprintf(b, sizeof b,
-                "    <node name=\"%s\">\n"
-                "      <position x=\"%g\" y=\"-700\" z=\"220\"/>\n"
-                "      <rotation qx=\"0.62932\" qy=\"0\" qz=\"0\" qw=\"0.777146\"/>\n"
-                "      <camera name=\"%s_cam\" fov=\"45\" aspectRatio=\"1.333333\" projectionType=\"perspective\">\n"
-                "        <clipping near=\"5\" far=\"10000\"/>\n"
-                "      </camera>\n"
-                "    </node>\n",
-                name.c_str(), x, name.c_str());
-  return b;
+// A room camera "<name>_cam" on its node at x, looking down on the room.
+void addCamera(pugi::xml_node parent, const std::string& name, float x, float fov) {
+  sx::Node n(parent.append_child("node"));
+  n.attr("name", name).position(x, -700, 220).rotation(0.62932f, 0, 0, 0.777146f);
+  pugi::xml_node cam = n.element().append_child("camera");
+  cam.append_attribute("name") = (name + "_cam").c_str();
+  cam.append_attribute("fov") = sx::num(fov).c_str();
+  cam.append_attribute("aspectRatio") = "1.333333";
+  cam.append_attribute("projectionType") = "perspective";
+  pugi::xml_node clip = cam.append_child("clipping");
+  clip.append_attribute("near") = "5";
+  clip.append_attribute("far") = "10000";
 }
 
 }  // namespace
 
-std::string roomSceneOpen(const std::string& comment) { return sceneOpen(comment); }
+std::string sceneText(const std::string& comment, const std::string& nodes) {
+  sx::Scene scene(comment);
+  scene.nodesXml(nodes);
+  return scene.text();
+}
 
 std::string roomCameraNode(const std::string& name, float x, float fov) {
-  std::string s = cameraNode(name, x);
-  const std::string plain = "fov=\"45\"";
-  char own[32];
-  std::snprintf(own, sizeof own, "fov=\"%g\"", fov);
-  s.replace(s.find(plain), plain.size(), own);
-  return s;
+  pugi::xml_document doc;
+  addCamera(doc, name, x, fov);
+  return sx::elementText(doc.first_child());
 }
 
 void writeCamMove(const std::string& data) {
@@ -171,46 +168,35 @@ void writeCamMove(const std::string& data) {
 void writeCamMoveScenes(const std::string& folder) {
   int n = 0;
   for (const RoomBox& r : kRooms) {
-    std::string s = sceneOpen(std::string("Room scene ") + r.file + ": one coloured box.");
-    char b[512];
-    std::snprintf(b, sizeof b,
-                  "  <nodes>\n"
-                  "    <node name=\"%s_box\">\n"
-                  "      <position x=\"%d\" y=\"0\" z=\"50\"/>\n"
-                  "      <entity name=\"%s_box\" meshFile=\"00_box.mesh\" material=\"cm/%s\"/>\n"
-                  "    </node>\n"
-                  "  </nodes>\n</scene>\n",
-                  r.file, -150 + 100 * n, r.file, r.file);
-    writeText(folder + "/" + r.file + ".scene", s + b);
+    sx::Scene scene(std::string("Room scene ") + r.file + ": one coloured box.");
+    const std::string box = std::string(r.file) + "_box";
+    scene.node(box)
+        .position(static_cast<float>(-150 + 100 * n), 0, 50)
+        .entity(box, "00_box.mesh", std::string("cm/") + r.file);
+    writeText(folder + "/" + r.file + ".scene", scene.text());
     ++n;
   }
   // The location's cameras, and its room files as includes.
-  std::string s = sceneOpen("The camera manager's rooms and cameras of location 1.");
-  s += kLoaderStrings;
-  s += "  <includes>\n";
-  for (const RoomBox& r : kRooms) s += std::string("    <include name=\"") + r.file + ".scene\"/>\n";
-  s += "  </includes>\n  <nodes>\n";
-  const char* cams[] = {"01_01_Camera01", "01_01_Camera05", "01_02_Camera01", "01_25_Camera01"};
+  sx::Scene rooms("The camera manager's rooms and cameras of location 1.");
+  addLoaderStrings(rooms);
+  for (const RoomBox& r : kRooms) rooms.include(std::string(r.file) + ".scene");
   float x = -200;
-  for (const char* c : cams) {
-    s += cameraNode(c, x);
+  for (const char* c : {"01_01_Camera01", "01_01_Camera05", "01_02_Camera01", "01_25_Camera01"}) {
+    addCamera(rooms.nodes(), c, x, 45);
     x += 130;
   }
-  s += roomEntryNodesOfLocation1();
-  s += "  </nodes>\n</scene>\n";
-  writeText(folder + "/01_rooms.scene", s);
+  rooms.nodesXml(roomEntryNodesOfLocation1());
+  writeText(folder + "/01_rooms.scene", rooms.text());
   // Stand-ins record what they hear and answer only long after a test has ended.
-  auto standIn = [](const std::string& name) {
-    return "    <node name=\"" + name +
-           "\" script=\"test_echo.sc\">\n      <params>\n        <param name=\"echo_delay\" value=\"100000000\"/>\n"
-           "      </params>\n    </node>\n";
-  };
-  writeText(folder + "/02_location_start.scene",
-            sceneOpen("Location 2: the loader and the stand-ins of the interface and the hint.") + kLoaderStrings +
-                "  <nodes>\n    <node name=\"00_loader\" script=\"00_loader.sc\"/>\n" + standIn("00_game_interface") +
-                standIn("00_hint") + "  </nodes>\n</scene>\n");
-  writeText(folder + "/00_interface_start.scene",
-            sceneOpen("The menu scene: bare.") + "  <nodes>\n  </nodes>\n</scene>\n");
+  sx::Scene loc2("Location 2: the loader and the stand-ins of the interface and the hint.");
+  addLoaderStrings(loc2);
+  loc2.node("00_loader", "00_loader.sc");
+  for (const char* name : {"00_game_interface", "00_hint"})
+    loc2.node(name, "test_echo.sc").param("echo_delay", "100000000");
+  writeText(folder + "/02_location_start.scene", loc2.text());
+  sx::Scene menu("The menu scene: bare.");
+  menu.nodes();
+  writeText(folder + "/00_interface_start.scene", menu.text());
 }
 
 }  // namespace kit

@@ -65,8 +65,7 @@ void writeCloseUps(const std::string& data) {
 }
 
 void writeCloseUpsScene(const std::string& folder) {
-  std::string s = roomSceneOpen("The close-up zones of room 1, their objects and the further cameras.");
-  s += "  <nodes>\n";
+  std::string s;
   // Cameras 2 and 3 of rooms 1 and 2 (their first cameras are the rooms' scene's).
   s += roomCameraNode("01_01_Camera02", -180);
   s += roomCameraNode("01_01_Camera03", -160);
@@ -128,13 +127,12 @@ void writeCloseUpsScene(const std::string& folder) {
        "      <position x=\"-300\" y=\"-300\" z=\"100\"/>\n"
        "      <entity name=\"cu_chest\" meshFile=\"00_chest.mesh\"/>\n"
        "    </node>\n";
-  s += "  </nodes>\n</scene>\n";
-  writeText(folder + "/cu_closeups.scene", s);
+  writeText(folder + "/cu_closeups.scene",
+            sceneText("The close-up zones of room 1, their objects and the further cameras.", s));
 }
 
 void writeRoomZonesScene(const std::string& folder) {
-  std::string s = roomSceneOpen("The exit, trigger and click-task zones of room 1, and camera 2 of room 5.");
-  s += "  <nodes>\n";
+  std::string s;
   s += roomCameraNode("01_05_Camera02", 140);
   s += boxNode("cu_exit", -260, 210, "00_exit.sc",
                {{"to_room", "5"}, {"to_cam", "2"}, {"from_room", "1"}, {"anim_msg", "41"}, {"hint", "601"},
@@ -144,8 +142,8 @@ void writeRoomZonesScene(const std::string& folder) {
   s += boxNode("cu_trigger", -180, 210, "00_trigger.sc",
                {{"anim_open_msg", "51"}, {"anim_close_msg", "52"}, {"anim_script", "cu_anim"}, {"hint", "603"}});
   s += boxNode("cu_click_task", -140, 210, "00_click_task.sc", {});
-  s += "  </nodes>\n</scene>\n";
-  writeText(folder + "/cu_zones.scene", s);
+  writeText(folder + "/cu_zones.scene",
+            sceneText("The exit, trigger and click-task zones of room 1, and camera 2 of room 5.", s));
 }
 
 }  // namespace kit

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Kit.h"
+#include "SceneXml.h"
 #include "platform/LittleEndian.h"
 
 namespace kit {
@@ -127,26 +128,12 @@ void writeLevels(const std::string& path, const Voice& v) {
   writeBytes(path, b.data(), b.size());
 }
 
-std::string stringEntry(int id, const std::string& text) {
-  return "    <str id=\"" + std::to_string(id) + "\"><en data=\"" + text + "\"/></str>\n";
-}
-
 // A dialog character: the prop's mesh with the dialog animations.
-std::string character(const std::string& name, float x) {
-  char b[1536];
-  std::snprintf(b, sizeof b,
-                "    <node name=\"%s\" type=\"T_ANIM_OBJ\">\n"
-                "      <position x=\"%g\" y=\"200\" z=\"0\"/>\n"
-                "      <entity name=\"%s\" meshFile=\"00_chest.mesh\"/>\n"
-                "      <animations>\n"
-                "        <animation skeleton=\"00_dlg_body.skeleton\" anim_name=\"static\" layer=\"0\"/>\n"
-                "        <animation skeleton=\"00_dlg_body.skeleton\" anim_name=\"dlg\" layer=\"0\"/>\n"
-                "        <animation skeleton=\"00_dlg_body.skeleton\" anim_name=\"dlgw\" layer=\"0\"/>\n"
-                "        <animation skeleton=\"00_dlg_lip.skeleton\" anim_name=\"rotc\" layer=\"1\"/>\n"
-                "      </animations>\n"
-                "    </node>\n",
-                name.c_str(), x, name.c_str());
-  return b;
+void addCharacter(sx::Scene& scene, const std::string& name, float x) {
+  sx::Node n = scene.node(name);
+  n.type("T_ANIM_OBJ").position(x, 200, 0).entity(name, "00_chest.mesh");
+  for (const char* anim : {"static", "dlg", "dlgw"}) n.animation("00_dlg_body.skeleton", anim, 0);
+  n.animation("00_dlg_lip.skeleton", "rotc", 1);
 }
 
 }  // namespace
@@ -173,18 +160,12 @@ void writeVoiceWithLevels(const std::string& path, double seconds, double hz, do
 }
 
 void writeDialogsScene(const std::string& folder) {
-  std::string s =
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-      "<!-- The dialog player's characters and lines. -->\n"
-      "<scene formatVersion=\"0.2.0\">\n"
-      "  <strings_table lang=\"en\">\n";
-  for (const Voice& v : kVoices) s += stringEntry(v.id, v.text);
-  for (const auto& l : kSilentLines) s += stringEntry(l.first, l.second);
-  s += "  </strings_table>\n  <nodes>\n";
-  s += character("01_guy1", -120);
-  s += character("05_admin", 120);
-  s += "  </nodes>\n</scene>\n";
-  writeText(folder + "/02_dialogs.scene", s);
+  sx::Scene scene("The dialog player's characters and lines.");
+  for (const Voice& v : kVoices) scene.string(std::to_string(v.id), v.text);
+  for (const auto& l : kSilentLines) scene.string(std::to_string(l.first), l.second);
+  addCharacter(scene, "01_guy1", -120);
+  addCharacter(scene, "05_admin", 120);
+  writeText(folder + "/02_dialogs.scene", scene.text());
 }
 
 }  // namespace kit

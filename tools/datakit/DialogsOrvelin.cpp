@@ -4,8 +4,10 @@
 // scenes' cast.
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "Kit.h"
+#include "SceneXml.h"
 
 namespace kit {
 
@@ -58,42 +60,22 @@ void writeDialogsOrvelin(const std::string& data) {
 }
 
 void writeDialogsOrvelinScene(const std::string& folder) {
-  auto str = [](int id, const char* text) {
-    // The string table's keys have five digits.
-    char key[16];
-    std::snprintf(key, sizeof key, "%05d", id);
-    return std::string("    <str id=\"") + key + "\"><en data=\"" + text + "\"/></str>\n";
-  };
-  auto cast = [](const char* name, float x) {
-    return std::string("    <node name=\"") + name +
-           "\" type=\"T_ANIM_OBJ\">\n"
-           "      <position x=\"" +
-           std::to_string(x) +
-           "\" y=\"200\" z=\"0\"/>\n"
-           "      <entity name=\"" +
-           name +
-           "\" meshFile=\"00_chest.mesh\"/>\n"
-           "      <animations>\n"
-           "        <animation skeleton=\"00_dlg_body.skeleton\" anim_name=\"static\" layer=\"0\"/>\n"
-           "        <animation skeleton=\"00_dlg_lip.skeleton\" anim_name=\"rotc\" layer=\"1\"/>\n"
-           "      </animations>\n"
-           "    </node>\n";
-  };
-  std::string s =
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-      "<!-- The continue-button dialog player's caption, lines and cast. -->\n"
-      "<scene formatVersion=\"0.2.0\">\n"
-      "  <strings_table lang=\"en\">\n";
-  s += str(113, "Continue");
-  s += str(120, "A note on the desk.");
-  s += str(10102, "The door is locked.");
-  s += str(10110, "Somebody was here before me, and not long ago: the cup on the table is still warm.");
-  for (int id = 10901; id <= 10909; ++id) s += str(id, ("Line " + std::to_string(id) + " on the phone.").c_str());
-  s += "  </strings_table>\n  <nodes>\n";
-  s += cast("01_hero", -120);
-  s += cast("03_professor", 120);
-  s += "  </nodes>\n</scene>\n";
-  writeText(folder + "/02_dialogs_orvelin.scene", s);
+  sx::Scene scene("The continue-button dialog player's caption, lines and cast.");
+  scene.string(113, "Continue");
+  scene.string(120, "A note on the desk.");
+  scene.string(10102, "The door is locked.");
+  scene.string(10110, "Somebody was here before me, and not long ago: the cup on the table is still warm.");
+  for (int id = 10901; id <= 10909; ++id) scene.string(id, "Line " + std::to_string(id) + " on the phone.");
+  for (const auto& c : {std::make_pair("01_hero", -120.0f), std::make_pair("03_professor", 120.0f)}) {
+    sx::Node n = scene.node(c.first);
+    pugi::xml_node p = n.type("T_ANIM_OBJ").element().append_child("position");
+    p.append_attribute("x") = std::to_string(c.second).c_str();
+    p.append_attribute("y") = "200";
+    p.append_attribute("z") = "0";
+    n.entity(c.first, "00_chest.mesh");
+    n.animation("00_dlg_body.skeleton", "static", 0).animation("00_dlg_lip.skeleton", "rotc", 1);
+  }
+  writeText(folder + "/02_dialogs_orvelin.scene", scene.text());
 }
 
 }  // namespace kit

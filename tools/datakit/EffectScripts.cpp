@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Kit.h"
+#include "SceneXml.h"
 
 namespace kit {
 namespace {
@@ -47,14 +48,7 @@ std::string entity(const std::string& name, const std::string& mesh, const std::
 
 std::string sceneNode(const std::string& name, const std::string& script, const std::string& body,
                       const SceneParams& params) {
-  std::string s =
-      "    <node name=\"" + name + "\"" + (script.empty() ? "" : " script=\"" + script + "\"") + ">\n" + body;
-  if (!params.empty()) {
-    s += "      <params>\n";
-    for (const auto& p : params) s += "        <param name=\"" + p.first + "\" value=\"" + p.second + "\"/>\n";
-    s += "      </params>\n";
-  }
-  return s + "    </node>\n";
+  return sx::nodeText(name, script, [&](sx::Node& n) { n.xml(body).params(params); });
 }
 
 void writeEffectScripts(const std::string& data) {
@@ -81,8 +75,7 @@ void writeEffectScripts(const std::string& data) {
 }
 
 void writeEffectScriptsScene(const std::string& folder) {
-  std::string s = roomSceneOpen("The effect scripts before room 1's first camera, with their objects.");
-  s += "  <nodes>\n";
+  std::string s;
   // The first light switch reads materials 00 and 02 (01 is missing).
   s += sceneNode("fx_switch", "00_lm_switcher.sc", "",
                  {{"material_00", "fx/lm_00"},
@@ -139,14 +132,13 @@ void writeEffectScriptsScene(const std::string& folder) {
                  {{"mat", "fx/glow_sparks"}, {"bbname", "fx_glow_sparks_ps"}, {"dist", "2000"}, {"particles", "1"}});
   s += sceneNode("fx_glow_missing", "00_billbord_depth_glow.sc", at(-160, -400, 140),
                  {{"mat", "fx/glow_far"}, {"bbname", "fx_no_such_set"}, {"dist", "2000"}});
-  s += "  </nodes>\n</scene>\n";
-  writeText(folder + "/fx_effects.scene", s);
+  writeText(folder + "/fx_effects.scene",
+            sceneText("The effect scripts before room 1's first camera, with their objects.", s));
 
   // What depends on the saved game and the script values: a light switch saved on, and
   // four particle switches from script values 5 and 6. Included by nobody: a test puts
   // these nodes after its set-up object, so that they are created once it has run.
-  s = roomSceneOpen("The effect scripts that read the restored state at their creation.");
-  s += "  <nodes>\n";
+  s.clear();
   s += sceneNode("fx_switch_saved", "00_lm_switcher.sc", "",
                  {{"material_00", "fx/lm_01"}, {"lm_on", "fx_lm_on.png"}, {"lm_off", "fx_lm_off.png"}});
   struct Rule {
@@ -161,8 +153,8 @@ void writeEffectScriptsScene(const std::string& folder) {
                     {"variable", r.variable},
                     {"value", "3"},
                     {"play_stop", r.playStop}});
-  s += "  </nodes>\n</scene>\n";
-  writeText(folder + "/fx_effects_saved.scene", s);
+  writeText(folder + "/fx_effects_saved.scene",
+            sceneText("The effect scripts that read the restored state at their creation.", s));
 }
 
 }  // namespace kit

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Kit.h"
+#include "SceneXml.h"
 
 namespace kit {
 namespace {
@@ -112,12 +113,6 @@ std::string materials() {
   return s;
 }
 
-std::string entry(int id, const std::string& t) {
-  char b[8];
-  std::snprintf(b, sizeof b, "%05d", id);
-  return "    <str id=\"" + std::string(b) + "\"><en data=\"" + t + "\"/></str>\n";
-}
-
 // What a key adds, by OIS key code from 2 to 57, without and with Shift.
 std::string keyText(int code, bool shift) {
   static const char* rows[] = {"1234567890", "qwertyuiop", "asdfghjkl", "zxcvbnm"};
@@ -146,25 +141,23 @@ void writeFrontEnd(const std::string& data) {
 }
 
 void writeFrontEndScene(const std::string& path) {
-  std::string s =
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- The front end's texts. -->\n<scene formatVersion=\"0.2.0\">\n"
-      "  <strings_table lang=\"en\">\n";
+  sx::Scene scene("The front end's texts.");
   const char* menuTexts[] = {"New game", "Continue", "Options", "Sound", "Quit", "Change user", "Credits",
                              "Really quit?", "Yes", "No", "Back to game", "Main menu", "Options", "Your name:",
                              "OK", "Users", "empty", "Select", "Create", "Delete", "Back", "", "Delete this user?",
                              "Cancel", "Rename"};
-  for (int i = 0; i < 25; ++i) s += entry(21 + i, menuTexts[i]);
-  s += entry(62, "Sound volume");
-  s += entry(63, "Music volume");
-  s += entry(64, "Full screen");
-  s += entry(66, "Hello, ");
+  for (int i = 0; i < 25; ++i) scene.string(21 + i, menuTexts[i]);
+  scene.string(62, "Sound volume");
+  scene.string(63, "Music volume");
+  scene.string(64, "Full screen");
+  scene.string(66, "Hello, ");
   // The loading window's two lines.
-  s += entry(67, "Loading");
-  s += entry(68, "Click to continue");
-  s += entry(69, "Back");
-  s += entry(126, "Tutorial tips");
-  s += entry(72, "Leave the puzzle?");
-  s += entry(73, "Skip the puzzle?");
+  scene.string(67, "Loading");
+  scene.string(68, "Click to continue");
+  scene.string(69, "Back");
+  scene.string(126, "Tutorial tips");
+  scene.string(72, "Leave the puzzle?");
+  scene.string(73, "Skip the puzzle?");
   const char* diff[] = {"Choose the difficulty",
                         "Normal",
                         "Hard",
@@ -179,14 +172,14 @@ void writeFrontEndScene(const std::string& path) {
                         "For a first game",
                         "For experts",
                         "Start a new game over the saved one?"};
-  for (int i = 0; i < 14; ++i) s += entry(210 + i, diff[i]);
-  s += entry(5006, "Give up the task?");
-  s += entry(1, "The first tip of the puzzle.");
-  s += entry(2, "A second tip, long enough that it wraps over more than one line of the panel.");
+  for (int i = 0; i < 14; ++i) scene.string(210 + i, diff[i]);
+  scene.string(5006, "Give up the task?");
+  scene.string(1, "The first tip of the puzzle.");
+  scene.string(2, "A second tip, long enough that it wraps over more than one line of the panel.");
   for (int shift = 0; shift <= 100; shift += 100)
-    for (int code = 2; code <= 57; ++code) s += entry(500 + shift + code, keyText(code, shift != 0));
-  s += "  </strings_table>\n  <nodes>\n  </nodes>\n</scene>\n";
-  writeText(path, s);
+    for (int code = 2; code <= 57; ++code) scene.string(500 + shift + code, keyText(code, shift != 0));
+  scene.nodes();
+  writeText(path, scene.text());
 }
 
 }  // namespace kit

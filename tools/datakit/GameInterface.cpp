@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "Kit.h"
+#include "LocRows.h"
+#include "SceneXml.h"
 
 namespace kit {
 
@@ -166,30 +168,22 @@ std::string particleTemplates() {
          particleSystem("00_gi_burst", "00_glow", 6, 80, burst);
 }
 
-std::string stringEntry(int id, const std::string& text) {
-  char b[8];
-  std::snprintf(b, sizeof b, "%05d", id);
-  return "    <str id=\"" + std::string(b) + "\"><en data=\"" + text + "\"/></str>\n";
-}
+std::string stringEntry(int id, const std::string& text) { return loc::stringXml(id, text); }
 
-std::string node(const std::string& name, const std::string& body, const std::string& attrs = "") {
-  return "    <node name=\"" + name + "\"" + attrs + ">\n" + body + "    </node>\n";
+// A node of that name with the elements of `body` (XML text) and the script when not empty.
+std::string node(const std::string& name, const std::string& body, const std::string& script = "") {
+  return sx::nodeText(name, script, [&](sx::Node& n) { n.xml(body); });
 }
 
 std::string particleNode(const std::string& name, const std::string& templ) {
-  return node(name, "      <particleSystem name=\"" + name + "\" templateName=\"" + templ + "\" template=\"" + templ +
-                        "\"/>\n");
+  return sx::nodeText(name, "", [&](sx::Node& n) { n.particles(name, templ); });
 }
 
 // A responder: an object the interface sends notifies to, answered in tests by the
 // test bed's echo script (its parameters: the delay in milliseconds, and an optional
 // map "value=answer,value=answer").
 std::string responder(const std::string& name) {
-  return node(name,
-              "      <params>\n"
-              "        <param name=\"echo_delay\" value=\"0\"/>\n"
-              "      </params>\n",
-              " script=\"test_echo.sc\"");
+  return sx::nodeText(name, "test_echo.sc", [](sx::Node& n) { n.param("echo_delay", "0"); });
 }
 
 }  // namespace
@@ -214,7 +208,7 @@ std::string gameInterfaceNodes() {
             "      <camera name=\"Camera\" fov=\"45\" aspectRatio=\"1.333333\" projectionType=\"perspective\">\n"
             "        <clipping near=\"5\" far=\"10000\"/>\n"
             "      </camera>\n");
-  s += node("00_game_interface", "", " script=\"00_ginterface.sc\"");
+  s += node("00_game_interface", "", "00_ginterface.sc");
   s += node("00_cursor",
             "      <particleSystem name=\"cur_new_loc\" templateName=\"00_cursor_fx\" template=\"00_cursor_fx\"/>\n");
   for (int i = 1; i <= 2; ++i) {
@@ -236,21 +230,16 @@ std::string gameInterfaceNodes() {
 namespace {
 
 std::string locationScene() {
-  std::string s =
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-      "<!-- The game interface's fixture location: the interface, its camera and effects, the hero and the\n"
-      "     objects the interface talks to. -->\n"
-      "<scene formatVersion=\"0.2.0\">\n"
-      "  <strings_table lang=\"en\">\n";
-  s += gameInterfaceStrings();
-  s += "  </strings_table>\n  <nodes>\n";
-  s += gameInterfaceNodes();
-  s += node("01_guy", "      <entity name=\"01_guy\" meshFile=\"01_guy.mesh\"/>\n", " type=\"T_HERO_OBJ\"");
+  sx::Scene scene(
+      "The game interface's fixture location: the interface, its camera and effects, the hero and the\n"
+      "     objects the interface talks to.");
+  scene.stringsXml(gameInterfaceStrings());
+  scene.nodesXml(gameInterfaceNodes());
+  scene.node("01_guy").type("T_HERO_OBJ").entity("01_guy", "01_guy.mesh");
   for (const char* r : {"01_cam_move", "02_dialogs", "00_loader", "interface", "00_hint", "00_movies", "00_tutorial",
                         "01_items", "journal"})
-    s += responder(r);
-  s += "  </nodes>\n</scene>\n";
-  return s;
+    scene.nodesXml(responder(r));
+  return scene.text();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Kit.h"
+#include "SceneXml.h"
 #include "sc-hdr/tables/HintTargets.h"
 
 namespace kit {
@@ -19,24 +20,17 @@ void writeHintTargetsScene(const std::string& folder) {
     if (row.revealed) names.insert(row.revealed);
     if (row.hideObject) names.insert(row.hideObject);
   }
-  std::string s = roomSceneOpen("The objects the hint shows, reveals or hides: boxes before the camera.");
-  s += "  <nodes>\n";
+  sx::Scene scene("The objects the hint shows, reveals or hides: boxes before the camera.");
   int i = 0;
   for (const std::string& name : names) {
-    char b[512];
     // A grid of 10 x 8 boxes across the camera's view.
-    std::snprintf(b, sizeof b,
-                  "    <node name=\"%s\">\n"
-                  "      <position x=\"%d\" y=\"-300\" z=\"%d\"/>\n"
-                  "      <scale x=\"0.1\" y=\"0.1\" z=\"0.1\"/>\n"
-                  "      <entity name=\"%s\" meshFile=\"00_box.mesh\"/>\n"
-                  "    </node>\n",
-                  name.c_str(), -180 + 40 * (i % 10), 60 + 30 * (i / 10), name.c_str());
-    s += b;
+    scene.node(name)
+        .position(static_cast<float>(-180 + 40 * (i % 10)), -300, static_cast<float>(60 + 30 * (i / 10)))
+        .scale(0.1f, 0.1f, 0.1f)
+        .entity(name, "00_box.mesh");
     ++i;
   }
-  s += "  </nodes>\n</scene>\n";
-  writeText(folder + "/hint_targets.scene", s);
+  writeText(folder + "/hint_targets.scene", scene.text());
 }
 
 }  // namespace kit

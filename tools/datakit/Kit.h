@@ -73,9 +73,10 @@ std::string gameInterfaceNodes();
 // (CamMove.cpp).
 void writeCamMove(const std::string& data);
 void writeCamMoveScenes(const std::string& folder);
-// The opening of a fixture scene file with its comment, and a room camera node (its
-// camera named "<name>_cam") with that field of view in degrees (CamMove.cpp).
-std::string roomSceneOpen(const std::string& comment);
+// A fixture scene file with its comment and these node elements, written through the
+// scene-file writer (tools/scenexml); and a room camera node (its camera named "<name>_cam")
+// with that field of view in degrees (CamMove.cpp).
+std::string sceneText(const std::string& comment, const std::string& nodes);
 std::string roomCameraNode(const std::string& name, float x, float fov = 45);
 // The room entry's location 1 and 4 scenes, the director and the hint's texts, into the
 // fixture folder (RoomEntry.cpp).

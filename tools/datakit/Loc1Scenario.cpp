@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Kit.h"
+#include "SceneXml.h"
 
 namespace kit {
 namespace {
@@ -48,42 +49,30 @@ const RoomThings kWithZones[] = {
 // looks of room 14 are shown and hidden on their own.
 const char* const kAlone[] = {"01_02_photo", "01_14_amulet_02l", "01_14_crystal_01l"};
 
-std::string box(const std::string& name, float x, float y, float z) {
-  char b[512];
-  std::snprintf(b, sizeof b,
-                "    <node name=\"%s\">\n"
-                "      <position x=\"%g\" y=\"%g\" z=\"%g\"/>\n"
-                "      <scale x=\"0.1\" y=\"0.1\" z=\"0.1\"/>\n"
-                "      <entity name=\"%s\" meshFile=\"00_box.mesh\"/>\n"
-                "    </node>\n",
-                name.c_str(), x, y, z, name.c_str());
-  return b;
+void addBox(sx::Scene& scene, const std::string& name, float x, float y, float z) {
+  scene.node(name).position(x, y, z).scale(0.1f, 0.1f, 0.1f).entity(name, "00_box.mesh");
 }
 
 }  // namespace
 
 void writeLoc1ScenarioScene(const std::string& folder) {
-  std::string s =
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-      "<!-- Location 1's pickable objects and their zones, a box each, one row per room. -->\n"
-      "<scene formatVersion=\"0.2.0\">\n  <nodes>\n";
+  sx::Scene s("Location 1's pickable objects and their zones, a box each, one row per room.");
   float z = 0;
   for (const RoomThings& r : kWithZones) {
     float x = -300;
     for (const char* thing : r.things) {
-      s += box(std::string(r.prefix) + "_" + thing, x, 0, z);
-      s += box(std::string(r.prefix) + "_az_" + thing, x, -15, z);
+      addBox(s, std::string(r.prefix) + "_" + thing, x, 0, z);
+      addBox(s, std::string(r.prefix) + "_az_" + thing, x, -15, z);
       x += 25;
     }
     z += 15;
   }
   float x = -300;
   for (const char* name : kAlone) {
-    s += box(name, x, 0, z);
+    addBox(s, name, x, 0, z);
     x += 25;
   }
-  s += "  </nodes>\n</scene>\n";
-  writeText(folder + "/01_scenario_objects.scene", s);
+  writeText(folder + "/01_scenario_objects.scene", s.text());
 }
 
 }  // namespace kit

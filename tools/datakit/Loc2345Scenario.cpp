@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Kit.h"
+#include "SceneXml.h"
 
 namespace kit {
 namespace {
@@ -137,26 +138,20 @@ const char* const kLoc5Answering[] = {"05_01_az_to04",  "05_15_domofon", "05_02_
 const char* const kLoc5Waiting[] = {"05_showkey", "05_showcoins", "05_perscomments"};
 
 // A box of the location; with a delay, it also carries the echo.
-std::string boxNode(const std::string& name, const char* echoDelay = nullptr) {
-  std::string s = "    <node name=\"" + name + "\"";
-  if (echoDelay) s += " script=\"test_echo.sc\"";
-  s += ">\n      <entity name=\"" + name + "\" meshFile=\"00_box.mesh\"/>\n";
-  if (echoDelay)
-    s += std::string("      <params>\n        <param name=\"echo_delay\" value=\"") + echoDelay +
-         "\"/>\n      </params>\n";
-  return s + "    </node>\n";
+void addBox(sx::Scene& scene, const std::string& name, const char* echoDelay = nullptr) {
+  sx::Node n = scene.node(name, echoDelay ? "test_echo.sc" : "");
+  n.entity(name, "00_box.mesh");
+  if (echoDelay) n.param("echo_delay", echoDelay);
 }
 
 template <size_t B, size_t A, size_t W>
 void writeLocation(const std::string& path, int loc, const char* const (&boxes)[B], const char* const (&answering)[A],
                    const char* const (&waiting)[W]) {
-  std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- The objects of location " + std::to_string(loc) +
-                  "'s scenario. -->\n<scene formatVersion=\"0.2.0\">\n  <nodes>\n";
-  for (const char* n : boxes) s += boxNode(n);
-  for (const char* n : answering) s += boxNode(n, "0");
-  for (const char* n : waiting) s += boxNode(n, "100000000");
-  s += "  </nodes>\n</scene>\n";
-  writeText(path, s);
+  sx::Scene scene("The objects of location " + std::to_string(loc) + "'s scenario.");
+  for (const char* n : boxes) addBox(scene, n);
+  for (const char* n : answering) addBox(scene, n, "0");
+  for (const char* n : waiting) addBox(scene, n, "100000000");
+  writeText(path, scene.text());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "Kit.h"
 #include "LocRows.h"
+#include "SceneXml.h"
 
 namespace kit {
 namespace loc {
@@ -37,112 +38,86 @@ std::string fileOf(int location, const Row& r) {
   return "";
 }
 
-std::string num(float v) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%g", v);
-  return b;
-}
-
-std::string paramsXml(const std::string& params) {
-  if (params.empty()) return "";
-  std::string s = "      <params>\n";
-  size_t at = 0;
-  while (at < params.size()) {
-    size_t end = params.find(';', at);
-    if (end == std::string::npos) end = params.size();
-    const std::string kv = params.substr(at, end - at);
-    const size_t eq = kv.find('=');
-    s += "        <param name=\"" + kv.substr(0, eq) + "\" value=\"" + kv.substr(eq + 1) + "\"/>\n";
-    at = end + 1;
-  }
-  return s + "      </params>\n";
-}
-
-const char* kDialogAnimations =
-    "      <animations>\n"
-    "        <animation skeleton=\"00_dlg_body.skeleton\" anim_name=\"static\" layer=\"0\"/>\n"
-    "        <animation skeleton=\"00_dlg_body.skeleton\" anim_name=\"dlg\" layer=\"0\"/>\n"
-    "        <animation skeleton=\"00_dlg_body.skeleton\" anim_name=\"dlgw\" layer=\"0\"/>\n"
-    "        <animation skeleton=\"00_dlg_lip.skeleton\" anim_name=\"rotc\" layer=\"1\"/>\n"
-    "      </animations>\n";
+const char* const kDialogAnimations[][2] = {
+    {"00_dlg_body.skeleton", "static"}, {"00_dlg_body.skeleton", "dlg"}, {"00_dlg_body.skeleton", "dlgw"}};
 
 // The materials of location 1's look that take the place of a row's mesh's own (see
 // writeLooks), by object.
 std::map<std::string, std::string> g_looks;
 
-std::string nodeXml(const Row& r) {
+// The row's animations beside the dialog ones: "skeleton:anim,skeleton:anim" (layer 0, or 1
+// with "/1" at the end); "skeleton:anim:move:turn" gives a walking animation its speed in
+// units a second and its turn rate (turns a second).
+void addAnimations(sx::Node& n, const char* animations) {
+  for (const auto& a : kDialogAnimations) n.animation(a[0], a[1], 0);
+  n.animation("00_dlg_lip.skeleton", "rotc", 1);
+  for (size_t at = 0; animations && animations[at];) {
+    const std::string rest = animations + at;
+    const size_t comma = rest.find(',');
+    std::string one = rest.substr(0, comma);
+    int layer = 0;
+    if (one.size() > 2 && one.compare(one.size() - 2, 2, "/1") == 0) {
+      layer = 1;
+      one.resize(one.size() - 2);
+    }
+    const size_t colon = one.find(':');
+    const size_t speedAt = one.find(':', colon + 1);
+    const size_t turnAt = speedAt == std::string::npos ? speedAt : one.find(':', speedAt + 1);
+    std::vector<std::pair<std::string, std::string>> more;
+    if (speedAt != std::string::npos) {
+      more.push_back({"move_speed", one.substr(speedAt + 1, turnAt - speedAt - 1)});
+      if (turnAt != std::string::npos) more.push_back({"rot_speed", one.substr(turnAt + 1)});
+    }
+    n.animation(one.substr(0, colon), one.substr(colon + 1, speedAt - colon - 1), layer, more);
+    at += comma == std::string::npos ? rest.size() : comma + 1;
+  }
+}
+
+// The row's node at the end of `parent`.
+pugi::xml_node addNode(pugi::xml_node parent, const Row& r) {
   const std::string type = r.type;
-  if (type == "camera") return roomCameraNode(r.object, r.pose.x, 45);
+  if (type == "camera") {
+    sx::appendXml(parent, roomCameraNode(r.object, r.pose.x, 45));
+    return parent.last_child();
+  }
+  sx::Node n(parent.append_child("node"));
+  n.attr("name", r.object);
   // A camera that a render target looks through, named as `mesh` names it, on the row's
   // node placed by the pose.
-  if (type == "rtt_camera")
-    return "    <node name=\"" + std::string(r.object) + "\">\n      <position x=\"" + num(r.pose.x) + "\" y=\"" +
-           num(r.pose.y) + "\" z=\"" + num(r.pose.z) + "\"/>\n      <camera name=\"" + r.mesh +
-           "\" fov=\"45\" aspectRatio=\"1\" projectionType=\"perspective\">\n        <clipping near=\"5\" "
-           "far=\"10000\"/>\n"
-           "      </camera>\n    </node>\n";
-  if (type == "particles")
-    return "    <node name=\"" + std::string(r.object) + "\">\n      <position x=\"" + num(r.pose.x) + "\" y=\"" +
-           num(r.pose.y) + "\" z=\"" + num(r.pose.z) + "\"/>\n      <particleSystem name=\"" + r.object +
-           "\" templateName=\"" + r.mesh + "\" template=\"" + r.mesh + "\"/>\n    </node>\n";
-  std::string s = "    <node name=\"" + std::string(r.object) + "\"";
-  if (!type.empty()) s += " type=\"" + type + "\"";
-  if (r.script) s += " script=\"" + std::string(r.script) + "\"";
-  s += ">\n";
+  if (type == "rtt_camera") {
+    n.position(r.pose.x, r.pose.y, r.pose.z)
+        .xml(std::string("<camera name=\"") + r.mesh +
+             "\" fov=\"45\" aspectRatio=\"1\" projectionType=\"perspective\"><clipping near=\"5\" "
+             "far=\"10000\"/></camera>");
+    return n.element();
+  }
+  if (type == "particles") {
+    n.position(r.pose.x, r.pose.y, r.pose.z).particles(r.object, r.mesh);
+    return n.element();
+  }
+  n.type(type);
+  if (r.script) n.attr("script", r.script);
   const Pose& p = r.pose;
-  s += "      <position x=\"" + num(p.x) + "\" y=\"" + num(p.y) + "\" z=\"" + num(p.z) + "\"/>\n";
-  if (p.sx != 1 || p.sy != 1 || p.sz != 1)
-    s += "      <scale x=\"" + num(p.sx) + "\" y=\"" + num(p.sy) + "\" z=\"" + num(p.sz) + "\"/>\n";
+  n.position(p.x, p.y, p.z).scale(p.sx, p.sy, p.sz);
   if (r.mesh) {
-    s += "      <entity name=\"" + std::string(r.object) + "\" meshFile=\"" + r.mesh + "\"";
     const auto look = g_looks.find(r.object);
-    if (r.material)
-      s += " material=\"" + std::string(r.material) + "\"";
-    else if (look != g_looks.end())
-      s += " material=\"" + look->second + "\"";
+    n.entity(r.object, r.mesh, r.material ? r.material : look != g_looks.end() ? look->second : "");
     // A scripted object with a mesh is a zone: the pointer picks it.
-    if (r.script) s += " selectable=\"true\"";
-    s += "/>\n";
+    if (r.script) n.selectable();
   }
-  if (type == "T_ANIM_OBJ") {
-    std::string list = kDialogAnimations;
-    // The row's own animations join the dialog ones: "skeleton:anim,skeleton:anim" (layer 0,
-    // or 1 with "/1" at the end).
-    for (size_t at = 0; r.animations && r.animations[at];) {
-      const std::string rest = r.animations + at;
-      const size_t comma = rest.find(',');
-      std::string one = rest.substr(0, comma);
-      // A trailing "/1" puts the animation on layer 1.
-      std::string layer = "0";
-      if (one.size() > 2 && one.compare(one.size() - 2, 2, "/1") == 0) {
-        layer = "1";
-        one.resize(one.size() - 2);
-      }
-      const size_t colon = one.find(':');
-      // "skeleton:anim:move:turn" gives a walking animation its speed in units a second and
-      // its turn rate (turns a second).
-      const size_t speedAt = one.find(':', colon + 1);
-      const size_t turnAt = speedAt == std::string::npos ? speedAt : one.find(':', speedAt + 1);
-      const std::string speed =
-          speedAt == std::string::npos
-              ? ""
-              : "\" move_speed=\"" + one.substr(speedAt + 1, turnAt - speedAt - 1) +
-                    (turnAt == std::string::npos ? "" : "\" rot_speed=\"" + one.substr(turnAt + 1));
-      list.insert(list.rfind("      </animations>"),
-                  "        <animation skeleton=\"" + one.substr(0, colon) + "\" anim_name=\"" +
-                      one.substr(colon + 1, speedAt - colon - 1) + speed + "\" layer=\"" + layer + "\"/>\n");
-      at += comma == std::string::npos ? rest.size() : comma + 1;
-    }
-    s += list;
-  }
-  s += paramsXml(r.params);
-  return s + "    </node>\n";
+  if (type == "T_ANIM_OBJ") addAnimations(n, r.animations);
+  n.params(r.params);
+  return n.element();
 }
 
 std::string stringXmlOf(int id, const std::string& text) {
+  pugi::xml_document doc;
   char b[16];
   std::snprintf(b, sizeof b, "%05d", id);
-  return std::string("    <str id=\"") + b + "\"><en data=\"" + text + "\"/></str>\n";
+  pugi::xml_node s = doc.append_child("str");
+  s.append_attribute("id") = b;
+  s.append_child("en").append_attribute("data") = text.c_str();
+  return sx::elementText(s);
 }
 
 // The location's look, written into the folder as "LL_looks.material" with its pictures:
@@ -179,15 +154,16 @@ void writeLooks(int location, const std::vector<const Row*>& rows, bool hiddenWa
 }
 
 std::string sceneXml(const std::string& comment, const std::string& strings, const std::vector<std::string>& includes,
-                     const std::string& nodes, const char* environment = "") {
-  std::string s = roomSceneOpen(comment) + environment;
-  if (!strings.empty()) s += "  <strings_table lang=\"en\">\n" + strings + "  </strings_table>\n";
-  if (!includes.empty()) {
-    s += "  <includes>\n";
-    for (const std::string& i : includes) s += "    <include name=\"" + i + "\"/>\n";
-    s += "  </includes>\n";
-  }
-  return s + "  <nodes>\n" + nodes + "  </nodes>\n</scene>\n";
+                     const pugi::xml_node nodes, const std::string& before = "", const std::string& after = "",
+                     const char* environment = "") {
+  sx::Scene scene(comment);
+  if (*environment) scene.environmentXml(environment);
+  if (!strings.empty()) scene.stringsXml(strings);
+  for (const std::string& i : includes) scene.include(i);
+  scene.nodesXml(before);
+  for (pugi::xml_node n : nodes.children()) scene.nodes().append_copy(n);
+  scene.nodesXml(after);
+  return scene.text();
 }
 
 struct Registered {
@@ -247,22 +223,20 @@ void writeLocationFixture(const LocationFixture& f, const std::string& folder) {
   std::snprintf(prefix, sizeof prefix, "%02d", location);
   const std::string start = std::string(prefix) + "_location_start.scene";
   const std::string cast = std::string(prefix) + "_cast.scene";
-  std::map<std::string, std::string> nodes;  // file: its nodes, in row order
+  std::map<std::string, pugi::xml_document> nodes;  // file: its nodes, in row order
   std::set<int> rooms;
   // A row with a parent is written inside its parent's node.
   std::map<std::string, std::vector<const Row*>> children;
   for (const Row* r : rows)
     if (r->parent) children[r->parent].push_back(r);
-  std::function<std::string(const Row&)> withChildren = [&](const Row& r) {
-    std::string s = nodeXml(r);
+  std::function<void(pugi::xml_node, const Row&)> withChildren = [&](pugi::xml_node parent, const Row& r) {
+    const pugi::xml_node n = addNode(parent, r);
     const auto found = children.find(r.object);
-    if (found == children.end()) return s;
-    std::string inner;
-    for (const Row* child : found->second) inner += withChildren(*child);
-    return s.insert(s.rfind("    </node>\n"), inner);
+    if (found == children.end()) return;
+    for (const Row* child : found->second) withChildren(n, *child);
   };
   for (const Row* r : rows) {
-    if (!r->parent) nodes[fileOf(location, *r)] += withChildren(*r);
+    if (!r->parent) withChildren(nodes[fileOf(location, *r)], *r);
     if (r->in == In::Static || r->in == In::Dyn) rooms.insert(r->room);
   }
   std::string strings = f.strings;
@@ -281,9 +255,8 @@ void writeLocationFixture(const LocationFixture& f, const std::string& folder) {
     }
   }
   writeText(folder + "/" + cast, sceneXml(where + "'s characters, drawn in every room.", "", {}, nodes[cast]));
-  writeText(folder + "/" + start,
-            sceneXml(where + ": the objects every location carries, its characters and rooms.", strings, includes,
-                     f.startNodes + nodes[start] + f.afterNodes, f.environment));
+  writeText(folder + "/" + start, sceneXml(where + ": the objects every location carries, its characters and rooms.",
+                                           strings, includes, nodes[start], f.startNodes, f.afterNodes, f.environment));
 }
 
 }  // namespace loc

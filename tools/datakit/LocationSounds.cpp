@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Kit.h"
+#include "SceneXml.h"
 
 namespace kit {
 namespace {
@@ -37,13 +38,12 @@ void writeLocationSounds(const std::string& folder) {
 
 void writeLocationSoundScenes(const std::string& folder) {
   for (int loc = 2; loc <= 4; ++loc) {
-    std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- Location " + std::to_string(loc) +
-                    ": a camera for each room the sound tests walk through. -->\n<scene formatVersion=\"0.2.0\">\n"
-                    "  <nodes>\n";
+    std::string s;
     for (int room = 1; room <= 13; ++room)
       s += roomCameraNode(name2("%02d_%02d_Camera01", loc, room), static_cast<float>(-300 + 50 * room));
-    s += "  </nodes>\n</scene>\n";
-    writeText(folder + "/" + name2("%02d_sound_rooms.scene", loc, 0), s);
+    writeText(
+        folder + "/" + name2("%02d_sound_rooms.scene", loc, 0),
+        sceneText("Location " + std::to_string(loc) + ": a camera for each room the sound tests walk through.", s));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Kit.h"
+#include "SceneXml.h"
 
 namespace kit {
 namespace {
@@ -27,28 +28,28 @@ std::string blended(const std::string& name, const std::string& texture, const s
          unit + "        }\n    }\n}\n\n";
 }
 
-std::string sceneOpen(const std::string& comment) {
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- " + comment + " -->\n<scene formatVersion=\"0.2.0\">\n";
-}
-
-std::string part(const std::string& name, float x, float z) {
-  return "    <node name=\"" + name + "\">\n      <position x=\"" + std::to_string(x) + "\" y=\"0\" z=\"" +
-         std::to_string(z) + "\"/>\n      <entity name=\"" + name + "\" meshFile=\"00_logo_part.mesh\"/>\n    </node>\n";
+// A part of the 3D logo on the logo's mesh.
+void addPart(sx::Scene& scene, const std::string& name, float x, float z) {
+  pugi::xml_node n = scene.node(name).element();
+  pugi::xml_node p = n.append_child("position");
+  p.append_attribute("x") = std::to_string(x).c_str();
+  p.append_attribute("y") = "0";
+  p.append_attribute("z") = std::to_string(z).c_str();
+  sx::Node(n).entity(name, "00_logo_part.mesh");
 }
 
 // The camera that looks at the logo's parts from the front.
-std::string logoCamera(const std::string& node, const std::string& camera) {
-  return "    <node name=\"" + node +
-         "\">\n      <position x=\"0\" y=\"-400\" z=\"100\"/>\n"
-         "      <rotation qx=\"0.707107\" qy=\"0\" qz=\"0\" qw=\"0.707107\"/>\n"
-         "      <camera name=\"" + camera +
-         "\" fov=\"45\" aspectRatio=\"1.333333\" projectionType=\"perspective\">\n"
-         "        <clipping near=\"5\" far=\"5000\"/>\n      </camera>\n    </node>\n";
-}
-
-std::string entry(int id, const std::string& t) {
-  return "    <str id=\"" + std::string(id < 1000 ? "00" : "0") + std::to_string(id) + "\"><en data=\"" + t +
-         "\"/></str>\n";
+void addLogoCamera(sx::Scene& scene, const std::string& node, const std::string& camera) {
+  sx::Node n = scene.node(node);
+  n.position(0, -400, 100).rotation(0.707107f, 0, 0, 0.707107f);
+  pugi::xml_node cam = n.element().append_child("camera");
+  cam.append_attribute("name") = camera.c_str();
+  cam.append_attribute("fov") = "45";
+  cam.append_attribute("aspectRatio") = "1.333333";
+  cam.append_attribute("projectionType") = "perspective";
+  pugi::xml_node clip = cam.append_child("clipping");
+  clip.append_attribute("near") = "5";
+  clip.append_attribute("far") = "5000";
 }
 
 }  // namespace
@@ -82,35 +83,38 @@ void writeLogos(const std::string& data) {
 }
 
 void writeLogosScenes(const std::string& folder) {
-  std::string s = sceneOpen("The logo sequence: its script and the 3D logo's parts.") + "  <nodes>\n";
-  s += "    <node name=\"00_logo\" script=\"00_logo.sc\"/>\n";
-  s += part("00_dravik", -60, 140) + part("00_solnara", 60, 140) + part("00_tb_bk1", -60, 60) +
-       part("00_tb_bk2", 60, 60) + part("00_tb_logo", 0, 100);
-  s += logoCamera("Camera_01", "Camera_01");
-  s += "  </nodes>\n</scene>\n";
-  writeText(folder + "/00_logo_start.scene", s);
+  sx::Scene logo("The logo sequence: its script and the 3D logo's parts.");
+  logo.node("00_logo", "00_logo.sc");
+  addPart(logo, "00_dravik", -60, 140);
+  addPart(logo, "00_solnara", 60, 140);
+  addPart(logo, "00_tb_bk1", -60, 60);
+  addPart(logo, "00_tb_bk2", 60, 60);
+  addPart(logo, "00_tb_logo", 0, 100);
+  addLogoCamera(logo, "Camera_01", "Camera_01");
+  writeText(folder + "/00_logo_start.scene", logo.text());
 
-  writeText(folder + "/00_title_fixture.scene",
-            sceneOpen("The title card's texts.") + "  <strings_table lang=\"en\">\n" + entry(201, "A Tale of") +
-                entry(202, "Hidden Things") + entry(203, "a fixture title") + "  </strings_table>\n  <nodes>\n  </nodes>\n</scene>\n");
+  sx::Scene title("The title card's texts.");
+  title.string(201, "A Tale of");
+  title.string(202, "Hidden Things");
+  title.string(203, "a fixture title");
+  title.nodes();
+  writeText(folder + "/00_title_fixture.scene", title.text());
 
   // For runs of the whole game: a start scene of the logo sequence alone, and the menu scene with
   // the front end, the title card and the loader.
-  writeText(folder + "/00_logos_road_start.scene",
-            sceneOpen("The game's first scene: the logo sequence.") +
-                "  <includes>\n    <include name=\"00_logo_start.scene\"/>\n  </includes>\n  <nodes>\n"
-                "  </nodes>\n</scene>\n");
-  writeText(folder + "/00_logos_road_menu.scene",
-            sceneOpen("The menu scene: the front end, its background, the title card and the loader.") +
-                "  <environment>\n    <colourBackground r=\"0.13\" g=\"0.09\" b=\"0.18\"/>\n  </environment>\n"
-                "  <includes>\n    <include name=\"00_frontend_fixture.scene\"/>\n"
-                "    <include name=\"00_title_fixture.scene\"/>\n  </includes>\n  <nodes>\n"
-                "    <node name=\"interface\" script=\"00_interface.sc\"/>\n"
-                "    <node name=\"00_interf_bk\" script=\"00_interf_bk.sc\"/>\n"
-                "    <node name=\"00_title\" script=\"00_title.sc\">\n      <params>\n"
-                "        <param name=\"size\" value=\"1\"/>\n        <param name=\"pos_y\" value=\"0.05\"/>\n"
-                "      </params>\n    </node>\n"
-                "    <node name=\"00_loader\" script=\"00_loader.sc\"/>\n  </nodes>\n</scene>\n");
+  sx::Scene first("The game's first scene: the logo sequence.");
+  first.include("00_logo_start.scene");
+  first.nodes();
+  writeText(folder + "/00_logos_road_start.scene", first.text());
+  sx::Scene menu("The menu scene: the front end, its background, the title card and the loader.");
+  menu.environmentXml("<colourBackground r=\"0.13\" g=\"0.09\" b=\"0.18\"/>");
+  menu.include("00_frontend_fixture.scene");
+  menu.include("00_title_fixture.scene");
+  menu.node("interface", "00_interface.sc");
+  menu.node("00_interf_bk", "00_interf_bk.sc");
+  menu.node("00_title", "00_title.sc").param("size", "1").param("pos_y", "0.05");
+  menu.node("00_loader", "00_loader.sc");
+  writeText(folder + "/00_logos_road_menu.scene", menu.text());
 }
 
 }  // namespace kit

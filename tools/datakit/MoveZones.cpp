@@ -24,8 +24,7 @@ std::string box(const std::string& name, float x, float z, float size, const std
 }  // namespace
 
 void writeMoveZonesScene(const std::string& folder) {
-  std::string s = roomSceneOpen("The moving-parts zones of room 1 and their parts, built from boxes.");
-  s += "  <nodes>\n";
+  std::string s;
   // The drawer: two seconds, a body that slides in the second half and a lid that turns all
   // the way; two alternatives, revealed objects with a gap in their numbers.
   s += box("mz_drawer", -250, 160, 30, "00_move_side_zone.sc",
@@ -73,8 +72,8 @@ void writeMoveZonesScene(const std::string& folder) {
             {"end_obj_00", "0.3"}});
   s += box("mz_hider_part", -120, 180, 15);
   s += box("mz_hider_reveal", -120, 150, 15);
-  s += "  </nodes>\n</scene>\n";
-  writeText(folder + "/mz_zones.scene", s);
+  writeText(folder + "/mz_zones.scene",
+            sceneText("The moving-parts zones of room 1 and their parts, built from boxes.", s));
 }
 
 }  // namespace kit

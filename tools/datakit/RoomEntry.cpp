@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Kit.h"
+#include "SceneXml.h"
 
 namespace kit {
 namespace {
@@ -36,9 +37,7 @@ std::vector<std::string> group(const std::string& prefix, const std::vector<std:
 
 std::string location(int loc, const std::vector<std::pair<std::string, float>>& cameras,
                      const std::vector<std::vector<std::string>>& lights, const std::vector<std::string>& boxes) {
-  std::string s = roomSceneOpen("Room entry: the rooms of location " + std::to_string(loc) +
-                                " with their cameras, lights and backdrops.") +
-                  "  <nodes>\n";
+  std::string s;
   int x = -200;
   for (const auto& c : cameras) {
     s += roomCameraNode(c.first, static_cast<float>(x), c.second);
@@ -51,7 +50,8 @@ std::string location(int loc, const std::vector<std::pair<std::string, float>>& 
     s += box(b, x);
     x += 40;
   }
-  return s + "  </nodes>\n</scene>\n";
+  return sceneText(
+      "Room entry: the rooms of location " + std::to_string(loc) + " with their cameras, lights and backdrops.", s);
 }
 
 // Location 1's room lights, as the camera manager hides and shows them.
@@ -64,12 +64,6 @@ std::vector<std::vector<std::string>> location1Lights() {
           group("01_12_", plain),
           group("01_13_", {"Spot01", "Spot02", "Direct01", "Direct02"}),
           group("01_25_", {"Omni01", "Spot01"})};
-}
-
-std::string text(int id, const std::string& en) {
-  char b[16];
-  std::snprintf(b, sizeof b, "%05d", id);
-  return std::string("    <str id=\"") + b + "\"><en data=\"" + en + "\"/></str>\n";
 }
 
 }  // namespace
@@ -103,13 +97,13 @@ void writeRoomEntryScenes(const std::string& folder) {
                 group("04_25_", {"Fin_Direct01", "Fin_Direct02", "Fin_Spot01", "Fin_Spot02"})},
                boxes4));
   // The director, whom location 1 hides at every room entry.
-  writeText(folder + "/re_director.scene", roomSceneOpen("Room entry: the director.") + "  <nodes>\n" +
-                                               box("09_director", 200) + "  </nodes>\n</scene>\n");
+  writeText(folder + "/re_director.scene", sceneText("Room entry: the director.", box("09_director", 200)));
   // The hint's texts: one line, and one of two lines at 60 characters.
-  writeText(folder + "/re_hint_texts.scene",
-            roomSceneOpen("The hint's texts.") + "  <strings_table lang=\"en\">\n" + text(501, "To the hall") +
-                text(502, "A long way down the stairs, past the porter's lodge and out into the rain") +
-                "  </strings_table>\n  <nodes>\n  </nodes>\n</scene>\n");
+  sx::Scene hints("The hint's texts.");
+  hints.string(501, "To the hall");
+  hints.string(502, "A long way down the stairs, past the porter's lodge and out into the rain");
+  hints.nodes();
+  writeText(folder + "/re_hint_texts.scene", hints.text());
 }
 
 namespace {

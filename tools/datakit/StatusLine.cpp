@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Kit.h"
+#include "SceneXml.h"
 
 namespace kit {
 namespace {
@@ -44,16 +45,10 @@ void writeStatusLine(const std::string& data) {
 }
 
 void writeStatusLineScene(const std::string& folder) {
-  writeText(folder + "/00_minigame_interf.scene",
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            "<!-- The status line's first caption. -->\n"
-            "<scene formatVersion=\"0.2.0\">\n"
-            "  <strings_table lang=\"en\">\n"
-            "    <str id=\"00100\"><en data=\"-\"/></str>\n"
-            "  </strings_table>\n"
-            "  <nodes>\n"
-            "  </nodes>\n"
-            "</scene>\n");
+  sx::Scene scene("The status line's first caption.");
+  scene.string(100, "-");
+  scene.nodes();
+  writeText(folder + "/00_minigame_interf.scene", scene.text());
 }
 
 }  // namespace kit

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Kit.h"
+#include "SceneXml.h"
 
 namespace kit {
 namespace {
@@ -74,12 +75,6 @@ std::string materials() {
   return s;
 }
 
-std::string entry(int id, const std::string& t) {
-  char b[8];
-  std::snprintf(b, sizeof b, "%05d", id);
-  return "    <str id=\"" + std::string(b) + "\"><en data=\"" + t + "\"/></str>\n";
-}
-
 // The objects the arrow points at, spread over the fixture camera's view.
 struct Target {
   const char* name;
@@ -98,12 +93,10 @@ void writeTutorial(const std::string& data) {
 }
 
 void writeTutorialScene(const std::string& path) {
-  std::string s =
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- The tutorial's texts and the objects its arrow points at. "
-      "-->\n<scene formatVersion=\"0.2.0\">\n  <strings_table lang=\"en\">\n";
-  s += entry(21, "Tutorial");
-  s += entry(109, "OK");
-  s += entry(125, "Show tips");
+  sx::Scene scene("The tutorial's texts and the objects its arrow points at.");
+  scene.string(21, "Tutorial");
+  scene.string(109, "OK");
+  scene.string(125, "Show tips");
   // Step texts of one to four lines at 32 characters.
   const char* steps[] = {"Go to the hall.",
                          "Talk to the clerk at the desk of the office.",
@@ -115,18 +108,14 @@ void writeTutorialScene(const std::string& path) {
                          "This is the map.",
                          "Press here for a hint when you are stuck.",
                          "The arrow shows the place that the options chose."};
-  for (int i = 0; i < 10; ++i) s += entry(131 + i, steps[i]);
-  s += entry(9001, "First");
-  s += entry(9002, "Second");
-  s += entry(9003, "Sound");
-  s += entry(9004, "Close");
-  s += "  </strings_table>\n  <nodes>\n";
+  for (int i = 0; i < 10; ++i) scene.string(131 + i, steps[i]);
+  scene.string(9001, "First");
+  scene.string(9002, "Second");
+  scene.string(9003, "Sound");
+  scene.string(9004, "Close");
   for (const Target& t : kTargets)
-    s += "    <node name=\"" + std::string(t.name) + "\">\n      <position x=\"" + std::to_string(t.x) +
-         "\" y=\"0\" z=\"" + std::to_string(t.z) + "\"/>\n      <entity name=\"" + t.name +
-         "\" meshFile=\"00_box.mesh\"/>\n    </node>\n";
-  s += "  </nodes>\n</scene>\n";
-  writeText(path, s);
+    scene.node(t.name).position(static_cast<float>(t.x), 0, static_cast<float>(t.z)).entity(t.name, "00_box.mesh");
+  writeText(path, scene.text());
 }
 
 }  // namespace kit

@@ -20,6 +20,7 @@
 
 #include "Kit.h"
 #include "LocRows.h"
+#include "SceneXml.h"
 
 namespace fs = std::filesystem;
 
@@ -164,11 +165,12 @@ void writeLoc1Folder(const Paths& p) {
   // The loader tells the game interface and the hint of the scene it leaves what it does;
   // the menu scene has plain objects of those names to hear it.
   std::ifstream menuFile(p.loc1 + "/00_interface_start.scene");
-  std::string menu((std::istreambuf_iterator<char>(menuFile)), std::istreambuf_iterator<char>());
-  const size_t end = menu.rfind("  </nodes>");
-  if (end == std::string::npos) throw std::runtime_error("the menu scene has no nodes");
-  menu.insert(end, "    <node name=\"00_game_interface\"/>\n    <node name=\"00_hint\"/>\n");
-  writeText(p.loc1 + "/00_interface_start.scene", menu);
+  sx::Scene menu;
+  if (!menu.parse(std::string((std::istreambuf_iterator<char>(menuFile)), std::istreambuf_iterator<char>())))
+    throw std::runtime_error("the menu scene cannot be read");
+  menu.node("00_game_interface");
+  menu.node("00_hint");
+  writeText(p.loc1 + "/00_interface_start.scene", menu.text());
 }
 
 }  // namespace

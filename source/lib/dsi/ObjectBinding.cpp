@@ -1,13 +1,13 @@
 #include "lib/dsi/ObjectBinding.h"
 
-#include "app/GameApp.h"
 #include "dsi/LoaderLog.h"
 #include "objects/AnimatableObject.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
 #include "objects/Message.h"
 #include "objects/MessageQueue.h"
-#include "scripts/ScriptAliases.h"
+#include "objects/ScriptAliases.h"
+#include "objects/ViewState.h"
 #include "services/ScreenServices.h"
 
 #include <OgreAnimationState.h>
@@ -66,7 +66,7 @@ void addScriptAlias(const std::string& pattern, const std::string& script) { ::a
 void createCameraRtt(const std::string& texture, const std::string& camera, int width, int height,
                      unsigned visibilityMask, int bitsPerPixel) {
   // The render-texture service works on the game's scene manager and needs a render system.
-  if (!g_app.sceneMgr || !g_app.sceneMgr->hasCamera(camera) || !Ogre::TextureManager::getSingletonPtr()) {
+  if (!g_view.sceneMgr || !g_view.sceneMgr->hasCamera(camera) || !Ogre::TextureManager::getSingletonPtr()) {
     logWarning("render texture '" + texture + "' of camera '" + camera + "' not created: the camera is not in the "
                "game's scene");
     return;

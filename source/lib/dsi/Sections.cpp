@@ -1,11 +1,10 @@
 // The sections without geometry: string table, script aliases, includes, externals.
-#include "app/GameApp.h"
+#include "app/StringTable.h"
 #include "base/Log.h"
 #include "dsi/LoaderLog.h"
-#include "lib/dsi/ObjectBinding.h"
 #include "dsi/ValueReaders.h"
 #include "dsi/dotSceneLoader.h"
-
+#include "lib/dsi/ObjectBinding.h"
 
 #include <algorithm>
 #include <cctype>
@@ -106,7 +105,7 @@ void dotSceneLoaderImpl020::parseStringsTable(pugi::xml_node element) {
       printLog("\nERROR: Can't find string '%s' in any languages.", id);
       continue;
     }
-    g_app.strings.addString(id, decodeUtf8(text));
+    g_strings.addString(id, decodeUtf8(text));
   }
 }
 

@@ -1,0 +1,882 @@
+// The inventory on the game interface's fixture location: items entering their slots and
+// gliding to their rows, the counter and the light of a collecting item, removal and the
+// slot freed by its button, the top row in the right-aligned rooms, the panel caption,
+// taking an item with the real pointer (xdotool in the game's X window) and letting it go,
+// the pick flights toward a slot with their bursts, the hover growth and the bounce home, the
+// item previews, and the inventory of a saved game restored with its location. Real Ogre
+// with the GL render system.
+#include "GameRunner.h"
+#include "TestSupport.h"
+#include "app/GameApp.h"
+#include "input/InputManager.h"
+#include "input/Picking.h"
+#include "objects/GameObject.h"
+#include "objects/MessageQueue.h"
+#include "sc-hdr/00_ginterface.h"
+#include "services/ObjectServices.h"
+#include "services/ScreenServices.h"
+
+#include <OgreEntity.h>
+#include <OgreHardwarePixelBuffer.h>
+#include <OgreOverlayElement.h>
+#include <OgreParticleEmitter.h>
+#include <OgreParticleSystem.h>
+#include <OgreRenderTargetListener.h>
+#include <OgreRenderTexture.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <OgreSubEntity.h>
+#include <OgreTextureManager.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+std::string box(const std::string& name) {
+  return "<node name=\"" + name + "\"><entity name=\"" + name + "\" meshFile=\"00_box.mesh\"/></node>\n";
+}
+
+// The hint and the sound player record; a door and four boxes are the zones. The door
+// stands beside the boxes and reports its clicks as the locations' zones do.
+std::string extraNodes() {
+  std::string s = tb::standIn("00_hint") + tb::standIn("00_movies") + tb::echoNode("interface", 300);
+  s += "<node name=\"01_05_az_door\" script=\"test_zone.sc\"><position x=\"200\" y=\"0\" z=\"0\"/>"
+       "<entity name=\"01_05_az_door\" meshFile=\"00_box.mesh\" selectable=\"true\"/></node>\n";
+  s += box("01_05_door");
+  for (int i = 1; i <= 4; ++i) s += box("01_05_az_box_0" + std::to_string(i));
+  return s;
+}
+
+class Inventory : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (s_dir) return;
+    s_dir = &kt::programDir("inventory");
+    tb::startPanelOutsideStory(s_dir->path(), extraNodes());
+  }
+  // An empty inventory, nothing held, the panel up and the pointer away from it.
+  void SetUp() override {
+    Script_00_ginterface& s = gi();
+    s.helpState = 0;
+    s.helpCharge = 0;
+    ASSERT_TRUE(tb::GameRunner::pointerTo(0.5f, 0.3f));
+    ASSERT_TRUE(tb::GameRunner::leftButton(false));
+    for (const _ITEM& it : s.items)
+      if (it.occupied != 0) s.invRemoveTask(it.itemId);
+    ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return s.invGetItemsCount() == 0; }, 100));
+    ASSERT_EQ(s.pointerItem, 0);
+    s.threadCount = 0;
+    s.threads.clear();
+    setRoom(1, 1);
+  }
+  // The zone reports a click to the game interface, as zone scripts do.
+  static void zoneClicked(const std::string& zone) {
+    tb::GameRunner::notify("00_game_interface", 777, zone);
+    tb::GameRunner::frame();
+  }
+  // A real click on the slot's item, then another on the zone once the first click's grace
+  // is over: the item was carried, is let go by the second click, and the zone hears that
+  // click and reports it.
+  static void carryOnto(int slot, const std::string& zone) {
+    pointAtItem(slot);
+    ASSERT_TRUE(tb::GameRunner::leftButton(true));
+    ASSERT_TRUE(tb::GameRunner::leftButton(false));
+    ASSERT_EQ(gi().dragState, DRAG_CARRIED);
+    CGameObject* z = tb::GameRunner::object(zone);
+    float x = 0, y = 0;
+    ASSERT_TRUE(objectScreenPos(z, x, y)) << zone;
+    ASSERT_TRUE(x > 0.05f && x < 0.95f && y > 0.05f && y < 0.75f) << zone << " off the scene at " << x << "," << y;
+    ASSERT_TRUE(tb::GameRunner::pointerTo(x, y));
+    ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return g_app.hovered == z; }, 50))
+        << "the pointer is not on " << zone;
+    tb::GameRunner::frames(12);
+    const size_t mark = tb::GameRunner::log().size();
+    ASSERT_TRUE(tb::GameRunner::leftButton(true));
+    ASSERT_TRUE(tb::GameRunner::leftButton(false));
+    ASSERT_EQ(gi().pointerItem, 0);
+    const std::string clicked = "test_zone " + zone + ": clicked";
+    ASSERT_TRUE(tb::GameRunner::framesUntil(
+        [&] { return tb::GameRunner::log().find(clicked, mark) != std::string::npos; }, 10));
+    tb::GameRunner::frame();
+  }
+  // The element that draws the slot's picture.
+  static Ogre::OverlayElement* pictureElement(int slot) {
+    return tb::GameRunner::element(slotVar(slot, "").replace(0, 5, "__InvPanel_"));
+  }
+
+  static Script_00_ginterface& gi() { return tb::GameRunner::gameInterface(); }
+  static void setRoom(int loc, int room) {
+    g_app.options.setVarI("cur_loc", loc);
+    g_app.options.setVarI("cur_room", room);
+    tb::GameRunner::notify("00_game_interface", 555, "00_loader");
+    tb::GameRunner::frames(2);
+  }
+  static vec3& slotPos(int slot) { return gi().menus[0].items[3 + slot].picture.position; }
+  static vec3& slotTarget(int slot) { return gi().menus[0].items[3 + slot].picture.hitPosition; }
+  static std::string slotVar(int slot, const char* suffix) {
+    char b[32];
+    std::snprintf(b, sizeof b, "item_%02d%s", slot, suffix);
+    return b;
+  }
+  // The centre of the slot's picture as the pointer finds it.
+  static void pointAtItem(int slot) {
+    const ___OVERLAY& p = gi().items[slot].picture;
+    ASSERT_TRUE(tb::GameRunner::pointerTo(p.hitPosition.x + p.hitSize.x / 2, p.hitPosition.y + p.hitSize.y / 2));
+  }
+  static bool arrived(int slot) {
+    return slotPos(slot).x == slotTarget(slot).x && slotPos(slot).y == slotTarget(slot).y;
+  }
+  // Adds the item and waits until its slot rests in its row: the slot, or -1 when it never
+  // comes to rest.
+  static int addAtRest(int id, int pickNum, int ready) {
+    const int a = gi().invAddTask(id, pickNum, ready);
+    if (a < 0 || !tb::GameRunner::framesUntil([&] { return arrived(a); }, 200)) return -1;
+    tb::GameRunner::frames(5);
+    return a;
+  }
+
+  static kt::TempDir* s_dir;
+};
+kt::TempDir* Inventory::s_dir = nullptr;
+
+TEST_F(Inventory, AReadyItemRisesToTheBottomRowAndACollectedOneGlidesToTheTopRowAndBlinks) {
+  Script_00_ginterface& s = gi();
+  const int a = s.invAddTask(105, 1, 1);
+  ASSERT_GE(a, 0);
+  EXPECT_FLOAT_EQ(slotPos(a).x, 0.4375f);
+  EXPECT_FLOAT_EQ(slotPos(a).y, 1.0f);
+  EXPECT_EQ(tb::GameRunner::var(slotVar(a, "_id")), 105);
+  EXPECT_EQ(tb::GameRunner::var(slotVar(a, "_ready_to_use")), 1);
+  EXPECT_EQ(s.counters[a].state, COUNTER_HIDDEN) << "one object and no wanted counter";
+
+  const int b = s.invAddTask(110, 5, 0);
+  ASSERT_GE(b, 0);
+  EXPECT_NE(a, b);
+  EXPECT_NEAR(slotPos(b).x, 0.025f, 1e-6);
+  EXPECT_NEAR(slotPos(b).y, -0.1666667f, 1e-6);
+  EXPECT_EQ(s.counters[b].count, 5);
+  EXPECT_EQ(tb::GameRunner::var(slotVar(b, "_num")), 5);
+  EXPECT_EQ(s.counters[b].state, COUNTER_FADING_IN);
+  // A second add of the same item is refused.
+  EXPECT_EQ(s.invAddTask(110, 3, 0), -1);
+  EXPECT_EQ(s.counters[b].count, 5);
+  EXPECT_EQ(s.invGetItemsCount(), 2);
+
+  // The new picture is invisible at first and fades in within a second.
+  EXPECT_FLOAT_EQ(tb::GameRunner::passAlpha("00_ginterface/item/110", 0), 0);
+
+  // The light: 1.2 s wait, 1 s up, 2 s full, 1 s down.
+  const int up = tb::msUntil([&] { return s.items[b].lightState == 1; }, 200);
+  EXPECT_NEAR(up, 1200, 40);
+  EXPECT_NEAR(tb::GameRunner::passAlpha("00_ginterface/item/110", 0), 1.0f, 1e-5);
+  EXPECT_NEAR(tb::msUntil([&] { return s.items[b].lightState == 2; }, 200), 1000, 40);
+  EXPECT_TRUE(arrived(a)) << "the ready item has risen";
+  EXPECT_TRUE(arrived(b)) << "the collected item has glided in";
+  EXPECT_FLOAT_EQ(slotPos(a).x, 0.4375f);
+  EXPECT_FLOAT_EQ(slotPos(a).y, 0.8233333f);
+  EXPECT_FLOAT_EQ(slotPos(b).x, -0.0072f);
+  EXPECT_FLOAT_EQ(slotPos(b).y, -0.01f);
+  EXPECT_NEAR(tb::msUntil([&] { return s.items[b].lightState == 3; }, 200), 2000, 40);
+  EXPECT_NEAR(tb::msUntil([&] { return s.items[b].lightState == 0; }, 200), 1000, 40);
+  EXPECT_FLOAT_EQ(s.items[b].lightLevel, 0);
+  tb::GameRunner::frames(100);
+  EXPECT_EQ(s.items[b].lightState, 0) << "one blink only";
+  EXPECT_EQ(s.items[a].lightState, 0) << "a ready item does not blink";
+
+  // Made usable, the collected item moves to the bottom row beside the other.
+  s.invMakeItemUsable(110);
+  tb::GameRunner::frame();
+  EXPECT_EQ(tb::GameRunner::var(slotVar(b, "_need_counter")), 0);
+  const float left = 0.5f - 2 * 0.09765625f / 2 - 0.013671875f;
+  EXPECT_FLOAT_EQ(slotTarget(a).x, a < b ? left : left + 0.09765625f);
+  EXPECT_FLOAT_EQ(slotTarget(b).y, 0.8233333f);
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return arrived(b); }, 200));
+}
+
+TEST_F(Inventory, ARemovedItemFadesInPlaceForASecondBeforeItsSlotIsFree) {
+  Script_00_ginterface& s = gi();
+  const int a = s.invAddTask(111, 1, 1);
+  ASSERT_GE(a, 0);
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return arrived(a); }, 200));
+  tb::GameRunner::frames(50);
+  const vec3 at = slotPos(a);
+  s.invRemoveTask(111);
+  EXPECT_EQ(tb::GameRunner::var(slotVar(a, "_id")), 0);
+  EXPECT_EQ(s.items[a].occupied, 1) << "it fades first";
+  tb::GameRunner::frames(25);
+  EXPECT_NEAR(tb::GameRunner::passAlpha("00_ginterface/item/111", 0), 0.5f, 0.05f);
+  EXPECT_FLOAT_EQ(slotPos(a).x, at.x) << "in place";
+  // An item added meanwhile takes another slot.
+  const int b = s.invAddTask(112, 1, 1);
+  EXPECT_NE(b, a);
+  EXPECT_GE(b, 0);
+  const int freed = tb::msUntil([&] { return s.items[a].occupied == 0; }, 100);
+  EXPECT_NEAR(freed, 500, 60) << "a second after the removal";
+  tb::GameRunner::frame();
+  Ogre::OverlayElement* picture = tb::GameRunner::element(slotVar(a, "").replace(0, 5, "__InvPanel_"));
+  ASSERT_TRUE(picture);
+  EXPECT_FALSE(picture->isVisible());
+  EXPECT_EQ(s.invGetItemsCount(), 1);
+  // The rest close up: the one item left is centred.
+  tb::GameRunner::frame();
+  EXPECT_FLOAT_EQ(slotTarget(b).x, 0.4375f);
+  // And the freed slot is the next one filled.
+  EXPECT_EQ(s.invAddTask(113, 1, 1), a);
+}
+
+TEST_F(Inventory, InTheRightAlignedRoomsTheTopRowEndsAtTheRightEdge) {
+  Script_00_ginterface& s = gi();
+  setRoom(2, 7);
+  EXPECT_EQ(s.topAlign, 2);
+  const int a = s.invAddTask(114, 3, 0);
+  EXPECT_NEAR(slotPos(a).x, 0.87734375f, 1e-6) << "it enters from the right";
+  const int b = s.invAddTask(115, 3, 0);
+  EXPECT_NEAR(slotPos(b).x, 0.87734375f - 0.09765625f, 1e-6);
+  EXPECT_EQ(s.items[a].lightTimer, 0) << "no light in the right-aligned row";
+  tb::GameRunner::frame();
+  EXPECT_FLOAT_EQ(slotTarget(a).x, 0.98f - 2 * 0.09765625f);
+  EXPECT_FLOAT_EQ(slotTarget(b).x, 0.98f - 0.09765625f);
+  setRoom(1, 1);
+  EXPECT_EQ(s.topAlign, 1);
+  // A location shown anew puts the slots where they belong at once.
+  EXPECT_FLOAT_EQ(slotPos(a).x, -0.0072f);
+  EXPECT_FLOAT_EQ(slotPos(b).x, -0.0072f + 0.09765625f);
+}
+
+// The objective caption as the panel shows it: string 42 alone, any other string after
+// string 657 ("Objective: " in the kit, whose steps 7001 to 7057 read "step 1" to "step 57").
+std::string captionFor(int text) {
+  return text == 42 ? "Find the hidden objects" : "Objective: step " + std::to_string(text - 7000);
+}
+
+std::string captionShown() {
+  Ogre::OverlayElement* e = tb::GameRunner::element("__MenuItemBt_02__GameInterfacePanel");
+  return e ? e->getCaption().asUTF8() : "<no caption>";
+}
+
+TEST_F(Inventory, ThePanelCaptionFollowsTheStory) {
+  struct Case {
+    int advanced, progress;
+    const char* var;
+    int value;
+    int loc, room;
+    int text;
+  };
+  // Every range of the story's progress, and each story variable that changes a caption.
+  // clang-format off
+  const Case cases[] = {
+      {1, 25, nullptr, 0, 1, 1, 42},          {0, 25, "02_01_crane", 5, 1, 1, 42},
+      {0, 25, "02_01_crane", 2, 1, 1, 7015}, {0, 45, nullptr, 0, 1, 1, 7027},
+      {0, 45, nullptr, 0, 2, 1, 7028},        {0, 0, nullptr, 0, 1, 1, 7001},
+      {0, 15, "03_01_az_mirror_keys", 1, 1, 1, 7008}, {0, 15, "03_01_az_mirror_keys", 0, 1, 1, 7007},
+      {0, 69, nullptr, 0, 1, 5, 7042},        {0, 69, nullptr, 0, 1, 9, 7044},
+      {0, 84, "item165", 1, 1, 1, 7056},      {0, 90, nullptr, 0, 1, 1, 7057},
+      {0, 1, nullptr, 0, 1, 1, 7001},         {0, 3, nullptr, 0, 1, 1, 7002},
+      {0, 4, nullptr, 0, 1, 1, 7003},         {0, 5, nullptr, 0, 1, 1, 7004},
+      {0, 9, nullptr, 0, 1, 1, 7005},         {0, 10, nullptr, 0, 1, 1, 7006},
+      {0, 19, nullptr, 0, 1, 1, 7007},        {0, 20, nullptr, 0, 1, 1, 7009},
+      {0, 21, nullptr, 0, 1, 1, 7010},        {0, 23, nullptr, 0, 1, 1, 7011},
+      {0, 24, "item118", 0, 1, 1, 7011},      {0, 24, "item118", 1, 1, 1, 7012},
+      {0, 25, "02_01_crane", 0, 1, 1, 7013}, {0, 25, "02_01_crane", 1, 1, 1, 7014},
+      {0, 25, "02_01_crane", 3, 1, 1, 7016}, {0, 25, "02_01_crane", 4, 1, 1, 7017},
+      {0, 26, nullptr, 0, 1, 1, 7018},        {0, 27, nullptr, 0, 1, 1, 7020},
+      {0, 28, "02_06_dad", 0, 1, 1, 7019},    {0, 29, "02_06_dad", 1, 1, 1, 7021},
+      {0, 30, nullptr, 0, 1, 1, 7022},        {0, 41, nullptr, 0, 1, 1, 7023},
+      {0, 42, nullptr, 0, 1, 1, 7024},        {0, 43, nullptr, 0, 1, 1, 7025},
+      {0, 44, nullptr, 0, 1, 1, 7026},        {0, 46, nullptr, 0, 1, 1, 7029},
+      {0, 47, nullptr, 0, 1, 1, 7030},        {0, 48, nullptr, 0, 1, 1, 7031},
+      {0, 49, nullptr, 0, 1, 1, 7032},        {0, 51, nullptr, 0, 1, 1, 7033},
+      {0, 52, nullptr, 0, 1, 1, 7034},        {0, 60, nullptr, 0, 1, 1, 7035},
+      {0, 62, nullptr, 0, 1, 1, 7036},        {0, 63, nullptr, 0, 1, 1, 7037},
+      {0, 65, nullptr, 0, 1, 1, 7038},        {0, 66, nullptr, 0, 1, 1, 7039},
+      {0, 67, nullptr, 0, 1, 1, 7040},        {0, 68, nullptr, 0, 1, 1, 7041},
+      {0, 69, nullptr, 0, 1, 2, 7043},        {0, 72, nullptr, 0, 1, 1, 7045},
+      {0, 73, nullptr, 0, 1, 1, 7046},        {0, 74, nullptr, 0, 1, 1, 7047},
+      {0, 79, nullptr, 0, 1, 1, 7048},        {0, 80, "02_06_dad2", 0, 1, 1, 7050},
+      {0, 81, "02_06_dad2", 1, 1, 1, 7051},   {0, 82, nullptr, 0, 1, 1, 7052},
+      {0, 83, "04_08_lamps", 0, 1, 1, 7053},  {0, 83, "04_08_lamps", 1, 1, 1, 7054},
+      {0, 84, "item165", 0, 1, 1, 7055},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.progress) + " " + (c.var ? c.var : "") + " loc " + std::to_string(c.loc) + " room " +
+                 std::to_string(c.room));
+    g_app.options.setVarI("advanced", c.advanced);
+    g_app.options.setVarI("game_progress", c.progress);
+    if (c.var) g_app.options.setVarI(c.var, c.value);
+    g_app.options.setVarI("cur_loc", c.loc);
+    g_app.options.setVarI("cur_room", c.room);
+    gi().captionTimer = 0;  // the next tick chooses the caption again
+    tb::GameRunner::frame();
+    EXPECT_EQ(captionShown(), captionFor(c.text));
+    if (c.var) g_app.options.setVarI(c.var, 0);
+  }
+  g_app.options.setVarI("advanced", 0);
+  g_app.options.setVarI("game_progress", 30);
+  setRoom(1, 1);
+}
+
+TEST_F(Inventory, AnItemTakenAndDraggedAwayIsCarriedWithinTheGraceAndFliesBackAfterIt) {
+  Script_00_ginterface& s = gi();
+  const int a = addAtRest(116, 1, 1);
+  ASSERT_GE(a, 0);
+
+  // Pressed, dragged away and let go at once: carried.
+  pointAtItem(a);
+  ASSERT_TRUE(tb::GameRunner::leftButton(true));
+  EXPECT_EQ(s.pointerItem, 116);
+  EXPECT_EQ(tb::GameRunner::var("current_item"), 116);
+  EXPECT_EQ(tb::GameRunner::var("drag_item"), 1);
+  EXPECT_EQ(s.dragState, DRAG_TAKEN);
+  ASSERT_TRUE(tb::GameRunner::pointerTo(0.5f, 0.4f));
+  EXPECT_EQ(s.dragState, DRAG_DRAGGED);
+  ASSERT_GT(s.pressGrace, 0) << "the press was too slow for this run";
+  ASSERT_TRUE(tb::GameRunner::leftButton(false));
+  EXPECT_EQ(s.dragState, DRAG_CARRIED);
+  EXPECT_EQ(s.pointerItem, 116);
+  // It follows the pointer, just above and left of its tip.
+  tb::GameRunner::frames(20);
+  EXPECT_NEAR(s.items[a].picture.position.x, s.mousePos.x - 0.01f, 1e-4);
+  EXPECT_NEAR(s.items[a].picture.position.y, s.mousePos.y - 0.01f, 1e-4);
+  // The next click lets it go; it waits two ticks and flies back.
+  const size_t mark = tb::GameRunner::log().size();
+  ASSERT_TRUE(tb::GameRunner::leftButton(true));
+  ASSERT_TRUE(tb::GameRunner::leftButton(false));
+  EXPECT_EQ(s.pointerItem, 0);
+  EXPECT_EQ(tb::GameRunner::var("current_item"), 0);
+  EXPECT_EQ(tb::GameRunner::var("drag_item"), 0);
+  EXPECT_EQ(s.dragState, DRAG_NONE);
+  EXPECT_NE(tb::GameRunner::log().find("DETACH!!!", mark), std::string::npos);
+  EXPECT_EQ(s.items[a].flightKind, ITEM_FLIGHT_BACK);
+  EXPECT_TRUE(tb::GameRunner::framesUntil([&] { return s.items[a].flightKind == ITEM_FLIGHT_NONE; }, 60));
+
+  // Pressed, dragged away, and let go after the grace: it flies back at once.
+  tb::GameRunner::frames(30);
+  pointAtItem(a);
+  ASSERT_TRUE(tb::GameRunner::leftButton(true));
+  ASSERT_TRUE(tb::GameRunner::pointerTo(0.5f, 0.4f));
+  tb::GameRunner::frames(12);
+  EXPECT_LE(s.pressGrace, 0);
+  ASSERT_TRUE(tb::GameRunner::leftButton(false));
+  EXPECT_EQ(s.pointerItem, 0);
+  EXPECT_EQ(tb::GameRunner::var("current_item"), 0);
+  EXPECT_EQ(s.items[a].flightKind, ITEM_FLIGHT_BACK);
+  // Back home it is as it was before.
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return s.items[a].flightKind == ITEM_FLIGHT_NONE; }, 60));
+
+  // A plain click carries it too, and a press during a hint takes nothing.
+  tb::GameRunner::frames(30);
+  pointAtItem(a);
+  ASSERT_TRUE(tb::GameRunner::leftButton(true));
+  ASSERT_TRUE(tb::GameRunner::leftButton(false));
+  EXPECT_EQ(s.dragState, DRAG_CARRIED);
+  ASSERT_TRUE(tb::GameRunner::pointerTo(0.5f, 0.4f));
+  // A second click within the grace of the first is the same click.
+  tb::GameRunner::frames(12);
+  ASSERT_TRUE(tb::GameRunner::leftButton(true));
+  ASSERT_TRUE(tb::GameRunner::leftButton(false));
+  EXPECT_EQ(s.pointerItem, 0);
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return s.items[a].flightKind == ITEM_FLIGHT_NONE; }, 60));
+  tb::GameRunner::frames(10);
+  s.helpState = 1;
+  pointAtItem(a);
+  ASSERT_TRUE(tb::GameRunner::leftButton(true));
+  EXPECT_EQ(s.pointerItem, 0);
+  EXPECT_EQ(s.dragState, DRAG_NONE);
+  ASSERT_TRUE(tb::GameRunner::leftButton(false));
+  s.helpState = 0;
+}
+
+TEST_F(Inventory, ACollectingItemCannotBeTakenNorGrows) {
+  Script_00_ginterface& s = gi();
+  const int a = addAtRest(117, 4, 0);
+  ASSERT_GE(a, 0);
+  pointAtItem(a);
+  tb::GameRunner::frames(10);
+  EXPECT_FLOAT_EQ(s.items[a].hover, 0);
+  ASSERT_TRUE(tb::GameRunner::leftButton(true));
+  ASSERT_TRUE(tb::GameRunner::leftButton(false));
+  EXPECT_EQ(s.pointerItem, 0);
+  EXPECT_EQ(tb::GameRunner::var("current_item"), 0);
+}
+
+TEST_F(Inventory, PickFlightsLandOnTheSlotAndAThirdWhileBothFlyIsDropped) {
+  Script_00_ginterface& s = gi();
+  const int a = s.invAddTask(118, 3, 0);
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return arrived(a); }, 200));
+  const size_t mark = tb::GameRunner::log().size();
+  s.pickerStart(0.5f, 0.5f, 0, 0, a);
+  s.pickerStart(0.6f, 0.5f, 0, 0, a);
+  EXPECT_EQ(s.pickers[0].flying, 1);
+  EXPECT_EQ(s.pickers[1].flying, 1);
+  s.pickerStart(0.7f, 0.5f, 0, 0, a);  // both busy: nothing
+  tb::GameRunner::frame();
+  EXPECT_EQ(tb::heard("00_movies", 6002, "00_game_interface"), 2);
+  EXPECT_EQ(tb::GameRunner::log().substr(mark).find("PICKER START") != std::string::npos, true);
+  const int landed = tb::msUntil([&] { return s.pickers[0].flying == 0 && s.pickers[1].flying == 0; }, 100);
+  EXPECT_GT(landed, 0);
+  EXPECT_TRUE(tb::GameRunner::framesUntil([] { return tb::heard("00_movies", 6003, "00_game_interface") == 2; }, 3));
+  EXPECT_GT(s.pickers[0].upBurstEnd, 0) << "a burst where it landed";
+  EXPECT_TRUE(tb::GameRunner::framesUntil([&] { return s.pickers[0].upBurstEnd == -1; }, 80)) << "a second's burst";
+
+  // A flight of no length lands on its first tick, even at a zero frame time.
+  const ___OVERLAY& p = s.items[a].picture;
+  const float cx = p.position.x + p.hitSize.x / 2, cy = p.position.y + p.hitSize.y / 2;
+  s.pickerStart(cx, cy, cx, cy, a);
+  s.pickerUpdate(0);
+  EXPECT_EQ(s.pickers[0].flying, 0);
+  EXPECT_TRUE(tb::GameRunner::framesUntil([] { return tb::heard("00_movies", 6003, "00_game_interface") == 3; }, 3));
+}
+
+// Ten items fill the ten slots in order, the tenth too, and each slot's tooltip names its
+// own item; an eleventh item finds no slot.
+TEST_F(Inventory, TenItemsFillTheTenSlotsAndEachSlotTipsItsOwnItem) {
+  Script_00_ginterface& s = gi();
+  for (int i = 0; i < kInvSlotCount; ++i) EXPECT_EQ(s.invAddTask(121 + i, 1, 1), i);
+  EXPECT_EQ(s.invAddTask(140, 1, 1), -1);
+  ASSERT_TRUE(tb::GameRunner::framesUntil(
+      [] {
+        for (int i = 0; i < kInvSlotCount; ++i)
+          if (!arrived(i)) return false;
+        return true;
+      },
+      300));
+  tb::GameRunner::frames(5);
+  EXPECT_EQ(s.invGetItemsCount(), kInvSlotCount);
+  for (int i = 0; i < kInvSlotCount; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(tb::GameRunner::var(slotVar(i, "_id")), 121 + i);
+    Ogre::OverlayElement* e = pictureElement(i);
+    ASSERT_TRUE(e);
+    EXPECT_TRUE(e->isVisible());
+  }
+  for (const int slot : {9, 4}) {
+    SCOPED_TRACE(slot);
+    const size_t mark = tb::GameRunner::log().size();
+    pointAtItem(slot);
+    const std::string tip = "test_echo 00_hint: notify " + std::to_string(2121 + slot) + " from none";
+    EXPECT_TRUE(
+        tb::GameRunner::framesUntil([&] { return tb::GameRunner::log().find(tip, mark) != std::string::npos; }, 20));
+    ASSERT_TRUE(tb::GameRunner::pointerTo(0.5f, 0.3f));
+    tb::GameRunner::frames(5);
+  }
+}
+
+TEST_F(Inventory, AnItemWithoutAPictureIsHeldAndAllSixPassesAreTheLimit) {
+  Script_00_ginterface& s = gi();
+  const size_t mark = tb::GameRunner::log().size();
+  const int a = s.invAddTask(999, 1, 1);
+  ASSERT_GE(a, 0) << "the item is held without its picture";
+  EXPECT_EQ(s.items[a].occupied, 1);
+  EXPECT_EQ(tb::GameRunner::var(slotVar(a, "_id")), 999);
+  EXPECT_NE(tb::GameRunner::log().find("no picture [00_ginterface/item/999] for item 999", mark), std::string::npos);
+  tb::GameRunner::frames(5);
+  s.invRemoveTask(999);
+
+  const int b = s.invAddTask(119, 1, 1);
+  for (int part = 1; part <= 6; ++part) s.invAddTaskPart(119, part);
+  EXPECT_EQ(s.items[b].passCount, 6);
+  EXPECT_EQ(s.items[b].passes[5].pass, 5);
+  EXPECT_NE(tb::GameRunner::log().find("item 119 has all its 6 passes; pass 6 is not shown", mark), std::string::npos);
+  tb::GameRunner::frames(60);
+  for (int pass = 0; pass < 6; ++pass)
+    EXPECT_NEAR(tb::GameRunner::passAlpha("00_ginterface/item/119", pass), 1.0f, 1e-5);
+  // The completed picture: its base fades out under the full one.
+  s.invHideTaskPart(119, 0);
+  tb::GameRunner::frames(60);
+  EXPECT_NEAR(tb::GameRunner::passAlpha("00_ginterface/item/119", 0), 0.0f, 1e-5);
+  EXPECT_EQ(s.readyItem(119), 1);
+  EXPECT_EQ(s.readyItem2(119), 1);
+  EXPECT_EQ(s.readyItem(150), 1);
+  EXPECT_EQ(s.readyItem2(150), 0);
+}
+
+TEST_F(Inventory, AUseTaskCompletesWithItsItemFromTheSlotAndNotWithAnother) {
+  Script_00_ginterface& s = gi();
+  ObjectServices::setVisible(tb::GameRunner::handle("01_05_az_door"), 1);
+  g_app.options.setVarI("01_05_az_door@used", 0);
+  s.threadAdd();
+  s.__TASKAddObjEx(TT_USE, 120, "01_05_az_door", 1, nullptr, nullptr, 1, 0);
+  s.threadStart(*s.thread(0));
+  const int right = s.invAddTask(120, 1, 1);
+  const int wrong = s.invAddTask(121, 1, 1);
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return arrived(right) && arrived(wrong); }, 200));
+  tb::GameRunner::frames(5);
+
+  carryOnto(wrong, "01_05_az_door");
+  EXPECT_EQ(s.thread(0)->currentTask, 0) << "another item changes nothing";
+  EXPECT_EQ(tb::GameRunner::var("01_05_az_door@used"), 0);
+  EXPECT_EQ(ObjectServices::isObjVisible(tb::GameRunner::handle("01_05_az_door")), 1);
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return s.items[wrong].flightKind == ITEM_FLIGHT_NONE; }, 60));
+  tb::GameRunner::frames(10);
+
+  carryOnto(right, "01_05_az_door");
+  EXPECT_EQ(s.thread(0)->currentTask, 1) << "the use completes";
+  EXPECT_EQ(tb::GameRunner::var("01_05_az_door@used"), 1);
+  EXPECT_EQ(ObjectServices::isObjVisible(tb::GameRunner::handle("01_05_az_door")), 0);
+  EXPECT_EQ(tb::GameRunner::var(slotVar(right, "_id")), 0) << "the used item leaves the panel";
+  EXPECT_EQ(s.items[right].flightKind, ITEM_FLIGHT_SILENT);
+  EXPECT_EQ(s.lastItem, 0);
+  EXPECT_TRUE(tb::GameRunner::framesUntil([&] { return s.items[right].occupied == 0; }, 60));
+  EXPECT_EQ(s.items[wrong].occupied, 1);
+}
+
+TEST_F(Inventory, EachFindFliesToTheSlotAndTheCounterCatchesUpAtTheNextLanding) {
+  Script_00_ginterface& s = gi();
+  s.threadAdd();
+  s.taskInit(*s.nextFreeTask(), TT_PICK, 122);
+  ++s.lastThread()->taskCount;
+  for (int i = 1; i <= 4; ++i) {
+    const std::string zone = "01_05_az_box_0" + std::to_string(i);
+    ObjectServices::setVisible(tb::GameRunner::handle(zone), 1);
+    g_app.options.setVarI(zone + "@picked", 0);
+    s.taskAddPikedObj(zone.c_str(), 5, 1, 1);
+  }
+  s.threadStart(*s.thread(0));
+  int slot = -1;
+  for (int i = 0; i < 10; ++i)
+    if (s.items[i].occupied != 0 && s.items[i].itemId == 122) slot = i;
+  ASSERT_GE(slot, 0);
+  EXPECT_EQ(s.counters[slot].count, 4);
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return arrived(slot); }, 200));
+
+  const int heardBefore = tb::heard("00_movies", 6002, "00_game_interface");
+  zoneClicked("01_05_az_box_01");
+  zoneClicked("01_05_az_box_02");
+  EXPECT_EQ(s.pickers[0].flying + s.pickers[1].flying, 2);
+  zoneClicked("01_05_az_box_03");  // both pickers fly: no flight for it
+  EXPECT_EQ(tb::heard("00_movies", 6002, "00_game_interface") - heardBefore, 2);
+  EXPECT_EQ(s.counters[slot].count, 4) << "the counter waits for a landing";
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return s.pickers[0].flying + s.pickers[1].flying < 2; }, 100));
+  EXPECT_EQ(s.counters[slot].count, 1) << "the first landing counts every find so far";
+  EXPECT_EQ(tb::GameRunner::var(slotVar(slot, "_num")), 1);
+  EXPECT_EQ(s.thread(0)->currentTask, 0);
+}
+
+TEST_F(Inventory, AReadyItemGrowsAroundItsCentreWhileThePointerIsOverItAndShrinksAfter) {
+  Script_00_ginterface& s = gi();
+  const int a = addAtRest(135, 1, 1);
+  ASSERT_GE(a, 0);
+  Ogre::OverlayElement* e = pictureElement(a);
+  ASSERT_TRUE(e);
+  // The picture is placed on its slot before the tick's hover step: it shows the hover
+  // the tick began with.
+  auto drawnWith = [&](float h) {
+    SCOPED_TRACE("hover " + std::to_string(h));
+    EXPECT_NEAR(e->getWidth(), 0.078125f + 0.046875f * h, 1e-5);
+    EXPECT_NEAR(e->getHeight(), 0.1041667f + 0.0625f * h, 1e-5);
+    EXPECT_NEAR(e->getLeft(), slotPos(a).x + (1 - h) * 0.0234f, 1e-5);
+    EXPECT_NEAR(e->getTop(), slotPos(a).y + (1 - h) * 0.0312f - h * 0.0156f, 1e-5);
+  };
+  EXPECT_FLOAT_EQ(s.items[a].hover, 0);
+  drawnWith(0);  // 80 x 80 pixels
+
+  // Six per second up while the pointer is over it, four per second down after.
+  struct Leg {
+    bool over;
+    float step, until;
+  };
+  for (const Leg& leg : {Leg{true, 6 * tb::kFrameSeconds, 1}, Leg{false, -4 * tb::kFrameSeconds, 0}}) {
+    if (leg.over)
+      pointAtItem(a);
+    else
+      ASSERT_TRUE(tb::GameRunner::pointerTo(0.5f, 0.3f));
+    for (int i = 0; i < 30 && s.items[a].hover != leg.until; ++i) {
+      const float before = s.items[a].hover;
+      tb::GameRunner::frame();
+      drawnWith(before);
+      EXPECT_NEAR(s.items[a].hover, std::clamp(before + leg.step, 0.0f, 1.0f), 1e-5);
+    }
+    ASSERT_FLOAT_EQ(s.items[a].hover, leg.until);
+    tb::GameRunner::frame();
+    drawnWith(leg.until);  // at full hover 128 x 128 pixels, risen by 12
+  }
+}
+
+TEST_F(Inventory, AnItemLetGoHitsItsSlotBouncesBackALittleAndSettles) {
+  Script_00_ginterface& s = gi();
+  const int a = addAtRest(136, 1, 1);
+  ASSERT_GE(a, 0);
+  pointAtItem(a);
+  ASSERT_TRUE(tb::GameRunner::leftButton(true));
+  ASSERT_TRUE(tb::GameRunner::leftButton(false));
+  ASSERT_EQ(s.dragState, DRAG_CARRIED);
+  ASSERT_TRUE(tb::GameRunner::pointerTo(0.55f, 0.3f));
+  tb::GameRunner::frames(20);
+  _ITEM& it = s.items[a];
+  ASSERT_FLOAT_EQ(it.hover, 1) << "carried, it has grown";
+  const vec3 end = it.picture.hitPosition;
+  ASSERT_TRUE(tb::GameRunner::leftButton(true));
+  ASSERT_TRUE(tb::GameRunner::leftButton(false));
+  ASSERT_EQ(it.flightKind, ITEM_FLIGHT_BACK);
+  const vec3 start = it.flightStart;
+  const float dx = end.x - start.x, dy = end.y - start.y;
+  const float len2 = dx * dx + dy * dy;
+  ASSERT_GT(len2, 0.1f) << "a flight of some length";
+  EXPECT_FLOAT_EQ(it.flightTime, 0) << "it waits two ticks first";
+
+  // The share of the way covered at each tick, against the flight's time.
+  std::vector<std::pair<float, float>> track;
+  int ticks = 0;
+  while (it.flightKind != ITEM_FLIGHT_NONE && ticks < 80) {
+    tb::GameRunner::frame();
+    ++ticks;
+    const vec3& p = it.picture.position;
+    const float f = ((p.x - start.x) * dx + (p.y - start.y) * dy) / len2;
+    const float off = std::fabs((p.x - start.x) * dy - (p.y - start.y) * dx) / std::sqrt(len2);
+    EXPECT_LT(off, 1e-4) << "straight home";
+    EXPECT_LE(f, 1.0f + 1e-4) << "it never passes its slot";
+    if (it.flightTime > 0) track.push_back({it.flightTime, f});
+  }
+  ASSERT_EQ(it.flightKind, ITEM_FLIGHT_NONE);
+  EXPECT_NEAR(ticks, 51, 1) << "one second";
+  // The first turn of the way: the slot reached (between two ticks).
+  auto hit =
+      std::adjacent_find(track.begin(), track.end(), [](const auto& l, const auto& r) { return r.second < l.second; });
+  ASSERT_NE(hit, track.end());
+  EXPECT_GT(hit->second, 0.99f);
+  EXPECT_NEAR(hit->first, 0.35f, 0.025f) << "it reaches the slot at about a third of the flight";
+  auto low = std::min_element(hit, track.end(), [](const auto& l, const auto& r) { return l.second < r.second; });
+  EXPECT_NEAR(low->second, 0.892f, 0.006f) << "and bounces back by about a ninth of the way";
+  EXPECT_NEAR(low->first, 0.56f, 0.04f);
+  EXPECT_NEAR(track.back().second, 0.9999f, 2e-4) << "then settles";
+}
+
+TEST_F(Inventory, ThePickBurstsGoOffWhereTheFindIsAndWhereTheFlightLands) {
+  Script_00_ginterface& s = gi();
+  const int a = s.invAddTask(137, 3, 0);
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return arrived(a); }, 200));
+  auto onScreen = [](const char* name) {
+    float x = -1, y = -1;
+    EXPECT_TRUE(objectScreenPos(tb::GameRunner::object(name), x, y)) << name;
+    return std::make_pair(x, y);
+  };
+  // Its emitters are switched on and off.
+  auto emitting = [](const char* name) { return g_app.sceneMgr->getParticleSystem(name)->getEmitter(0)->getEnabled(); };
+
+  s.pickerStart(0.3f, 0.45f, 0, 0, a);
+  const int started = g_frame.gameClock;
+  auto down = onScreen("00_downexplode_01");
+  EXPECT_NEAR(down.first, 0.3f, 2e-3);
+  EXPECT_NEAR(down.second, 0.45f, 2e-3);
+  EXPECT_TRUE(emitting("00_downexplode_01"));
+  EXPECT_TRUE(emitting("00_pick_01"));
+  // The particle flies straight at the slot's centre.
+  tb::GameRunner::frames(5);
+  const _PICKER& p = s.pickers[0];
+  ASSERT_EQ(p.flying, 1);
+  const ___OVERLAY& pic = s.items[a].picture;
+  const float cx = pic.position.x + pic.hitSize.x / 2, cy = pic.position.y + pic.hitSize.y / 2;
+  auto mid = onScreen("00_pick_01");
+  EXPECT_NEAR(mid.first, 0.3f + (cx - 0.3f) * p.time, 2e-3);
+  EXPECT_NEAR(mid.second, 0.45f + (cy - 0.45f) * p.time, 2e-3);
+
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return p.flying == 0; }, 100));
+  auto up = onScreen("00_upexplode_01");
+  EXPECT_NEAR(up.first, cx, 2e-3);
+  EXPECT_NEAR(up.second, cy, 2e-3);
+  EXPECT_TRUE(emitting("00_upexplode_01"));
+  EXPECT_FALSE(emitting("00_pick_01"));
+  // Each burst stops emitting a second after it went off.
+  const int downStopped = tb::msUntil([&] { return p.downBurstEnd == -1; }, 100);
+  EXPECT_NEAR(g_frame.gameClock - started, 1000, 40) << downStopped;
+  EXPECT_FALSE(emitting("00_downexplode_01"));
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return p.upBurstEnd == -1; }, 100));
+  EXPECT_FALSE(emitting("00_upexplode_01"));
+}
+
+TEST_F(Inventory, ASlotFilledAndEmptiedInOneTickIsFreedAndItsNextItemShows) {
+  Script_00_ginterface& s = gi();
+  const int a = s.invAddTask(138, 1, 1);
+  ASSERT_GE(a, 0);
+  s.invRemoveTask(138);
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return s.items[a].occupied == 0; }, 60)) << "the slot frees";
+  EXPECT_EQ(tb::GameRunner::var(slotVar(a, "_id")), 0);
+  EXPECT_EQ(s.invGetItemsCount(), 0);
+  // The slot's next item is not hidden by the removal of the one before.
+  EXPECT_EQ(s.invAddTask(139, 1, 1), a);
+  tb::GameRunner::frames(70);
+  EXPECT_TRUE(pictureElement(a)->isVisible());
+  EXPECT_NEAR(tb::GameRunner::passAlpha("00_ginterface/item/139", 0), 1.0f, 1e-5);
+}
+
+TEST_F(Inventory, ASlotSavesTheCountOfItsOwnItemNotOfTheOneBefore) {
+  Script_00_ginterface& s = gi();
+  const int a = s.invAddTask(141, 5, 0);
+  ASSERT_GE(a, 0);
+  EXPECT_EQ(tb::GameRunner::var(slotVar(a, "_num")), 5);
+  s.invRemoveTask(141);
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return s.items[a].occupied == 0; }, 100));
+  // One object and no counter: a restore of this slot shows none.
+  ASSERT_EQ(s.invAddTask(142, 1, 1), a);
+  EXPECT_EQ(tb::GameRunner::var(slotVar(a, "_num")), 1);
+  EXPECT_EQ(s.counters[a].state, COUNTER_HIDDEN);
+}
+
+TEST_F(Inventory, ANewPictureSurvivesATickThatBringsNoTime) {
+  Script_00_ginterface& s = gi();
+  const int a = s.invAddTask(140, 1, 1);
+  ASSERT_GE(a, 0);
+  s.frameSeconds = 0;
+  s.invProcess();
+  EXPECT_TRUE(pictureElement(a)->isVisible()) << "it is still fading in";
+  tb::GameRunner::frames(60);
+  EXPECT_TRUE(pictureElement(a)->isVisible());
+  EXPECT_NEAR(tb::GameRunner::passAlpha("00_ginterface/item/140", 0), 1.0f, 1e-5);
+  // Removed, it fades out and is hidden.
+  s.invRemoveTask(140);
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return s.items[a].occupied == 0; }, 100));
+  tb::GameRunner::frame();
+  EXPECT_FALSE(pictureElement(a)->isVisible());
+}
+
+// Counts the renders of a render texture and what was visible at each.
+struct PreviewRenders : Ogre::RenderTargetListener {
+  std::vector<std::pair<bool, bool>> shown;  // box 1, box 2
+  void preRenderTargetUpdate(const Ogre::RenderTargetEvent&) override {
+    shown.push_back({g_app.sceneMgr->getEntity("01_05_az_box_01")->getVisible(),
+                     g_app.sceneMgr->getEntity("01_05_az_box_02")->getVisible()});
+  }
+};
+
+TEST_F(Inventory, PreviewsRenderOneRecordATickOnceEachAloneInItsMaterialAndTurned) {
+  Script_00_ginterface& s = gi();
+  EXPECT_EQ(s.previewCount, 0) << "the table starts empty";
+  ScreenServices::_createRTT("inv_preview", 0, "Camera", 64, 64, 0xFFFFFFFF, 32);
+  Ogre::TexturePtr tex = Ogre::TextureManager::getSingleton().getByName("inv_preview", Ogre::RGN_AUTODETECT);
+  ASSERT_TRUE(tex);
+  Ogre::RenderTarget* target = tex->getBuffer()->getRenderTarget();
+  PreviewRenders renders;
+  target->addListener(&renders);
+  tb::GameRunner::frames(3);
+  EXPECT_TRUE(renders.shown.empty());
+
+  const Ogre::Quaternion tilt(Ogre::Degree(90), Ogre::Vector3::UNIT_X);
+  _RTT_PREVIEW& r0 = s.previews[0];
+  r0 = _RTT_PREVIEW{};
+  r0.texture = "inv_preview";
+  r0.material = "00_ginterface/item/105";
+  r0.object = tb::GameRunner::handle("01_05_az_box_01");
+  r0.orientation[0] = tilt.w;
+  r0.orientation[1] = tilt.x;
+  r0.orientation[2] = tilt.y;
+  r0.orientation[3] = tilt.z;
+  r0.swing = 0.5f;
+  r0.subEntityCount = 1;
+  _RTT_PREVIEW& r1 = s.previews[1];
+  r1 = r0;
+  r1.material = "00_ginterface/item/106";
+  r1.object = tb::GameRunner::handle("01_05_az_box_02");
+  r1.orientation[0] = 1;
+  r1.orientation[1] = r1.orientation[2] = r1.orientation[3] = 0;
+  r1.swing = 0;
+  s.previewCount = 2;
+
+  // Not while the inventory is disabled, nor while the panel is inactive.
+  s.invDisable(1);
+  tb::GameRunner::frames(3);
+  s.invDisable(0);
+  s.panelActive = 0;
+  tb::GameRunner::frames(3);
+  s.panelActive = 1;
+  EXPECT_TRUE(renders.shown.empty());
+  EXPECT_EQ(r0.rendered, 0);
+
+  tb::GameRunner::frame();
+  ASSERT_EQ(renders.shown.size(), 1u);
+  EXPECT_EQ(renders.shown[0], std::make_pair(true, false)) << "the first object alone";
+  EXPECT_EQ(r0.rendered, 1);
+  EXPECT_EQ(r1.rendered, 0);
+  Ogre::Entity* box1 = g_app.sceneMgr->getEntity("01_05_az_box_01");
+  EXPECT_EQ(box1->getSubEntity(0)->getMaterialName(), "00_ginterface/item/105");
+  // Its own turn, swung about the vertical by sin(swing) x 30 degrees.
+  const Ogre::Quaternion want = Ogre::Quaternion(Ogre::Degree(std::sin(0.5f) * 30), Ogre::Vector3::UNIT_Y) * tilt;
+  const Ogre::Quaternion got = box1->getParentSceneNode()->getOrientation();
+  EXPECT_NEAR(std::fabs(want.Dot(got)), 1.0f, 1e-5) << got;
+
+  tb::GameRunner::frame();
+  ASSERT_EQ(renders.shown.size(), 2u);
+  EXPECT_EQ(renders.shown[1], std::make_pair(false, true));
+  EXPECT_EQ(r1.rendered, 1);
+  EXPECT_EQ(g_app.sceneMgr->getEntity("01_05_az_box_02")->getSubEntity(0)->getMaterialName(), "00_ginterface/item/106");
+  tb::GameRunner::frames(5);
+  EXPECT_EQ(renders.shown.size(), 2u) << "each record is rendered once";
+
+  target->removeListener(&renders);
+  s.previewCount = 0;
+  for (const char* box : {"01_05_az_box_01", "01_05_az_box_02"})
+    ObjectServices::setVisible(tb::GameRunner::handle(box), 1);
+}
+
+// Last: it replaces the location with the restored one.
+TEST_F(Inventory, ASavedInventoryComesBackWithTheLocationInTheLowestSlots) {
+  // The saved game: slot 0 emptied (with what its last item left behind), slot 1 the ready
+  // 105, slot 2 the 110 with 3 objects still to find.
+  const std::pair<const char*, int> saved[] = {
+      {"item_00_id", 0},   {"item_00_num", 4}, {"item_00_ready_to_use", 1}, {"item_00_need_counter", 1},
+      {"item_01_id", 105}, {"item_01_num", 1}, {"item_01_ready_to_use", 1}, {"item_01_need_counter", 0},
+      {"item_02_id", 110}, {"item_02_num", 3}, {"item_02_ready_to_use", 0}, {"item_02_need_counter", 0},
+  };
+  for (const auto& v : saved) g_app.options.setVarI(v.first, v.second);
+  ASSERT_TRUE(g_app.options.writeSaveFile("inventory.sav", g_app.options.vars));
+  // What the game holds now is not what was saved.
+  g_app.options.setVarI("item_01_id", 0);
+  g_app.options.setVarI("item_02_id", 0);
+  g_app.options.setVarI("item_05_id", 150);
+
+  kt::writeFile("restore.scene",
+                tb::startScene({{"save", "inventory.sav"}, {"opt.game_state", "100"}, {"opt.load_from_save", "1"}},
+                               extraNodes()));
+  const size_t mark = tb::GameRunner::log().size();
+  requestSceneDelete();
+  requestSceneLoad("restore.scene");
+  ASSERT_TRUE(tb::GameRunner::framesUntil(
+      [&] { return tb::GameRunner::log().find("test_setup: save inventory.sav read (1)", mark) != std::string::npos; },
+      100));
+  Script_00_ginterface* restored = nullptr;
+  ASSERT_TRUE(tb::GameRunner::framesUntil(
+      [&] {
+        CGameObject* o = tb::GameRunner::object("00_game_interface");
+        restored = o ? dynamic_cast<Script_00_ginterface*>(o->script) : nullptr;
+        return restored && restored->frameSeconds > 0;
+      },
+      100));
+  tb::GameRunner::notify("00_game_interface", 555, "00_loader");
+  ASSERT_TRUE(tb::GameRunner::framesUntil(
+      [&] { return tb::GameRunner::log().find("GAME START!", mark) != std::string::npos; }, 20));
+  tb::GameRunner::frame();
+  Script_00_ginterface& s = *restored;
+
+  EXPECT_EQ(s.invGetItemsCount(), 2);
+  EXPECT_EQ(s.items[0].itemId, 105);
+  EXPECT_EQ(s.items[0].ready, 1);
+  EXPECT_EQ(s.items[1].itemId, 110);
+  EXPECT_EQ(s.items[1].ready, 0);
+  const std::pair<const char*, int> now[] = {
+      {"item_00_id", 105}, {"item_00_num", 1}, {"item_00_ready_to_use", 1}, {"item_00_need_counter", 0},
+      {"item_01_id", 110}, {"item_01_num", 3}, {"item_01_ready_to_use", 0}, {"item_01_need_counter", 0},
+      {"item_02_id", 0},   {"item_02_num", 0}, {"item_02_ready_to_use", 0}, {"item_02_need_counter", 0},
+      {"item_05_id", 0},
+  };
+  for (const auto& v : now) EXPECT_EQ(tb::GameRunner::var(v.first), v.second) << v.first;
+  // The ready item in the bottom row with its full picture fading in over its base; the
+  // other in the top row with its counter.
+  EXPECT_FLOAT_EQ(slotPos(0).x, 0.4375f);
+  EXPECT_FLOAT_EQ(slotPos(0).y, 0.8233333f);
+  EXPECT_FLOAT_EQ(slotPos(1).x, -0.0072f);
+  EXPECT_FLOAT_EQ(slotPos(1).y, -0.01f);
+  EXPECT_EQ(s.counters[0].state, COUNTER_HIDDEN);
+  EXPECT_EQ(s.counters[1].count, 3);
+  EXPECT_NE(s.counters[1].state, COUNTER_HIDDEN);
+  EXPECT_EQ(s.items[0].passCount, 2);
+  EXPECT_EQ(s.items[1].passCount, 1);
+  tb::GameRunner::frames(60);
+  EXPECT_NEAR(tb::GameRunner::passAlpha("00_ginterface/item/105", 1), 1.0f, 1e-5);
+  EXPECT_NEAR(tb::GameRunner::passAlpha("00_ginterface/item/105", 0), 0.0f, 1e-5);
+  EXPECT_NEAR(tb::GameRunner::passAlpha("00_ginterface/item/110", 0), 1.0f, 1e-5);
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+// Location 1's fixture with every object a location carries running its real script, the
+// game interface playing location 1 as a restored game, in the test process at 50 frames
+// a second of game clock: the fixture loads with a clean log, the player continues from
+// the loading window, and a comment that a clicked zone asks for is played by the game
+// interface's comment thread through the dialog player. Clicks through the X server
+// (xdotool). Real Ogre with the GL render system in a real X window.
+#include "GameRunner.h"
+#include "Loc1Start.h"
+#include "LocSuite.h"
+#include "TestSupport.h"
+#include "app/GameApp.h"
+#include "objects/GameObject.h"
+#include "sc-hdr/00_ginterface.h"
+#include "sc-hdr/02_dialogs.h"
+#include "services/OptionServices.h"
+
+#include <OgreOverlayElement.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Runner = tb::GameRunner;
+
+class Loc1Fixture : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (s_dir) return;
+    s_dir = &tb::startLocationSuite("loc1_fixture", tb::loc1StartVars("100"));
+    Runner::frames(2);
+  }
+  static Script_02_dialogs& dialogs() { return tb::scriptOf<Script_02_dialogs>("02_dialogs"); }
+  // The player continues from the loading window; the loader fades in.
+  static void continueFromLoadingWindow() {
+    if (s_continued) return;
+    s_continued = true;
+    ASSERT_TRUE(Runner::pointerTo(0.5f, 0.5f));
+    ASSERT_TRUE(Runner::leftButton(true));
+    ASSERT_TRUE(Runner::leftButton(false));
+    ASSERT_TRUE(Runner::framesUntil(tb::loaderFaded, 600));
+    Runner::frames(5);
+  }
+  static std::string subtitle() {
+    Ogre::OverlayElement* e = Runner::element("Line");
+    return e ? e->getCaption().asUTF8() : std::string("(none)");
+  }
+
+  static kt::TempDir* s_dir;
+  static bool s_continued;
+};
+kt::TempDir* Loc1Fixture::s_dir = nullptr;
+bool Loc1Fixture::s_continued = false;
+
+TEST_F(Loc1Fixture, LoadsWithACleanLogAndContinuesIntoRoom1) {
+  for (const char* name :
+       {"00_game_interface", "01_cam_move", "02_dialogs", "00_loader", "00_fader", "00_tutorial", "00_hint",
+        "00_movies", "00_sfx_env", "interface", "01_perscomments", "01_items", "01_guyposdlg", "01_guy", "01_guy1",
+        "01_01_wp_01", "01_02_wp_01", "01_01_Camera01", "01_02_Camera01"})
+    EXPECT_NE(Runner::object(name), nullptr) << name;
+  EXPECT_EQ(Runner::problems(), "");
+  const size_t before = Runner::problems().size();
+  continueFromLoadingWindow();
+  EXPECT_EQ(Runner::var("cur_room"), 1);
+  // Restoring a game, the game interface looks up the close-up it was in ("near_plane_obj",
+  // empty here); that lookup's warning is the only line allowed.
+  std::string later = Runner::problems().substr(before);
+  const std::string restoreLookup = "Kro-> \nWARNING: Can't find object [] by name!\n";
+  if (later.find(restoreLookup) == 0) later.erase(0, restoreLookup.size());
+  EXPECT_EQ(later, "");
+}
+
+TEST_F(Loc1Fixture, AClickedCommentIsPlayedByTheCommentThread) {
+  continueFromLoadingWindow();
+  Script_00_ginterface& gi = Runner::gameInterface();
+  // The comment thread every location's scenario runs.
+  gi.threadAdd();
+  gi.threadName("perscomments");
+  gi.taskAddNotify("01_perscomments", 1);
+  gi.taskAddDialogCustom();
+  gi.lastThread()->loop = 1;
+  gi.threadStart(*gi.lastThread());
+  OptionServices::setVarI("game_progress", 43);
+  Runner::frames(5);
+  EXPECT_EQ(dialogs().dialogId, 0) << "the thread's own 1 plays nothing";
+
+  ASSERT_TRUE(Runner::clickObject("01_01_az_suitpart"));
+  ASSERT_TRUE(Runner::framesUntil([] { return dialogs().dialogId == 1028; }, 50));
+  EXPECT_EQ(Runner::var("dialog_custom"), 1028);
+  ASSERT_TRUE(Runner::framesUntil([] { return subtitle() == "It is not the time for that yet."; }, 50));
+  ASSERT_TRUE(Runner::framesUntil([] { return dialogs().dialogId == 0 || dialogs().stepCount == 0; }, 1000));
+  Runner::frames(10);
+
+  // The thread starts over: a second click plays the comment again.
+  OptionServices::setVarI("dialog_custom", 0);
+  ASSERT_TRUE(Runner::clickObject("01_01_az_suitpart"));
+  ASSERT_TRUE(Runner::framesUntil([] { return subtitle() == "It is not the time for that yet."; }, 100));
+  EXPECT_EQ(Runner::var("dialog_custom"), 1028);
+}
+
+}  // namespace

@@ -1,0 +1,250 @@
+// The silhouettes puzzle of room 21 on location 1's fixture, in the test process at 50
+// frames a second of game clock, with the scripts' random numbers fixed: the layout a new
+// game deals; objects taken and dropped with the real pointer and button (xdotool) onto
+// their own silhouettes, their partners', wrong shapes and the edges of the drop windows;
+// the glide over the middle line; a silhouette taken by the object sent to it; the
+// twelfth object's single ending. Real Ogre with the GL render system in a real X window.
+#include "GameRunner.h"
+#include "Loc1Start.h"
+#include "LocSuite.h"
+#include "PuzzleSupport.h"
+#include "TestSupport.h"
+#include "input/InputManager.h"
+#include "sc-hdr/00_loader.h"
+#include "sc-hdr/01_21_base.h"
+#include "services/ObjectServices.h"
+#include "services/OptionServices.h"
+
+#include <OgreEntity.h>
+#include <OgreSceneNode.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using tb::heard;
+using Runner = tb::GameRunner;
+using Board = Script_01_21_base;
+
+class SilhouettesPuzzle : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (s_dir) return;
+    s_dir = &tb::startLocationSuite("silhouettes_puzzle", tb::loc1StartVars(),
+                                    {"00_game_interface", "00_movies", "interface"});
+    Runner::notify("01_cam_move", 82101);
+    ASSERT_TRUE(tb::loaderFadeOver());
+    ASSERT_EQ(Runner::var("cur_room"), 21);
+    ScreenServices::setMouseCursor(0);
+    Runner::frames(2);
+  }
+  void SetUp() override {
+    ASSERT_TRUE(Runner::framesUntil([] { return still(); }, 200));
+  }
+
+  static Board& board() { return tb::scriptOf<Board>("01_21_base"); }
+  static bool still() {
+    for (const auto& it : board().items)
+      if (it.state != Board::kAtRest) return false;
+    return board().hand.held == -1;
+  }
+  static Ogre::Vector3 nodeAt(const char* name) { return Runner::object(name)->node->getPosition(); }
+  static int pointerX() { return static_cast<int>(g_app.input->cursorX * 1024.0f + 0.5f); }
+  static int pointerY() { return static_cast<int>(g_app.input->cursorY * 768.0f + 0.5f); }
+  static void newGame() {
+    Runner::notify("01_21_base", 151);
+    Runner::frame();
+  }
+  // A real click on object a, which takes it, and a click with the pointer moved so far
+  // that the object lies (dx, dz) off the silhouette b, which drops it there.
+  static void carry(int a, int b, int dx, int dz) {
+    tb::pointOnto(kSilhouettes[a].object);
+    tb::clickHere();
+    ASSERT_EQ(board().hand.held, a);
+    const auto& it = board().items[a];
+    const vec3 to = board().items[b].silhouettePos;
+    const int mx = static_cast<int>(std::lround(to.x + dx - it.pos.x));
+    const int mz = static_cast<int>(std::lround(to.z + dz - it.pos.z));
+    ASSERT_TRUE(Runner::pointerToPixel(pointerX() + mx, pointerY() - mz));
+    ASSERT_EQ(it.pos.x, to.x + dx);
+    ASSERT_EQ(it.pos.z, to.z + dz);
+    tb::clickHere();
+    ASSERT_EQ(board().hand.held, -1);
+  }
+
+  static kt::TempDir* s_dir;
+};
+kt::TempDir* SilhouettesPuzzle::s_dir = nullptr;
+
+int sounds() { return heard("00_movies", 1010, "01_21_base"); }
+
+// Where the new game after the fixed seed puts entry k: its object's home, its silhouette.
+struct Layout {
+  float homeX, homeZ, silhouetteX, silhouetteZ;
+};
+const Layout kSeededLayout[12] = {
+    {706, -128, 319, -264}, {319, -640, 706, -264}, {577, -640, 190, -264}, {448, -640, 577, -264},
+    {706, -640, 448, -522}, {319, -128, 835, -264}, {577, -128, 448, -264}, {190, -128, 577, -522},
+    {190, -640, 835, -522}, {835, -640, 706, -522}, {448, -128, 190, -522}, {835, -128, 319, -522},
+};
+
+TEST_F(SilhouettesPuzzle, TheFixedRandomNumbersDealOneLayout) {
+  EXPECT_EQ(tb::occurrences(Runner::problems(), "01_21_"), 0) << Runner::problems();
+  // Before a new game the objects stand where the scene puts them.
+  EXPECT_EQ(nodeAt("01_21_bottle_01"), Ogre::Vector3(577, 0, -128));
+  ObjectServices::seedRandomValue(ObjectServices::kFixedRandomSeed);
+  newGame();
+  for (int k = 0; k < 12; ++k) {
+    SCOPED_TRACE(kSilhouettes[k].object);
+    const auto& it = board().items[k];
+    const Layout& l = kSeededLayout[k];
+    EXPECT_EQ(nodeAt(kSilhouettes[k].object), Ogre::Vector3(l.homeX, 0, l.homeZ));
+    EXPECT_EQ(nodeAt(kSilhouettes[k].silhouette), Ogre::Vector3(l.silhouetteX, 0, l.silhouetteZ));
+    EXPECT_EQ(it.home.x, l.homeX);
+    EXPECT_EQ(it.home.z, l.homeZ);
+    EXPECT_EQ(it.placed, 0);
+    EXPECT_EQ(it.occupant, -1);
+  }
+}
+
+TEST_F(SilhouettesPuzzle, ADropGlidesOntoAFittingSilhouetteWithinItsWindowOrHome) {
+  constexpr int kUpper = 0, kLower = 1, kNamed = -1;
+  struct Case {
+    const char* what;
+    int row;         // kNamed: object a onto silhouette b; else an object onto its own silhouette in that row
+    int a, b;        // for kNamed
+    int dx, toward;  // the drop's offset from the silhouette; toward the middle line when positive
+    bool onto;
+  };
+  const Case cases[] = {
+      {"own", kNamed, 6, 6, 0, 0, true},
+      {"amulet 1 on amulet 3's", kNamed, 0, 2, 0, 0, true},
+      {"amulet 3 on amulet 1's", kNamed, 2, 0, 0, 0, true},
+      {"bottle 2 on bottle 3's", kNamed, 4, 5, 0, 0, true},
+      {"bottle 3 on bottle 2's", kNamed, 5, 4, 0, 0, true},
+      {"garlic", kNamed, 9, 8, 0, 0, true},
+      {"stakes", kNamed, 10, 11, 0, 0, true},
+      {"amulet 2 on amulet 1's", kNamed, 1, 0, 0, 0, false},
+      {"amulet 1 on amulet 2's", kNamed, 0, 1, 0, 0, false},
+      {"bottle 1 on bottle 2's", kNamed, 3, 4, 0, 0, false},
+      {"dagger 1 on dagger 2's", kNamed, 6, 7, 0, 0, false},
+      {"stake on garlic's", kNamed, 10, 8, 0, 0, false},
+      {"upper, 99 toward", kUpper, 0, 0, 0, 99, true},
+      {"upper, 100 toward", kUpper, 0, 0, 0, 100, false},
+      {"upper, 39 away", kUpper, 0, 0, 0, -39, true},
+      {"upper, 40 away", kUpper, 0, 0, 0, -40, false},
+      {"upper, 39 right", kUpper, 0, 0, 39, 0, true},
+      {"upper, 40 right", kUpper, 0, 0, 40, 0, false},
+      {"upper, 39 left", kUpper, 0, 0, -39, 0, true},
+      {"upper, 40 left", kUpper, 0, 0, -40, 0, false},
+      {"lower, 99 toward", kLower, 0, 0, 0, 99, true},
+      {"lower, 100 toward", kLower, 0, 0, 0, 100, false},
+      {"lower, 39 away", kLower, 0, 0, 0, -39, true},
+      {"lower, 40 away", kLower, 0, 0, 0, -40, false},
+      {"lower, 39 right, 60 toward", kLower, 0, 0, 39, 60, true},
+      {"lower, 40 left, 60 toward", kLower, 0, 0, -40, 60, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    newGame();
+    int a = c.a, b = c.b;
+    if (c.row != kNamed)
+      for (a = 0; a < 12; ++a)
+        if ((board().items[a].silhouettePos.z > kSilhouetteMiddleZ) == (c.row == kUpper)) break;
+    if (c.row != kNamed) b = a;
+    ASSERT_LT(a, 12);
+    const bool upper = board().items[b].silhouettePos.z > kSilhouetteMiddleZ;
+    const int before = sounds();
+    carry(a, b, c.dx, upper ? -c.toward : c.toward);
+    const auto& it = board().items[a];
+    EXPECT_EQ(it.targetSilhouette, c.onto ? b : -1);
+    ASSERT_TRUE(Runner::framesUntil([] { return still(); }, 200));
+    Runner::frame();
+    const vec3 end = c.onto ? board().items[b].silhouettePos : it.home;
+    EXPECT_EQ(nodeAt(kSilhouettes[a].object), Ogre::Vector3(end.x, 0, end.z));
+    EXPECT_EQ(it.placed, c.onto ? 1 : 0);
+    EXPECT_EQ(board().items[b].occupant, c.onto ? a : -1);
+    EXPECT_EQ(sounds(), before + (c.onto ? 1 : 0));
+    if (c.onto) {
+      EXPECT_EQ(g_app.sceneMgr->getEntity(kSilhouettes[a].object)->getRenderQueueGroup(), 3);
+    }
+  }
+}
+
+TEST_F(SilhouettesPuzzle, ASilhouetteIsTakenByTheObjectSentToItUntilThatObjectIsTakenAgain) {
+  ObjectServices::seedRandomValue(ObjectServices::kFixedRandomSeed);
+  newGame();
+  const auto& amulet1 = board().items[0];
+  const auto& amulet3 = board().items[2];
+  // Amulet 1 dropped 39 above the upper row's silhouette of its own: it glides down over
+  // the middle line first, then up onto it; the silhouette is taken from the drop on.
+  carry(0, 0, 0, 39);
+  ASSERT_NE(amulet1.state, Board::kAtRest);
+  EXPECT_EQ(board().items[0].occupant, 0);
+  // Amulet 3 fits it too, but dropped there while amulet 1 is on its way, it goes home.
+  auto& third = board().items[2];
+  third.pos = board().items[0].silhouettePos;
+  board().ItemsPutSel(2);
+  EXPECT_EQ(amulet3.state, Board::kGoingHome);
+  EXPECT_EQ(board().items[0].occupant, 0);
+  // Taken again on its way, amulet 1 stops there and the silhouette is free.
+  ASSERT_NE(amulet1.state, Board::kAtRest);
+  EXPECT_EQ(amulet1.pos.x, 319.0f);
+  Runner::notify("01_21_base", 101);
+  Runner::frame();
+  EXPECT_EQ(board().hand.held, 0);
+  EXPECT_EQ(amulet1.state, Board::kAtRest);
+  EXPECT_EQ(board().items[0].occupant, -1);
+  const vec3 held = amulet1.pos;
+  Runner::frames(5);
+  EXPECT_EQ(amulet1.pos.z, held.z);
+  // Nothing else is taken while it is in hand.
+  Runner::notify("01_21_base", 103);
+  Runner::frame();
+  EXPECT_EQ(board().hand.held, 0);
+  // Carried off every silhouette and dropped, it goes home; then amulet 3 takes the
+  // silhouette and amulet 1 amulet 3's.
+  ASSERT_TRUE(Runner::pointerToPixel(pointerX() + 64, pointerY()));
+  EXPECT_EQ(amulet1.pos.x, held.x + 64);
+  tb::clickHere();
+  EXPECT_EQ(amulet1.state, Board::kGoingHome);
+  ASSERT_TRUE(Runner::framesUntil([] { return still(); }, 200));
+  carry(2, 0, 0, 0);
+  ASSERT_TRUE(Runner::framesUntil([] { return still(); }, 200));
+  carry(0, 2, 0, 0);
+  ASSERT_TRUE(Runner::framesUntil([] { return still(); }, 200));
+  EXPECT_EQ(board().items[0].occupant, 2);
+  EXPECT_EQ(board().items[2].occupant, 0);
+  EXPECT_EQ(amulet1.placed + amulet3.placed, 2);
+  // A placed object is not taken again.
+  Runner::notify("01_21_base", 101);
+  Runner::frame();
+  EXPECT_EQ(board().hand.held, -1);
+}
+
+TEST_F(SilhouettesPuzzle, TheTwelfthSettledObjectEndsThePuzzleOnce) {
+  newGame();
+  for (int k = 0; k < 12; ++k) {
+    SCOPED_TRACE(kSilhouettes[k].object);
+    carry(k, k, 0, 0);
+    if (k < 11) {
+      ASSERT_TRUE(Runner::framesUntil([] { return still(); }, 200));
+    }
+  }
+  EXPECT_EQ(heard("00_game_interface", 151, "01_21_base"), 0);
+  ASSERT_TRUE(Runner::framesUntil([] { return board().ended; }, 200));
+  Runner::frames(2);
+  EXPECT_EQ(heard("00_game_interface", 151, "01_21_base"), 1);
+  EXPECT_EQ(heard("interface", 20001), 1);
+  EXPECT_EQ(tb::occurrences(Runner::log(), "\n GAME OVER"), 1);
+  Runner::notify("01_21_base", 301);
+  Runner::notify("01_21_base", 151);
+  Runner::frames(3);
+  EXPECT_EQ(heard("00_game_interface", 151, "01_21_base"), 1);
+  EXPECT_EQ(heard("interface", 20001), 1);
+  EXPECT_EQ(board().items[11].placed, 1);
+}
+
+}  // namespace
