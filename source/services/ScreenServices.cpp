@@ -151,7 +151,7 @@ void ScreenServices::_createRTT(const std::string& texture, int flags, const std
     return;
   }
   // Without its camera no target is made: a texture without a viewport would only take the name.
-  if (!g_app.sceneMgr || !g_app.sceneMgr->hasCamera(camera)) {
+  if (!g_view.sceneMgr || !g_view.sceneMgr->hasCamera(camera)) {
     printLog("\nERROR: Can't create RTT %s, no camera %s", texture.c_str(), camera.c_str());
     return;
   }

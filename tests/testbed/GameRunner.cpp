@@ -194,57 +194,34 @@ void startPanelOutsideStory(const std::string& dir, const std::string& extraNode
 
 namespace {
 
-// The names of the nodes of `extraNodes`.
-std::vector<std::string> nodeNames(const std::string& extraNodes) {
-  std::vector<std::string> names;
-  for (size_t at = extraNodes.find("<node name=\""); at != std::string::npos;
-       at = extraNodes.find("<node name=\"", at + 1)) {
-    const size_t end = extraNodes.find('"', at + 12);
-    if (end == std::string::npos) break;
-    names.push_back(extraNodes.substr(at + 12, end - at - 12));
-  }
-  return names;
-}
-
-// The scenes a scene includes.
-std::vector<std::string> includesOf(const std::string& scene) {
-  std::vector<std::string> names;
-  const std::string key = "<include name=\"";
-  for (size_t at = scene.find(key); at != std::string::npos; at = scene.find(key, at + 1)) {
-    const size_t end = scene.find('"', at + key.size());
-    if (end == std::string::npos) break;
-    names.push_back(scene.substr(at + key.size(), end - at - key.size()));
-  }
-  return names;
-}
-
 // A stand-in takes the place of the fixture's object of its name wherever the start scene
 // puts it: the object's node leaves the scenes the start scene includes (a location's
 // rooms), so that the scene holds one node of the name. Other scenes of the folder (other
 // locations) keep theirs.
 void dropStoodIn(const std::string& dir, const std::string& extraNodes) {
-  const std::vector<std::string> names = nodeNames(extraNodes);
+  pugi::xml_document extra;
+  sx::appendXml(extra, extraNodes);
+  std::vector<std::string> names;
+  for (pugi::xml_node n : extra.children("node")) names.push_back(n.attribute("name").value());
   if (names.empty()) return;
-  std::vector<std::string> files = includesOf(kt::readFile(dir + "/start.scene"));
+  std::vector<std::string> files;
+  auto addIncludes = [&files](const sx::Scene& scene) {
+    for (pugi::xml_node i : scene.element().child("includes").children("include"))
+      files.push_back(i.attribute("name").value());
+  };
+  sx::Scene start;
+  if (!start.parse(kt::readFile(dir + "/start.scene"))) return;
+  addIncludes(start);
   std::set<std::string> seen;
   for (size_t i = 0; i < files.size(); ++i) {
     const std::string path = dir + "/" + files[i];
     if (!seen.insert(files[i]).second || !std::filesystem::exists(path)) continue;
-    std::string s = kt::readFile(path);
-    for (const std::string& more : includesOf(s)) files.push_back(more);
+    sx::Scene scene;
+    if (!scene.parse(kt::readFile(path))) continue;
+    addIncludes(scene);
     bool changed = false;
-    for (const std::string& name : names) {
-      const std::string head = "\n    <node name=\"" + xmlEscape(name) + "\"";
-      const size_t at = s.find(head);
-      if (at == std::string::npos) continue;
-      const size_t single = s.find('\n', at + 1);
-      const bool closed = single != std::string::npos && s.compare(single - 2, 2, "/>") == 0;
-      const size_t end = closed ? single : s.find("\n    </node>", at + 1);
-      if (end == std::string::npos) continue;
-      s.erase(at, (closed ? end : end + 12) - at);
-      changed = true;
-    }
-    if (changed) kt::writeFile(path, s);
+    for (const std::string& name : names) changed = scene.removeNode(name) || changed;
+    if (changed) kt::writeFile(path, scene.text());
   }
 }
 
