@@ -55,9 +55,9 @@ Part rooms06And09() {
       {"02_09_door1", In::Dyn, 9, "", "02_09_door1.mesh", nullptr, nullptr, "", at(x9 + 100, 250, 60)},
       zone("02_09_az_door1", "02_09_az_door1.sc", 9, zoneAt(x9 + 100)),
       {"02_26_door1", In::Dyn, 26, "", "00_box.mesh", nullptr, nullptr, "", box(roomX(26), 250, 60, 0.4f, 0.05f, 1)},
-      // The hero's double, as location 1's.
+      // The hero's double, as location 1's, with the crane's pose of room 31 on the same rig.
       {"01_guy1", In::Cast, 0, "T_ANIM_OBJ", "01_guy1.mesh", nullptr, nullptr, "", at(-400, 300, 0),
-       "01_guy1_kol.skeleton:kol"},
+       "01_guy1_kol.skeleton:kol,01_guy1_crane.skeleton:crane"},
   };
   for (int room : {6, 9, 26})
     for (const Row& r : roomBasics(2, room)) p.rows.push_back(r);

@@ -28,13 +28,13 @@ void writeFiles(const std::string& folder) {
   writeBoneRig(folder, "01_20_moveobj4_07", car, {{"07", 4.0f}}, false);
   // The father of room 30 is the location's one father, with his rig and animations
   // (Loc2Room06.cpp).
-  // The crane arm and the double that hangs on it.
+  // The crane arm that the double hangs on.
   writeBoneRig(folder, "02_31_cranearm01", {"02_31_cranearm01_bone"}, {}, true);
   writeBoneRig(folder, "02_31_cranearm01_01", {"02_31_cranearm01_bone"}, {{"01", 2.0f}}, false);
-  // Three bones, as many as the dialog animations of every character move.
-  const std::vector<std::string> guy1 = {"02_31_guy1_Bip01", "02_31_guy1_Bip01_Spine", "02_31_guy1_rot_01"};
-  writeBoneRig(folder, "02_31_guy1", guy1, {}, true);
-  writeBoneRig(folder, "02_31_guy1_crane", guy1, {{"crane", 2.0f}}, false);
+  // The double's crane pose, on the bones of his rig "01_guy1" (location 1's, which the
+  // location's one double "01_guy1" wears, Loc2Room06.cpp).
+  const std::vector<std::string> guy1 = {"01_guy_Bip01", "01_guy_Bip01_Spine", "01_guy_rot_01", "01_guy_Bip01_R_Hand"};
+  writeBoneRig(folder, "01_guy1_crane", guy1, {{"crane", 2.0f}}, false);
   // The leaf of room 03.
   writeBoneRig(folder, "02_03_fleaf", {"02_03_fleaf_bone"}, {}, true);
   writeBoneRig(folder, "02_03_fleaf_go", {"02_03_fleaf_bone"}, {{"1", 1.0f}}, false);
@@ -59,8 +59,6 @@ Part rooms() {
       // Room 31: the crane.
       {"02_31_base", In::Dyn, 31, "", nullptr, nullptr, "02_31_base.sc", "", kAt0},
       {"02_31_cranearm01", In::Dyn, 31, "", "02_31_cranearm01.mesh", nullptr, nullptr, "", at(x31, 300, 0)},
-      {"01_guy1", In::Dyn, 31, "T_ANIM_OBJ", "02_31_guy1.mesh", nullptr, nullptr, "", at(x31 + 60, 250, 0),
-       "02_31_guy1_crane.skeleton:crane"},
       // Room 01's depth switch, room 03's leaf, room 05's comment.
       {"02_01_middle1", In::Dyn, 1, "", "00_box.mesh", nullptr, "02_01_middle1.sc", "",
        box(-200, 100, 40, 0.3f, 0.1f, 0.8f)},

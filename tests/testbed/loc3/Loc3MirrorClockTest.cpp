@@ -126,7 +126,8 @@ TEST_F(Loc3MirrorClock, KeysOpenTheLockAndTheShardLeadsIntoThePuzzleAndBackToSte
 
   // The shard: 100 to its relay at the click, the walk, and at the arrival the puzzle and
   // the relay once more.
-  guy().place(Ogre::Vector3(-80, 300, 0), Ogre::Vector3::ZERO);
+  // A short walk to the mirror's walk point (-80, 3650, -194.8).
+  guy().place(Ogre::Vector3(-80, 3620, -194.8f), Ogre::Vector3::ZERO);
   OptionServices::setVarI("current_item", 110);
   zone.ON_LBUTTONUP();
   Runner::frames(2);
@@ -240,6 +241,8 @@ TEST_F(Loc3MirrorClock, ClockTakesNumbersThenHandsAndSendsTheHeroToThePuzzle) {
   EXPECT_TRUE(guy().turning) << "numbers alone: the hero only turns";
   Runner::frames(60);
   EXPECT_EQ(heard("01_cam_move", 80601), 0);
+  // Both parts in place: a short walk to the clock's walk point (-500, -1245, 0).
+  guy().place(Ogre::Vector3(-500, -1215, 0), Ogre::Vector3::ZERO);
   OptionServices::setVarI("current_item", 108);
   clock.ON_LBUTTONUP(vec3{});
   ASSERT_GE(tb::msUntil([] { return heard("01_cam_move", 80601, "03_02_az_watches") == 1; }, 300), 0);
@@ -265,11 +268,12 @@ TEST_F(Loc3MirrorClock, ClockAnswersEntriesWalksOn152RevealsOn154AndAnswers155La
   }
   // 152 at step 10: the walk to the clock, then 152 back and step 11.
   OptionServices::setVarI("game_progress", 10);
-  guy().place(Ogre::Vector3(-600, -420, 0), Ogre::Vector3::ZERO);
+  guy().place(Ogre::Vector3(-670, -860, 0), Ogre::Vector3::ZERO);
   Runner::notify("03_02_az_watches", 152);
   ASSERT_GE(tb::msUntil([] { return heard("00_game_interface", 152, "03_02_az_watches") == 1; }, 400), 0);
   EXPECT_EQ(Runner::var("game_progress"), 11);
-  EXPECT_NEAR(guy().node->getPosition().x, -500, 200) << "on the floor nearest the clock";
+  EXPECT_LT(guy().node->getPosition().distance(Ogre::Vector3(-670, -900, 0)), CHero::kArrivalRadius + 1)
+      << "at the clock's walk point";
   // Without its walk mesh the walk cannot start: the arrival runs at once, with a warning.
   CGameObject* floor = Runner::object("03_02_wp_01");
   Ogre::Entity* mesh = floor->entity;

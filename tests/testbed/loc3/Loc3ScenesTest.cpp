@@ -104,7 +104,8 @@ TEST_F(Loc3Scenes, ColumnIsDrawnByTheHerosSideOfTheLineAndTheLightTurnsAt5Degree
 
 TEST_F(Loc3Scenes, ButterflySitsThenFliesOffAtTheHerosArrivalAndHidesAtTheEndOfItsFlight) {
   EXPECT_EQ(linkedAnim("03_01_batterfly"), "sit");
-  guy().place(Ogre::Vector3(-245, 400, 0), Ogre::Vector3::ZERO);
+  // A short walk to the butterfly's walk point (-245, 3275, -194.8).
+  guy().place(Ogre::Vector3(-245, 3245, -194.8f), Ogre::Vector3::ZERO);
   Runner::frames(2);
   tb::scriptOf<Script_03_01_az_batterfly>("03_01_az_batterfly").ON_LBUTTONUP();
   Runner::frame();
