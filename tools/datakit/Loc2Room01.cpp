@@ -60,8 +60,9 @@ Part room01() {
       zone("02_01_az_crane", "02_01_az_crane.sc", 1, zoneAt(-200)),
       zone("02_01_az_dev1", "02_01_az_dev1.sc", 1, zoneAt(-100)),
       zone("02_01_az_raven", "02_01_az_raven.sc", 1, zoneAt(100)),
-      prop("02_01_az_to02", 1, "00_box.mesh", box(150, -300, 40, 0.4f, 0.4f, 0.4f)),
-      prop("02_01_az_to04", 1, "00_box.mesh", box(-150, -300, 40, 0.4f, 0.4f, 0.4f)),
+      // The ways on to rooms 02 and 04, which the crane hides in its close-up.
+      wayOn("02_01_az_to02", 1, 2, 150),
+      wayOn("02_01_az_to04", 1, 4, -150),
       prop("02_01_raven", 1, "02_01_raven.mesh", at(100, 200, 120)),
       // The gear is its own relay: the landing hands it to the inventory through it.
       {"02_01_rgear", In::Dyn, 1, "", "00_box.mesh", nullptr, "02_01_rgear.sc", "",
