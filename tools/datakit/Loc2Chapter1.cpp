@@ -4,12 +4,16 @@
 // to 04. Each step waits long enough for the dialog, scene or fade before it to be over; a
 // step names the object it clicks, which the location's placer finds where its room's camera
 // shows it.
+#include <cmath>
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "Kit.h"
 #include "LocRows.h"
 #include "Replays.h"
+#include "sc-hdr/tables/Gears.h"
+#include "sc-hdr/tables/Jigsaw.h"
 
 namespace kit {
 namespace loc {
@@ -18,7 +22,8 @@ namespace {
 using replay::Act;
 using replay::Step;
 
-const std::vector<Step> kChapter1 = {
+// Up to the gears board.
+const std::vector<Step> kToTheGears = {
     // The loader fades into the location and its loading window waits for a click.
     {1000, Act::Click, nullptr},
     // The crane, and the hero's words on it.
@@ -66,11 +71,109 @@ const std::vector<Step> kChapter1 = {
     {500, Act::Click, "02_01_az_crane"},
 };
 
+// Back from the gears board: the can, emptied into the barrel, and the can from the barrel
+// to the crane, which takes the view to the jigsaw of room 13.
+const std::vector<Step> kToTheJigsaw = {
+    {9000, Act::Click, "02_01_az_can"},
+    {2000, Act::Click, nullptr, replay::readyItemX(0, 1), replay::kReadyItemY},
+    {500, Act::Click, "02_01_az_barrel"},
+    {2000, Act::Click, nullptr, replay::readyItemX(0, 1), replay::kReadyItemY},
+    {500, Act::Click, "02_01_az_crane"},
+};
+
+struct Place {
+  float x, y;
+};
+// On the grid of hundredths that the event player's file keeps.
+Place rounded(float x, float y) { return {std::round(x * 100) / 100, std::round(y * 100) / 100}; }
+
+// A piece of a board carried by a drag from where the pointer finds it (`from`, its board
+// place (bx, bz)) to the board place (tx, tz): the board moves a held piece by the pointer's
+// moves in its 1024 x 768 pixels and drops it when the button is let go. The pointer rests
+// on the piece before the press, so that the piece has heard it at any frame length.
+void addDrag(std::vector<Step>& steps, int wait, const char* piece, Place from, float bx, float bz, float tx,
+             float tz) {
+  const Place to = rounded(from.x + (tx - bx) / 1024.0f, from.y - (tz - bz) / 768.0f);
+  steps.push_back({wait, Act::Move, piece, from.x, from.y, true});
+  steps.push_back({300, Act::Press, piece, from.x, from.y, true});
+  steps.push_back({400, Act::Move, nullptr, to.x, to.y});
+  steps.push_back({400, Act::Release, nullptr, to.x, to.y});
+}
+
+// The gears board: each gear onto its own peg, the front gears first (each one's middle
+// lies on the gears behind it).
+void addGears(std::vector<Step>& steps, const replay::Placer& place) {
+  static std::deque<std::string> names;  // the steps keep pointers into these
+  int wait = 8000;                       // the crane's walk and the fade into room 11
+  for (int k = kGearCount - 1; k >= 0; --k) {
+    names.push_back("02_11_gear" + twoDigits(k + 1));
+    float x = 0, y = 0;
+    place(names.back(), x, y);
+    addDrag(steps, wait, names.back().c_str(), rounded(x, y), kGears[k].x, kGears[k].z, kGearPegs[k].x,
+            kGearPegs[k].z);
+    wait = 600;
+  }
+}
+
+// The jigsaw's deal in this replay: the side place (kJigsawSidePlaces' order) of each part,
+// part 1 first. The location's creation shuffles the places with the play stream's first
+// numbers, the same at any frame length.
+constexpr int kDealtJigsaw[kJigsawParts] = {1, 3, 7, 4, 0, 8, 2, 6, 5};
+
+// Where room `room`'s camera shows the point (bx, bz) of the room's board.
+Place onBoard(int room, float bx, float bz) {
+  const Pose b = boardPose(room);
+  float x = 0, y = 0;
+  replay::roomView(roomX(room), b.x + b.sx * bx, b.y, b.z + b.sz * bz, x, y);
+  return rounded(x, y);
+}
+
+// The jigsaw: each part from its dealt side place into its own cell, once the fade into
+// room 13 is over.
+void addJigsaw(std::vector<Step>& steps) {
+  static std::deque<std::string> names;  // the steps keep pointers into these
+  int wait = 8000;
+  for (int k = 0; k < kJigsawParts; ++k) {
+    names.push_back("02_13_part_" + twoDigits(k + 1));
+    const JigsawPlaceRow& side = kJigsawSidePlaces[kDealtJigsaw[k]];
+    addDrag(steps, wait, names.back().c_str(), onBoard(13, side.x, side.z), side.x, side.z, kJigsawCellX[k % 3],
+            kJigsawCellZ[k / 3]);
+    wait = 800;  // the glide into the cell
+  }
+}
+
+// After the jigsaw the crane lifts its arm and the hero speaks; then the leg from room 01 on
+// the crane, and the gate, which the working crane opens: the crane's close-up (room 31).
+const std::vector<Step> kToTheGate = {
+    {12000, Act::Click, "02_01_az_leg"},
+    {2000, Act::Click, nullptr, replay::readyItemX(0, 1), replay::kReadyItemY},
+    {500, Act::Click, "02_01_az_crane"},
+    {3000, Act::Click, "02_01_az_to05"},
+};
+
+std::vector<Step> chapter1Steps(const replay::Placer& place) {
+  std::vector<Step> steps = kToTheGears;
+  addGears(steps, place);
+  steps.insert(steps.end(), kToTheJigsaw.begin(), kToTheJigsaw.end());
+  addJigsaw(steps);
+  steps.insert(steps.end(), kToTheGate.begin(), kToTheGate.end());
+  return steps;
+}
+
+// The deals the replay was written for, a board a line: its object, then the layout.
+std::string deals() {
+  std::string s = "02_13_base";
+  for (int d : kDealtJigsaw) s += " " + std::to_string(d);
+  return s + "\n";
+}
+
 Part chapter1() {
   Part p;
   p.files = [](const std::string& folder) {
     const std::vector<Row> rows = rowsOf(registeredParts(2));
-    writeText(folder + "/loc2_chapter1.game.env", replay::gameEnv(kChapter1, roomPlacer(2, rows)));
+    const replay::Placer place = roomPlacer(2, rows);
+    writeText(folder + "/loc2_chapter1.game.env", replay::gameEnv(chapter1Steps(place), place));
+    writeText(folder + "/loc2_chapter1.deals", deals());
   };
   return p;
 }

@@ -49,7 +49,10 @@ std::string gameEnv(const std::vector<Step>& steps, const Placer& place) {
   for (const Step& st : steps) {
     float x = st.x, y = st.y;
     const std::string object = st.object ? st.object : "null";
-    if (st.object && !place(st.object, x, y)) throw std::runtime_error(std::string("a replay step names ") + st.object);
+    float px = 0, py = 0;
+    if (st.object && !place(st.object, px, py))
+      throw std::runtime_error(std::string("a replay step names ") + st.object);
+    if (st.object && !st.atPlace) x = px, y = py;
     time += st.waitMs;
     switch (st.act) {
       case Act::Move: out += line(time, -1, "mov", x, y, object); break;

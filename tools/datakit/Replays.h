@@ -19,6 +19,9 @@ struct Step {
   Act act;
   const char* object;  // the object to point at; nullptr: the place (x, y) of the view
   float x = 0.5f, y = 0.5f;  // that place, as fractions of the window
+  // The pointer goes to (x, y) although the step names an object: a piece that its board
+  // has moved from where its row puts it, named for the event player's check.
+  bool atPlace = false;
 };
 
 // Where the pointer goes for an object: false when the object is unknown.
