@@ -86,6 +86,11 @@ constexpr int kCue12 = 162;
 constexpr int kCue0 = 149;
 }  // namespace story
 
+// To a room effect that waits for its scene ("03_02_wings").
+namespace effect {
+constexpr int kStart = 99;
+}  // namespace effect
+
 // To "00_tutorial".
 namespace tutorial {
 constexpr int kNext = 151;         // a zone's step of the tutorial was done: its hint closes
@@ -118,5 +123,31 @@ constexpr int kProgressBase = 1100; // 1101 to 1199: "game_progress" := number â
 constexpr int kProgressFirst = 1101;
 constexpr int kProgressLast = 1199;
 }  // namespace zones
+
+// The dialog player: a dialog's number plays it and is answered with the same number at
+// its end.
+inline constexpr const char* kDialogs = "02_dialogs";
+namespace dialogs {
+constexpr int kEndLine = 51;  // end the line being spoken
+}  // namespace dialogs
+
+// The ambience ("00_sfx_env"): 0 to 100 fade its level.
+inline constexpr const char* kAmbience = "00_sfx_env";
+namespace ambience {
+constexpr int kFullLevel = 100;
+}  // namespace ambience
+
+// The game interface's question whether to skip the current puzzle, to the puzzle that
+// hears the whole question (the others hear only the 301 of an accepted skip).
+namespace skip {
+constexpr int kAsking = 299;
+constexpr int kAccepted = 301;
+constexpr int kDeclined = 302;
+}  // namespace skip
+
+// To location 4's room background "04_02_rectbk".
+namespace lights {
+constexpr int kPowerOn = 102;  // the wires are mended: rooms 02 to 06 light up
+}  // namespace lights
 
 }  // namespace notify

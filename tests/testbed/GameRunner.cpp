@@ -34,6 +34,7 @@
 #include <filesystem>
 #include <cstdlib>
 #include <iostream>
+#include <set>
 #include <stdexcept>
 
 namespace tb {
@@ -215,17 +216,32 @@ std::vector<std::string> nodeNames(const std::string& extraNodes) {
   return names;
 }
 
-// A stand-in takes the place of the fixture's object of its name wherever the fixture puts
-// it: the object's node leaves the folder's other scenes (the rooms' files the start scene
-// includes), so that the scene holds one node of the name.
+// The scenes a scene includes.
+std::vector<std::string> includesOf(const std::string& scene) {
+  std::vector<std::string> names;
+  const std::string key = "<include name=\"";
+  for (size_t at = scene.find(key); at != std::string::npos; at = scene.find(key, at + 1)) {
+    const size_t end = scene.find('"', at + key.size());
+    if (end == std::string::npos) break;
+    names.push_back(scene.substr(at + key.size(), end - at - key.size()));
+  }
+  return names;
+}
+
+// A stand-in takes the place of the fixture's object of its name wherever the start scene
+// puts it: the object's node leaves the scenes the start scene includes (a location's
+// rooms), so that the scene holds one node of the name. Other scenes of the folder (other
+// locations) keep theirs.
 void dropStoodIn(const std::string& dir, const std::string& extraNodes) {
-  namespace fs = std::filesystem;
   const std::vector<std::string> names = nodeNames(extraNodes);
   if (names.empty()) return;
-  for (const auto& e : fs::directory_iterator(dir)) {
-    const std::string file = e.path().filename().string();
-    if (file == "start.scene" || e.path().extension() != ".scene") continue;
-    std::string s = kt::readFile(e.path().string());
+  std::vector<std::string> files = includesOf(kt::readFile(dir + "/start.scene"));
+  std::set<std::string> seen;
+  for (size_t i = 0; i < files.size(); ++i) {
+    const std::string path = dir + "/" + files[i];
+    if (!seen.insert(files[i]).second || !std::filesystem::exists(path)) continue;
+    std::string s = kt::readFile(path);
+    for (const std::string& more : includesOf(s)) files.push_back(more);
     bool changed = false;
     for (const std::string& name : names) {
       const std::string head = "\n    <node name=\"" + xmlEscape(name) + "\"";
@@ -238,7 +254,7 @@ void dropStoodIn(const std::string& dir, const std::string& extraNodes) {
       s.erase(at, (closed ? end : end + 12) - at);
       changed = true;
     }
-    if (changed) kt::writeFile(e.path().string(), s);
+    if (changed) kt::writeFile(path, s);
   }
 }
 

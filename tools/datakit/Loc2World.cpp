@@ -2,7 +2,7 @@
 // parts. The pieces that the scenario hides, shows and has the player pick in rooms 02 to 04,
 // 07, 08 and 10, each a small box with its pick zone in front of it; the ways between the
 // rooms (room 01 to rooms 02 and 04, room 06 on to rooms 07 and 08, each back by an exit);
-// the covers of room 10 that the second chapter opens onto the seals; the lights of the
+// the covers that the item zones show over a bead, a bottle and the seals; the lights of the
 // room groups that the camera manager shows; the backdrops of the dialog rooms 26, 27 and 30;
 // and the basics (camera, walk plane, floor) of every room from 01 to 14 and 26 to 31.
 #include <string>
@@ -128,14 +128,7 @@ Part world() {
   rows.push_back(roomExit("02_09_exit_05", 9, 5));
   rows.push_back(roomExit("02_10_exit_09", 10, 9));
 
-  // The scripts of the cut-in rooms: the car ride (29), the father's scenes (30) and the
-  // crane's close-up (31).
-  rows.push_back({"02_29_bk", In::Dyn, 29, "", nullptr, nullptr, "02_29_bk.sc", "", at(roomX(29), 1500, 0)});
-  rows.push_back({"02_30_base", In::Dyn, 30, "", nullptr, nullptr, "02_30_base.sc", "", at(roomX(30), 1500, 0)});
-  rows.push_back({"02_31_base", In::Dyn, 31, "", nullptr, nullptr, "02_31_base.sc", "", at(roomX(31), 1500, 0)});
-
-  // Room 03's falling leaf; room 28's second camera, from below the raven's flight.
-  rows.push_back({"02_03_fleaf", In::Dyn, 3, "", nullptr, nullptr, "02_03_fleaf.sc", "", at(roomX(3), 1500, 0)});
+  // Room 28's second camera, from below the raven's flight.
   rows.push_back(roomCamera("02_28_Camera02", 28));
 
   addLights(rows);

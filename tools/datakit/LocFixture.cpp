@@ -73,6 +73,14 @@ std::map<std::string, std::string> g_looks;
 std::string nodeXml(const Row& r) {
   const std::string type = r.type;
   if (type == "camera") return roomCameraNode(r.object, r.pose.x, 45);
+  // A camera that a render target looks through, named as `mesh` names it, on the row's
+  // node placed by the pose.
+  if (type == "rtt_camera")
+    return "    <node name=\"" + std::string(r.object) + "\">\n      <position x=\"" + num(r.pose.x) + "\" y=\"" +
+           num(r.pose.y) + "\" z=\"" + num(r.pose.z) + "\"/>\n      <camera name=\"" + r.mesh +
+           "\" fov=\"45\" aspectRatio=\"1\" projectionType=\"perspective\">\n        <clipping near=\"5\" "
+           "far=\"10000\"/>\n"
+           "      </camera>\n    </node>\n";
   if (type == "particles")
     return "    <node name=\"" + std::string(r.object) + "\">\n      <position x=\"" + num(r.pose.x) + "\" y=\"" +
            num(r.pose.y) + "\" z=\"" + num(r.pose.z) + "\"/>\n      <particleSystem name=\"" + r.object +

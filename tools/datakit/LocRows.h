@@ -34,6 +34,8 @@ struct Pose {
 // added to the node's list (layer 0; "skeleton:anim:move:turn" for a walk's speed and turn
 // rate; "/1" at the end for layer 1).
 // Node type "particles": a particle system of the template that `mesh` names, placed by the pose.
+// Node type "rtt_camera": a camera for a render target, named as `mesh` names it, on the
+// row's node placed by the pose.
 struct Row {
   const char* object;
   In in;

@@ -74,6 +74,20 @@ void walkThere(OBJECT_HANDLE walker, vec3 target, OBJECT_HANDLE walkMesh, vec3 r
             Ogre::Vector3(rotation.x, rotation.y, rotation.z), 0, finalTurn, serviceObject(requester), true);
 }
 
+bool walkAwaited(OBJECT_HANDLE walker, vec3 target, OBJECT_HANDLE walkMesh, vec3 rotation, bool finalTurn,
+                 OBJECT_HANDLE requester) {
+  CGameObject* mesh = serviceObject(walkMesh);
+  if (!hero(walker) || !mesh || !mesh->entity) {
+    String name;
+    ObjectServices::getObjName(requester, name);
+    printLog("\nWARNING: [%s]: the walk to (%g, %g, %g) cannot start, it counts as arrived", name.c_str(), target.x,
+             target.y, target.z);
+    return false;
+  }
+  walkThere(walker, target, walkMesh, rotation, finalTurn, requester);
+  return true;
+}
+
 void turnToward(OBJECT_HANDLE hero, OBJECT_HANDLE target) { ObjectServices::turnHeroTo(hero, target, 0); }
 
 int timerOnce(OBJECT_HANDLE owner, int ms) {

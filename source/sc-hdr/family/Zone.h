@@ -59,6 +59,11 @@ CAnimatableObject* animatable(OBJECT_HANDLE h);
 // zone runs its arrival action right after this returns, unless it waits for the hero.
 void walkThere(OBJECT_HANDLE walker, vec3 target, OBJECT_HANDLE walkMesh, vec3 rotation, bool finalTurn,
                OBJECT_HANDLE requester = 0);
+// The walk that a scene waits for (its arrival moves the scene on): as walkThere, but when
+// it cannot start (no walking hero, no walk mesh) a warning says so and false comes back,
+// and the caller runs the arrival at once, so that nothing waits for ever.
+bool walkAwaited(OBJECT_HANDLE walker, vec3 target, OBJECT_HANDLE walkMesh, vec3 rotation, bool finalTurn,
+                 OBJECT_HANDLE requester);
 // The turn of turn-and-act: the hero turns on the spot to face `target`, reporting to
 // nobody; the zone runs its action right after this returns.
 void turnToward(OBJECT_HANDLE hero, OBJECT_HANDLE target);
