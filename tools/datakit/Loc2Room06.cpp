@@ -22,10 +22,14 @@ Row wideWalk(const char* name, int room) {
 }
 
 void files(const std::string& folder) {
-  const std::vector<std::string> dad = {"04_dad_Bip01", "04_dad_Bip01_Head", "04_dad_rot_01"};
+  // The father, one person of the location: his poses of room 06 and his scenes of room 30
+  // (the helmet in his right hand) on the same bones.
+  const std::vector<std::string> dad = {"04_dad_Bip01", "04_dad_Bip01_Head", "04_dad_rot_01", "04_dad_Bip01_R_Hand"};
   writeBoneRig(folder, "04_dad", dad, {}, true);
   writeBoneRig(folder, "04_dad_poses", dad,
                {{"sstatic", 2.0f}, {"sleep_stop", 2.0f}, {"sevil", 1.5f}, {"sevil_rot", 1.0f}}, false);
+  writeBoneRig(folder, "04_dad_scenes", dad,
+               {{"hlem", 3.0f}, {"hlem_rot", 1.0f}, {"sleep", 2.0f}, {"sleep_rot", 1.0f}}, false);
   writeBoneRig(folder, "02_bride", {"02_bride_Bip01", "02_bride_Bip01_Head", "02_bride_rot_01"}, {}, true);
   const std::vector<std::string> door = {"02_09_door1_bone"};
   writeBoneRig(folder, "02_09_door1", door, {}, true);
@@ -43,7 +47,8 @@ Part rooms06And09() {
       {"02_06_green_smoke", In::Dyn, 6, "particles", "00_gi_pick", nullptr, nullptr, "", at(x6 - 150, 200, 120)},
       {"04_dad", In::Cast, 0, "T_ANIM_OBJ", "04_dad.mesh", nullptr, nullptr, "", at(x6 + 100, 250, 0),
        "04_dad_poses.skeleton:sstatic,04_dad_poses.skeleton:sleep_stop,04_dad_poses.skeleton:sevil,"
-       "04_dad_poses.skeleton:sevil_rot/1"},
+       "04_dad_poses.skeleton:sevil_rot/1,04_dad_scenes.skeleton:hlem,04_dad_scenes.skeleton:hlem_rot/1,"
+       "04_dad_scenes.skeleton:sleep,04_dad_scenes.skeleton:sleep_rot/1"},
       zone("02_06_az_dad", "02_06_az_dad.sc", 6, zoneAt(x6 + 100)),
       {"02_dad_sevil", In::Dyn, 6, "", nullptr, nullptr, "02_dad_sevil.sc", "", kAt0},
       {"02_bride", In::Cast, 0, "T_ANIM_OBJ", "02_bride.mesh", nullptr, nullptr, "", at(x9 + 100, 300, 0)},

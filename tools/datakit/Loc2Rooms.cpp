@@ -26,11 +26,8 @@ void writeFiles(const std::string& folder) {
   writeBoneRig(folder, "01_20_moveobj1_07", car, {{"07", 4.0f}}, false);
   writeBoneRig(folder, "01_20_car_end_07", car, {{"07", 4.0f}}, false);
   writeBoneRig(folder, "01_20_moveobj4_07", car, {{"07", 4.0f}}, false);
-  // The father of room 30 with his right hand, and his scenes' animations.
-  const std::vector<std::string> dad = {"04_dad_Bip01", "04_dad_Bip01_R_Hand", "04_dad_rot_01"};
-  writeBoneRig(folder, "04_dad", dad, {}, true);
-  writeBoneRig(folder, "04_dad_scenes", dad,
-               {{"hlem", 3.0f}, {"hlem_rot", 1.0f}, {"sleep", 2.0f}, {"sleep_rot", 1.0f}, {"sleep_stop", 1.0f}}, false);
+  // The father of room 30 is the location's one father, with his rig and animations
+  // (Loc2Room06.cpp).
   // The crane arm and the double that hangs on it.
   writeBoneRig(folder, "02_31_cranearm01", {"02_31_cranearm01_bone"}, {}, true);
   writeBoneRig(folder, "02_31_cranearm01_01", {"02_31_cranearm01_bone"}, {{"01", 2.0f}}, false);
@@ -58,9 +55,6 @@ Part rooms() {
        box(roomX(29), 350, 20, 0.5f, 0.3f, 0.2f)},
       // Room 30: the father and the helmet.
       {"02_30_base", In::Dyn, 30, "", nullptr, nullptr, "02_30_base.sc", "", kAt0},
-      {"04_dad", In::Dyn, 30, "T_ANIM_OBJ", "04_dad.mesh", nullptr, nullptr, "", at(x30, 250, 0),
-       "04_dad_scenes.skeleton:hlem,04_dad_scenes.skeleton:hlem_rot/1,04_dad_scenes.skeleton:sleep,"
-       "04_dad_scenes.skeleton:sleep_rot/1,04_dad_scenes.skeleton:sleep_stop"},
       {"02_30_hlem", In::Dyn, 30, "", "00_box.mesh", nullptr, nullptr, "", box(x30 + 80, 250, 20, 0.1f, 0.1f, 0.1f)},
       // Room 31: the crane.
       {"02_31_base", In::Dyn, 31, "", nullptr, nullptr, "02_31_base.sc", "", kAt0},
