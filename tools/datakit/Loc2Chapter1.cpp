@@ -4,6 +4,7 @@
 // to 04. Each step waits long enough for the dialog, scene or fade before it to be over; a
 // step names the object it clicks, which the location's placer finds where its room's camera
 // shows it.
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <string>
@@ -14,6 +15,7 @@
 #include "Replays.h"
 #include "sc-hdr/tables/Gears.h"
 #include "sc-hdr/tables/Jigsaw.h"
+#include "sc-hdr/tables/PegTracks.h"
 
 namespace kit {
 namespace loc {
@@ -144,11 +146,140 @@ void addJigsaw(std::vector<Step>& steps) {
 
 // After the jigsaw the crane lifts its arm and the hero speaks; then the leg from room 01 on
 // the crane, and the gate, which the working crane opens: the crane's close-up (room 31).
-const std::vector<Step> kToTheGate = {
+// Back in room 01 the device, the hero's words on it and his walk to the rope board of room
+// 12.
+const std::vector<Step> kToThePegs = {
     {12000, Act::Click, "02_01_az_leg"},
     {2000, Act::Click, nullptr, replay::readyItemX(0, 1), replay::kReadyItemY},
     {500, Act::Click, "02_01_az_crane"},
     {3000, Act::Click, "02_01_az_to05"},
+    {14000, Act::Click, "02_01_az_dev1"},
+};
+
+// The pegs board's deal in this replay: each peg's place on its track in hundredths, peg 1
+// first, drawn by the location's creation after the jigsaw's.
+constexpr int kDealtPegs[kPegCount] = {92, 80, 44, 83, 83, 14, 40, 87};
+
+struct PegPoint {
+  float x, z;
+};
+PegPoint pegAt(int j) {
+  const PegTrackRow& t = kPegTracks[j];
+  const float f = static_cast<float>(kDealtPegs[j]) / 100;
+  return {t.x1 + f * (t.x2 - t.x1), t.z1 + f * (t.z2 - t.z1)};
+}
+float pegDistance(int a, int b) {
+  const PegPoint p = pegAt(a), q = pegAt(b);
+  return std::hypot(p.x - q.x, p.z - q.z);
+}
+
+// The shortest lacing that the board measures (it starts on one of the first five pegs and
+// is not the pegs' own order), which its rope reaches.
+std::vector<int> shortestLacing() {
+  std::vector<int> order = {0, 1, 2, 3, 4, 5, 6, 7}, best;
+  float shortest = 1e9f;
+  while (std::next_permutation(order.begin(), order.end())) {
+    if (order[0] > 4) continue;
+    float length = 0;
+    for (int i = 0; i + 1 < kPegCount; ++i) length += pegDistance(order[i], order[i + 1]);
+    if (length < shortest) shortest = length, best = order;
+  }
+  return best;
+}
+
+// The rope laced peg after peg: pressed on a peg, carried onto the next (the pointer rests on
+// it so that it has told the board it is under the pointer) and let go there.
+void addPegs(std::vector<Step>& steps) {
+  static std::deque<std::string> names;  // the steps keep pointers into these
+  const std::vector<int> lacing = shortestLacing();
+  int wait = 10000;  // the device's words, the walk and the fade into room 12
+  for (int i = 0; i + 1 < kPegCount; ++i) {
+    const int from = lacing[i], to = lacing[i + 1];
+    names.push_back("02_12_pipka_" + twoDigits(from + 1));
+    const char* a = names.back().c_str();
+    names.push_back("02_12_pipka_" + twoDigits(to + 1));
+    const char* b = names.back().c_str();
+    const Place pa = onBoard(12, pegAt(from).x, pegAt(from).z), pb = onBoard(12, pegAt(to).x, pegAt(to).z);
+    steps.push_back({wait, Act::Move, a, pa.x, pa.y, true});
+    steps.push_back({300, Act::Press, a, pa.x, pa.y, true});
+    steps.push_back({300, Act::Move, b, pb.x, pb.y, true});
+    steps.push_back({300, Act::Release, b, pb.x, pb.y, true});
+    wait = 300;
+  }
+}
+
+// The pegs swing, the view goes back to room 01 and the gate opens. Through it to room 05,
+// on to room 09 and the bride behind her door, whose talk is a dialog of room 26; then room
+// 06 and the father, whose talk (room 27) shows the potion's ingredients. Room 08 first: the
+// crowbar, a wing, two flowers, two roots, the bottle under the book, the bottle by the
+// clip and, the clip slid aside, the flower behind it; the crowbar on the chest of room 09,
+// and room 10 above it; room 07 last: the helmet, three flowers, a bottle, two roots and two
+// wings.
+const std::vector<Step> kTheIngredients = {
+    {12000, Act::Click, "02_01_az_to05"},
+    {4000, Act::Click, "02_05_az_to09"},
+    {5000, Act::Click, "02_09_az_door1"},
+    {16000, Act::Click, "02_09_exit_05"},
+    {4000, Act::Click, "02_05_az_to06"},
+    {5000, Act::Click, "02_06_az_dad"},
+    {14000, Act::Click, "02_06_way_08"},
+    {5000, Act::Click, "02_08_az_crownbar"},
+    {500, Act::Click, "02_08_az_wing_03"},
+    {500, Act::Click, "02_08_az_flower_04"},
+    {500, Act::Click, "02_08_az_root_03"},
+    {500, Act::Click, "02_08_az_root_04"},
+    {500, Act::Click, "02_08_az_book"},
+    {1500, Act::Click, "02_08_az_bottle_02"},
+    {500, Act::Click, "02_08_az_bottle_03"},
+    {500, Act::Click, "02_08_az_clip"},
+    {1500, Act::Click, "02_08_az_flower_05"},
+    {1000, Act::Click, "02_08_exit_06"},
+    {4000, Act::Click, "02_06_exit_05"},
+    {4000, Act::Click, "02_05_az_to09"},
+    {5000, Act::Click, nullptr, replay::readyItemX(0, 1), replay::kReadyItemY},
+    {500, Act::Click, "02_09_az_to10"},
+    {6000, Act::Click, "02_10_az_bottle_04"},
+    {500, Act::Click, "02_10_az_flower_06"},
+    {500, Act::Click, "02_10_az_root_05"},
+    {500, Act::Click, "02_10_az_root_06"},
+    {500, Act::Click, "02_10_az_wing_04"},
+    {500, Act::Click, "02_10_az_wing_05"},
+    {1000, Act::Click, "02_10_exit_09"},
+    {4000, Act::Click, "02_09_exit_05"},
+    {4000, Act::Click, "02_05_az_to06"},
+    {5000, Act::Click, "02_06_way_07"},
+    {5000, Act::Click, "02_07_az_helm"},
+    {500, Act::Click, "02_07_az_flower_01"},
+    {500, Act::Click, "02_07_az_flower_02"},
+    {500, Act::Click, "02_07_az_flower_03"},
+    {500, Act::Click, "02_07_az_bottle_01"},
+    {500, Act::Click, "02_07_az_root_01"},
+    {500, Act::Click, "02_07_az_root_02"},
+    {500, Act::Click, "02_07_az_wing_01"},
+    {500, Act::Click, "02_07_az_wing_02"},
+    {1000, Act::Click, "02_07_exit_06"},
+};
+
+// The potion: the helmet (the last of the five ready items, after the four ingredients) over
+// the fire, then the ingredients one by one (each time the first of those left); the brew
+// hands out the potion, which goes to the father. His scenes (rooms 27 and 30) end at story
+// step 30; room 05's words on the way move it to 31, and the way back to room 01 leads to
+// the car of room 29 instead, whose ride loads location 4.
+const std::vector<Step> kThePotion = {
+    {4000, Act::Click, nullptr, replay::readyItemX(4, 5), replay::kReadyItemY},
+    {500, Act::Click, "02_06_az_kamin"},
+    {2000, Act::Click, nullptr, replay::readyItemX(0, 4), replay::kReadyItemY},
+    {500, Act::Click, "02_06_az_kamin"},
+    {1500, Act::Click, nullptr, replay::readyItemX(0, 3), replay::kReadyItemY},
+    {500, Act::Click, "02_06_az_kamin"},
+    {1500, Act::Click, nullptr, replay::readyItemX(0, 2), replay::kReadyItemY},
+    {500, Act::Click, "02_06_az_kamin"},
+    {1500, Act::Click, nullptr, replay::readyItemX(0, 1), replay::kReadyItemY},
+    {500, Act::Click, "02_06_az_kamin"},
+    {8000, Act::Click, nullptr, replay::readyItemX(0, 1), replay::kReadyItemY},
+    {500, Act::Click, "02_06_az_dad"},
+    {30000, Act::Click, "02_06_exit_05"},
+    {8000, Act::Click, "02_05_az_to01"},
 };
 
 std::vector<Step> chapter1Steps(const replay::Placer& place) {
@@ -156,7 +287,10 @@ std::vector<Step> chapter1Steps(const replay::Placer& place) {
   addGears(steps, place);
   steps.insert(steps.end(), kToTheJigsaw.begin(), kToTheJigsaw.end());
   addJigsaw(steps);
-  steps.insert(steps.end(), kToTheGate.begin(), kToTheGate.end());
+  steps.insert(steps.end(), kToThePegs.begin(), kToThePegs.end());
+  addPegs(steps);
+  steps.insert(steps.end(), kTheIngredients.begin(), kTheIngredients.end());
+  steps.insert(steps.end(), kThePotion.begin(), kThePotion.end());
   return steps;
 }
 
@@ -164,6 +298,8 @@ std::vector<Step> chapter1Steps(const replay::Placer& place) {
 std::string deals() {
   std::string s = "02_13_base";
   for (int d : kDealtJigsaw) s += " " + std::to_string(d);
+  s += "\n02_12_rectbk";
+  for (int d : kDealtPegs) s += " " + std::to_string(d);
   return s + "\n";
 }
 

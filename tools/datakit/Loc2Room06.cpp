@@ -30,6 +30,9 @@ void files(const std::string& folder) {
                {{"sstatic", 2.0f}, {"sleep_stop", 2.0f}, {"sevil", 1.5f}, {"sevil_rot", 1.0f}}, false);
   writeBoneRig(folder, "04_dad_scenes", dad,
                {{"hlem", 3.0f}, {"hlem_rot", 1.0f}, {"sleep", 2.0f}, {"sleep_rot", 1.0f}}, false);
+  // The double's ride on the crane arm of room 31, on his own bones.
+  writeBoneRig(folder, "01_guy1_crane", {"01_guy_Bip01", "01_guy_Bip01_Spine", "01_guy_rot_01", "01_guy_Bip01_R_Hand"},
+               {{"crane", 2.0f}}, false);
   writeBoneRig(folder, "02_bride", {"02_bride_Bip01", "02_bride_Bip01_Head", "02_bride_rot_01"}, {}, true);
   const std::vector<std::string> door = {"02_09_door1_bone"};
   writeBoneRig(folder, "02_09_door1", door, {}, true);
@@ -57,7 +60,7 @@ Part rooms06And09() {
       {"02_26_door1", In::Dyn, 26, "", "00_box.mesh", nullptr, nullptr, "", box(roomX(26), 250, 60, 0.4f, 0.05f, 1)},
       // The hero's double, as location 1's.
       {"01_guy1", In::Cast, 0, "T_ANIM_OBJ", "01_guy1.mesh", nullptr, nullptr, "", at(-400, 300, 0),
-       "01_guy1_kol.skeleton:kol"},
+       "01_guy1_kol.skeleton:kol,01_guy1_crane.skeleton:crane"},
   };
   for (int room : {6, 9, 26})
     for (const Row& r : roomBasics(2, room)) p.rows.push_back(r);

@@ -95,12 +95,11 @@ Part world() {
   addPieces(rows, 4, {"gear_05", "gear_06", "busina_08", "busina_09", "busina_10", "cutter"});
   addCover(rows, 4, "leaf", "busina_09");
   // Rooms 07, 08 and 10: the potion's ingredients, the helmet, the crowbar and the seals.
-  addPieces(rows, 7,
-            {"flower_01", "flower_02", "flower_03", "helm", "bottle_01", "seal_01", "seal_02", "root_01", "root_02",
-             "wing_01", "wing_02"});
+  addPieces(rows, 7, {"flower_01", "flower_02", "flower_03", "helm", "bottle_01", "seal_01"});
+  addPieces(rows, 7, {"seal_02", "root_01", "root_02", "wing_01", "wing_02"}, 130);
   addPieces(rows, 8,
             {"crownbar", "bottle_02", "wing_03", "flower_04", "root_03", "root_04", "seal_03", "seal_04"},
-            -30);  // below the clip's zones
+            130);  // above the clip's zones and its two take zones
   // The book over the second bottle, which the bottles' zones show.
   addCover(rows, 8, "book", "bottle_02");
   // Room 08's bottle and flower by the clip: the pieces; their zones are the clip's part's.
@@ -132,10 +131,21 @@ Part world() {
   rows.push_back(roomCamera("02_28_Camera02", 28));
 
   addLights(rows);
-  // The dialog rooms' backdrops.
-  rows.push_back(dialogCard("02_26_rectdlg1", 26, 0));
-  rows.push_back(dialogCard("02_27_rectdlg1", 27, 0));
-  rows.push_back(dialogCard("02_30_rectdlg1", 30, 0));
+  // The dialog rooms: their cameras past the first and the backdrops that the dialogs'
+  // cameras show.
+  for (int room : {26, 27}) {
+    const std::string prefix = "02_" + twoDigits(room) + "_";
+    for (int cam = 2; cam <= 4; ++cam) {
+      Row c = roomCamera(keep(prefix + "Camera0" + std::to_string(cam)), room);
+      c.pose.x += 40.0f * static_cast<float>(cam - 1);
+      rows.push_back(c);
+    }
+    float x = -140;
+    for (const char* card : {"rectdlg1", "svet1", "rectdlg1b", "svet1b", "rectdlg2", "svet2", "rectdlg2b", "svet2b"}) {
+      rows.push_back(dialogCard(keep(prefix + card), room, x));
+      x += 40;
+    }
+  }
 
   // Room 02's camera and floor where the room stands; its walk plane is the location's.
   for (const Row& r : roomBasics(kLoc, 2))

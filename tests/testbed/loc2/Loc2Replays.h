@@ -72,10 +72,15 @@ inline ::testing::AssertionResult playToTheEnd(float maxSeconds) {
   const std::string log = Runner::log();
   const size_t at = log.find(giveUp);
   if (at != std::string::npos) {
-    const size_t from = log.rfind('\n', at);
-    return ::testing::AssertionFailure() << "the replay fell out of step: "
-                                         << log.substr(from + 1, log.find('\n', at) - from - 1) << " in room "
-                                         << Runner::var("cur_room");
+    auto lineAt = [&](size_t where) {
+      const size_t from = log.rfind('\n', where);
+      return log.substr(from + 1, log.find('\n', where) - from - 1);
+    };
+    // The player's last try says what lay under the pointer instead.
+    const size_t lastTry = log.rfind("Event player can't found", at);
+    return ::testing::AssertionFailure() << "the replay fell out of step: " << lineAt(at) << " in room "
+                                         << Runner::var("cur_room")
+                                         << (lastTry == std::string::npos ? "" : " (" + lineAt(lastTry) + ")");
   }
   if (!ended) return ::testing::AssertionFailure() << "the replay did not end in " << maxSeconds << " s";
   return ::testing::AssertionSuccess();
