@@ -19,9 +19,10 @@ Row zone(const char* name, const char* script, int room, Pose pose) {
 Row prop(const char* name, int room, const char* mesh, Pose pose) {
   return {name, In::Dyn, room, "", mesh, nullptr, nullptr, "", pose};
 }
-// A walk plane of room 01, 2500 units square.
+// A walk plane of room 01, 4000 units square: it reaches the place where a started game
+// puts the hero, (285, -1400).
 Row wideWalk(const char* name) {
-  return {name, In::Static, 1, "", "00_wp_flat.mesh", nullptr, nullptr, "", box(0, 0, 0, 2.5f, 2.5f, 1)};
+  return {name, In::Static, 1, "", "00_wp_flat.mesh", nullptr, nullptr, "", box(0, 0, 0, 4, 4, 1)};
 }
 
 const std::vector<std::string> kRavenBones = {"voron_Bip01", "voron_Bip01_Head"};

@@ -31,6 +31,21 @@ inline std::map<std::string, std::string> chapterStartVars(int progress) {
   return vars;
 }
 
+// Location 2 as its first chapter leaves it for the second: story step 80 and what the
+// first chapter set that the second relies on (the game's chapter skip sets the same).
+inline std::map<std::string, std::string> chapter2StartVars() {
+  std::map<std::string, std::string> vars = chapterStartVars(80);
+  for (const char* v : {"02_01_kust", "02_01_barrel", "02_01_az_to05", "02_09_sunduk", "02_06_az_kamin_helm",
+                        "02_06_az_kamin_wing", "02_06_az_kamin_root", "02_06_az_kamin_bottle",
+                        "02_06_az_kamin_flower", "02_08_az_bottle_03", "02_08_az_flower_05"})
+    vars[std::string("var.") + v] = "1";
+  vars["var.02_01_crane"] = "4";
+  vars["var.02_01_raven"] = "2";
+  vars["var.02_06_dad"] = "2";
+  vars["var.02_06_az_kamin_ingr"] = "4";
+  return vars;
+}
+
 // The tutorial looks up location 1's plate and papers wherever it is created; elsewhere they
 // are missing.
 inline const std::vector<std::string> kTutorialLookups = {"Can't find object [01_03_az_plate] by name!",
