@@ -103,11 +103,31 @@ std::vector<Step> chapter2Steps() {
   return steps;
 }
 
+// The same chapter continued from the menu with the profile of the chapter's first save
+// (its third task, which runs before any step of the player): Continue in the main menu,
+// held as a player holds the button so that the menus see it at any frame rate, then the
+// chapter's steps from the loading window on.
+constexpr float kContinueX = 0.5f, kContinueY = 0.385f;  // the main menu's Continue
+
+std::vector<Step> continueSteps() {
+  std::vector<Step> steps = {
+      {2000, Act::Move, nullptr, kContinueX, kContinueY},
+      {200, Act::Press, nullptr, kContinueX, kContinueY},
+      {300, Act::Release, nullptr, kContinueX, kContinueY},
+  };
+  const std::vector<Step> chapter = chapter2Steps();
+  steps.insert(steps.end(), chapter.begin(), chapter.end());
+  steps[3].waitMs = 4000;  // the loader's fade into the location comes first
+  return steps;
+}
+
 Part chapter2() {
   Part p;
   p.files = [](const std::string& folder) {
     const std::vector<Row> rows = rowsOf(registeredParts(2));
-    writeText(folder + "/loc2_chapter2.game.env", replay::gameEnv(chapter2Steps(), roomPlacer(2, rows)));
+    const replay::Placer place = roomPlacer(2, rows);
+    writeText(folder + "/loc2_chapter2.game.env", replay::gameEnv(chapter2Steps(), place));
+    writeText(folder + "/loc2_chapter2_continue.game.env", replay::gameEnv(continueSteps(), place));
   };
   return p;
 }
