@@ -122,11 +122,11 @@ void addGears(std::vector<Step>& steps, const replay::Placer& place) {
 // numbers, the same at any frame length.
 constexpr int kDealtJigsaw[kJigsawParts] = {1, 3, 7, 4, 0, 8, 2, 6, 5};
 
-// Where room `room`'s camera shows the point (bx, bz) of the room's board.
+// Where room `room`'s camera shows the point (bx, bz) of the room's board, on the grid of
+// hundredths.
 Place onBoard(int room, float bx, float bz) {
-  const Pose b = boardPose(room);
   float x = 0, y = 0;
-  replay::roomView(roomX(room), b.x + b.sx * bx, b.y, b.z + b.sz * bz, x, y);
+  boardView(room, bx, bz, x, y);
   return rounded(x, y);
 }
 

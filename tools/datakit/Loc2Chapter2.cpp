@@ -68,17 +68,6 @@ const Slide kSortingSlides[] = {
     {6, 1}, {11, 6}
 };
 
-struct Place {
-  float x, y;
-};
-// Where room 14's camera shows the board's place p.
-Place placeOnBoard(int p) {
-  const Pose b = boardPose(14);
-  float x = 0, y = 0;
-  replay::roomView(roomX(14), b.x + b.sx * kSortColumnX[p % kSortColumns], b.y,
-                   b.z + b.sz * kSortRowZ[p / kSortColumns], x, y);
-  return {x, y};
-}
 
 // Each slide: a click on the piece's place selects it, a click on the free place slides it
 // there (a tenth of a second).
@@ -88,8 +77,9 @@ void addSorting(std::vector<Step>& steps) {
   for (const Slide& s : kSortingSlides) {
     for (int p : {s.from, s.to}) {
       names.push_back("02_14_az_place" + twoDigits(p + 1));
-      const Place at = placeOnBoard(p);
-      steps.push_back({wait, Act::Click, names.back().c_str(), at.x, at.y, true});
+      float x = 0, y = 0;
+      boardView(14, kSortColumnX[p % kSortColumns], kSortRowZ[p / kSortColumns], x, y);
+      steps.push_back({wait, Act::Click, names.back().c_str(), x, y, true});
       wait = 300;
     }
     wait = 400;
@@ -103,31 +93,16 @@ std::vector<Step> chapter2Steps() {
   return steps;
 }
 
-// The same chapter continued from the menu with the profile of the chapter's first save
-// (its third task, which runs before any step of the player): Continue in the main menu,
-// held as a player holds the button so that the menus see it at any frame rate, then the
-// chapter's steps from the loading window on.
-constexpr float kContinueX = 0.5f, kContinueY = 0.385f;  // the main menu's Continue
-
-std::vector<Step> continueSteps() {
-  std::vector<Step> steps = {
-      {2000, Act::Move, nullptr, kContinueX, kContinueY},
-      {200, Act::Press, nullptr, kContinueX, kContinueY},
-      {300, Act::Release, nullptr, kContinueX, kContinueY},
-  };
-  const std::vector<Step> chapter = chapter2Steps();
-  steps.insert(steps.end(), chapter.begin(), chapter.end());
-  steps[3].waitMs = 4000;  // the loader's fade into the location comes first
-  return steps;
-}
-
 Part chapter2() {
   Part p;
   p.files = [](const std::string& folder) {
     const std::vector<Row> rows = rowsOf(registeredParts(2));
     const replay::Placer place = roomPlacer(2, rows);
     writeText(folder + "/loc2_chapter2.game.env", replay::gameEnv(chapter2Steps(), place));
-    writeText(folder + "/loc2_chapter2_continue.game.env", replay::gameEnv(continueSteps(), place));
+    // The same after the main menu's Continue with the profile of the chapter's first save
+    // (its third task, which runs before any step of the player).
+    writeText(folder + "/loc2_chapter2_continue.game.env",
+              replay::gameEnv(replay::afterContinue(chapter2Steps()), place));
   };
   return p;
 }

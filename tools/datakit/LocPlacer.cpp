@@ -52,5 +52,10 @@ std::function<bool(const std::string&, float&, float&)> roomPlacer(int location,
   };
 }
 
+bool boardView(int room, float bx, float bz, float& x, float& y) {
+  const Pose b = boardPose(room);
+  return replay::roomView(roomX(room), b.x + b.sx * bx, b.y, b.z + b.sz * bz, x, y);
+}
+
 }  // namespace loc
 }  // namespace kit

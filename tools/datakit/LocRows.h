@@ -173,6 +173,10 @@ std::vector<Row> rowsOf(const std::vector<Part>& parts, const std::vector<Row>& 
 // placer.
 std::function<bool(const std::string&, float&, float&)> roomPlacer(int location, const std::vector<Row>& rows);
 
+// Where room `room`'s camera shows the point (bx, bz) of the room's board (boardPose; board
+// units, z up), as fractions of the window.
+bool boardView(int room, float bx, float bz, float& x, float& y);
+
 // A part registers itself for its location from a file of its own:
 //   static const kit::loc::RegisterPart reg(2, 100, &partOfMine);
 // Parts are written in the order of `order`, then of registration; the kit's base part of

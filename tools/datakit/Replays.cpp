@@ -43,6 +43,18 @@ bool roomView(float cameraX, float px, float py, float pz, float& x, float& y) {
   return true;
 }
 
+std::vector<Step> afterContinue(const std::vector<Step>& chapter) {
+  constexpr float kContinueX = 0.5f, kContinueY = 0.385f;  // the main menu's Continue
+  std::vector<Step> steps = {
+      {2000, Act::Move, nullptr, kContinueX, kContinueY},
+      {200, Act::Press, nullptr, kContinueX, kContinueY},
+      {300, Act::Release, nullptr, kContinueX, kContinueY},
+  };
+  steps.insert(steps.end(), chapter.begin(), chapter.end());
+  if (!chapter.empty()) steps[3].waitMs = 4000;  // the loader's fade into the location comes first
+  return steps;
+}
+
 std::string gameEnv(const std::vector<Step>& steps, const Placer& place) {
   std::string out = "//ENGINE EVENT PLAYER FILE\n";
   int time = 0;

@@ -41,6 +41,11 @@ constexpr float readyItemX(int k, int ready) {
 }
 constexpr float kReadyItemY = 0.8233333f + 0.0833333f;
 
+// A chapter's steps continued from the main menu: Continue, held as a player holds the
+// button so that the menus see it at any frame rate, then the chapter's steps, the first of
+// them after the loader's fade into the location.
+std::vector<Step> afterContinue(const std::vector<Step>& chapter);
+
 // The event player's file for the steps; throws when a step names an object that `place`
 // does not know.
 std::string gameEnv(const std::vector<Step>& steps, const Placer& place);

@@ -56,8 +56,8 @@ TEST(Loc2Chapter2Game, TheGameBinaryContinuesTheChapterFromItsFirstSaveToLocatio
   const std::string text = log();
   ASSERT_TRUE(arrived) << "waited " << kChapterWait.count() << " s for the load of location 4; the room moves were "
                        << ::testing::PrintToString(tb::roomMoves(text));
-  // Continue: the menu asked the loader for the saved location, restored.
-  EXPECT_NE(text.find("Message 7 (1001) in script 00_loader.sc"), std::string::npos);
+  // Continue: the menu asked the loader for the saved location 2, restored.
+  EXPECT_NE(text.find("Message 7 (1002) in script 00_loader.sc"), std::string::npos);
   EXPECT_EQ(text.find("Event player can't found"), std::string::npos);
   EXPECT_EQ(text.find("Exception in script"), std::string::npos);
   const size_t loc4 = text.find("Scene 04_location_start.scene loaded");
