@@ -76,10 +76,8 @@ const std::vector<Step> kToTheGears = {
 // Back from the gears board: the can, emptied into the barrel, and the can from the barrel
 // to the crane, which takes the view to the jigsaw of room 13.
 const std::vector<Step> kToTheJigsaw = {
-    {9000, Act::Click, "02_01_az_can"},
-    {2000, Act::Click, nullptr, replay::readyItemX(0, 1), replay::kReadyItemY},
-    {500, Act::Click, "02_01_az_barrel"},
-    {2000, Act::Click, nullptr, replay::readyItemX(0, 1), replay::kReadyItemY},
+    {9000, Act::Click, "02_01_az_can"},   {2000, Act::Click, nullptr, replay::readyItemX(0, 1), replay::kReadyItemY},
+    {500, Act::Click, "02_01_az_barrel"}, {2000, Act::Click, nullptr, replay::readyItemX(0, 1), replay::kReadyItemY},
     {500, Act::Click, "02_01_az_crane"},
 };
 
@@ -111,8 +109,7 @@ void addGears(std::vector<Step>& steps, const replay::Placer& place) {
     names.push_back("02_11_gear" + twoDigits(k + 1));
     float x = 0, y = 0;
     place(names.back(), x, y);
-    addDrag(steps, wait, names.back().c_str(), rounded(x, y), kGears[k].x, kGears[k].z, kGearPegs[k].x,
-            kGearPegs[k].z);
+    addDrag(steps, wait, names.back().c_str(), rounded(x, y), kGears[k].x, kGears[k].z, kGearPegs[k].x, kGearPegs[k].z);
     wait = 600;
   }
 }
@@ -149,10 +146,8 @@ void addJigsaw(std::vector<Step>& steps) {
 // Back in room 01 the device, the hero's words on it and his walk to the rope board of room
 // 12.
 const std::vector<Step> kToThePegs = {
-    {12000, Act::Click, "02_01_az_leg"},
-    {2000, Act::Click, nullptr, replay::readyItemX(0, 1), replay::kReadyItemY},
-    {500, Act::Click, "02_01_az_crane"},
-    {3000, Act::Click, "02_01_az_to05"},
+    {12000, Act::Click, "02_01_az_leg"},  {2000, Act::Click, nullptr, replay::readyItemX(0, 1), replay::kReadyItemY},
+    {500, Act::Click, "02_01_az_crane"},  {3000, Act::Click, "02_01_az_to05"},
     {14000, Act::Click, "02_01_az_dev1"},
 };
 

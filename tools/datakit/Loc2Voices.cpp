@@ -18,8 +18,8 @@ constexpr int kLoc = 2;
 constexpr int kSharedCommentsLast = 10004;
 
 const char* const kLines[] = {"A crane, and no one to work it.", "That bird is watching me.",
-                              "The thorns are too thick.",      "This gate will not move.",
-                              "Something glints over there.",   "I should look around."};
+                              "The thorns are too thick.",       "This gate will not move.",
+                              "Something glints over there.",    "I should look around."};
 
 bool ownVoice(int id) { return id > kSharedCommentsLast; }
 

@@ -60,11 +60,11 @@ void addCover(std::vector<Row>& rows, int room, const char* name, const char* pi
   float x = middle(room), z = 40;
   for (const Row& r : rows)
     if (under == r.object) x = r.pose.x, z = r.pose.z;
-  rows.push_back({keep(object), In::Dyn, room, "", "00_box.mesh", nullptr, nullptr, "",
-                  box(x, 150, z, 0.3f, 0.1f, 0.3f)});
+  rows.push_back(
+      {keep(object), In::Dyn, room, "", "00_box.mesh", nullptr, nullptr, "", box(x, 150, z, 0.3f, 0.1f, 0.3f)});
   rows.push_back({keep(zone), In::Dyn, room, "", "00_box.mesh", nullptr, "00_move_side_zone.sc",
-                  keep("cur_cam=1;no_hide=0;time=1;open_obj_00_name=" + under + ";move_parts_num=1;move_obj_00=" +
-                       object + ";move_obj_00_x=60;start_obj_00=0;end_obj_00=1"),
+                  keep("cur_cam=1;no_hide=0;time=1;open_obj_00_name=" + under +
+                       ";move_parts_num=1;move_obj_00=" + object + ";move_obj_00_x=60;start_obj_00=0;end_obj_00=1"),
                   box(x, -60, z, 0.45f, 0.45f, 0.45f)});
 }
 
@@ -97,8 +97,7 @@ Part world() {
   // Rooms 07, 08 and 10: the potion's ingredients, the helmet, the crowbar and the seals.
   addPieces(rows, 7, {"flower_01", "flower_02", "flower_03", "helm", "bottle_01", "seal_01"});
   addPieces(rows, 7, {"seal_02", "root_01", "root_02", "wing_01", "wing_02"}, 130);
-  addPieces(rows, 8,
-            {"crownbar", "bottle_02", "wing_03", "flower_04", "root_03", "root_04", "seal_03", "seal_04"},
+  addPieces(rows, 8, {"crownbar", "bottle_02", "wing_03", "flower_04", "root_03", "root_04", "seal_03", "seal_04"},
             130);  // above the clip's zones and its two take zones
   // The book over the second bottle, which the bottles' zones show.
   addCover(rows, 8, "book", "bottle_02");

@@ -24,8 +24,12 @@ Pose worldPose(const std::vector<Row>& rows, const Row& r) {
   Pose p = r.pose;
   for (const Row* up = r.parent ? rowNamed(rows, r.parent) : nullptr; up;
        up = up->parent ? rowNamed(rows, up->parent) : nullptr) {
-    p = Pose{up->pose.x + up->pose.sx * p.x, up->pose.y + up->pose.sy * p.y, up->pose.z + up->pose.sz * p.z,
-             up->pose.sx * p.sx, up->pose.sy * p.sy, up->pose.sz * p.sz};
+    p = Pose{up->pose.x + up->pose.sx * p.x,
+             up->pose.y + up->pose.sy * p.y,
+             up->pose.z + up->pose.sz * p.z,
+             up->pose.sx * p.sx,
+             up->pose.sy * p.sy,
+             up->pose.sz * p.sz};
   }
   return p;
 }

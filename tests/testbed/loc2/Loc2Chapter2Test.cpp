@@ -22,8 +22,8 @@
 
 namespace {
 
-using loc2::Runner;
 using loc2::framesFor;
+using loc2::Runner;
 
 // The moves of the second chapter: through the gate to the father of room 06 and his sleep
 // (room 30, back to room 06), the seals of rooms 07, 08 and 10, the door of room 09 and the

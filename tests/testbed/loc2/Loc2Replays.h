@@ -36,8 +36,8 @@ inline std::map<std::string, std::string> chapterStartVars(int progress) {
 inline std::map<std::string, std::string> chapter2StartVars() {
   std::map<std::string, std::string> vars = chapterStartVars(80);
   for (const char* v : {"02_01_kust", "02_01_barrel", "02_01_az_to05", "02_09_sunduk", "02_06_az_kamin_helm",
-                        "02_06_az_kamin_wing", "02_06_az_kamin_root", "02_06_az_kamin_bottle",
-                        "02_06_az_kamin_flower", "02_08_az_bottle_03", "02_08_az_flower_05"})
+                        "02_06_az_kamin_wing", "02_06_az_kamin_root", "02_06_az_kamin_bottle", "02_06_az_kamin_flower",
+                        "02_08_az_bottle_03", "02_08_az_flower_05"})
     vars[std::string("var.") + v] = "1";
   vars["var.02_01_crane"] = "4";
   vars["var.02_01_raven"] = "2";

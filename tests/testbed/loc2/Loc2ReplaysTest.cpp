@@ -31,8 +31,8 @@
 
 namespace {
 
-using loc2::Runner;
 using loc2::framesFor;
+using loc2::Runner;
 
 // Where the jigsaw put each part, as indices of the side places.
 std::vector<int> jigsawDeal() {
@@ -61,17 +61,27 @@ std::vector<int> pegsDeal() {
 // 05 and the bride of room 09 (her talk in room 26), the father of room 06 (his talk in room
 // 27), rooms 08, 09, 10 and 07 for the ingredients, the father's scenes (room 27, then room
 // 30 by its own camera) and the way from room 05 to the car of room 29.
-const std::vector<int> kChapter1Moves = {
-    82801, 80101, 80201, 8101,  80401, 8101,  80301, 8101,  82801, 82802, 80101, 81101, 80101,
-    81301, 80101, 83101, 80101, 81201, 80101, 80501, 80901, 82602, 8501,  80601, 82703, 80801,
-    8601,  8501,  80901, 81001, 8901,  8501,  80601, 80701, 8601,  82703, 8501,  82901};
+const std::vector<int> kChapter1Moves = {82801, 80101, 80201, 8101,  80401, 8101,  80301, 8101,  82801, 82802,
+                                         80101, 81101, 80101, 81301, 80101, 83101, 80101, 81201, 80101, 80501,
+                                         80901, 82602, 8501,  80601, 82703, 80801, 8601,  8501,  80901, 81001,
+                                         8901,  8501,  80601, 80701, 8601,  82703, 8501,  82901};
 
 // What the first chapter leaves that the second relies on.
-const std::vector<std::pair<std::string, int>> kChapter1Leaves = {
-    {"02_01_kust", 1},          {"02_01_crane", 4},          {"02_01_raven", 2},         {"02_01_barrel", 1},
-    {"02_01_az_to05", 1},       {"02_09_sunduk", 1},         {"02_06_dad", 2},           {"02_06_az_kamin_helm", 1},
-    {"02_06_az_kamin_ingr", 4}, {"02_06_az_kamin_wing", 1},  {"02_06_az_kamin_root", 1}, {"02_06_az_kamin_bottle", 1},
-    {"02_06_az_kamin_flower", 1}, {"02_08_az_bottle_03", 1}, {"02_08_az_flower_05", 1}};
+const std::vector<std::pair<std::string, int>> kChapter1Leaves = {{"02_01_kust", 1},
+                                                                  {"02_01_crane", 4},
+                                                                  {"02_01_raven", 2},
+                                                                  {"02_01_barrel", 1},
+                                                                  {"02_01_az_to05", 1},
+                                                                  {"02_09_sunduk", 1},
+                                                                  {"02_06_dad", 2},
+                                                                  {"02_06_az_kamin_helm", 1},
+                                                                  {"02_06_az_kamin_ingr", 4},
+                                                                  {"02_06_az_kamin_wing", 1},
+                                                                  {"02_06_az_kamin_root", 1},
+                                                                  {"02_06_az_kamin_bottle", 1},
+                                                                  {"02_06_az_kamin_flower", 1},
+                                                                  {"02_08_az_bottle_03", 1},
+                                                                  {"02_08_az_flower_05", 1}};
 
 TEST(Loc2Chapter1, TheReplayPlaysTheChapterToLocation4) {
   if (const char* ms = std::getenv("KRO_REPLAY_FRAME_MS")) Runner::setFrameSeconds(std::strtof(ms, nullptr) / 1000);
