@@ -68,21 +68,8 @@ Row dialogRoomObject(const char* name) {
 }
 
 // The same chapter continued from the menu with the profile of the chapter's first save
-// (its first task, which ran in room 01 before any step of the player): Continue in the
-// main menu, held as a player holds the button so that the menus see it at any frame rate,
-// then the chapter's steps from the loading window on.
-constexpr float kContinueX = 0.5f, kContinueY = 0.385f;  // the main menu's Continue
-
-std::vector<Step> continueSteps() {
-  std::vector<Step> steps = {
-      {2000, Act::Move, nullptr, kContinueX, kContinueY},
-      {200, Act::Press, nullptr, kContinueX, kContinueY},
-      {300, Act::Release, nullptr, kContinueX, kContinueY},
-  };
-  steps.insert(steps.end(), kChapter3.begin(), kChapter3.end());
-  steps[3].waitMs = 4000;  // the loader's fade into the location comes first
-  return steps;
-}
+// (its first task, which ran in room 01 before any step of the player).
+std::vector<Step> continueSteps() { return replay::afterContinue(kChapter3); }
 
 std::vector<Row> chapter3Rows() {
   return {

@@ -2,7 +2,6 @@
 // written into the fixture folder as event player files ("<name>.game.env"; a test copies
 // one to "game.env" and starts the game with -play), and the room exits they take. A step
 // that names an object points at the object's node where its room's camera shows it.
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -50,24 +49,6 @@ std::vector<Row> allRows() {
   return rowsOf({partBase(), partChars(), partTakes(), partPuzzles(), partEffects(), partScenes()}, exitRows());
 }
 
-const Row* rowNamed(const std::vector<Row>& rows, const std::string& name) {
-  for (const Row& r : rows)
-    if (name == r.object) return &r;
-  return nullptr;
-}
-
-// Where a row stands in the world: a row inside a parent's node is placed, scaled, by the
-// parent's pose (the fixture's parents are not turned).
-Pose worldPose(const std::vector<Row>& rows, const Row& r) {
-  Pose p = r.pose;
-  for (const Row* up = r.parent ? rowNamed(rows, r.parent) : nullptr; up;
-       up = up->parent ? rowNamed(rows, up->parent) : nullptr) {
-    p = Pose{up->pose.x + up->pose.sx * p.x, up->pose.y + up->pose.sy * p.y, up->pose.z + up->pose.sz * p.z,
-             up->pose.sx * p.sx, up->pose.sy * p.sy, up->pose.sz * p.sz};
-  }
-  return p;
-}
-
 void writeReplay(const std::string& folder, const std::string& name, const std::vector<Step>& steps) {
   const std::vector<Row> rows = allRows();
   writeText(folder + "/" + name + ".game.env", replay::gameEnv(steps, roomPlacer(rows)));
@@ -76,23 +57,11 @@ void writeReplay(const std::string& folder, const std::string& name, const std::
 }  // namespace
 
 std::vector<Row> rowsOf(std::initializer_list<Part> parts, const std::vector<Row>& own) {
-  std::vector<Row> rows;
-  for (const Part& p : parts) rows.insert(rows.end(), p.rows.begin(), p.rows.end());
-  rows.insert(rows.end(), own.begin(), own.end());
-  return rows;
+  return loc::rowsOf(std::vector<Part>(parts), own);
 }
 
 std::function<bool(const std::string&, float&, float&)> roomPlacer(const std::vector<Row>& rows) {
-  return [&rows](const std::string& object, float& x, float& y) {
-    const Row* r = rowNamed(rows, object);
-    if (!r) return false;
-    char camera[32];
-    std::snprintf(camera, sizeof camera, "01_%02d_Camera01", r->room);
-    // A room whose camera is no row (it comes with other nodes) has it where it stands.
-    const Row* cam = rowNamed(rows, camera);
-    const Pose p = worldPose(rows, *r);
-    return replay::roomView(cam ? cam->pose.x : roomX(r->room), p.x, p.y, p.z, x, y);
-  };
+  return loc::roomPlacer(1, rows);
 }
 
 Part partReplay() {

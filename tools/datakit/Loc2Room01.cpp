@@ -19,9 +19,10 @@ Row zone(const char* name, const char* script, int room, Pose pose) {
 Row prop(const char* name, int room, const char* mesh, Pose pose) {
   return {name, In::Dyn, room, "", mesh, nullptr, nullptr, "", pose};
 }
-// A walk plane of room 01, 2500 units square.
+// A walk plane of room 01, 4000 units square: it reaches the place where a started game
+// puts the hero, (285, -1400).
 Row wideWalk(const char* name) {
-  return {name, In::Static, 1, "", "00_wp_flat.mesh", nullptr, nullptr, "", box(0, 0, 0, 2.5f, 2.5f, 1)};
+  return {name, In::Static, 1, "", "00_wp_flat.mesh", nullptr, nullptr, "", box(0, 0, 0, 4, 4, 1)};
 }
 
 const std::vector<std::string> kRavenBones = {"voron_Bip01", "voron_Bip01_Head"};
@@ -60,8 +61,9 @@ Part room01() {
       zone("02_01_az_crane", "02_01_az_crane.sc", 1, zoneAt(-200)),
       zone("02_01_az_dev1", "02_01_az_dev1.sc", 1, zoneAt(-100)),
       zone("02_01_az_raven", "02_01_az_raven.sc", 1, zoneAt(100)),
-      prop("02_01_az_to02", 1, "00_box.mesh", box(150, -300, 40, 0.4f, 0.4f, 0.4f)),
-      prop("02_01_az_to04", 1, "00_box.mesh", box(-150, -300, 40, 0.4f, 0.4f, 0.4f)),
+      // The ways on to rooms 02 and 04, which the crane hides in its close-up.
+      wayOn("02_01_az_to02", 1, 2, 150),
+      wayOn("02_01_az_to04", 1, 4, -150),
       prop("02_01_raven", 1, "02_01_raven.mesh", at(100, 200, 120)),
       // The gear is its own relay: the landing hands it to the inventory through it.
       {"02_01_rgear", In::Dyn, 1, "", "00_box.mesh", nullptr, "02_01_rgear.sc", "",

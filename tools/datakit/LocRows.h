@@ -164,6 +164,19 @@ std::string stringXml(int id, const std::string& text);
 // part that needs a room may give its basics.
 std::vector<Row> roomBasics(int location, int room);
 
+// The rows of `parts` in their order, then `own`: what a replay's placer looks objects up in
+// (the first row of a name wins, as in the written scenes).
+std::vector<Row> rowsOf(const std::vector<Part>& parts, const std::vector<Row>& own = {});
+// Where a replay's pointer goes for an object of location `location`'s `rows` (a
+// replay::Placer; LocPlacer.cpp): on its node, within its parent's node (a board's piece in
+// its board), as its room's first camera "LL_RR_Camera01" shows it. The rows must outlive the
+// placer.
+std::function<bool(const std::string&, float&, float&)> roomPlacer(int location, const std::vector<Row>& rows);
+
+// Where room `room`'s camera shows the point (bx, bz) of the room's board (boardPose; board
+// units, z up), as fractions of the window.
+bool boardView(int room, float bx, float bz, float& x, float& y);
+
 // A part registers itself for its location from a file of its own:
 //   static const kit::loc::RegisterPart reg(2, 100, &partOfMine);
 // Parts are written in the order of `order`, then of registration; the kit's base part of

@@ -43,13 +43,28 @@ bool roomView(float cameraX, float px, float py, float pz, float& x, float& y) {
   return true;
 }
 
+std::vector<Step> afterContinue(const std::vector<Step>& chapter) {
+  constexpr float kContinueX = 0.5f, kContinueY = 0.385f;  // the main menu's Continue
+  std::vector<Step> steps = {
+      {2000, Act::Move, nullptr, kContinueX, kContinueY},
+      {200, Act::Press, nullptr, kContinueX, kContinueY},
+      {300, Act::Release, nullptr, kContinueX, kContinueY},
+  };
+  steps.insert(steps.end(), chapter.begin(), chapter.end());
+  if (!chapter.empty()) steps[3].waitMs = 4000;  // the loader's fade into the location comes first
+  return steps;
+}
+
 std::string gameEnv(const std::vector<Step>& steps, const Placer& place) {
   std::string out = "//ENGINE EVENT PLAYER FILE\n";
   int time = 0;
   for (const Step& st : steps) {
     float x = st.x, y = st.y;
     const std::string object = st.object ? st.object : "null";
-    if (st.object && !place(st.object, x, y)) throw std::runtime_error(std::string("a replay step names ") + st.object);
+    float px = 0, py = 0;
+    if (st.object && !place(st.object, px, py))
+      throw std::runtime_error(std::string("a replay step names ") + st.object);
+    if (st.object && !st.atPlace) x = px, y = py;
     time += st.waitMs;
     switch (st.act) {
       case Act::Move: out += line(time, -1, "mov", x, y, object); break;

@@ -19,6 +19,9 @@ struct Step {
   Act act;
   const char* object;  // the object to point at; nullptr: the place (x, y) of the view
   float x = 0.5f, y = 0.5f;  // that place, as fractions of the window
+  // The pointer goes to (x, y) although the step names an object: a piece that its board
+  // has moved from where its row puts it, named for the event player's check.
+  bool atPlace = false;
 };
 
 // Where the pointer goes for an object: false when the object is unknown.
@@ -37,6 +40,11 @@ constexpr float readyItemX(int k, int ready) {
          0.0625f;
 }
 constexpr float kReadyItemY = 0.8233333f + 0.0833333f;
+
+// A chapter's steps continued from the main menu: Continue, held as a player holds the
+// button so that the menus see it at any frame rate, then the chapter's steps, the first of
+// them after the loader's fade into the location.
+std::vector<Step> afterContinue(const std::vector<Step>& chapter);
 
 // The event player's file for the steps; throws when a step names an object that `place`
 // does not know.

@@ -59,9 +59,11 @@ class Loc2Zones : public ::testing::Test {
   static void SetUpTestSuite() {
     if (s_started) return;
     s_started = true;
-    ASSERT_TRUE(tb::startZonesOn(
-        "loc2_zones", tb::locStartVars(2, 1, 0),
-        tb::standIn("00_game_interface") + tb::standIn("00_movies") + tb::standIn("02_01_az_dev1")));
+    ASSERT_TRUE(
+        tb::startZonesOn("loc2_zones", tb::locStartVars(2, 1, 0),
+                         tb::standIn("00_game_interface") + tb::standIn("00_movies") + tb::standIn("02_01_az_dev1") +
+                             // The way to room 29 at step 31 would start the car's ride, whose end loads location 4.
+                             tb::standIn("02_29_bk")));
     s_thornsAtStart = shown("02_01_thorns");
     s_chestAtStart = shown("02_09_chest");
   }

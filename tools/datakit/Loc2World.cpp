@@ -1,0 +1,163 @@
+// Location 2's fixture: what its story finds and walks through beyond the rooms of the other
+// parts. The pieces that the scenario hides, shows and has the player pick in rooms 02 to 04,
+// 07, 08 and 10, each a small box with its pick zone in front of it; the ways between the
+// rooms (room 01 to rooms 02 and 04, room 06 on to rooms 07 and 08, each back by an exit);
+// the covers that the item zones show over a bead, a bottle and the seals; the lights of the
+// room groups that the camera manager shows; the backdrops of the dialog rooms 26, 27 and 30;
+// and the basics (camera, walk plane, floor) of every room from 01 to 14 and 26 to 31.
+#include <string>
+#include <vector>
+
+#include "Kit.h"
+#include "LocRows.h"
+
+namespace kit {
+namespace loc {
+namespace {
+
+constexpr int kLoc = 2;
+
+// Room 02 shares x 0 with room 01 (roomX), whose zones fill its camera's view: it stands
+// apart, where a room 02 of the rooms from 03 on would stand.
+constexpr float kRoom02X = 2000;
+float middle(int room) { return room == 2 ? kRoom02X : roomX(room); }
+// A row of room 02 made by a helper that puts it at x 0, moved to where the room stands.
+Row inRoom02(Row r) {
+  r.pose.x += kRoom02X;
+  return r;
+}
+
+// A piece of the story, "02_RR_name", x from its room's middle: a small box, and its pick
+// zone "02_RR_az_name" in front of it on the click task, which the game interface's pick
+// task hears.
+void addPiece(std::vector<Row>& rows, int room, const char* name, float x, float z) {
+  const std::string object = "02_" + twoDigits(room) + "_" + name;
+  const std::string zone = "02_" + twoDigits(room) + "_az_" + name;
+  rows.push_back({keep(object), In::Dyn, room, "", "00_box.mesh", nullptr, nullptr, "",
+                  box(middle(room) + x, 250, z, 0.2f, 0.2f, 0.2f)});
+  Pose at = zoneAt(middle(room) + x);
+  at.z = z;
+  rows.push_back({keep(zone), In::Dyn, room, "", "00_box.mesh", nullptr, "00_click_task.sc", "", at});
+}
+
+// The pieces of a room, spread evenly across its view at height `z`.
+void addPieces(std::vector<Row>& rows, int room, const std::vector<const char*>& names, float z = 40) {
+  const float step = 480.0f / static_cast<float>(names.size());
+  float x = -240 + step / 2;
+  for (const char* n : names) {
+    addPiece(rows, room, n, x, z);
+    x += step;
+  }
+}
+
+// A cover "02_RR_name" over a piece of its room: its zone, in front of the piece's, slides the
+// cover aside, hides itself and shows the piece's zone "02_RR_az_piece".
+void addCover(std::vector<Row>& rows, int room, const char* name, const char* piece) {
+  const std::string prefix = "02_" + twoDigits(room) + "_";
+  const std::string object = prefix + name;
+  const std::string zone = prefix + "az_" + name;
+  const std::string under = prefix + "az_" + piece;
+  float x = middle(room), z = 40;
+  for (const Row& r : rows)
+    if (under == r.object) x = r.pose.x, z = r.pose.z;
+  rows.push_back(
+      {keep(object), In::Dyn, room, "", "00_box.mesh", nullptr, nullptr, "", box(x, 150, z, 0.3f, 0.1f, 0.3f)});
+  rows.push_back({keep(zone), In::Dyn, room, "", "00_box.mesh", nullptr, "00_move_side_zone.sc",
+                  keep("cur_cam=1;no_hide=0;time=1;open_obj_00_name=" + under +
+                       ";move_parts_num=1;move_obj_00=" + object + ";move_obj_00_x=60;start_obj_00=0;end_obj_00=1"),
+                  box(x, -60, z, 0.45f, 0.45f, 0.45f)});
+}
+
+// The lights the camera manager hides and shows by room group: plain nodes.
+void addLights(std::vector<Row>& rows) {
+  const std::vector<std::pair<const char*, std::vector<const char*>>> groups = {
+      {"02_01_", {"Spot01", "Spot02", "Direct01"}},
+      {"02_05_", {"Direct01", "Spot01", "Spot02"}},
+      {"02_06_", {"Direct01", "Direct02", "Spot01", "Spot02"}},
+      {"02_09_", {"Direct01", "Direct02", "Spot01", "Spot02"}},
+  };
+  for (const auto& g : groups)
+    for (const char* l : g.second)
+      rows.push_back({keep(std::string(g.first) + l), In::Start, 0, "", nullptr, nullptr, nullptr, "", kAt0});
+}
+
+Part world() {
+  Part p;
+  std::vector<Row>& rows = p.rows;
+  // Room 02: gears, beads and the leaf; room 03: gears, beads and the burr; room 04: gears,
+  // beads, the cutter and the leaf.
+  // A bead in each of these rooms lies under a cover (the leaves, the burr) that the beads'
+  // zones show.
+  addPieces(rows, 2, {"gear_01", "gear_02", "busina_01", "busina_02", "busina_03", "busina_04"});
+  addCover(rows, 2, "leaf", "busina_01");
+  addPieces(rows, 3, {"gear_03", "gear_04", "busina_05", "busina_06", "busina_07"});
+  addCover(rows, 3, "burr", "busina_05");
+  addPieces(rows, 4, {"gear_05", "gear_06", "busina_08", "busina_09", "busina_10", "cutter"});
+  addCover(rows, 4, "leaf", "busina_09");
+  // Rooms 07, 08 and 10: the potion's ingredients, the helmet, the crowbar and the seals.
+  addPieces(rows, 7, {"flower_01", "flower_02", "flower_03", "helm", "bottle_01", "seal_01"});
+  addPieces(rows, 7, {"seal_02", "root_01", "root_02", "wing_01", "wing_02"}, 130);
+  addPieces(rows, 8, {"crownbar", "bottle_02", "wing_03", "flower_04", "root_03", "root_04", "seal_03", "seal_04"},
+            130);  // above the clip's zones and its two take zones
+  // The book over the second bottle, which the bottles' zones show.
+  addCover(rows, 8, "book", "bottle_02");
+  // Room 08's bottle and flower by the clip: the pieces; their zones are the clip's part's.
+  rows.push_back({"02_08_bottle_03", In::Dyn, 8, "", "00_box.mesh", nullptr, nullptr, "",
+                  box(roomX(8) - 150, 250, 40, 0.2f, 0.2f, 0.2f)});
+  rows.push_back({"02_08_flower_05", In::Dyn, 8, "", "00_box.mesh", nullptr, nullptr, "",
+                  box(roomX(8) + 150, 250, 40, 0.2f, 0.2f, 0.2f)});
+  addPieces(rows, 10,
+            {"bottle_04", "flower_06", "root_05", "root_06", "seal_05", "seal_06", "seal_07", "wing_04", "wing_05"});
+  // The can, the scroll and the parcel over the seals of room 10.
+  addCover(rows, 10, "can", "seal_05");
+  addCover(rows, 10, "scroll", "seal_06");
+  addCover(rows, 10, "parcel", "seal_07");
+
+  // The ways: room 01 on to rooms 02 and 04 (the thorns' passage leads to room 03), room 06
+  // on to rooms 07 and 08, and the exits back.
+  rows.push_back(inRoom02(roomExit("02_02_exit_01", 2, 1)));
+  rows.push_back(roomExit("02_03_exit_01", 3, 1));
+  rows.push_back(roomExit("02_04_exit_01", 4, 1));
+  rows.push_back(wayOn("02_06_way_07", 6, 7));
+  rows.push_back(wayOn("02_06_way_08", 6, 8, 240));
+  rows.push_back(roomExit("02_07_exit_06", 7, 6));
+  rows.push_back(roomExit("02_08_exit_06", 8, 6));
+  rows.push_back(roomExit("02_06_exit_05", 6, 5));
+  rows.push_back(roomExit("02_09_exit_05", 9, 5));
+  rows.push_back(roomExit("02_10_exit_09", 10, 9));
+
+  // Room 28's second camera, from below the raven's flight.
+  rows.push_back(roomCamera("02_28_Camera02", 28));
+
+  addLights(rows);
+  // The dialog rooms: their cameras past the first and the backdrops that the dialogs'
+  // cameras show.
+  for (int room : {26, 27}) {
+    const std::string prefix = "02_" + twoDigits(room) + "_";
+    for (int cam = 2; cam <= 4; ++cam) {
+      Row c = roomCamera(keep(prefix + "Camera0" + std::to_string(cam)), room);
+      c.pose.x += 40.0f * static_cast<float>(cam - 1);
+      rows.push_back(c);
+    }
+    float x = -140;
+    for (const char* card : {"rectdlg1", "svet1", "rectdlg1b", "svet1b", "rectdlg2", "svet2", "rectdlg2b", "svet2b"}) {
+      rows.push_back(dialogCard(keep(prefix + card), room, x));
+      x += 40;
+    }
+  }
+
+  // Room 02's camera and floor where the room stands; its walk plane is the location's.
+  for (const Row& r : roomBasics(kLoc, 2))
+    rows.push_back(std::string(r.object).find("_wp_") == std::string::npos ? inRoom02(r) : r);
+  for (int room = 1; room <= 14; ++room)
+    for (const Row& r : roomBasics(kLoc, room)) rows.push_back(r);
+  for (int room = 26; room <= 31; ++room)
+    for (const Row& r : roomBasics(kLoc, room)) rows.push_back(r);
+  return p;
+}
+
+const RegisterPart kWorld(kLoc, 110, &world);
+
+}  // namespace
+}  // namespace loc
+}  // namespace kit
