@@ -12,7 +12,7 @@
 #include "Loc1Start.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
-#include "loc1/Loc1Replays.h"
+#include "Loc1Replays.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
