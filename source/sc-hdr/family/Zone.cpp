@@ -76,7 +76,8 @@ void walkThere(OBJECT_HANDLE walker, vec3 target, OBJECT_HANDLE walkMesh, vec3 r
 
 bool walkAndWait(OBJECT_HANDLE walker, vec3 target, OBJECT_HANDLE walkMesh, vec3 rotation, bool finalTurn,
                  OBJECT_HANDLE requester) {
-  if (!walkMesh || !serviceObject(walkMesh) || !hero(walker)) {
+  CGameObject* floor = walkMesh ? serviceObject(walkMesh) : nullptr;
+  if (!floor || !floor->entity || !hero(walker)) {
     String name;
     ObjectServices::getObjName(requester, name);
     printLog("\nWARNING: [%s] cannot walk the hero (no walk mesh or no hero), it goes on at once", name.c_str());
