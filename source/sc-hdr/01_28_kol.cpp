@@ -1,4 +1,5 @@
 #include "sc-hdr/01_28_kol.h"
+#include "sc-hdr/family/Pose.h"
 
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
@@ -34,9 +35,7 @@ void Script_01_28_kol::ON_NOTIFY(int p, OBJECT_HANDLE) {
   kolTimer = createTimer(self, kSceneMs, 1, self);
   UpdateGuy1Pos();
   attachObjToBone(owner, guy1, "01_guy_Bip01_R_Hand", 0);
-  animObjClear(guy1);
-  animObjAddPoint(guy1, "kol", 1, 0, 0);
-  animObjStart(guy1);
+  pose::set(guy1, "kol", 1);
   sendNotifyByName("01_cam_move", kCamera, owner);
 }
 

@@ -1,4 +1,5 @@
 #include "sc-hdr/01_31_foto.h"
+#include "sc-hdr/family/Pose.h"
 
 #include "objects/GameObject.h"
 #include "sc-hdr/Notify.h"
@@ -27,9 +28,7 @@ void Script_01_31_foto::UpdateAdminPos(int start) {
     setVisible(guy1, 0);
     return;
   }
-  animObjClear(admin);
-  animObjAddPoint(admin, "static", -1, 0, 0);
-  animObjStart(admin);
+  pose::set(admin, "static");
   setVisible(guy1, 1);
   setObjPosition(admin, vec3{224, -21, 0});
   setObjRotation(admin, vec3{0, 0, -170});

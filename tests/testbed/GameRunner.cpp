@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <stdexcept>
@@ -48,6 +49,8 @@ bool reportsAProblem(const std::string& line) {
 kt::LogLines* g_log = nullptr;
 // The kit's fixture folder that the runner starts on.
 std::string g_fixture = "ginterface";
+// The kit's game folder, where every location has its start scene.
+const char* const kGameFolder = "loc1";
 // The game's command line, and the fixture's file that is replayed as "game.env" (none
 // when empty).
 std::string g_commandLine;
@@ -120,7 +123,14 @@ std::string xmlEscape(const std::string& s) {
 
 std::string startScene(const std::map<std::string, std::string>& setup, const std::string& extraNodes,
                        const std::vector<std::string>& includes) {
-  std::string s = kt::readFile(std::string(KRO_BINARY_DIR) + "/" + g_fixture + "/01_location_start.scene");
+  // On the game folder, the start scene of the location the setup names (location 1 when
+  // it names none); the other fixture folders have location 1's only.
+  int location = 1;
+  const auto cur = setup.find("var.cur_loc");
+  if (g_fixture == kGameFolder && cur != setup.end()) location = std::atoi(cur->second.c_str());
+  char file[48];
+  std::snprintf(file, sizeof file, "/%02d_location_start.scene", location < 1 ? 1 : location);
+  std::string s = kt::readFile(std::string(KRO_BINARY_DIR) + "/" + g_fixture + file);
   std::string first = "    <node name=\"test_setup\" script=\"test_setup.sc\">\n      <params>\n";
   for (const auto& p : setup)
     first += "        <param name=\"" + xmlEscape(p.first) + "\" value=\"" + xmlEscape(p.second) + "\"/>\n";

@@ -77,7 +77,9 @@ class GameRunner {
                     const std::string& extraNodes = "", const std::vector<std::string>& includes = {});
 
   // The same on another fixture folder of the kit (build/<fixture>, for instance "loc1"),
-  // whose "01_location_start.scene" the start scene is made from.
+  // whose "01_location_start.scene" the start scene is made from; on the game folder
+  // "loc1", the start scene of the location that the setup's "var.cur_loc" names
+  // ("LL_location_start.scene", see LocStart.h).
   static void startOn(const std::string& fixture, const std::string& dir,
                       const std::map<std::string, std::string>& setup, const std::string& extraNodes = "",
                       const std::vector<std::string>& includes = {});

@@ -43,9 +43,10 @@ TEST(Loc1Chapter1, NewGameFromTheMenuPlaysTheChapterToLocation3) {
   // skipped with its ropes as they were.
   EXPECT_EQ(tb::scriptOf<Script_01_17_base>("01_17_base").IsGameDone(), !skipsTheRopes)
       << "ropes layout " << tb::scriptOf<Script_01_17_base>("01_17_base").layout;
-  // The machine's scene, the administrator's last words, and the loader's fade into the
-  // stub of location 3.
-  ASSERT_TRUE(Runner::framesUntil([] { return Runner::object("03_stub") != nullptr; }, 3000))
+  // The machine's scene, the administrator's last words, and the loader's fade into
+  // location 3.
+  ASSERT_TRUE(Runner::framesUntil(
+      [] { return Runner::log().find("Scene 03_location_start.scene loaded") != std::string::npos; }, 3000))
       << "main thread at task " << Runner::var("thread_00_cur__TASK") << " in room " << Runner::var("cur_room")
       << " of location " << Runner::var("cur_loc");
 

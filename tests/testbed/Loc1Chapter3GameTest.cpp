@@ -72,9 +72,12 @@ TEST(Loc1Chapter3Game, TheGameBinaryContinuesTheChapterFromItsFirstSaveToLocatio
   EXPECT_NE(text.find("Message 7 (1001) in script 00_loader.sc"), std::string::npos);
   EXPECT_EQ(text.find("Event player can't found"), std::string::npos);
   EXPECT_EQ(text.find("Exception in script"), std::string::npos);
-  // The whole run, the menu scene included: its loader tells the game interface and the
-  // hint what it does, and the scene has objects of those names.
-  EXPECT_EQ(tb::chapterProblems(text, {tb::kSideStepGiveUp}), "");
+  // The whole run up to location 4, the menu scene included: its loader tells the game
+  // interface and the hint what it does, and the scene has objects of those names. What
+  // location 4 logs once loaded is its own tests' to judge.
+  const size_t loc4 = text.find("Scene 04_location_start.scene loaded");
+  const size_t cut = loc4 == std::string::npos ? loc4 : text.rfind("***Scene deleted***", loc4);
+  EXPECT_EQ(tb::chapterProblems(text.substr(0, cut), {tb::kSideStepGiveUp}), "");
   kt::closeWindow(win);
   EXPECT_TRUE(game->wait(30s));
 }

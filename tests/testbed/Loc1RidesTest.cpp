@@ -82,7 +82,7 @@ TEST_F(Loc1Rides, RidesLeaveForLocation4OrAtStep25ForLocation2AndNeverStrandTheP
   for (const Case& c : cases) {
     SCOPED_TRACE(c.anim);
     if (!first) {
-      // Back to location 1 (its own start scene) from the stub of the last ride; the last
+      // Back to location 1 (its own start scene) from the location of the last ride; the last
       // one's car has no skeleton.
       if (!*c.anim) {
         std::string dyn = kt::readFile(s_dir->path() + "/01_20_dyn.scene");
@@ -94,6 +94,8 @@ TEST_F(Loc1Rides, RidesLeaveForLocation4OrAtStep25ForLocation2AndNeverStrandTheP
       Runner::frames(3);
     }
     OptionServices::setVarI("game_progress", c.progress);
+    const std::string loadedLine = "Scene 0" + std::to_string(c.loc) + "_location_start.scene loaded";
+    const int loadsBefore = logged(loadedLine);
     auto& bk = tb::scriptOf<Script_01_20_bk>("01_20_bk");
     EXPECT_FALSE(shown("04_31_moveobj1"));
     Runner::notify("01_20_bk", 100, "01_cam_move");
@@ -126,8 +128,7 @@ TEST_F(Loc1Rides, RidesLeaveForLocation4OrAtStep25ForLocation2AndNeverStrandTheP
         },
         400);
     EXPECT_NEAR(ms + toLoad, c.untilLoadMs, 150);  // the queued notifies add a few frames
-    ASSERT_TRUE(Runner::framesUntil(
-        [&] { return Runner::object(std::string("0") + std::to_string(c.loc) + "_stub") != nullptr; }, 300));
+    ASSERT_TRUE(Runner::framesUntil([&] { return logged(loadedLine) > loadsBefore; }, 300));
     EXPECT_EQ(rode, *c.anim != 0);
     EXPECT_EQ(Runner::var("cur_loc"), c.loc);
     if (first) {

@@ -489,7 +489,8 @@ TEST_F(Loc1Takes, SlidObjectsStandAtTheirEndAfterASavedGameIsContinued) {
 TEST_F(Loc1Takes, MachineOpensLocationThreeOn153) {
   ASSERT_NE(Runner::handle("01_12_az_gm"), 0);
   Runner::notify("01_12_az_gm", 153);
-  ASSERT_TRUE(Runner::framesUntil([] { return Runner::handle("03_stub") != 0; }, 600));
+  ASSERT_TRUE(Runner::framesUntil(
+      [] { return Runner::log().find("Scene 03_location_start.scene loaded") != std::string::npos; }, 600));
   EXPECT_EQ(Runner::var("cur_loc"), 3);
   EXPECT_EQ(Runner::handle("01_12_az_gm"), 0);
 }

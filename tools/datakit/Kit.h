@@ -41,9 +41,11 @@ void writeFrontEndTextures(const std::string& textures);
 std::string frontEndPanelMaterial(const std::string& name, const std::string& texture);
 std::string frontEndTwoPassMaterial(const std::string& name, const std::string& first, const std::string& second);
 std::string frontEndGlowMaterial(const std::string& name);
-std::string loc1Look(const std::string& object, int n, const std::string& folder);
-std::string loc1Floor(int room, const std::string& folder);
-std::string loc1HiddenWalkMaterial();
+// A location's look (LocFixture.cpp): a scripted box's material "LL_look_<object>" with its
+// name on it, a room's floor "LL_floor_RR", the material "01_walk_hidden" of hidden walk planes.
+std::string locationLook(int location, const std::string& object, int n, const std::string& folder);
+std::string locationFloor(int location, int room, const std::string& folder);
+std::string hiddenWalkMaterial();
 void writeTitleCard(const std::string& path);
 
 void writeMeshes(const std::string& folder);

@@ -208,171 +208,6 @@ const std::pair<int, int> kLocationVoices[] = {
 // Location 1's effects that the shared kit leaves out.
 const int kMissingEffects[] = {3, 9, 16};
 
-std::string fileOf(const Row& r) {
-  char b[32];
-  switch (r.in) {
-    case In::Start:
-      return "01_location_start.scene";
-    case In::Cast:
-      return "01_cast.scene";
-    case In::Static:
-      std::snprintf(b, sizeof b, "01_%02d.scene", r.room);
-      return b;
-    case In::Dyn:
-      std::snprintf(b, sizeof b, "01_%02d_dyn.scene", r.room);
-      return b;
-  }
-  return "";
-}
-
-std::string num(float v) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%g", v);
-  return b;
-}
-
-std::string paramsXml(const std::string& params) {
-  if (params.empty()) return "";
-  std::string s = "      <params>\n";
-  size_t at = 0;
-  while (at < params.size()) {
-    size_t end = params.find(';', at);
-    if (end == std::string::npos) end = params.size();
-    const std::string kv = params.substr(at, end - at);
-    const size_t eq = kv.find('=');
-    s += "        <param name=\"" + kv.substr(0, eq) + "\" value=\"" + kv.substr(eq + 1) + "\"/>\n";
-    at = end + 1;
-  }
-  return s + "      </params>\n";
-}
-
-const char* kDialogAnimations =
-    "      <animations>\n"
-    "        <animation skeleton=\"00_dlg_body.skeleton\" anim_name=\"static\" layer=\"0\"/>\n"
-    "        <animation skeleton=\"00_dlg_body.skeleton\" anim_name=\"dlg\" layer=\"0\"/>\n"
-    "        <animation skeleton=\"00_dlg_body.skeleton\" anim_name=\"dlgw\" layer=\"0\"/>\n"
-    "        <animation skeleton=\"00_dlg_lip.skeleton\" anim_name=\"rotc\" layer=\"1\"/>\n"
-    "      </animations>\n";
-
-// The materials of location 1's look that take the place of a row's mesh's own (see
-// writeLooks), by object.
-std::map<std::string, std::string> g_looks;
-
-std::string nodeXml(const Row& r) {
-  const std::string type = r.type;
-  if (type == "camera") return roomCameraNode(r.object, r.pose.x, 45);
-  if (type == "particles")
-    return "    <node name=\"" + std::string(r.object) + "\">\n      <position x=\"" + num(r.pose.x) + "\" y=\"" +
-           num(r.pose.y) + "\" z=\"" + num(r.pose.z) + "\"/>\n      <particleSystem name=\"" + r.object +
-           "\" templateName=\"" + r.mesh + "\" template=\"" + r.mesh + "\"/>\n    </node>\n";
-  std::string s = "    <node name=\"" + std::string(r.object) + "\"";
-  if (!type.empty()) s += " type=\"" + type + "\"";
-  if (r.script) s += " script=\"" + std::string(r.script) + "\"";
-  s += ">\n";
-  const Pose& p = r.pose;
-  s += "      <position x=\"" + num(p.x) + "\" y=\"" + num(p.y) + "\" z=\"" + num(p.z) + "\"/>\n";
-  if (p.sx != 1 || p.sy != 1 || p.sz != 1)
-    s += "      <scale x=\"" + num(p.sx) + "\" y=\"" + num(p.sy) + "\" z=\"" + num(p.sz) + "\"/>\n";
-  if (r.mesh) {
-    s += "      <entity name=\"" + std::string(r.object) + "\" meshFile=\"" + r.mesh + "\"";
-    const auto look = g_looks.find(r.object);
-    if (r.material)
-      s += " material=\"" + std::string(r.material) + "\"";
-    else if (look != g_looks.end())
-      s += " material=\"" + look->second + "\"";
-    // A scripted object with a mesh is a zone: the pointer picks it.
-    if (r.script) s += " selectable=\"true\"";
-    s += "/>\n";
-  }
-  if (type == "T_ANIM_OBJ") {
-    std::string list = kDialogAnimations;
-    // The row's own animations join the dialog ones: "skeleton:anim,skeleton:anim" (layer 0,
-    // or 1 with "/1" at the end).
-    for (size_t at = 0; r.animations && r.animations[at];) {
-      const std::string rest = r.animations + at;
-      const size_t comma = rest.find(',');
-      std::string one = rest.substr(0, comma);
-      // A trailing "/1" puts the animation on layer 1.
-      std::string layer = "0";
-      if (one.size() > 2 && one.compare(one.size() - 2, 2, "/1") == 0) {
-        layer = "1";
-        one.resize(one.size() - 2);
-      }
-      const size_t colon = one.find(':');
-      // "skeleton:anim:move:turn" gives a walking animation its speed in units a second and
-      // its turn rate (turns a second).
-      const size_t speedAt = one.find(':', colon + 1);
-      const size_t turnAt = speedAt == std::string::npos ? speedAt : one.find(':', speedAt + 1);
-      const std::string speed =
-          speedAt == std::string::npos
-              ? ""
-              : "\" move_speed=\"" + one.substr(speedAt + 1, turnAt - speedAt - 1) +
-                    (turnAt == std::string::npos ? "" : "\" rot_speed=\"" + one.substr(turnAt + 1));
-      list.insert(list.rfind("      </animations>"),
-                  "        <animation skeleton=\"" + one.substr(0, colon) + "\" anim_name=\"" +
-                      one.substr(colon + 1, speedAt - colon - 1) + speed + "\" layer=\"" + layer + "\"/>\n");
-      at += comma == std::string::npos ? rest.size() : comma + 1;
-    }
-    s += list;
-  }
-  s += paramsXml(r.params);
-  return s + "    </node>\n";
-}
-
-std::string stringXml(int id, const std::string& text) {
-  char b[16];
-  std::snprintf(b, sizeof b, "%05d", id);
-  return std::string("    <str id=\"") + b + "\"><en data=\"" + text + "\"/></str>\n";
-}
-
-// Location 1's look, written into the folder as "01_looks.material" with its pictures: every
-// clickable box in a colour of its own with its name on it, every room's floor tiled in its
-// own colour, the walk planes hidden. Only materials: no object moves or changes its size.
-void writeLooks(const std::vector<Part>& parts, const std::string& folder) {
-  g_looks.clear();
-  std::string m =
-      "// Location 1's look: labelled boxes, the rooms' floors, hidden walk planes.\n\n" + loc1HiddenWalkMaterial();
-  std::set<int> floors;
-  int n = 0;
-  for (const Part& part : parts) {
-    for (const Row& r : part.rows) {
-      if (!r.mesh || r.material) continue;
-      const std::string mesh = r.mesh, object = r.object;
-      if (mesh == "00_box.mesh" && r.script && !g_looks.count(object)) {
-        m += loc1Look(object, n++, folder);
-        g_looks[object] = "01_look_" + object;
-      } else if (mesh == "00_plane.mesh" && !r.script && object.size() > 6 &&
-                 object.compare(object.size() - 6, 6, "_floor") == 0) {
-        char name[32];
-        std::snprintf(name, sizeof name, "01_floor_%02d", r.room);
-        if (floors.insert(r.room).second) m += loc1Floor(r.room, folder);
-        g_looks[object] = name;
-      } else if (mesh.rfind("00_wp_", 0) == 0 && !r.script) {
-        g_looks[object] = "01_walk_hidden";
-      }
-    }
-  }
-  writeText(folder + "/01_looks.material", m);
-}
-
-// The location's light and backdrop: an even ambient light, so that every room is lit
-// whichever of its lights the camera manager shows, and a dusky blue behind the rooms.
-const char* const kLocationEnvironment =
-    "  <environment>\n    <colourAmbient r=\"0.75\" g=\"0.72\" b=\"0.68\"/>\n"
-    "    <colourBackground r=\"0.1\" g=\"0.11\" b=\"0.18\"/>\n  </environment>\n";
-
-std::string sceneXml(const std::string& comment, const std::string& strings, const std::vector<std::string>& includes,
-                     const std::string& nodes, const char* environment = "") {
-  std::string s = roomSceneOpen(comment) + environment;
-  if (!strings.empty()) s += "  <strings_table lang=\"en\">\n" + strings + "  </strings_table>\n";
-  if (!includes.empty()) {
-    s += "  <includes>\n";
-    for (const std::string& i : includes) s += "    <include name=\"" + i + "\"/>\n";
-    s += "  </includes>\n";
-  }
-  return s + "  <nodes>\n" + nodes + "  </nodes>\n</scene>\n";
-}
-
 }  // namespace
 
 namespace loc1 {
@@ -380,66 +215,20 @@ Part partBase() { return Part{baseRows(), {}, {}}; }
 }  // namespace loc1
 
 void writeLoc1Fixture(const std::string& folder) {
+  LocationFixture f;
+  f.location = 1;
   // One part a line.
-  const std::vector<Part> parts = {
-      partBase(),
-      partChars(),
-      partTakes(),
-      partPuzzles(),
-      partEffects(),
-      partScenes(),
-      partReplay(),
-      partVoices(),
-      partWorld1(),
-      partWorld2(),
-      partChapter1(),
-      partChapter2(),
-      partChapter3(),
+  f.parts = {
+      partBase(),   partChars(),  partTakes(),  partPuzzles(),  partEffects(),  partScenes(),   partReplay(),
+      partVoices(), partWorld1(), partWorld2(), partChapter1(), partChapter2(), partChapter3(),
   };
-  writeLooks(parts, folder);
-  std::map<std::string, std::string> nodes;  // file: its nodes, in row order
-  std::set<int> rooms;
-  std::string partStrings;
-  // A row with a parent is written inside its parent's node.
-  std::map<std::string, std::vector<const Row*>> children;
-  for (const Part& part : parts)
-    for (const Row& r : part.rows)
-      if (r.parent) children[r.parent].push_back(&r);
-  std::function<std::string(const Row&)> withChildren = [&](const Row& r) {
-    std::string s = nodeXml(r);
-    const auto found = children.find(r.object);
-    if (found == children.end()) return s;
-    std::string inner;
-    for (const Row* child : found->second) inner += withChildren(*child);
-    return s.insert(s.rfind("    </node>\n"), inner);
-  };
-  for (const Part& part : parts) {
-    for (const Row& r : part.rows) {
-      if (!r.parent) nodes[fileOf(r)] += withChildren(r);
-      if (r.in == In::Static || r.in == In::Dyn) rooms.insert(r.room);
-    }
-    for (const auto& str : part.strings) partStrings += stringXml(str.first, str.second);
-    if (part.files) part.files(folder);
-  }
-  std::vector<std::string> includes = {"01_cast.scene"};
-  for (int room : rooms) {
-    char b[32];
-    std::snprintf(b, sizeof b, "01_%02d", room);
-    for (const std::string& f : {std::string(b) + ".scene", std::string(b) + "_dyn.scene"}) {
-      writeText(folder + "/" + f, sceneXml("Location 1, room " + std::to_string(room) + ".", "", {}, nodes[f]));
-      includes.push_back(f);
-    }
-  }
-  writeText(folder + "/01_cast.scene",
-            sceneXml("Location 1's characters, drawn in every room.", "", {}, nodes["01_cast.scene"]));
-
-  std::string strings = gameInterfaceStrings() + stringXml(67, "Loading") + stringXml(68, "Click to continue");
-  for (const Line& l : kCommentLines) strings += stringXml(l.id, l.text);
-  strings += partStrings;
-  writeText(folder + "/01_location_start.scene",
-            sceneXml("Location 1: the objects every location carries, its characters and rooms.", strings, includes,
-                     gameInterfaceNodes() + nodes["01_location_start.scene"] + roomEntryNodesBesideThePersons(),
-                     kLocationEnvironment));
+  f.strings = gameInterfaceStrings() + stringXml(67, "Loading") + stringXml(68, "Click to continue");
+  for (const Line& l : kCommentLines) f.strings += stringXml(l.id, l.text);
+  f.startNodes = gameInterfaceNodes();
+  f.afterNodes = roomEntryNodesBesideThePersons();
+  f.environment = kLitEnvironment;
+  f.hiddenWalkMaterial = true;
+  writeLocationFixture(f, folder);
 
   for (const Line& l : kCommentLines) writeVoiceWithLevels(folder + "/" + std::to_string(l.id) + ".ogg", 0.4, 300, 0.0);
   for (const auto& range : kLocationVoices)

@@ -30,22 +30,6 @@ std::string material(const std::string& name) {
          "        }\n    }\n}\n\n";
 }
 
-// A stub start scene: the loader and stand-ins of the game interface and the hint.
-std::string stubStart(int loc) {
-  const std::string n = "0" + std::to_string(loc);
-  auto standIn = [](const std::string& name) {
-    return "    <node name=\"" + name +
-           "\" script=\"test_echo.sc\">\n      <params>\n        <param name=\"echo_delay\" value=\"100000000\"/>\n"
-           "      </params>\n    </node>\n";
-  };
-  return roomSceneOpen("Location " + std::to_string(loc) + ": a stub start scene, the loader and stand-ins.") +
-         "  <strings_table lang=\"en\">\n    <str id=\"00067\"><en data=\"Loading\"/></str>\n"
-         "    <str id=\"00068\"><en data=\"Click to continue\"/></str>\n  </strings_table>\n"
-         "  <nodes>\n    <node name=\"00_loader\" script=\"00_loader.sc\"/>\n" +
-         standIn("00_game_interface") + standIn("00_hint") + "    <node name=\"" + n + "_stub\"/>\n" +
-         "  </nodes>\n</scene>\n";
-}
-
 void writeFiles(const std::string& folder) {
   // The car: one bone, its own skeleton and the two rides lent by files of the same bones.
   const std::vector<std::string> car = {"01_20_moveobj1_bone"};
@@ -72,9 +56,6 @@ void writeFiles(const std::string& folder) {
                            "01_25_biglight3", "01_25_bk2", "01_25_zoreduva_rari"})
     m += material(name);
   writeText(folder + "/01_25_scene.material", m);
-
-  writeText(folder + "/02_location_start.scene", stubStart(2));
-  writeText(folder + "/04_location_start.scene", stubStart(4));
 }
 
 }  // namespace

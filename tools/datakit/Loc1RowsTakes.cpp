@@ -68,18 +68,9 @@ std::vector<Row> takeRows() {
   };
 }
 
-// Location 3's start scene as far as the tests need it: the loader, and one object that
-// tells the scene is there.
-void writeLocation3Stub(const std::string& folder) {
-  writeText(folder + "/03_location_start.scene",
-            roomSceneOpen("Location 3: a stub with the loader and a marker.") +
-                "  <nodes>\n    <node name=\"00_loader\" script=\"00_loader.sc\"/>\n"
-                "    <node name=\"03_stub\"/>\n  </nodes>\n</scene>\n");
-}
-
 }  // namespace
 
-Part partTakes() { return Part{takeRows(), {}, writeLocation3Stub}; }
+Part partTakes() { return Part{takeRows(), {}, {}}; }
 
 }  // namespace loc1
 }  // namespace kit

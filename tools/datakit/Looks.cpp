@@ -102,7 +102,8 @@ std::string labelOf(const std::string& object) {
       break;
     }
   }
-  if (s.rfind("01_", 0) == 0 && s.size() > 6) s = s.substr(6);
+  // "LL_RR_": the location and room.
+  if (s.size() > 6 && s[0] == '0' && s[2] == '_' && s[5] == '_') s = s.substr(6);
   for (char& c : s)
     if (c == '_') c = ' ';
   if (s.size() > 16) s.resize(16);
@@ -194,8 +195,10 @@ std::string frontEndGlowMaterial(const std::string& name) {
                        "            scene_blend add\n            depth_check off\n            depth_write off\n");
 }
 
-std::string loc1Look(const std::string& object, int n, const std::string& folder) {
-  const std::string texture = "01_look_" + object + ".png";
+std::string locationLook(int location, const std::string& object, int n, const std::string& folder) {
+  char prefix[8];
+  std::snprintf(prefix, sizeof prefix, "%02d", location);
+  const std::string texture = std::string(prefix) + "_look_" + object + ".png";
   const Rgba base = hueColour(n, 0.55f, 0.85f);
   const std::string label = labelOf(object);
   saveImage(folder + "/" + texture, 64, 64, false, [&](int x, int y) {
@@ -206,13 +209,13 @@ std::string loc1Look(const std::string& object, int n, const std::string& folder
     if (textInk(label, x, y, 64, 64, 1)) return Rgba{20, 20, 30, 255};
     return base;
   });
-  return unlitMaterial("01_look_" + object, texture);
+  return unlitMaterial(std::string(prefix) + "_look_" + object, texture);
 }
 
-std::string loc1Floor(int room, const std::string& folder) {
+std::string locationFloor(int location, int room, const std::string& folder) {
   char name[32];
-  std::snprintf(name, sizeof name, "01_floor_%02d", room);
-  const Rgba tint = hueColour(room + 40, 0.35f, 0.55f);
+  std::snprintf(name, sizeof name, "%02d_floor_%02d", location, room);
+  const Rgba tint = hueColour(room + 40 + 7 * (location - 1), 0.35f, 0.55f);
   saveImage(folder + "/" + name + ".png", 64, 64, false, [tint](int x, int y) {
     const bool joint = x % 32 == 0 || y % 32 == 0;
     const bool dark = ((x / 32) + (y / 32)) % 2 == 0;
@@ -223,7 +226,7 @@ std::string loc1Floor(int room, const std::string& folder) {
   return unlitMaterial(name, std::string(name) + ".png");
 }
 
-std::string loc1HiddenWalkMaterial() {
+std::string hiddenWalkMaterial() {
   return "material 01_walk_hidden\n{\n    technique\n    {\n        pass\n        {\n            lighting off\n"
          "            scene_blend zero one\n            depth_write off\n        }\n    }\n}\n\n";
 }

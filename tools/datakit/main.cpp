@@ -19,6 +19,7 @@
 #include <stdexcept>
 
 #include "Kit.h"
+#include "LocRows.h"
 
 namespace fs = std::filesystem;
 
@@ -154,6 +155,7 @@ void writeGameInterfaceFolder(const Paths& p) {
 void writeLoc1Folder(const Paths& p) {
   writeGameFolder(p, p.loc1);
   writeLoc1Fixture(p.loc1);
+  loc::writeLocationFixtures(p.loc1);
   writeFrontEndScene(p.loc1 + "/00_frontend_fixture.scene");
   writeLogosScenes(p.loc1);
   copyFile(p.loc1 + "/00_logos_road_menu.scene", p.loc1 + "/00_interface_start.scene");

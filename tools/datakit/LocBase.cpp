@@ -1,0 +1,64 @@
+// The base part of locations 2 to 5: the objects every location scene carries, on their real
+// scripts (the camera manager, the dialog player, the loader and fader, the tutorial, the
+// hint, the sound objects, the in-game menu, the location's comment object "LL_perscomments",
+// the item shower, the hero's dialog places), and the hero. The parts of a location's rooms
+// register themselves beside it, from their own files.
+#include <string>
+#include <vector>
+
+#include "Kit.h"
+#include "LocRows.h"
+
+namespace kit {
+namespace loc {
+namespace {
+
+std::vector<Row> baseRows(int location) {
+  return {
+      {"01_cam_move", In::Start, 0, "", "00_cam_rig.mesh", nullptr, "02_cam_move.sc", "", kAt0},
+      {"02_dialogs", In::Start, 0, "", nullptr, nullptr, "02_dialogs.sc", "", kAt0},
+      {"00_loader", In::Start, 0, "", nullptr, nullptr, "00_loader.sc", "", kAt0},
+      {"00_fader", In::Start, 0, "", nullptr, nullptr, "00_fader.sc", "", kAt0},
+      {"00_tutorial", In::Start, 0, "", nullptr, nullptr, "00_tutorial.sc", "", kAt0},
+      {"00_hint", In::Start, 0, "", nullptr, nullptr, "00_hint.sc", "", kAt0},
+      {"00_movies", In::Start, 0, "", nullptr, nullptr, "00_movies.sc", "", kAt0},
+      {"00_sfx_env", In::Start, 0, "", nullptr, nullptr, "00_sfx_env.sc", "", kAt0},
+      // The in-game menu writes the saves; it looks up the menus' background and title.
+      {"interface", In::Start, 0, "", nullptr, nullptr, "00_interface.sc", "", kAt0},
+      {"00_interf_bk", In::Start, 0, "", nullptr, nullptr, nullptr, "", kAt0},
+      {"00_title", In::Start, 0, "", nullptr, nullptr, nullptr, "", kAt0},
+      {keep("0" + std::to_string(location) + "_perscomments"), In::Start, 0, "", nullptr, nullptr, "01_perscomments.sc",
+       "", kAt0},
+      {"01_items", In::Start, 0, "", nullptr, nullptr, "01_items.sc", "", kAt0},
+      {"01_guyposdlg", In::Start, 0, "", nullptr, nullptr, "01_guyposdlg.sc", "", kAt0},
+      // The hero.
+      {"01_guy", In::Cast, 0, "T_HERO_OBJ", "01_guy.mesh", nullptr, nullptr, "", at(0, -250, 0)},
+  };
+}
+
+template <int L>
+Part base() {
+  return Part{baseRows(L), {}, {}};
+}
+
+const RegisterPart kLoc2(2, 0, &base<2>);
+const RegisterPart kLoc3(3, 0, &base<3>);
+const RegisterPart kLoc4(4, 0, &base<4>);
+const RegisterPart kLoc5(5, 0, &base<5>);
+
+}  // namespace
+
+void writeLocationFixtures(const std::string& folder) {
+  for (int location = 2; location <= 5; ++location) {
+    LocationFixture f;
+    f.location = location;
+    f.parts = registeredParts(location);
+    f.strings = gameInterfaceStrings() + stringXml(67, "Loading") + stringXml(68, "Click to continue");
+    f.startNodes = gameInterfaceNodes();
+    f.environment = kLitEnvironment;
+    writeLocationFixture(f, folder);
+  }
+}
+
+}  // namespace loc
+}  // namespace kit
