@@ -63,8 +63,9 @@ void writeFiles(const std::string& folder) {
 
 std::vector<Row> rows() {
   std::vector<Row> r = {
-      // The comment object and the ladder's relay.
-      {"04_perscomments", In::Start, 0, "", nullptr, nullptr, "01_perscomments.sc", "", kAt0},
+      // The hero's dialog double, the persons and the ladder's relay.
+      {"01_guy1", In::Cast, 0, "T_ANIM_OBJ", "01_guy1.mesh", nullptr, nullptr, "", at(-400, 300, 0),
+       "01_guy1_kol.skeleton:kol"},
       {"04_showladder", In::Dyn, 3, "", nullptr, nullptr, "04_showladder.sc", "", kAt0},
       person("08_watchman", "08_watchman_idle.skeleton:staticw,08_watchman_idle.skeleton:walk:250:4"),
       person("06_rival", "06_rival_idle.skeleton:staticw,06_rival_idle.skeleton:walk:250:4"),

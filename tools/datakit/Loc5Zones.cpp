@@ -47,7 +47,8 @@ void writeFiles(const std::string& folder) {
 
 std::vector<Row> rows() {
   std::vector<Row> r = {
-      {"05_perscomments", In::Start, 0, "", nullptr, nullptr, "01_perscomments.sc", "", kAt0},
+      {"01_guy1", In::Cast, 0, "T_ANIM_OBJ", "01_guy1.mesh", nullptr, nullptr, "", at(-400, 300, 0),
+       "01_guy1_kol.skeleton:kol"},
       person("07_psych", "07_psych_idle.skeleton:staticw,07_psych_idle.skeleton:walk:250:4"),
       person("03_mom", "03_mom_idle.skeleton:sstatic,03_mom_idle.skeleton:walk:250:4"),
 

@@ -73,7 +73,12 @@ void run(const std::vector<Case>& cases) {
   OptionServices::setVarI("current_item", 0);
 }
 
+// The room scenes' objects are created before the test's set-up gives the story's
+// variables, so a creation after a reload is their creation message posted again.
 TEST_F(Loc5Zones, CreationRestoresWhatTheStoryHasDone) {
+  ASSERT_EQ(Runner::var("05_02_az_adv"), 1);
+  OptionServices::setVarI("game_progress", 61);
+  for (const char* n : {"05_02_az_adv", "05_01_az_to04", "05_10_az_grating"}) post(n, MSG_CREATE);
   EXPECT_FALSE(shown("05_02_az_adv")) << "used before the reload";
   EXPECT_FALSE(shown("05_04_az_to01")) << "no way back from room 04 below 69";
   for (const char* n : {"05_08_fans", "05_10_fans", "05_08_gratingset", "05_10_grating", "05_10_screw1",
@@ -81,6 +86,16 @@ TEST_F(Loc5Zones, CreationRestoresWhatTheStoryHasDone) {
     EXPECT_FALSE(shown(n)) << n;
   EXPECT_FLOAT_EQ(Runner::passAlpha("05_10_grating_go", 0), 0.0f);
   EXPECT_NE(Runner::log().find("engine_index 7 is not an engine"), std::string::npos);
+  // The finished machine after a reload: the finished grating fully there, no fans.
+  OptionServices::setVarI("game_progress", 73);
+  ObjectServices::setVisible(Runner::handle("05_10_fans"), 1);
+  post("05_10_az_grating", MSG_CREATE);
+  EXPECT_TRUE(shown("05_10_grating_go"));
+  EXPECT_FALSE(shown("05_10_fans"));
+  EXPECT_FLOAT_EQ(Runner::passAlpha("05_10_grating_go", 0), 1.0f);
+  // Back to the machine's start for the other tests.
+  OptionServices::setVarI("game_progress", 61);
+  post("05_10_az_grating", MSG_CREATE);
 }
 
 TEST_F(Loc5Zones, PassagesOfRoomOneAnswerByTheStoryStepTheBoxAndTheItem) {
