@@ -12,29 +12,13 @@ namespace kit {
 namespace loc {
 namespace {
 
+using namespace loc45;
+
 constexpr int kLoc = 4;
-
-Row zone(const char* name, int room, float x, const char* script, const char* params = "") {
-  return {name, In::Dyn, room, "", "00_box.mesh", nullptr, script, params, zoneAt(roomX(room) + x)};
-}
-
-Row thing(const char* name, int room, float x, const char* material = nullptr) {
-  return {name,     In::Dyn, room, "", "00_box.mesh",
-          material, nullptr, "",   box(roomX(room) + x, 200, 40, 0.2f, 0.2f, 0.2f)};
-}
-
-// A walk mesh of 5000 x 5000 units around the location's middle.
-Row wideWalk(const char* name, int room) {
-  return {name, In::Static, room, "", "00_wp_flat.mesh", nullptr, nullptr, "", box(0, 0, 0, 5, 5, 1)};
-}
 
 // A room's picture: a wall facing the room's camera.
 Row picture(const char* name, int room, const char* material, float y = 300) {
   return {name, In::Static, room, "", "00_box.mesh", material, nullptr, "", box(roomX(room), y, 100, 9, 0.05f, 6)};
-}
-
-Row person(const char* name, const char* animations) {
-  return {name, In::Cast, 0, "T_ANIM_OBJ", "00_chest.mesh", nullptr, nullptr, "", at(0, 600, 0), animations};
 }
 
 // The materials switched by the light: their dark picture first.
@@ -56,20 +40,17 @@ void writeFiles(const std::string& folder) {
   m += loc45::pictureMaterial("04_08_bkl", "04_08_bkl.jpg");
   for (const char* t : kLitPictures) loc45::flatPicture(folder + "/" + t, loc45::kLit);
   writeText(folder + "/04_lights.material", m);
-  writePropSkeleton(folder, "08_watchman_idle.skeleton", {"staticw", "walk"});
-  writePropSkeleton(folder, "06_rival_idle.skeleton", {"staticw", "walk"});
-  writePropSkeleton(folder, "02_bride_idle.skeleton", {"sstatic", "walk"});
+  loc45::writePersonsSkeleton(folder);
 }
 
 std::vector<Row> rows() {
   std::vector<Row> r = {
       // The hero's dialog double, the persons and the ladder's relay.
-      {"01_guy1", In::Cast, 0, "T_ANIM_OBJ", "01_guy1.mesh", nullptr, nullptr, "", at(-400, 300, 0),
-       "01_guy1_kol.skeleton:kol"},
+      heroDouble(),
       {"04_showladder", In::Dyn, 3, "", nullptr, nullptr, "04_showladder.sc", "", kAt0},
-      person("08_watchman", "08_watchman_idle.skeleton:staticw,08_watchman_idle.skeleton:walk:250:4"),
-      person("06_rival", "06_rival_idle.skeleton:staticw,06_rival_idle.skeleton:walk:250:4"),
-      person("02_bride", "02_bride_idle.skeleton:sstatic,02_bride_idle.skeleton:walk:250:4"),
+      person("08_watchman"),
+      person("06_rival"),
+      person("02_bride"),
 
       // Room 01: the watchman and the way to room 02.
       wideWalk("04_01_wp_01", 1),
@@ -84,8 +65,7 @@ std::vector<Row> rows() {
       zone("04_02_az_rival", 2, 120, "04_02_az_rival.sc"),
       zone("04_02_az_generator", 2, 180, "04_02_az_generator.sc"),
       zone("04_02_az_nina", 2, 240, "04_02_az_nina.sc"),
-      {"04_02_rectbk", In::Static, 2, "", "00_box.mesh", "04_02_bkd", "04_02_bk.sc", "",
-       box(0, 300, 100, 9, 0.05f, 6)},
+      {"04_02_rectbk", In::Static, 2, "", "00_box.mesh", "04_02_bkd", "04_02_bk.sc", "", box(0, 300, 100, 9, 0.05f, 6)},
       thing("04_02_front1", 2, -100, "04_02_frontd1"),
       thing("04_02_front2", 2, 100, "04_02_frontd2"),
       thing("04_02_svet_d", 2, -250),

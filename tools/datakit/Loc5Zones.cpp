@@ -12,34 +12,17 @@ namespace kit {
 namespace loc {
 namespace {
 
+using namespace loc45;
+
 constexpr int kLoc = 5;
 
-Row zone(const char* name, int room, float x, const char* script, const char* params = "") {
-  return {name, In::Dyn, room, "", "00_box.mesh", nullptr, script, params, zoneAt(roomX(room) + x)};
-}
-
-Row thing(const char* name, int room, float x, const char* material = nullptr) {
-  return {name,     In::Dyn, room, "", "00_box.mesh",
-          material, nullptr, "",   box(roomX(room) + x, 200, 40, 0.2f, 0.2f, 0.2f)};
-}
-
 Row relay(const char* name, int room) { return {name, In::Dyn, room, "", nullptr, nullptr, keep(std::string(name) + ".sc"), "", kAt0}; }
-
-// A walk mesh of 5000 x 5000 units around the location's middle.
-Row wideWalk(const char* name, int room) {
-  return {name, In::Static, room, "", "00_wp_flat.mesh", nullptr, nullptr, "", box(0, 0, 0, 5, 5, 1)};
-}
-
-Row person(const char* name, const char* animations) {
-  return {name, In::Cast, 0, "T_ANIM_OBJ", "00_chest.mesh", nullptr, nullptr, "", at(0, 600, 0), animations};
-}
 
 void writeFiles(const std::string& folder) {
   writeText(folder + "/05_grating.material", "// Location 5's finished grating.\n\n" +
                                                  loc45::pictureMaterial("05_10_grating_go", "05_10_grating_go.jpg"));
   loc45::flatPicture(folder + "/05_10_grating_go.jpg", loc45::kLit);
-  writePropSkeleton(folder, "07_psych_idle.skeleton", {"staticw", "walk"});
-  writePropSkeleton(folder, "03_mom_idle.skeleton", {"sstatic", "walk"});
+  loc45::writePersonsSkeleton(folder);
   // The coins: one bone, and their flight lent by a file of the same bone.
   writeBoneRig(folder, "05_02_coinsfly", {"05_02_coinsfly_bone"}, {}, true);
   writeBoneRig(folder, "05_02_coinsfly_01", {"05_02_coinsfly_bone"}, {{"01", 1.0f}}, false);
@@ -47,10 +30,9 @@ void writeFiles(const std::string& folder) {
 
 std::vector<Row> rows() {
   std::vector<Row> r = {
-      {"01_guy1", In::Cast, 0, "T_ANIM_OBJ", "01_guy1.mesh", nullptr, nullptr, "", at(-400, 300, 0),
-       "01_guy1_kol.skeleton:kol"},
-      person("07_psych", "07_psych_idle.skeleton:staticw,07_psych_idle.skeleton:walk:250:4"),
-      person("03_mom", "03_mom_idle.skeleton:sstatic,03_mom_idle.skeleton:walk:250:4"),
+      heroDouble(),
+      person("07_psych"),
+      person("03_mom"),
 
       // Room 01: the three passages and the box's relay.
       wideWalk("05_01_wp_01", 1),
