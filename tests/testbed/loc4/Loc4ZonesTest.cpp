@@ -213,6 +213,41 @@ TEST_F(Loc4Zones, CutSceneWalksAnswerOnlyWhenTheHeroArrives) {
   EXPECT_TRUE(shown("04_02_az_rival"));
 }
 
+// A walk mesh without its mesh: the hero cannot walk, so the zones that wait for him go on
+// at once with a warning (their cut scenes would wait for ever).
+TEST_F(Loc4Zones, CutScenesGoOnAtOnceWhenTheHeroCannotWalk) {
+  struct Case {
+    const char* zone;
+    const char* walkMesh;
+    int progress, cue;
+    std::vector<int> cam, told;
+    int progressAfter;
+  };
+  const Case cases[] = {
+      {"04_01_az_to02", "04_01_wp_01", 46, 151, {80201}, {151}, 46},
+      {"04_01_az_watchman", "04_01_wp_01", 40, 152, {}, {152}, 40},
+      {"04_02_az_rival", "04_02_wp_01", 50, 154, {}, {154}, 51},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.zone);
+    heroAt(Ogre::Vector3(0, -250, 0));
+    CGameObject* floor = Runner::object(c.walkMesh);
+    ASSERT_TRUE(floor && floor->entity);
+    Ogre::Entity* const mesh = floor->entity;
+    floor->entity = nullptr;
+    OptionServices::setVarI("game_progress", c.progress);
+    const size_t mark = Runner::log().size();
+    Runner::notify(c.zone, c.cue);
+    Runner::frames(3);
+    floor->entity = mesh;
+    EXPECT_EQ(heardFrom(mark, "01_cam_move", c.zone), c.cam);
+    EXPECT_EQ(heardFrom(mark, "00_game_interface", c.zone), c.told);
+    EXPECT_EQ(Runner::var("game_progress"), c.progressAfter);
+    EXPECT_NE(Runner::log().find("cannot walk the hero", mark), std::string::npos);
+    expectWalk(kStays);
+  }
+}
+
 TEST_F(Loc4Zones, TheLadderOpensTheWayUpForGoodAndTheToysReportThemselves) {
   struct Case {
     int ladder, item;
