@@ -276,6 +276,19 @@ TEST_F(Loc5Zones, RoomTwoAdvertisementCounterAndBook) {
                                   300));
   EXPECT_EQ(heardFrom(mark, "00_game_interface", "05_02_az_prilavok"), std::vector<int>{152});
   EXPECT_EQ(Runner::var("game_progress"), 62);
+
+  // Coins that cannot fly (no entity to play on): the story goes on at once, with a warning.
+  CGameObject* coins = Runner::object("05_02_coinsfly");
+  Ogre::Entity* const entity = coins->entity;
+  coins->entity = nullptr;
+  OptionServices::setVarI("game_progress", 61);
+  const size_t again = Runner::log().size();
+  Runner::notify("05_02_az_prilavok", 152);
+  Runner::frames(3);
+  coins->entity = entity;
+  EXPECT_EQ(heardFrom(again, "00_game_interface", "05_02_az_prilavok"), std::vector<int>{152});
+  EXPECT_EQ(Runner::var("game_progress"), 62);
+  EXPECT_NE(Runner::log().find("coins' flight did not start", again), std::string::npos);
 }
 
 TEST_F(Loc5Zones, TheTableTheComputerAndTheGratingOfRoomEight) {
