@@ -6,17 +6,6 @@ Script_04_01_az_watchman::Script_04_01_az_watchman() : CharZone("04_01_az_watchm
 
 Script_04_01_az_watchman::~Script_04_01_az_watchman() = default;
 
-void Script_04_01_az_watchman::ON_CREATE() {
-  KRO_TRACE(" Script_04_01_az_watchman::ON_CREATE");
-  CharZone::ON_CREATE();
-  StartAnimCycle();
-}
-
-void Script_04_01_az_watchman::StartAnimCycle() {
-  KRO_TRACE(" Script_04_01_az_watchman::StartAnimCycle");
-  startIdle({{"static", -1}, {"staticw", -1}}, true);
-}
-
 void Script_04_01_az_watchman::ON_NOTIFY(int param) {
   KRO_TRACE(" Script_04_01_az_watchman::ON_NOTIFY");
   if (isHero(param) && walkPending == 1) {

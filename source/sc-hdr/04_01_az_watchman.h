@@ -13,11 +13,7 @@ class Script_04_01_az_watchman : public CharZone {
   Script_04_01_az_watchman();
   ~Script_04_01_az_watchman() override;
 
-  void ON_CREATE() override;
   void ON_NOTIFY(int param) override;
 
   int walkPending = 0;  // the scenario's walk is on: its arrival answers 152
-
- protected:
-  void StartAnimCycle() override;
 };

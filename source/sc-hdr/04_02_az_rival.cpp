@@ -16,13 +16,7 @@ Script_04_02_az_rival::~Script_04_02_az_rival() = default;
 void Script_04_02_az_rival::ON_CREATE() {
   KRO_TRACE(" Script_04_02_az_rival::ON_CREATE");
   CharZone::ON_CREATE();
-  StartAnimCycle();
   if (getVarI("game_progress") > kMaskOffAbove) setVisible(getObjectHandleByName("04_02_mask1"), 0);
-}
-
-void Script_04_02_az_rival::StartAnimCycle() {
-  KRO_TRACE(" Script_04_02_az_rival::StartAnimCycle");
-  startIdle({{"static", -1}}, false);
 }
 
 void Script_04_02_az_rival::ON_NOTIFY(int param) {

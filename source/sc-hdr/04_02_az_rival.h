@@ -15,7 +15,4 @@ class Script_04_02_az_rival : public CharZone {
 
   void ON_CREATE() override;
   void ON_NOTIFY(int param) override;
-
- protected:
-  void StartAnimCycle() override;
 };

@@ -11,17 +11,6 @@ Script_05_04_az_psych::Script_05_04_az_psych() : CharZone("05_04_az_psych.sc") {
 
 Script_05_04_az_psych::~Script_05_04_az_psych() = default;
 
-void Script_05_04_az_psych::ON_CREATE() {
-  KRO_TRACE(" Script_05_04_az_psych::ON_CREATE");
-  CharZone::ON_CREATE();
-  StartAnimCycle();
-}
-
-void Script_05_04_az_psych::StartAnimCycle() {
-  KRO_TRACE(" Script_05_04_az_psych::StartAnimCycle");
-  startIdle({{"static", -1}}, false);
-}
-
 void Script_05_04_az_psych::ON_NOTIFY(int param) {
   KRO_TRACE(" Script_05_04_az_psych::ON_NOTIFY");
   if (!isHero(param)) return;

@@ -13,9 +13,5 @@ class Script_05_04_az_psych : public CharZone {
   Script_05_04_az_psych();
   ~Script_05_04_az_psych() override;
 
-  void ON_CREATE() override;
   void ON_NOTIFY(int param) override;
-
- protected:
-  void StartAnimCycle() override;
 };

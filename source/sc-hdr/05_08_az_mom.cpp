@@ -6,17 +6,6 @@ Script_05_08_az_mom::Script_05_08_az_mom() : CharZone("05_08_az_mom.sc") {}
 
 Script_05_08_az_mom::~Script_05_08_az_mom() = default;
 
-void Script_05_08_az_mom::ON_CREATE() {
-  KRO_TRACE(" Script_05_08_az_mom::ON_CREATE");
-  CharZone::ON_CREATE();
-  StartAnimCycle();
-}
-
-void Script_05_08_az_mom::StartAnimCycle() {
-  KRO_TRACE(" Script_05_08_az_mom::StartAnimCycle");
-  startIdle({{"sstatic", -1}}, false);
-}
-
 void Script_05_08_az_mom::ON_NOTIFY(int param) {
   KRO_TRACE(" Script_05_08_az_mom::ON_NOTIFY");
   if (param == notify::zones45::kPlaceDouble) {

@@ -13,9 +13,5 @@ class Script_05_08_az_mom : public CharZone {
   Script_05_08_az_mom();
   ~Script_05_08_az_mom() override;
 
-  void ON_CREATE() override;
   void ON_NOTIFY(int param) override;
-
- protected:
-  void StartAnimCycle() override;
 };

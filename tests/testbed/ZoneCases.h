@@ -43,17 +43,6 @@ inline bool shown(const std::string& name) { return ObjectServices::isObjVisible
 
 inline CHero& hero() { return *dynamic_cast<CHero*>(Runner::object("01_guy")); }
 
-// The left button released on the zone, as the input manager posts it.
-inline void release(const std::string& zone) {
-  CMessage m;
-  m.target = Runner::object(zone);
-  m.type = MSG_LBUTTONUP;
-  ASSERT_TRUE(m.target) << zone;
-  ASSERT_TRUE(postMessage(m)) << zone;
-  // The release, the zone's notifies, and what a comment object or relay passes on.
-  Runner::frames(3);
-}
-
 // The pointer onto the zone (`focus`) or off it: whether the zone set the active-zone
 // cursor (any but the normal one), or gave back the normal one.
 inline void post(const std::string& zone, MessageType type) {
@@ -63,6 +52,12 @@ inline void post(const std::string& zone, MessageType type) {
   ASSERT_TRUE(m.target) << zone;
   ASSERT_TRUE(postMessage(m)) << zone;
   Runner::frames(2);
+}
+// The left button released on the zone, as the input manager posts it: the release, the
+// zone's notifies, and what a comment object or relay passes on.
+inline void release(const std::string& zone) {
+  post(zone, MSG_LBUTTONUP);
+  Runner::frames(1);
 }
 inline bool focusSetsCursor(const std::string& zone) {
   const size_t mark = Runner::log().size();
@@ -143,6 +138,41 @@ inline void expectAt(const std::string& name, float x, float y, float z, float t
   EXPECT_NEAR(p.y, y, 0.01f) << name;
   EXPECT_NEAR(p.z, z, 0.01f) << name;
   EXPECT_NEAR(turnOf(name), turn, 0.05f) << name;
+}
+
+// A click on a zone at a story step with an item in hand (0: none) and collected flags, and
+// what it answers: the numbers the game interface heard from the zone (or from `teller`), the
+// camera manager's, the comment, the story step after, the hero's walk.
+struct ClickCase {
+  const char* zone;
+  int progress, item;
+  std::vector<std::pair<int, int>> flags;
+  std::vector<int> told;
+  std::vector<int> cam;
+  int comment;
+  int progressAfter;
+  Walk walk;
+  const char* teller = nullptr;
+};
+
+// Each case from the hero standing at (0, -250, 0); `flagItems` are the flags cleared first.
+inline void runClicks(const std::vector<ClickCase>& cases, const std::vector<int>& flagItems) {
+  for (const ClickCase& c : cases) {
+    SCOPED_TRACE(std::string(c.zone) + " at " + std::to_string(c.progress) + " item " + std::to_string(c.item));
+    heroAt(Ogre::Vector3(0, -250, 0));
+    OptionServices::setVarI("game_progress", c.progress);
+    OptionServices::setVarI("current_item", c.item);
+    OptionServices::setVarI("dialog_custom", 0);
+    setFlags(flagItems, c.flags);
+    const size_t mark = Runner::log().size();
+    release(c.zone);
+    EXPECT_EQ(heardFrom(mark, "00_game_interface", c.teller ? c.teller : c.zone), c.told);
+    EXPECT_EQ(heardFrom(mark, "01_cam_move", c.zone), c.cam);
+    expectComment(c.comment);
+    EXPECT_EQ(Runner::var("game_progress"), c.progressAfter);
+    expectWalk(c.walk);
+  }
+  OptionServices::setVarI("current_item", 0);
 }
 
 }  // namespace zc

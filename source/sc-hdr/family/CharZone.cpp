@@ -20,6 +20,11 @@ void CharZone::ON_CREATE() {
   KRO_TRACE(" CharZone::ON_CREATE");
   hero = getObjectHandleByName("01_guy");
   if (row.person) personHandle = getObjectHandleByName(row.person);
+  if (!row.idle.empty()) StartAnimCycle();
+}
+
+void CharZone::StartAnimCycle() {
+  if (!row.idle.empty()) startIdle(row.idle, row.idleRepeat);
 }
 
 void CharZone::ON_NOTIFY(int param) {

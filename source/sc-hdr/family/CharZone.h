@@ -35,8 +35,9 @@ class CharZone : public virtual CodeScript {
  protected:
   explicit CharZone(const char* script);
 
-  // The person's idle cycle for the current progress (StartAnimCycle).
-  virtual void StartAnimCycle() {}
+  // The person's idle cycle for the current progress (StartAnimCycle); by default the
+  // row's, which creation starts.
+  virtual void StartAnimCycle();
   // After a talk's arrival action has run.
   virtual void afterTalk() {}
 

@@ -69,6 +69,9 @@ struct CharZoneRow {
   std::vector<CharClickRow> clicks;
   // The arrival by story step (CharZone::arrive); a step without a row only places the double.
   std::vector<CharArrival> arrivals = {};
+  // The person's idle cycle, started at creation (none: the script starts its own).
+  std::vector<IdlePoint> idle = {};
+  bool idleRepeat = false;  // the cycle's repeat flag
 };
 
 constexpr int kAnyLow = INT_MIN;

@@ -40,38 +40,12 @@ class Loc5Zones : public ::testing::Test {
 };
 kt::TempDir* Loc5Zones::s_dir = nullptr;
 
-struct Case {
-  const char* zone;
-  int progress, item;
-  std::vector<std::pair<int, int>> flags;
-  std::vector<int> told;  // what the game interface heard from the zone
-  std::vector<int> cam;   // what the camera manager heard from it
-  int comment;
-  int progressAfter;
-  Walk walk;
-};
+using Case = ClickCase;
+
+void run(const std::vector<Case>& cases) { runClicks(cases, kFlags); }
 
 constexpr int kNone = kNoComment;
 const Walk kStays{};
-
-void run(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.zone) + " at " + std::to_string(c.progress) + " item " + std::to_string(c.item));
-    heroAt(Ogre::Vector3(0, -250, 0));
-    OptionServices::setVarI("game_progress", c.progress);
-    OptionServices::setVarI("current_item", c.item);
-    OptionServices::setVarI("dialog_custom", 0);
-    setFlags(kFlags, c.flags);
-    const size_t mark = Runner::log().size();
-    release(c.zone);
-    EXPECT_EQ(heardFrom(mark, "00_game_interface", c.zone), c.told);
-    EXPECT_EQ(heardFrom(mark, "01_cam_move", c.zone), c.cam);
-    expectComment(c.comment);
-    EXPECT_EQ(Runner::var("game_progress"), c.progressAfter);
-    expectWalk(c.walk);
-  }
-  OptionServices::setVarI("current_item", 0);
-}
 
 // The room scenes' objects are created before the test's set-up gives the story's
 // variables, so a creation after a reload is their creation message posted again.
