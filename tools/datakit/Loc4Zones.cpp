@@ -7,6 +7,7 @@
 #include "Kit.h"
 #include "Loc45Looks.h"
 #include "LocRows.h"
+#include "Replays.h"
 
 namespace kit {
 namespace loc {
@@ -15,6 +16,7 @@ namespace {
 using namespace loc45;
 
 constexpr int kLoc = 4;
+constexpr float kLadderZoneX = -240;  // the way up from room 03, from the room's middle
 
 // A room's picture: a wall facing the room's camera.
 Row picture(const char* name, int room, const char* material, float y = 300) {
@@ -31,7 +33,29 @@ const std::pair<const char*, const char*> kDarkLooks[] = {
 const char* const kLitPictures[] = {"04_02_bkl.jpg", "04_02_frontl1.tga", "04_02_frontl2.tga", "04_03_bkl.jpg",
                                     "04_04_bkl.jpg", "04_05_bkl.jpg",     "04_06_bkl.jpg",     "04_08_bkl.jpg"};
 
+// The way up from room 03 clicked first with empty hands, then with the ladder taken from the
+// panel (the test makes it the one ready item): the gate refuses, then opens and the view goes
+// to room 08. Any click first dismisses the loading window; the hero's comment on the refusal is over
+// before the ladder is taken.
+void writeLadderReplay(const std::string& folder) {
+  using namespace replay;
+  const std::vector<Step> steps = {
+      {3000, Act::Click, nullptr, 0.5f, 0.08f},
+      {3000, Act::Click, "04_03_az_to08"},
+      {8000, Act::Click, nullptr, readyItemX(0, 1), kReadyItemY},
+      {2000, Act::Click, "04_03_az_to08"},
+      {4000, Act::Move, nullptr, 0.5f, 0.08f},
+  };
+  const Placer place = [](const std::string& object, float& x, float& y) {
+    if (object != "04_03_az_to08") return false;
+    const Pose p = zoneAt(roomX(3) + kLadderZoneX);
+    return roomView(roomX(3), p.x, p.y, p.z, x, y);
+  };
+  writeText(folder + "/04_ladder.game.env", gameEnv(steps, place));
+}
+
 void writeFiles(const std::string& folder) {
+  writeLadderReplay(folder);
   std::string m = "// Location 4's dark and lit pictures.\n\n";
   for (const auto& [material, texture] : kDarkLooks) {
     m += loc45::pictureMaterial(material, texture);
@@ -75,7 +99,7 @@ std::vector<Row> rows() {
       // Room 03: the way up to room 08, its ladder and relay, the nine toys and their zones,
       // the picture of the room and its lights.
       wideWalk("04_03_wp_01", 3),
-      zone("04_03_az_to08", 3, -240, "04_03_az_to08.sc"),
+      zone("04_03_az_to08", 3, kLadderZoneX, "04_03_az_to08.sc"),
       thing("04_03_rectstairs", 3, -240),
       picture("04_03_rectbk", 3, "04_03_bkd"),
       thing("04_03_svet_d", 3, 200),
