@@ -4,6 +4,7 @@
 #pragma once
 
 #include "GameRunner.h"
+#include "TestSupport.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
 #include "objects/Message.h"
@@ -24,6 +25,20 @@ namespace tb {
 namespace zc {
 
 using Runner = GameRunner;
+
+// The game started once for the test program on the game folder with these set-up variables,
+// the game interface, the sound player and the camera manager as stand-ins that record what
+// they hear, and the loader's fade-in over.
+inline void startWithStandIns(const std::string& tag, const std::map<std::string, std::string>& vars) {
+  static kt::TempDir* dir = nullptr;
+  if (dir) return;
+  dir = &kt::programDir(tag);
+  Runner::startOn("loc1", dir->path(), vars,
+                  standIn("00_game_interface") + standIn("00_movies") + standIn("01_cam_move"));
+  Runner::frames(3);
+  ASSERT_TRUE(loaderFadeOver());
+  Runner::frames(3);
+}
 
 // The numbers the stand-in `who` heard from `from` since `mark` (a length of the log), in order.
 inline std::vector<int> heardFrom(size_t mark, const std::string& who, const std::string& from) {

@@ -22,24 +22,12 @@ namespace {
 
 using namespace tb::zc;
 
-const char* const kStandIns[] = {"00_game_interface", "00_movies", "01_cam_move"};
 const std::vector<int> kFlags = {141, 142, 143, 144};
 
 class Loc4Zones : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (s_dir) return;
-    s_dir = &kt::programDir("loc4_zones");
-    std::string nodes;
-    for (const char* n : kStandIns) nodes += tb::standIn(n);
-    Runner::startOn("loc1", s_dir->path(), tb::locStartVars(4, 1, 30), nodes);
-    Runner::frames(3);
-    ASSERT_TRUE(tb::loaderFadeOver());
-    Runner::frames(3);
-  }
-  static kt::TempDir* s_dir;
+  static void SetUpTestSuite() { startWithStandIns("loc4_zones", tb::locStartVars(4, 1, 30)); }
 };
-kt::TempDir* Loc4Zones::s_dir = nullptr;
 
 using Case = ClickCase;
 

@@ -26,19 +26,11 @@ const std::vector<int> kFlags = {148, 150, 153, 156, 157, 158};
 class Loc5Zones : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (s_dir) return;
-    s_dir = &kt::programDir("loc5_zones");
     auto vars = tb::locStartVars(5, 1, 61);
     vars["var.05_02_az_adv"] = "1";
-    Runner::startOn("loc1", s_dir->path(), vars,
-                    tb::standIn("00_game_interface") + tb::standIn("00_movies") + tb::standIn("01_cam_move"));
-    Runner::frames(3);
-    ASSERT_TRUE(tb::loaderFadeOver());
-    Runner::frames(3);
+    startWithStandIns("loc5_zones", vars);
   }
-  static kt::TempDir* s_dir;
 };
-kt::TempDir* Loc5Zones::s_dir = nullptr;
 
 using Case = ClickCase;
 
