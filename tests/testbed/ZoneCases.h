@@ -190,5 +190,52 @@ inline void runClicks(const std::vector<ClickCase>& cases, const std::vector<int
   OptionServices::setVarI("current_item", 0);
 }
 
+// A passage that an item opens: the zone, its variable and "clicked" variable, the relay that
+// reports a refused click, and the object its opening shows (or null).
+struct Gate {
+  const char* zone;
+  const char* variable;
+  const char* clicked;
+  const char* relay;
+  const char* blocker;
+};
+
+// A click on the gate, opened or not, with an item (0: none), and what it answers: the numbers
+// to the game interface from the zone and from the relay, to the sound player and the camera
+// manager, the comment, the variables after, whether the blocker shows, the hero's walk.
+struct GateCase {
+  int opened, item;
+  std::vector<int> told, relay, movies, cam;
+  int comment, openedAfter, clickedAfter;
+  bool blockerShown;
+  Walk walk;
+};
+
+inline void runGate(const Gate& g, int progress, const std::vector<GateCase>& cases) {
+  for (const GateCase& c : cases) {
+    SCOPED_TRACE(std::string(g.zone) + " opened " + std::to_string(c.opened) + " item " + std::to_string(c.item));
+    heroAt(Ogre::Vector3(0, -250, 0));
+    OptionServices::setVarI("game_progress", progress);
+    OptionServices::setVarI(g.variable, c.opened);
+    OptionServices::setVarI(g.clicked, 0);
+    OptionServices::setVarI("current_item", c.item);
+    OptionServices::setVarI("dialog_custom", 0);
+    const size_t mark = Runner::log().size();
+    release(g.zone);
+    EXPECT_EQ(heardFrom(mark, "00_game_interface", g.zone), c.told);
+    EXPECT_EQ(heardFrom(mark, "00_game_interface", g.relay), c.relay);
+    EXPECT_EQ(heardFrom(mark, "00_movies", g.zone), c.movies);
+    EXPECT_EQ(heardFrom(mark, "01_cam_move", g.zone), c.cam);
+    expectComment(c.comment);
+    EXPECT_EQ(Runner::var(g.variable), c.openedAfter);
+    EXPECT_EQ(Runner::var(g.clicked), c.clickedAfter);
+    if (g.blocker) {
+      EXPECT_EQ(shown(g.blocker), c.blockerShown);
+    }
+    expectWalk(c.walk);
+  }
+  OptionServices::setVarI("current_item", 0);
+}
+
 }  // namespace zc
 }  // namespace tb

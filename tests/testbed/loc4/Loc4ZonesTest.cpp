@@ -210,38 +210,16 @@ TEST_F(Loc4Zones, CutScenesGoOnAtOnceWhenTheHeroCannotWalk) {
 }
 
 TEST_F(Loc4Zones, TheLadderOpensTheWayUpForGoodAndTheToysReportThemselves) {
-  struct Case {
-    int ladder, item;
-    std::vector<int> told, relay, movies, cam;
-    int comment, ladderAfter, clickedAfter;
-    bool stairs;
-  };
-  const Case cases[] = {
-      {0, 0, {}, {777}, {}, {}, 4025, 0, 1, false},
-      {0, 105, {}, {777}, {}, {}, 4025, 0, 1, false},
-      {0, 162, {151}, {}, {4006}, {80801}, kNone, 1, 0, true},
-      {1, 0, {}, {}, {}, {80801}, kNone, 1, 0, true},
-      {1, 162, {}, {}, {}, {}, kNone, 1, 0, true},
-  };
+  const Walk up = walkTo(930, 885, 0, 0);
   EXPECT_FALSE(shown("04_03_rectstairs")) << "no ladder yet";
-  for (const Case& c : cases) {
-    SCOPED_TRACE("ladder " + std::to_string(c.ladder) + " item " + std::to_string(c.item));
-    OptionServices::setVarI("04_03_ladder", c.ladder);
-    OptionServices::setVarI("04_03_ladder_clicked", 0);
-    OptionServices::setVarI("current_item", c.item);
-    OptionServices::setVarI("dialog_custom", 0);
-    const size_t mark = Runner::log().size();
-    release("04_03_az_to08");
-    EXPECT_EQ(heardFrom(mark, "00_game_interface", "04_03_az_to08"), c.told);
-    EXPECT_EQ(heardFrom(mark, "00_game_interface", "04_showladder"), c.relay);
-    EXPECT_EQ(heardFrom(mark, "00_movies", "04_03_az_to08"), c.movies);
-    EXPECT_EQ(heardFrom(mark, "01_cam_move", "04_03_az_to08"), c.cam);
-    expectComment(c.comment);
-    EXPECT_EQ(Runner::var("04_03_ladder"), c.ladderAfter);
-    EXPECT_EQ(Runner::var("04_03_ladder_clicked"), c.clickedAfter);
-    EXPECT_EQ(shown("04_03_rectstairs"), c.stairs);
-  }
-  OptionServices::setVarI("current_item", 0);
+  runGate({"04_03_az_to08", "04_03_ladder", "04_03_ladder_clicked", "04_showladder", "04_03_rectstairs"}, 50,
+          {
+              {0, 0, {}, {777}, {}, {}, 4025, 0, 1, false, kStays},
+              {0, 105, {}, {777}, {}, {}, 4025, 0, 1, false, kStays},
+              {0, 162, {151}, {}, {4006}, {80801}, kNone, 1, 0, true, up},
+              {1, 0, {}, {}, {}, {80801}, kNone, 1, 0, true, up},
+              {1, 162, {}, {}, {}, {}, kNone, 1, 0, true, kStays},
+          });
   // A relay passes only its 100, every time; the scenario's 1 is not its number.
   size_t mark = Runner::log().size();
   for (int n : {100, 1, 101, 100}) Runner::notify("04_showladder", n);

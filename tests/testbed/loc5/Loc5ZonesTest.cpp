@@ -67,37 +67,14 @@ TEST_F(Loc5Zones, CreationRestoresWhatTheStoryHasDone) {
 TEST_F(Loc5Zones, PassagesOfRoomOneAnswerByTheStoryStepTheBoxAndTheItem) {
   const Walk to03 = walkTo(-115, 1260, 10.5f, 30);
   const Walk to04 = walkTo(-20, 120, 10.5f, 0);
-  struct Box {
-    int box, item;
-    std::vector<int> told, relay, cam;
-    int comment, boxAfter, clickedAfter;
-    Walk walk;
-  };
-  const Box boxes[] = {
-      {0, 0, {}, {777}, {}, 5006, 0, 1, kStays},
-      {0, 105, {}, {777}, {}, 5006, 0, 1, kStays},
-      {0, 145, {151}, {}, {80301}, kNone, 1, 0, to03},
-      {1, 0, {}, {}, {80301}, kNone, 1, 0, to03},
-      {1, 145, {}, {}, {}, kNone, 1, 0, kStays},
-  };
-  for (const Box& c : boxes) {
-    SCOPED_TRACE("box " + std::to_string(c.box) + " item " + std::to_string(c.item));
-    heroAt(Ogre::Vector3(0, -250, 0));
-    OptionServices::setVarI("game_progress", 64);
-    OptionServices::setVarI("05_01_box", c.box);
-    OptionServices::setVarI("05_01_box_clicked", 0);
-    OptionServices::setVarI("current_item", c.item);
-    OptionServices::setVarI("dialog_custom", 0);
-    const size_t mark = Runner::log().size();
-    release("05_01_az_to03");
-    EXPECT_EQ(heardFrom(mark, "00_game_interface", "05_01_az_to03"), c.told);
-    EXPECT_EQ(heardFrom(mark, "00_game_interface", "05_showkey"), c.relay);
-    EXPECT_EQ(heardFrom(mark, "01_cam_move", "05_01_az_to03"), c.cam);
-    expectComment(c.comment);
-    EXPECT_EQ(Runner::var("05_01_box"), c.boxAfter);
-    EXPECT_EQ(Runner::var("05_01_box_clicked"), c.clickedAfter);
-    expectWalk(c.walk);
-  }
+  runGate({"05_01_az_to03", "05_01_box", "05_01_box_clicked", "05_showkey", nullptr}, 64,
+          {
+              {0, 0, {}, {777}, {}, {}, 5006, 0, 1, false, kStays},
+              {0, 105, {}, {777}, {}, {}, 5006, 0, 1, false, kStays},
+              {0, 145, {151}, {}, {}, {80301}, kNone, 1, 0, false, to03},
+              {1, 0, {}, {}, {}, {80301}, kNone, 1, 0, false, to03},
+              {1, 145, {}, {}, {}, {}, kNone, 1, 0, false, kStays},
+          });
   // At 60 the box's zone is out of play.
   OptionServices::setVarI("05_01_box", 0);
   OptionServices::setVarI("05_01_box_clicked", 0);
@@ -356,7 +333,9 @@ TEST_F(Loc5Zones, EnginesStartOnlyAtSixtySixAndCountEveryClick) {
     run({{e.zone, 66, 0, {}, {777}, {}, kNone, 66, kStays}, {e.zone, 66, 105, {}, {777}, {}, kNone, 66, kStays}});
     EXPECT_TRUE(shown(e.running));
     EXPECT_FALSE(shown(e.still));
-    if (e.variable) EXPECT_EQ(Runner::var(e.variable), 1);
+    if (e.variable) {
+      EXPECT_EQ(Runner::var(e.variable), 1);
+    }
   }
   run({{"05_05_az_engine_x", 66, 0, {}, {}, {}, kNone, 66, kStays}});
   // The pointer: the active cursor at 66 only, and the normal one back only at 66.
