@@ -1,7 +1,8 @@
-// The test build of the game on location 4 past the wires puzzle (story step 48), room 02:
-// the game loads the location with that step, and its own screenshot (the middle button
-// under -screens, pressed through the X server) shows room 02 in its lit picture and none of
-// its dark one. The kit paints the two in flat colours of their own.
+// The test build of the game on location 4 past the wires puzzle (story step 48): the game
+// loads the location with that step, the player goes into room 02, and the game's own
+// screenshot (the middle button under -screens, pressed through the X server) shows room 02
+// in its lit picture and none of its dark one. The kit paints the two in flat colours of
+// their own.
 #include "GameBinary.h"
 #include "GameRunner.h"
 #include "LocStart.h"
@@ -54,7 +55,7 @@ TEST(Loc4ScreenGame, RoomTwoIsLitInTheGamesScreenshotAfterTheWiresPuzzle) {
   kt::TempDir dir("loc4_screen_game");
   auto vars = tb::locStartVars(4, 2, 48);
   // The location loaded by the loader, its scripts created with the story's step.
-  vars["send"] = "00_loader 1004";
+  vars["send"] = "00_loader 10004";
   tb::prepareFolderOn("loc1", dir.path(), vars);
   unsigned long window = 0;
   std::unique_ptr<kt::Process> game = tb::startGameBinary(dir.path(), {"-log", "-screens"}, window);
@@ -68,7 +69,15 @@ TEST(Loc4ScreenGame, RoomTwoIsLitInTheGamesScreenshotAfterTheWiresPuzzle) {
   std::string shot;
   const bool lit = kt::waitUntil(
       [&] {
-        if (!kt::xdotool({"mousemove", "--window", std::to_string(window), "512", "120", "click", "2"})) return false;
+        // A slow load shows the loading window, which waits for a click (the left button, on
+        // the background, where no zone stands). A restored location without a save of the
+        // player's comes back to room 01: the way to room 02 (its zone where room 01's camera
+        // shows it) takes the hero there. In room 02 that place is bare floor.
+        const std::string w = std::to_string(window);
+        if (!kt::xdotool({"mousemove", "--window", w, "512", "120", "click", "1", "sleep", "0.3", "mousemove",
+                          "--window", w, "262", "425", "click", "1", "sleep", "3", "mousemove", "--window", w, "512",
+                          "120", "click", "2"}))
+          return false;
         shot.clear();
         for (int i = 0; i < 20 && shot.empty(); ++i) {
           for (const auto& e : std::filesystem::directory_iterator(dir.path()))
@@ -79,7 +88,7 @@ TEST(Loc4ScreenGame, RoomTwoIsLitInTheGamesScreenshotAfterTheWiresPuzzle) {
         std::this_thread::sleep_for(200ms);  // the file written to its end
         const bool read = colourShares(shot, shares);
         if (read && shares.lit > 0.1) return true;
-        std::filesystem::remove(shot);
+        std::filesystem::rename(shot, dir.file("last_unlit.png"));
         return false;
       },
       90s);
@@ -88,7 +97,11 @@ TEST(Loc4ScreenGame, RoomTwoIsLitInTheGamesScreenshotAfterTheWiresPuzzle) {
   if (const char* keep = std::getenv("KRO_LOC4_SHOT"); keep && !shot.empty()) kt::copyFile(shot, keep);
   kt::closeWindow(window);
   EXPECT_TRUE(game->wait(60s));
-  if (HasFailure()) kt::printGameOutput(dir.path());
+  if (HasFailure()) {
+    if (const char* keep = std::getenv("KRO_LOC4_UNLIT"); keep && kt::fileExists(dir.file("last_unlit.png")))
+      kt::copyFile(dir.file("last_unlit.png"), keep);
+    kt::printGameOutput(dir.path());
+  }
 }
 
 }  // namespace
