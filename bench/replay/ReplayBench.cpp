@@ -6,6 +6,7 @@
 // threads included, which a busy machine changes less), and both runs must end in the same
 // state (location, story step, room moves, game clock, the profile's save), else the second
 // one fails.
+#include "../ChildProcess.h"
 #include "GameRunner.h"
 #include "Loc1Menu.h"
 #include "Loc1Replays.h"
@@ -52,39 +53,21 @@ std::string g_firstEnd;
 void BM_Chapter2Replay(benchmark::State& state) {
   const int drawEvery = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    int fds[2];
-    if (pipe(fds) != 0) {
-      state.SkipWithError("no pipe");
-      return;
-    }
     const auto began = std::chrono::steady_clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-      close(fds[0]);
-      std::string out;
-      {
-        kt::TempDir dir("replay_bench");
-        int clockMs = 0;
-        std::string end;
-        try {
-          end = playChapter2(drawEvery, dir.path(), clockMs);
-        } catch (const std::exception& e) {
-          end = std::string("the game failed: ") + e.what();
-        }
-        out = std::to_string(clockMs) + "\n" + end;
-      }
-      // The engine is left to the end of the process.
-      if (write(fds[1], out.data(), out.size()) < 0) _exit(2);
-      _exit(0);
-    }
-    close(fds[1]);
-    std::string out;
-    char buf[4096];
-    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
-    close(fds[0]);
-    int status = 0;
     rusage used{};
-    wait4(child, &status, 0, &used);
+    const std::string out = bench::runInChild(
+        [drawEvery] {
+          kt::TempDir dir("replay_bench");
+          int clockMs = 0;
+          std::string end;
+          try {
+            end = playChapter2(drawEvery, dir.path(), clockMs);
+          } catch (const std::exception& e) {
+            end = std::string("the game failed: ") + e.what();
+          }
+          return std::to_string(clockMs) + "\n" + end;
+        },
+        &used);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     // The processor time of the replay's process, its driver's threads included: what the
     // replay costs whatever else the machine runs.

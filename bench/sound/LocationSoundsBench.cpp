@@ -1,7 +1,5 @@
-// A location's sound caches with sounds of real length: 200 voice lines of 3 to 8 s (22050 Hz
-// mono, named by number as the dialog players name them) and 40 room sounds of 1 to 30 s
-// (44100 Hz stereo, named with "_" as the movies' cache names them), generated once with sox
-// into /tmp. Measured as location 1's scripts build the caches, on the loopback device:
+// A location's sound caches with sounds of real length (LongSounds.h), measured as location
+// 1's scripts build the caches, on the loopback device:
 // - the dialog player's cache: every voice loaded as a stream and its length asked for;
 // - the movies' cache: every room sound loaded as a memory sample;
 // - the other dialog player's cache: every voice loaded as a memory sample, whose envelope
@@ -9,6 +7,7 @@
 //   that the scan wrote when it is;
 // each with the heap it takes, and the time from the play call of a loaded sound that has
 // not played yet to its return, when its first samples are queued.
+#include "LongSounds.h"
 #include "app/GameApp.h"
 #include "app/SoundOptions.h"
 #include "platform/Audio.h"
@@ -18,9 +17,9 @@
 #include <OgreResourceGroupManager.h>
 #include <OgreRoot.h>
 
+#include <AL/al.h>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -34,46 +33,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kVoices = 200;
-constexpr int kSounds = 40;
-const char* const kFolder = "/tmp/kro-location-sounds-v1";
-
-std::string voiceName(int i) { return std::to_string(10000 + 100 * (1 + i / 50) + i % 50); }
-std::string soundName(int i) {
-  char name[16];
-  std::snprintf(name, sizeof name, "01_%02d", i + 1);
-  return name;
-}
-
-bool exists(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0;
-}
-
-// Speech-like voices (a tone whose loudness comes and goes) and room sounds, every length
-// fixed by its index.
-void makeFixture() {
-  const std::string done = std::string(kFolder) + "/complete";
-  if (exists(done)) return;
-  std::system(("mkdir -p '" + std::string(kFolder) + "'").c_str());
-  for (int i = 0; i < kVoices; ++i) {
-    const double seconds = 3.0 + 5.0 * ((i * 37) % 100) / 100.0;
-    char cmd[512];
-    std::snprintf(cmd, sizeof cmd,
-                  "sox -n -r 22050 -c 1 '%s/%s.ogg' synth %.2f sine %d vol 0.5 tremolo 3 90 2>/dev/null", kFolder,
-                  voiceName(i).c_str(), seconds, 180 + (i * 13) % 200);
-    if (std::system(cmd) != 0) std::abort();
-  }
-  for (int i = 0; i < kSounds; ++i) {
-    const double seconds = 1.0 + 29.0 * ((i * 53) % 40) / 39.0;
-    char cmd[512];
-    std::snprintf(cmd, sizeof cmd,
-                  "sox -n -r 44100 -c 2 '%s/%s.ogg' synth %.2f sine %d sine %d vol 0.4 tremolo 0.5 40 2>/dev/null",
-                  kFolder, soundName(i).c_str(), seconds, 200 + 7 * i, 330 + 5 * i);
-    if (std::system(cmd) != 0) std::abort();
-  }
-  std::system(("touch '" + done + "'").c_str());
-}
+using ls::kFolder;
+using ls::kSounds;
+using ls::kVoices;
+using ls::soundName;
+using ls::voiceName;
 
 // The folder as the only resource location and "resources.cfg" folder, the working folder
 // (where level files are written), and the core on the loopback device.
@@ -81,7 +45,7 @@ void setUpOnce() {
   static bool ready = false;
   if (ready) return;
   ready = true;
-  makeFixture();
+  ls::makeLongSounds();
   if (chdir(kFolder) != 0) std::abort();
   std::FILE* cfg = std::fopen("resources.cfg", "w");
   std::fprintf(cfg, "[General]\nFileSystem=%s\n", kFolder);
@@ -194,5 +158,39 @@ void BM_VoicesAsSamples(benchmark::State& state) {
   removeLevelFiles();
 }
 BENCHMARK(BM_VoicesAsSamples)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+// The sound core's table filled as a location could fill it: the 200 voices as streams, the 40
+// room sounds as memory samples, and the room sounds again as samples in every slot left. All
+// of them played at once: how many stay silent, and the OpenAL sources left over.
+void BM_SourcesOfAFullTable(benchmark::State& state) {
+  setUpOnce();
+  for (auto _ : state) {
+    Loaded all = loadAll(true, 0);
+    const Loaded sounds = loadAll(false, 1);
+    all.ids.insert(all.ids.end(), sounds.ids.begin(), sounds.ids.end());
+    for (int i = 0;; ++i) {
+      const int id = sfxCore.loadSound(soundName(i % kSounds), 1);
+      if (id < 0) break;
+      all.ids.push_back(id);
+    }
+    int silent = 0;
+    for (int id : all.ids) sfxCore.playSound(id, 1, 1, 0);
+    float out[2 * 512];
+    audio::renderLoopback(out, 512);
+    for (int id : all.ids) silent += audio::channelIsActive(soundSlots[id].channel) != audio::kPlaying;
+    std::vector<ALuint> spare;
+    for (ALuint src = 0; spare.size() < 4096; spare.push_back(src)) {
+      alGetError();
+      alGenSources(1, &src);
+      if (alGetError() != AL_NO_ERROR) break;
+    }
+    if (!spare.empty()) alDeleteSources(static_cast<ALsizei>(spare.size()), spare.data());
+    state.counters["slots"] = static_cast<double>(all.ids.size());
+    state.counters["silent"] = silent;
+    state.counters["spare_sources"] = static_cast<double>(spare.size());
+    freeAll(all);
+  }
+}
+BENCHMARK(BM_SourcesOfAFullTable)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -184,8 +185,17 @@ void CDataArchive::load() {
   }
 }
 
+void CDataArchive::streamOpened(CDataArchiveStream* stream) const { m_streams.push_back(stream); }
+
+void CDataArchive::streamClosed(CDataArchiveStream* stream) const {
+  auto it = std::find(m_streams.begin(), m_streams.end(), stream);
+  if (it != m_streams.end()) m_streams.erase(it);
+}
+
 void CDataArchive::unload() {
   if (!m_loaded) return;
+  // Streams still open keep their entries: unpacked now, while the file is there.
+  while (!m_streams.empty()) m_streams.back()->detach();
   // The pool's buffers may only go when no entry of any "Data" archive is open.
   if (CDataArchiveStream::openCount() == 0) {
     bufferPool().clear();
@@ -290,34 +300,56 @@ CDataArchiveStream::CDataArchiveStream(const Ogre::String& name, std::uint32_t s
   }
   ++g_openStreams;
   m_bytes = size;
-
-  if (storedSize == size) {
-    const size_t got = archive->readAt(filePos, m_buffer, size);
-    if (got != size) {
-      std::memset(m_buffer + got, 0, size - got);
-      printLog("\nERROR: Data archive read error on file %s", mName.c_str());
-    }
-  } else {
-    // The packed bytes are read where the file is mapped, copied out of it otherwise.
-    const std::uint8_t* packed = archive->mapped(filePos, storedSize);
-    std::uint8_t* copy = nullptr;
-    size_t got = storedSize;
-    if (!packed) {
-      copy = bufferPool().acquire(storedSize);
-      if (copy) got = archive->readAt(filePos, copy, storedSize);
-      packed = copy;
-    }
-    if (!packed) {
-      std::memset(m_buffer, 0, size);
-      printLog("\nERROR: Not enough memory for file %s", mName.c_str());
-    } else if (!unpack(packed, got, m_buffer, size)) {
-      // A stream that ends before U bytes is as damaged as one zlib rejects.
-      printLog("ERROR: Zlib decompress error on file %s", mName.c_str());
-    }
-    bufferPool().release(copy);
-  }
   m_pos = 0;
   m_loaded = true;
+  m_archive->streamOpened(this);
+}
+
+// Unpacks or reads the entry into `out` (at least its unpacked size). A fault is logged
+// the first time only: a stream read again after a seek is unpacked again.
+void CDataArchiveStream::fill(std::uint8_t* out) {
+  const bool report = !m_reported;
+  m_reported = true;
+  const std::uint32_t size = m_unpackedSize;
+  if (m_storedSize == size) {
+    const size_t got = m_archive->readAt(m_filePos, out, size);
+    if (got != size) {
+      std::memset(out + got, 0, size - got);
+      if (report) printLog("\nERROR: Data archive read error on file %s", mName.c_str());
+    }
+    return;
+  }
+  // The packed bytes are read where the file is mapped, copied out of it otherwise.
+  const std::uint8_t* packed = m_archive->mapped(m_filePos, m_storedSize);
+  std::uint8_t* copy = nullptr;
+  size_t got = m_storedSize;
+  if (!packed) {
+    copy = bufferPool().acquire(m_storedSize);
+    if (copy) got = m_archive->readAt(m_filePos, copy, m_storedSize);
+    packed = copy;
+  }
+  if (!packed) {
+    std::memset(out, 0, size);
+    if (report) printLog("\nERROR: Not enough memory for file %s", mName.c_str());
+  } else if (!unpack(packed, got, out, size) && report) {
+    // A stream that ends before U bytes is as damaged as one zlib rejects.
+    printLog("ERROR: Zlib decompress error on file %s", mName.c_str());
+  }
+  bufferPool().release(copy);
+}
+
+void CDataArchiveStream::fillBuffer() {
+  if (m_filled || !m_buffer) return;
+  fill(m_buffer);
+  m_filled = true;
+  m_archive->streamClosed(this);
+  m_archive = nullptr;
+}
+
+void CDataArchiveStream::detach() {
+  fillBuffer();
+  if (m_archive) m_archive->streamClosed(this);
+  m_archive = nullptr;
 }
 
 CDataArchiveStream::~CDataArchiveStream() { close(); }
@@ -327,6 +359,13 @@ int CDataArchiveStream::openCount() { return g_openStreams; }
 size_t CDataArchiveStream::read(void* buf, size_t count) {
   size_t n = std::min(count, left());
   if (n == 0) return 0;
+  // A reader that takes the whole entry at once gets it unpacked straight into its memory.
+  if (!m_filled && m_pos == 0 && n == m_bytes) {
+    fill(static_cast<std::uint8_t*>(buf));
+    m_pos = n;
+    return n;
+  }
+  fillBuffer();
   std::memcpy(buf, m_buffer + m_pos, n);
   m_pos += n;
   return n;
@@ -334,6 +373,7 @@ size_t CDataArchiveStream::read(void* buf, size_t count) {
 
 size_t CDataArchiveStream::readLine(char* buf, size_t maxCount, const Ogre::String& delim) {
   const bool dropCarriageReturn = delim.find('\n') != Ogre::String::npos;
+  fillBuffer();
   size_t copied = 0;
   while (copied < maxCount && left() > 0) {
     char c = static_cast<char>(m_buffer[m_pos++]);
@@ -348,6 +388,7 @@ size_t CDataArchiveStream::readLine(char* buf, size_t maxCount, const Ogre::Stri
 }
 
 size_t CDataArchiveStream::skipLine(const Ogre::String& delim) {
+  fillBuffer();
   size_t passed = 0;
   while (left() > 0) {
     char c = static_cast<char>(m_buffer[m_pos++]);
@@ -374,6 +415,8 @@ bool CDataArchiveStream::eof() const { return m_pos >= m_bytes; }
 
 void CDataArchiveStream::close() {
   if (!m_buffer) return;
+  if (m_archive) m_archive->streamClosed(this);
+  m_archive = nullptr;
   bufferPool().release(m_buffer);
   m_buffer = nullptr;
   m_bytes = 0;

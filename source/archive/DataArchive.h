@@ -16,6 +16,9 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
+
+class CDataArchiveStream;
 
 struct CDataArchiveEntry {
   std::string name;              // lower case
@@ -58,6 +61,11 @@ class CDataArchive : public Ogre::Archive {
   std::uint64_t dataStart() const { return m_dataStart; }
   const CDataArchiveEntry* entry(const Ogre::String& name) const;
 
+  // The streams of this archive that are open and not yet unpacked: an unload unpacks them
+  // first, so that they outlive the archive.
+  void streamOpened(CDataArchiveStream* stream) const;
+  void streamClosed(CDataArchiveStream* stream) const;
+
  private:
   // Reads at the archive's read position and advances it by the bytes read.
   size_t readNext(void* buffer, size_t n);
@@ -74,9 +82,12 @@ class CDataArchive : public Ogre::Archive {
   const std::uint8_t* m_map = nullptr;  // the whole file, read-only, while loaded
   std::uint64_t m_readPos = 0;
   std::uint64_t m_fileSize = 0;
+  mutable std::vector<CDataArchiveStream*> m_streams;
 };
 
-// One opened entry, held whole in a buffer from the buffer pool until it is closed.
+// One opened entry, held whole in a buffer from the buffer pool until it is closed. The
+// entry is unpacked at its first read: a read of the whole entry from its start unpacks it
+// straight into the reader's memory, any other read into the stream's buffer.
 class CDataArchiveStream : public Ogre::DataStream {
  public:
   CDataArchiveStream(const Ogre::String& name, std::uint32_t size, std::uint64_t filePos, std::uint32_t storedSize,
@@ -94,9 +105,14 @@ class CDataArchiveStream : public Ogre::DataStream {
 
   // Entries whose buffers are held by open streams, over all "Data" archives.
   static int openCount();
+  // Its archive is being unloaded: the entry is unpacked now, and the archive is not
+  // looked at again.
+  void detach();
 
  private:
   size_t left() const { return m_pos < m_bytes ? m_bytes - m_pos : 0; }
+  void fill(std::uint8_t* out);
+  void fillBuffer();  // unpacks into the buffer, once; the archive is let go then
 
   std::uint64_t m_filePos;
   std::uint32_t m_unpackedSize;
@@ -106,6 +122,8 @@ class CDataArchiveStream : public Ogre::DataStream {
   size_t m_pos = 0;
   size_t m_bytes = 0;  // the end of the data: buffer + m_bytes
   bool m_loaded = false;
+  bool m_filled = false;    // the buffer holds the entry
+  bool m_reported = false;  // a fault in the entry has been logged
 };
 
 class CDataArchiveFactory : public Ogre::ArchiveFactory {

@@ -5,8 +5,8 @@
 #include "objects/MessageQueue.h"
 #include "objects/Timer.h"
 #include "sc-hdr/Notify.h"
+#include "sc-hdr/family/CutIn.h"
 
-#include <OgreException.h>
 #include <OgreSceneNode.h>
 
 namespace {
@@ -69,12 +69,7 @@ void Script_01_20_bk::rideEnded() {
 void Script_01_20_bk::startRide(const char* skeleton, const char* anim) {
   sendNotifyByName("00_movies", kRideSoundOn, owner);
   rideStep = 1;
-  rideEnd = 0;
-  try {
-    rideEnd = startLinkedAnimation(getObjectHandleByName(kRideObject), skeleton, anim, 1, owner);
-  } catch (const Ogre::Exception& e) {
-    printLog("\nWARNING: 01_20_bk: the ride %s of %s did not start: %s", anim, skeleton, e.getDescription().c_str());
-  }
+  rideEnd = cutin::startLinked("01_20_bk", getObjectHandleByName(kRideObject), skeleton, anim, 1, owner);
   // A ride that cannot start goes on as if it had ended.
   if (rideEnd == 0) rideEnded();
 }

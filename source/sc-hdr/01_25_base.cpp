@@ -5,8 +5,8 @@
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
 #include "objects/Timer.h"
+#include "sc-hdr/family/CutIn.h"
 
-#include <OgreException.h>
 #include <OgreLight.h>
 #include <OgreSceneManager.h>
 
@@ -210,11 +210,7 @@ void Script_01_25_base::endingStep() {
     if (camDelay <= 0) {
       camPending = 0;
       const OBJECT_HANDLE cam = getObjectHandleByName("01_cam_move");
-      try {
-        startLinkedAnimation(cam, "01_25_anim_cam_go.skeleton", "go", 1, owner);
-      } catch (const Ogre::Exception& e) {
-        printLog("\nWARNING: 01_25_base: the camera path did not start: %s", e.getDescription().c_str());
-      }
+      cutin::startLinked("01_25_base", cam, "01_25_anim_cam_go.skeleton", "go", 1, owner);
       cityWait = 1;
       cityWaitLeft = 2;
     }

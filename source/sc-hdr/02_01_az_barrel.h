@@ -1,9 +1,11 @@
-// The compiled script "02_01_az_barrel.sc".
+// The compiled script "02_01_az_barrel.sc": the barrel of room 01. Item 122 used on it once
+// fills the can (reported through the can's relay "02_01_can2"); an empty hand gets a
+// comment, another item nothing.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/TakeZone.h"
 
-class Script_02_01_az_barrel : public virtual CodeScript {
+class Script_02_01_az_barrel : public TakeZone {
  public:
   KRO_SCRIPT_HANDLERS;
 
@@ -11,4 +13,8 @@ class Script_02_01_az_barrel : public virtual CodeScript {
 
   Script_02_01_az_barrel();
   ~Script_02_01_az_barrel() override;
+
+ protected:
+  bool counts() override;
+  void act() override;
 };

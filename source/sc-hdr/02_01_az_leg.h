@@ -1,9 +1,9 @@
-// The compiled script "02_01_az_leg.sc".
+// The compiled script "02_01_az_leg.sc": the leg of room 01, taken through its relay.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/TakeZone.h"
 
-class Script_02_01_az_leg : public virtual CodeScript {
+class Script_02_01_az_leg : public TakeZone {
  public:
   KRO_SCRIPT_HANDLERS;
 

@@ -1,9 +1,10 @@
-// The compiled script "02_01_az_to03.sc".
+// The compiled script "02_01_az_to03.sc": the passage from room 01 to room 03, shut by the thorns until item 121 clears
+// them.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/PassageZone.h"
 
-class Script_02_01_az_to03 : public virtual CodeScript {
+class Script_02_01_az_to03 : public PassageZone {
  public:
   KRO_SCRIPT_HANDLERS;
 

@@ -1,9 +1,9 @@
-// The compiled script "02_01_can2.sc".
+// The compiled script "02_01_can2.sc": a relay: the can filled at the barrel (101) becomes 777 to the game interface.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/Relay.h"
 
-class Script_02_01_can2 : public virtual CodeScript {
+class Script_02_01_can2 : public Relay {
  public:
   KRO_SCRIPT_HANDLERS;
 

@@ -1,5 +1,5 @@
 #include "sc-hdr/02_01_rgear.h"
 
-Script_02_01_rgear::Script_02_01_rgear() = default;
+Script_02_01_rgear::Script_02_01_rgear() : Relay("02_01_rgear.sc") {}
 
 Script_02_01_rgear::~Script_02_01_rgear() = default;

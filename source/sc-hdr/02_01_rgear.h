@@ -1,9 +1,9 @@
-// The compiled script "02_01_rgear.sc".
+// The compiled script "02_01_rgear.sc": a relay: the raven's gear (101) becomes 777 to the game interface.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/Relay.h"
 
-class Script_02_01_rgear : public virtual CodeScript {
+class Script_02_01_rgear : public Relay {
  public:
   KRO_SCRIPT_HANDLERS;
 

@@ -1,9 +1,10 @@
-// The compiled script "02_05_az_to01.sc".
+// The compiled script "02_05_az_to01.sc": the passage from room 05 back to room 01, which
+// leads to the car ride's room 29 instead at story step 31. The hero walks whatever he holds.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/PassageZone.h"
 
-class Script_02_05_az_to01 : public virtual CodeScript {
+class Script_02_05_az_to01 : public PassageZone {
  public:
   KRO_SCRIPT_HANDLERS;
 
@@ -11,4 +12,7 @@ class Script_02_05_az_to01 : public virtual CodeScript {
 
   Script_02_05_az_to01();
   ~Script_02_05_az_to01() override;
+
+ protected:
+  void onTheWay(int progress) override;
 };

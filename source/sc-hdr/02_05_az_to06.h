@@ -1,9 +1,9 @@
-// The compiled script "02_05_az_to06.sc".
+// The compiled script "02_05_az_to06.sc": the passage from room 05 to room 06.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/PassageZone.h"
 
-class Script_02_05_az_to06 : public virtual CodeScript {
+class Script_02_05_az_to06 : public PassageZone {
  public:
   KRO_SCRIPT_HANDLERS;
 

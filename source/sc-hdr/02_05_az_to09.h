@@ -1,9 +1,10 @@
-// The compiled script "02_05_az_to09.sc".
+// The compiled script "02_05_az_to09.sc": the passage from room 05 to room 09, shut with a
+// comment at story step 80 until the father's second talk.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/PassageZone.h"
 
-class Script_02_05_az_to09 : public virtual CodeScript {
+class Script_02_05_az_to09 : public PassageZone {
  public:
   KRO_SCRIPT_HANDLERS;
 
@@ -11,4 +12,7 @@ class Script_02_05_az_to09 : public virtual CodeScript {
 
   Script_02_05_az_to09();
   ~Script_02_05_az_to09() override;
+
+ protected:
+  bool shut(int progress, int item) override;
 };

@@ -1,4 +1,5 @@
-// The compiled script "02_05_ipkiscmt.sc".
+// The compiled script "02_05_ipkiscmt.sc": entering room 05 of location 2 at story step 30,
+// the hero comments (2016) one frame later and the story moves to step 31.
 #pragma once
 
 #include "scripts/CodeScript.h"
@@ -11,4 +12,9 @@ class Script_02_05_ipkiscmt : public virtual CodeScript {
 
   Script_02_05_ipkiscmt();
   ~Script_02_05_ipkiscmt() override;
+
+  void ON_NOTIFY(int param, OBJECT_HANDLE who) override;
+  void ON_TIME(int id) override;
+
+  int timer = 0;
 };

@@ -1,5 +1,5 @@
 #include "sc-hdr/02_06_zelje.h"
 
-Script_02_06_zelje::Script_02_06_zelje() = default;
+Script_02_06_zelje::Script_02_06_zelje() : Relay("02_06_zelje.sc") {}
 
 Script_02_06_zelje::~Script_02_06_zelje() = default;

@@ -1,9 +1,9 @@
-// The compiled script "02_06_zelje.sc".
+// The compiled script "02_06_zelje.sc": a relay: the potion of the fireplace (101) becomes 777 to the game interface.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/Relay.h"
 
-class Script_02_06_zelje : public virtual CodeScript {
+class Script_02_06_zelje : public Relay {
  public:
   KRO_SCRIPT_HANDLERS;
 

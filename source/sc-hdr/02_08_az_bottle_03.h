@@ -1,9 +1,10 @@
-// The compiled script "02_08_az_bottle_03.sc".
+// The compiled script "02_08_az_bottle_03.sc": the bottle of room 08, reachable while the clip stands at its first
+// place.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/TakeZone.h"
 
-class Script_02_08_az_bottle_03 : public virtual CodeScript {
+class Script_02_08_az_bottle_03 : public TakeZone {
  public:
   KRO_SCRIPT_HANDLERS;
 

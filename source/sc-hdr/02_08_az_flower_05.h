@@ -1,9 +1,10 @@
-// The compiled script "02_08_az_flower_05.sc".
+// The compiled script "02_08_az_flower_05.sc": the flower of room 08, reachable while the clip stands at its second
+// place.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/TakeZone.h"
 
-class Script_02_08_az_flower_05 : public virtual CodeScript {
+class Script_02_08_az_flower_05 : public TakeZone {
  public:
   KRO_SCRIPT_HANDLERS;
 

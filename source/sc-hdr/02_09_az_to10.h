@@ -1,9 +1,10 @@
-// The compiled script "02_09_az_to10.sc".
+// The compiled script "02_09_az_to10.sc": the passage from room 09 to room 10, open once item 125 puts the chest in
+// place.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/PassageZone.h"
 
-class Script_02_09_az_to10 : public virtual CodeScript {
+class Script_02_09_az_to10 : public PassageZone {
  public:
   KRO_SCRIPT_HANDLERS;
 

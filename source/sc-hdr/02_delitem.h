@@ -1,9 +1,9 @@
-// The compiled script "02_delitem.sc".
+// The compiled script "02_delitem.sc": a relay: an item used in location 2 (100) becomes 777 to the game interface.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/Relay.h"
 
-class Script_02_delitem : public virtual CodeScript {
+class Script_02_delitem : public Relay {
  public:
   KRO_SCRIPT_HANDLERS;
 

@@ -1,9 +1,10 @@
-// The compiled script "02_showingredients.sc".
+// The compiled script "02_showingredients.sc": a relay: 100 becomes 151 to the game interface while the father waits
+// for the ingredients.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/Relay.h"
 
-class Script_02_showingredients : public virtual CodeScript {
+class Script_02_showingredients : public Relay {
  public:
   KRO_SCRIPT_HANDLERS;
 

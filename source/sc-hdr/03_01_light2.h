@@ -1,9 +1,10 @@
-// The compiled script "03_01_light2.sc".
+// The compiled script "03_01_light2.sc": the light of room 01 of location 3 turns about z,
+// 5 degrees a second, for as long as the location lives.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/RoomEffects.h"
 
-class Script_03_01_light2 : public virtual CodeScript {
+class Script_03_01_light2 : public TurningEffect {
  public:
   KRO_SCRIPT_HANDLERS;
 

@@ -1,9 +1,15 @@
-// The compiled script "03_07_base.sc".
+// The compiled script "03_07_base.sc": the mirror board of room 7 of location 3. Twelve
+// shards of a broken mirror lie where the scene put them; a shard is taken with a click and
+// dropped with the next, and dropped within reach of its spot in the frame it snaps in and
+// can no longer be taken; any other drop leaves it where it fell. The twelfth in, the whole
+// mirror fades in over the shards, taking no input, and then the story goes on and the
+// camera leaves the room.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/Minigame.h"
+#include "sc-hdr/tables/Mirror.h"
 
-class Script_03_07_base : public virtual CodeScript {
+class Script_03_07_base : public Minigame {
  public:
   KRO_SCRIPT_HANDLERS;
 
@@ -11,4 +17,27 @@ class Script_03_07_base : public virtual CodeScript {
 
   Script_03_07_base();
   ~Script_03_07_base() override;
+
+  void ON_CREATE() override;
+  void ON_TIME(int param) override;
+  void ON_NOTIFY(int param) override;
+
+  struct MIRROR_SHARD {
+    OBJECT_HANDLE object = 0;
+    vec3 start{0, 0, 0};
+    vec3 target{0, 0, 0};
+    vec3 pos{0, 0, 0};
+    int placed = 0;
+  };
+
+  MIRROR_SHARD shards[kMirrorShardCount];
+  minigame::PickDrop hand;
+  int fading = 0;
+  float alpha = 0.0f;
+
+  void PiecesPutSel(int k);  // the shard k has just been let go
+  void PiecesUpdateQueue();
+  void CheckComplete();
+  void AlphaProgress();
+  void GameOver();
 };

@@ -1,9 +1,9 @@
-// The compiled script "03_cmt.sc".
+// The compiled script "03_cmt.sc": a relay: a comment of location 3 (100) becomes 777 to the game interface.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/Relay.h"
 
-class Script_03_cmt : public virtual CodeScript {
+class Script_03_cmt : public Relay {
  public:
   KRO_SCRIPT_HANDLERS;
 

@@ -1,9 +1,9 @@
-// The compiled script "03_delitem.sc".
+// The compiled script "03_delitem.sc": a relay: an item used in location 3 (100) becomes 777 to the game interface.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/Relay.h"
 
-class Script_03_delitem : public virtual CodeScript {
+class Script_03_delitem : public Relay {
  public:
   KRO_SCRIPT_HANDLERS;
 

@@ -27,7 +27,7 @@ void Script_04_02_bk::ON_NOTIFY(int param) {
   KRO_TRACE(" Script_04_02_bk::ON_NOTIFY");
   if (param == notify::lights::kLightOn) {
     LightTurnOn();
-  } else if (param == notify::lights::kLightOnWithFinds) {
+  } else if (param == notify::lights::kPowerOn) {
     LightTurnOn();
     TurnOnObjects();
   }

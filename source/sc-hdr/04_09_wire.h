@@ -1,9 +1,9 @@
-// The compiled script "04_09_wire.sc".
+// The compiled script "04_09_wire.sc": a tile of the wires board, which sends its number to the board's base.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/PuzzlePiece.h"
 
-class Script_04_09_wire : public virtual CodeScript {
+class Script_04_09_wire : public PuzzlePiece {
  public:
   KRO_SCRIPT_HANDLERS;
 

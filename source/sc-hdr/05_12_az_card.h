@@ -1,9 +1,10 @@
-// The compiled script "05_12_az_card.sc".
+// The compiled script "05_12_az_card.sc": the click zone of a small card of the memory board, which sends its number to
+// the board's base.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/PuzzlePiece.h"
 
-class Script_05_12_az_card : public virtual CodeScript {
+class Script_05_12_az_card : public PuzzlePiece {
  public:
   KRO_SCRIPT_HANDLERS;
 

@@ -1,9 +1,9 @@
-// The compiled script "05_13_pill.sc".
+// The compiled script "05_13_pill.sc": a pill of the pills table, which sends its number to the table's base.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/PuzzlePiece.h"
 
-class Script_05_13_pill : public virtual CodeScript {
+class Script_05_13_pill : public PuzzlePiece {
  public:
   KRO_SCRIPT_HANDLERS;
 

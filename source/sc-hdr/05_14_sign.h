@@ -1,9 +1,10 @@
-// The compiled script "05_14_sign.sc".
+// The compiled script "05_14_sign.sc": a loose sign of the signs board, which sends its number to the board's base when
+// pressed.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/PuzzlePiece.h"
 
-class Script_05_14_sign : public virtual CodeScript {
+class Script_05_14_sign : public PuzzlePiece {
  public:
   KRO_SCRIPT_HANDLERS;
 

@@ -32,6 +32,11 @@ constexpr int kAnswer2 = 152;
 constexpr int kAnswer3 = 153;
 constexpr int kAnswer4 = 154;
 constexpr int kAnswer5 = 155;
+// The second set of answers: 161, 162, ...
+constexpr int kAnswer11 = 161;
+constexpr int kAnswer12 = 162;
+// The answer before the first: a zone passes the scenario's 149 back.
+constexpr int kAnswer0 = 149;
 }  // namespace gi
 
 // To "01_cam_move" (delivered at once, not queued).
@@ -75,7 +80,16 @@ namespace story {
 constexpr int kCue1 = 151;
 constexpr int kCue2 = 152;
 constexpr int kCue3 = 153;
+constexpr int kCue4 = 154;
+constexpr int kCue5 = 155;
+constexpr int kCue12 = 162;
+constexpr int kCue0 = 149;
 }  // namespace story
+
+// To a room effect that waits for its scene ("03_02_wings").
+namespace effect {
+constexpr int kStart = 99;
+}  // namespace effect
 
 // To "00_tutorial".
 namespace tutorial {
@@ -104,6 +118,7 @@ constexpr int kPuzzleOver = 20001;  // a puzzle ended: hide its tip
 namespace zones {
 constexpr int kRelayReport = 100;   // a relay: report its object to the scenario (a used item, a click)
 constexpr int kRelayTaken = 101;    // a relay, from a take zone: its object was taken
+constexpr int kAsIfClicked = 99;    // a zone, from another zone: act as if the player clicked it
 constexpr int kProgressBase = 1100; // 1101 to 1199: "game_progress" := number − 1100
 constexpr int kProgressFirst = 1101;
 constexpr int kProgressLast = 1199;
@@ -116,10 +131,31 @@ constexpr int kUsedNextDoor = 101;   // the counter, from the book: the coins we
 constexpr int kPlaceDouble = 99;     // the mother's zone, from the signs puzzle: "01_guy1" to its place only
 }  // namespace zones45
 
-// To the room-background script of location 4's rooms 02 to 06.
+// The dialog player: a dialog's number plays it and is answered with the same number at
+// its end.
+inline constexpr const char* kDialogs = "02_dialogs";
+namespace dialogs {
+constexpr int kEndLine = 51;  // end the line being spoken
+}  // namespace dialogs
+
+// The ambience ("00_sfx_env"): 0 to 100 fade its level.
+inline constexpr const char* kAmbience = "00_sfx_env";
+namespace ambience {
+constexpr int kFullLevel = 100;
+}  // namespace ambience
+
+// The game interface's question whether to skip the current puzzle, to the puzzle that
+// hears the whole question (the others hear only the 301 of an accepted skip).
+namespace skip {
+constexpr int kAsking = 299;
+constexpr int kAccepted = 301;
+constexpr int kDeclined = 302;
+}  // namespace skip
+
+// To the room-background script "04_02_rectbk" of location 4's rooms 02 to 06.
 namespace lights {
-constexpr int kLightOn = 101;           // the rooms lit
-constexpr int kLightOnWithFinds = 102;  // the wires puzzle: the rooms lit and the objects found in the light shown
+constexpr int kLightOn = 101;  // the rooms lit
+constexpr int kPowerOn = 102;  // the wires are mended: the rooms lit and the objects found in the light shown
 }  // namespace lights
 
 }  // namespace notify

@@ -151,6 +151,11 @@ void ScreenServices::_createRTT(const std::string& texture, int flags, const std
     printLog("\nERROR: Can't create RTT %s, texture name already in use", texture.c_str());
     return;
   }
+  // Without its camera no target is made: a texture without a viewport would only take the name.
+  if (!g_app.sceneMgr || !g_app.sceneMgr->hasCamera(camera)) {
+    printLog("\nERROR: Can't create RTT %s, no camera %s", texture.c_str(), camera.c_str());
+    return;
+  }
   Ogre::PixelFormat format;
   if (bitsPerPixel == 24) {
     format = Ogre::PF_R8G8B8;

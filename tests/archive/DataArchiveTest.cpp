@@ -196,6 +196,25 @@ TEST_F(DataArchiveTest, UnloadingOneArchiveLeavesOpenEntriesOfAnotherIntact) {
   EXPECT_TRUE(bufferPool().entries().empty()) << "with nothing open the pool is emptied";
 }
 
+// Entries are unpacked at their first read; streams opened and not yet read keep their
+// bytes when their own archive goes away, whole reads and line reads alike.
+TEST_F(DataArchiveTest, UnreadEntriesOutliveTheirOwnArchive) {
+  auto a = openArchive(at::buildArchive(mixedItems()));
+  Ogre::DataStreamPtr packed = a->open("packed.material");
+  Ogre::DataStreamPtr raw = a->open("raw.bin");
+  Ogre::DataStreamPtr lines = a->open("readme.txt");
+  a.reset();
+  EXPECT_EQ(packed->getAsString(), kPackedText);
+  EXPECT_EQ(raw->getAsString(), std::string("\0\1\2\3\4", 5));
+  EXPECT_EQ(lines->getLine(), "hello");
+  EXPECT_EQ(lines->getLine(), "world");
+  // A whole read, then a seek back and a read of a part.
+  packed->seek(0);
+  char part[9] = {};
+  EXPECT_EQ(packed->read(part, 8), 8u);
+  EXPECT_STREQ(part, "material");
+}
+
 TEST_F(DataArchiveTest, LoadLogListsOpenedEntriesOnlyUnderLogSwitch) {
   char cwd[4096];
   ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);

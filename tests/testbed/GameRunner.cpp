@@ -31,8 +31,10 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <iostream>
+#include <set>
 #include <stdexcept>
 
 namespace tb {
@@ -200,11 +202,70 @@ void startPanelOutsideStory(const std::string& dir, const std::string& extraNode
   GameRunner::frames(5);
 }
 
+namespace {
+
+// The names of the nodes of `extraNodes`.
+std::vector<std::string> nodeNames(const std::string& extraNodes) {
+  std::vector<std::string> names;
+  for (size_t at = extraNodes.find("<node name=\""); at != std::string::npos;
+       at = extraNodes.find("<node name=\"", at + 1)) {
+    const size_t end = extraNodes.find('"', at + 12);
+    if (end == std::string::npos) break;
+    names.push_back(extraNodes.substr(at + 12, end - at - 12));
+  }
+  return names;
+}
+
+// The scenes a scene includes.
+std::vector<std::string> includesOf(const std::string& scene) {
+  std::vector<std::string> names;
+  const std::string key = "<include name=\"";
+  for (size_t at = scene.find(key); at != std::string::npos; at = scene.find(key, at + 1)) {
+    const size_t end = scene.find('"', at + key.size());
+    if (end == std::string::npos) break;
+    names.push_back(scene.substr(at + key.size(), end - at - key.size()));
+  }
+  return names;
+}
+
+// A stand-in takes the place of the fixture's object of its name wherever the start scene
+// puts it: the object's node leaves the scenes the start scene includes (a location's
+// rooms), so that the scene holds one node of the name. Other scenes of the folder (other
+// locations) keep theirs.
+void dropStoodIn(const std::string& dir, const std::string& extraNodes) {
+  const std::vector<std::string> names = nodeNames(extraNodes);
+  if (names.empty()) return;
+  std::vector<std::string> files = includesOf(kt::readFile(dir + "/start.scene"));
+  std::set<std::string> seen;
+  for (size_t i = 0; i < files.size(); ++i) {
+    const std::string path = dir + "/" + files[i];
+    if (!seen.insert(files[i]).second || !std::filesystem::exists(path)) continue;
+    std::string s = kt::readFile(path);
+    for (const std::string& more : includesOf(s)) files.push_back(more);
+    bool changed = false;
+    for (const std::string& name : names) {
+      const std::string head = "\n    <node name=\"" + xmlEscape(name) + "\"";
+      const size_t at = s.find(head);
+      if (at == std::string::npos) continue;
+      const size_t single = s.find('\n', at + 1);
+      const bool closed = single != std::string::npos && s.compare(single - 2, 2, "/>") == 0;
+      const size_t end = closed ? single : s.find("\n    </node>", at + 1);
+      if (end == std::string::npos) continue;
+      s.erase(at, (closed ? end : end + 12) - at);
+      changed = true;
+    }
+    if (changed) kt::writeFile(path, s);
+  }
+}
+
+}  // namespace
+
 void prepareFolder(const std::string& dir, const std::map<std::string, std::string>& setup,
                    const std::string& extraNodes, const std::vector<std::string>& includes) {
   kt::copyKitFolder(g_fixture, dir);
   kt::makeDirs(dir + "/userdata");
   kt::writeFile(dir + "/start.scene", startScene(setup, extraNodes, includes));
+  dropStoodIn(dir, extraNodes);
   if (g_fromMenu) {
     std::string menu = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<scene formatVersion=\"0.2.0\">\n"
                        "  <includes>\n    <include name=\"00_interface_start.scene\"/>\n  </includes>\n  <nodes>\n"
@@ -461,6 +522,37 @@ std::string GameRunner::clickOn(const std::string& name) {
 int heard(const std::string& who, int value, const std::string& from) {
   return occurrences(GameRunner::log(), "test_echo " + who + ": notify " + std::to_string(value) + " from " +
                                             (from.empty() ? "none" : from));
+}
+
+std::vector<std::string> heardSince(size_t mark, const std::string& who) {
+  std::vector<std::string> got;
+  const std::string log = GameRunner::log().substr(mark);
+  const std::string head = "test_echo " + who + ": notify ";
+  for (size_t at = log.find(head); at != std::string::npos; at = log.find(head, at + 1)) {
+    const size_t end = log.find('\n', at);
+    got.push_back(log.substr(at + head.size(), end == std::string::npos ? std::string::npos : end - at - head.size()));
+  }
+  return got;
+}
+
+std::vector<std::string> heardFrom(size_t mark, const std::string& who, const std::string& sender) {
+  const std::string from = " from " + sender;
+  std::vector<std::string> got;
+  for (const std::string& h : heardSince(mark, who))
+    if (h.size() > from.size() && h.compare(h.size() - from.size(), from.size(), from) == 0)
+      got.push_back(h.substr(0, h.size() - from.size()));
+  return got;
+}
+
+std::vector<int> roomMovesSince(size_t mark) {
+  std::vector<int> got;
+  const std::string log = GameRunner::log().substr(mark);
+  const std::string head = "\nCAM_MOVE PARAM: ";
+  for (size_t at = log.find(head); at != std::string::npos; at = log.find(head, at + 1)) {
+    const int p = std::atoi(log.c_str() + at + head.size());
+    if (p >= 80000 && p < 90000) got.push_back(p);
+  }
+  return got;
 }
 
 int msUntil(const std::function<bool()>& pred, int maxFrames) {

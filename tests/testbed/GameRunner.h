@@ -162,6 +162,13 @@ class GameRunner {
 
 // How often the stand-in `who` has heard `value` from the object `from` (none when empty).
 int heard(const std::string& who, int value, const std::string& from = "");
+// What the stand-in `who` has heard since `mark` (a length of GameRunner::log()), in order:
+// "<number> from <sender>" ("none" for no sender).
+std::vector<std::string> heardSince(size_t mark, const std::string& who);
+// The numbers of that record that came from `sender`, in order.
+std::vector<std::string> heardFrom(size_t mark, const std::string& who, const std::string& sender);
+// The room moves (80000 + room × 100 + camera) the camera manager was asked for since `mark`.
+std::vector<int> roomMovesSince(size_t mark);
 
 // Frames until `pred` holds: the game-clock milliseconds that took, or -1 when it still
 // fails after `maxFrames`.

@@ -33,15 +33,46 @@ namespace {
 using tb::heard;
 using Runner = tb::GameRunner;
 
-// Besides the stand-ins, a walk zone whose walker is not found.
-const std::string kNodes = tb::standIn("00_game_interface") + tb::standIn("00_tutorial") +
-                           tb::standIn("01_wp_listener") + tb::standIn("dlg_asker") +
-                           "<node name=\"01_01_wp_nobody\" script=\"01_wp.sc\"><position x=\"240\" y=\"0\" z=\"40\"/>"
-                           "<scale x=\"0.4\" y=\"0.4\" z=\"0.4\"/>"
-                           "<entity name=\"01_01_wp_nobody\" meshFile=\"00_box.mesh\" selectable=\"true\"/><params>"
-                           "<param name=\"walk_obj\" value=\"01_nobody\"/><param name=\"x\" value=\"100\"/>"
-                           "<param name=\"notify_obj\" value=\"01_wp_listener\"/>"
-                           "<param name=\"notify_param\" value=\"4444\"/></params></node>\n";
+// A walk zone of the tests (01_wp): a box of room 01's line of zones at `x`, or the walk floor
+// ("plane") or no mesh at all (""); params "k=v;k=v".
+std::string walkZone(const std::string& name, const std::string& mesh, float x, const std::string& params) {
+  std::string s = "<node name=\"" + name + "\" script=\"01_wp.sc\">";
+  if (mesh == "box") {
+    s += "<position x=\"" + std::to_string(x) +
+         "\" y=\"0\" z=\"40\"/><scale x=\"0.4\" y=\"0.4\" z=\"0.4\"/>"
+         "<entity name=\"" +
+         name + "\" meshFile=\"00_box.mesh\" selectable=\"true\"/>";
+  } else if (mesh == "plane") {
+    s += "<position x=\"0\" y=\"-350\" z=\"0.5\"/><scale x=\"2\" y=\"1\" z=\"1\"/>"
+         "<entity name=\"" +
+         name + "\" meshFile=\"00_plane.mesh\" material=\"00_walk\" selectable=\"true\"/>";
+  }
+  s += "<params>";
+  for (size_t at = 0; at < params.size();) {
+    size_t end = params.find(';', at);
+    if (end == std::string::npos) end = params.size();
+    const std::string kv = params.substr(at, end - at);
+    const size_t eq = kv.find('=');
+    s += "<param name=\"" + kv.substr(0, eq) + "\" value=\"" + kv.substr(eq + 1) + "\"/>";
+    at = end + 1;
+  }
+  return s + "</params></node>\n";
+}
+
+// Besides the stand-ins, the walk zones of the tests: the cursor's floor, fixed targets with and
+// without a notify value, turns, another walker, one whose walker is not found, the stop at
+// load, a cursor walk that tells its listener.
+const std::string kNodes =
+    tb::standIn("00_game_interface") + tb::standIn("00_tutorial") + tb::standIn("01_wp_listener") +
+    tb::standIn("dlg_asker") + walkZone("01_01_wp_cursor", "plane", 0, "walk_to_cursor=1") +
+    walkZone("01_01_wp_fixed", "box", -240, "x=150;y=-100;z=0;notify_obj=01_wp_listener;notify_param=4242") +
+    walkZone("01_01_wp_noparam", "box", -180, "x=-150;y=-100;z=0;notify_obj=01_wp_listener") +
+    walkZone("01_01_wp_rx", "box", -120, "x=100;y=-300;z=0;rx=90") +
+    walkZone("01_01_wp_rz", "box", -60, "x=-100;y=-300;z=0;rz=90") +
+    walkZone("01_01_wp_guy1", "box", 60, "x=50;y=50;z=0;walk_obj=01_guy1;notify_obj=01_wp_listener;notify_param=4343") +
+    walkZone("01_01_wp_nobody", "box", 240, "walk_obj=01_nobody;x=100;notify_obj=01_wp_listener;notify_param=4444") +
+    walkZone("01_01_wp_stop", "", 0, "set_start_pers_pos=1") +
+    walkZone("01_01_wp_cursor_told", "box", -300, "walk_to_cursor=1;notify_obj=01_wp_listener");
 
 CHero& guy() { return *dynamic_cast<CHero*>(Runner::object("01_guy")); }
 Ogre::Vector3 guyAt() { return guy().node->getPosition(); }

@@ -32,39 +32,29 @@ namespace {
 
 using Runner = tb::GameRunner;
 
-// Passages that an item opens: the thorns and the chest of location 2, the steps of
-// location 3 and the ladder of location 4.
+// Passages that an item opens: the thorns and the chest of location 2 and the steps of
+// location 3 on their own rows, and the ladder of location 4.
 // clang-format off
-const PassageGate kThornsGate{"02_01_kust", 121, nullptr, "02_01_thorns",
-                              0, 2002, 0, nullptr, nullptr, 0, nullptr, 151, 2027};
-const PassageGate kChestGate{"02_09_sunduk", 125, "02_09_chest", nullptr,
-                             2022, 2010, 0, nullptr, nullptr, 2023, nullptr, 151, 0};
-const PassageGate kStepsGate{"03_01_az_to03", 107, "03_01_step", "03_01_stepshadow",
-                             0, 0, 777, nullptr, "03_01_az_to03_clicked", 0, "03_delsteps", 0, 3015};
 const PassageGate kLadderGate{"04_03_ladder", 162, "04_03_rectstairs", nullptr,
                               0, 4025, 0, "04_showladder", "04_03_ladder_clicked", 0, nullptr, 151, 4006};
-const PassageRow kThorns{"02_01_az_to03.sc", "02_01_wp_01", -105, -569, -92, 180, 3, nullptr, 0, true, &kThornsGate};
-const PassageRow kChest{"02_09_az_to10.sc", "02_09_wp_01", -345, 710, 0, 180, 10, nullptr, 0, true, &kChestGate};
-const PassageRow kSteps{"03_01_az_to03.sc", "03_01_wp_01", -360, 3240, -194.8f, -75, 3, nullptr, 0, true, &kStepsGate,
-                        true};
 const PassageRow kLadder{"04_03_az_to08.sc", "04_03_wp_01", 930, 885, 0, 0, 8, nullptr, 0, true, &kLadderGate};
-// A plain passage that refuses what the hero holds (location 2's way to room 06).
-const PassageRow kToRoom6{"02_05_az_to06.sc", "02_05_wp_01", -305, -135, 0, 90, 6, nullptr, 0, true, nullptr, true};
 // clang-format on
+const PassageRow& kThorns = passageRow("02_01_az_to03.sc");
+const PassageRow& kChest = passageRow("02_09_az_to10.sc");
+const PassageRow& kSteps = passageRow("03_01_az_to03.sc");
+// A plain passage that refuses what the hero holds (location 2's way to room 06).
+const PassageRow& kToRoom6 = passageRow("02_05_az_to06.sc");
 
-// Take zones: the can of room 02_01 (through its relay), the bottle of room 02_08 and the
-// toy of room 04_03.
-const TakeZoneRow kCan{"02_01_az_can.sc", true,        "02_01_can1", true, -1, 0, true, {"02_01_can", "02_01_az_can"},
-                       nullptr,           "02_01_can1"};
-const TakeZoneRow kBottle{"02_08_az_bottle_03.sc", false,  nullptr, false, -1, 0, false, {},
-                          "02_08_az_bottle_03",    nullptr};
+// Take zones: the can of room 02_01 (through its relay) and the bottle of room 02_08 on
+// their own rows, and the toy of room 04_03.
+const TakeZoneRow& kCan = takeZoneRow("02_01_az_can.sc");
+const TakeZoneRow& kBottle = takeZoneRow("02_08_az_bottle_03.sc");
 const TakeZoneRow kToy{"04_03_az_toy.sc", true, "04_03_az_toy_05", true, -1, 0, false, {}, nullptr, nullptr};
 
 // Relays: the can's, which reports a take, and the ingredients', which passes 100 on only
 // at one point of the story.
-const RelayRow kCanRelay{"02_01_can1.sc", 101, 777, "00_game_interface", {}};
-const RelayRow kIngredients{
-    "02_showingredients.sc", 100, 151, "00_game_interface", {{"02_06_dad", 1}, {"game_progress", 28}}};
+const RelayRow& kCanRelay = relayRow("02_01_can1.sc");
+const RelayRow& kIngredients = relayRow("02_showingredients.sc");
 
 // Depth switches: room 05_04's (beyond x = 90, three objects) and room 05_08's (two lines).
 const DepthSwitchRow kMiddle0504{
@@ -150,17 +140,7 @@ std::string nodes() {
   return s;
 }
 
-// What a receiver heard since `mark` (a length of the log): "<number> from <sender>", in order.
-std::vector<std::string> heardSince(size_t mark, const std::string& who) {
-  std::vector<std::string> got;
-  const std::string log = Runner::log().substr(mark);
-  const std::string head = "test_echo " + who + ": notify ";
-  for (size_t at = log.find(head); at != std::string::npos; at = log.find(head, at + 1)) {
-    const size_t end = log.find('\n', at);
-    got.push_back(log.substr(at + head.size(), end == std::string::npos ? std::string::npos : end - at - head.size()));
-  }
-  return got;
-}
+using tb::heardSince;
 
 bool shown(const std::string& name) { return ObjectServices::isObjVisible(Runner::handle(name)) != 0; }
 

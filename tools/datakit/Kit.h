@@ -24,6 +24,8 @@ void writeBytes(const std::string& path, const void* data, size_t size);
 void writeText(const std::string& path, const std::string& text);
 void copyFile(const std::string& from, const std::string& to);
 void makeDir(const std::string& path);
+// A material of the kit's white picture, unlit, tinted by `colour` ("r g b") (Puzzles.cpp).
+std::string tintedMaterial(const std::string& name, const std::string& colour);
 // A number as two digits at least ("07", "12"), for numbered names.
 std::string twoDigits(int n);
 

@@ -71,8 +71,6 @@ std::vector<Row> baseRows() {
       {"01_perscomments", In::Start, 0, "", nullptr, nullptr, "01_perscomments.sc", "", kAt0},
       {"01_items", In::Start, 0, "", nullptr, nullptr, "01_items.sc", "", kAt0},
       {"01_guyposdlg", In::Start, 0, "", nullptr, nullptr, "01_guyposdlg.sc", "", kAt0},
-      // What the walk zones tell (a plain object here; tests put a listener in its place).
-      {"01_wp_listener", In::Start, 0, "", nullptr, nullptr, nullptr, "", kAt0},
 
       // The characters.
       {"01_guy", In::Cast, 0, "T_HERO_OBJ", "01_guy.mesh", nullptr, nullptr, "", at(0, -250, 0)},
@@ -86,23 +84,10 @@ std::vector<Row> baseRows() {
       {"08_watchman", In::Cast, 0, "", nullptr, nullptr, nullptr, "", kAt0},
       {"01_31_foto", In::Cast, 0, "", "01_31_foto.mesh", nullptr, "01_31_foto.sc", "", at(roomX(31), 250, 60)},
 
-      // Room 01: its camera, floor and walk plane; the walk zones, take zones and relays.
+      // Room 01: its camera, floor and walk plane; the take zones, relays and the way on.
       {"01_01_Camera01", In::Static, 1, "camera", nullptr, nullptr, nullptr, "", kAt0},
       {"01_01_wp_01", In::Static, 1, "", "00_wp_flat.mesh", nullptr, nullptr, "", kAt0},
       {"01_01_floor", In::Static, 1, "", "00_plane.mesh", nullptr, nullptr, "", box(0, 0, -1, 5, 5, 1)},
-      {"01_01_wp_cursor", In::Dyn, 1, "", "00_plane.mesh", "00_walk", "01_wp.sc", "walk_to_cursor=1",
-       box(0, -350, 0.5f, 2, 1, 1)},
-      {"01_01_wp_fixed", In::Dyn, 1, "", "00_box.mesh", nullptr, "01_wp.sc",
-       "x=150;y=-100;z=0;notify_obj=01_wp_listener;notify_param=4242", zoneAt(-240)},
-      {"01_01_wp_noparam", In::Dyn, 1, "", "00_box.mesh", nullptr, "01_wp.sc",
-       "x=-150;y=-100;z=0;notify_obj=01_wp_listener", zoneAt(-180)},
-      {"01_01_wp_rx", In::Dyn, 1, "", "00_box.mesh", nullptr, "01_wp.sc", "x=100;y=-300;z=0;rx=90", zoneAt(-120)},
-      {"01_01_wp_rz", In::Dyn, 1, "", "00_box.mesh", nullptr, "01_wp.sc", "x=-100;y=-300;z=0;rz=90", zoneAt(-60)},
-      {"01_01_wp_guy1", In::Dyn, 1, "", "00_box.mesh", nullptr, "01_wp.sc",
-       "x=50;y=50;z=0;walk_obj=01_guy1;notify_obj=01_wp_listener;notify_param=4343", zoneAt(60)},
-      {"01_01_wp_stop", In::Dyn, 1, "", nullptr, nullptr, "01_wp.sc", "set_start_pers_pos=1", kAt0},
-      {"01_01_wp_cursor_told", In::Dyn, 1, "", "00_box.mesh", nullptr, "01_wp.sc",
-       "walk_to_cursor=1;notify_obj=01_wp_listener", zoneAt(-300)},
       {"01_01_az_suitpart", In::Dyn, 1, "", "00_box.mesh", nullptr, "01_az_suitpart.sc", "", zoneAt(120)},
       {"01_01_az_ticketroom", In::Dyn, 1, "", "00_box.mesh", nullptr, "01_az_ticketroom.sc", "", zoneAt(180)},
       {"01_01_delitem", In::Dyn, 1, "", nullptr, nullptr, "01_delitem.sc", "", kAt0},

@@ -73,6 +73,14 @@ std::map<std::string, std::string> g_looks;
 std::string nodeXml(const Row& r) {
   const std::string type = r.type;
   if (type == "camera") return roomCameraNode(r.object, r.pose.x, 45);
+  // A camera that a render target looks through, named as `mesh` names it, on the row's
+  // node placed by the pose.
+  if (type == "rtt_camera")
+    return "    <node name=\"" + std::string(r.object) + "\">\n      <position x=\"" + num(r.pose.x) + "\" y=\"" +
+           num(r.pose.y) + "\" z=\"" + num(r.pose.z) + "\"/>\n      <camera name=\"" + r.mesh +
+           "\" fov=\"45\" aspectRatio=\"1\" projectionType=\"perspective\">\n        <clipping near=\"5\" "
+           "far=\"10000\"/>\n"
+           "      </camera>\n    </node>\n";
   if (type == "particles")
     return "    <node name=\"" + std::string(r.object) + "\">\n      <position x=\"" + num(r.pose.x) + "\" y=\"" +
            num(r.pose.y) + "\" z=\"" + num(r.pose.z) + "\"/>\n      <particleSystem name=\"" + r.object +
@@ -217,8 +225,12 @@ std::vector<Row> roomBasics(int location, int room) {
   std::snprintf(camera, sizeof camera, "%02d_%02d_Camera01", location, room);
   std::snprintf(walk, sizeof walk, "%02d_%02d_wp_01", location, room);
   std::snprintf(floor, sizeof floor, "%02d_%02d_floor", location, room);
+  // The walk plane reaches 4000 units from the location's middle each way: the rooms' walk
+  // points and entries lie anywhere within that, wherever their room's camera stands.
+  Row plane = walkPlane(keep(walk), room);
+  plane.pose = box(0, 0, 0, 8, 8, 1);
   return {roomCamera(keep(camera), room),
-          walkPlane(keep(walk), room),
+          plane,
           {keep(floor), In::Static, room, "", "00_plane.mesh", nullptr, nullptr, "", box(roomX(room), 0, -1, 5, 5, 1)}};
 }
 

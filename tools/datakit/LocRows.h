@@ -34,6 +34,8 @@ struct Pose {
 // added to the node's list (layer 0; "skeleton:anim:move:turn" for a walk's speed and turn
 // rate; "/1" at the end for layer 1).
 // Node type "particles": a particle system of the template that `mesh` names, placed by the pose.
+// Node type "rtt_camera": a camera for a render target, named as `mesh` names it, on the
+// row's node placed by the pose.
 struct Row {
   const char* object;
   In in;
@@ -157,7 +159,7 @@ struct Part {
 std::string stringXml(int id, const std::string& text);
 
 // A room's basics: its camera "LL_RR_Camera01" where the room stands, its walk plane
-// "LL_RR_wp_01" (a flat floor at the location's middle) and its floor "LL_RR_floor" under
+// "LL_RR_wp_01" (a flat floor 8000 units wide at the location's middle) and its floor "LL_RR_floor" under
 // the camera's view. Rows are kept by object name, the first of a name winning, so every
 // part that needs a room may give its basics.
 std::vector<Row> roomBasics(int location, int room);

@@ -45,7 +45,7 @@ void CharZone::arrive() {
 
 void CharZone::walkThenArrive(const Place& to) {
   const OBJECT_HANDLE mesh = row.walkMesh ? getObjectHandleByName(row.walkMesh) : 0;
-  if (!zone::walkAndWait(hero, vec3{to.x, to.y, to.z}, mesh, vec3{0, 0, to.turn}, true, owner)) ON_NOTIFY(hero);
+  if (!zone::walkAwaited(hero, vec3{to.x, to.y, to.z}, mesh, vec3{0, 0, to.turn}, true, owner)) ON_NOTIFY(hero);
 }
 
 void CharZone::ON_SETFOCUS() {
@@ -58,7 +58,9 @@ void CharZone::ON_KILLFOCUS() {
   zone::leave();
 }
 
-bool CharZone::holds(const FlagTest& test) const {
+namespace {
+
+bool holds(const FlagTest& test) {
   int sum = 0;
   bool allOne = true;
   for (int i : test.items) {
@@ -81,34 +83,63 @@ bool CharZone::holds(const FlagTest& test) const {
   return false;
 }
 
-CharAnswer CharZone::answerFor(int gp, int item, int& comment) const {
+bool varsHold(const std::vector<VarIs>& vars) {
+  for (const VarIs& v : vars)
+    if (v.name && OptionServices::getVarI(v.name) != v.value) return false;
+  return true;
+}
+
+}  // namespace
+
+CharAnswer answerOf(const std::vector<CharClickRow>& rows, int step, int item, int& comment) {
   comment = 0;
-  for (const CharClickRow& r : row.clicks) {
-    if (gp < r.low || gp > r.high || r.item != (item != 0)) continue;
+  for (const CharClickRow& r : rows) {
+    if (step < r.low || step > r.high || r.item != (item != 0)) continue;
     if (r.item && r.itemLow && (item < r.itemLow || item > r.itemHigh)) continue;
-    if (!holds(r.test)) continue;
+    if (!holds(r.test) || !varsHold(r.vars)) continue;
     comment = r.comment;
     return r.answer;
   }
   return item != 0 ? CharAnswer::Random : CharAnswer::Nothing;
 }
 
+bool sayAnswer(CharAnswer answer, int comment, OBJECT_HANDLE sender) {
+  if (answer == CharAnswer::Comment)
+    zone::comment(comment, sender);
+  else if (answer == CharAnswer::Random)
+    zone::randomComment(sender);
+  else
+    return false;
+  return true;
+}
+
+CharAnswer CharZone::answerFor(int gp, int item, int& comment) const { return answerOf(row.clicks, gp, item, comment); }
+
 void CharZone::ON_LBUTTONUP(vec3) {
   KRO_TRACE(" CharZone::ON_LBUTTONUP");
   int number = 0;
-  switch (answerFor(getVarI("game_progress"), getVarI("current_item"), number)) {
+  const CharAnswer answer = answerFor(getVarI("game_progress"), getVarI("current_item"), number);
+  if (sayAnswer(answer, number, owner)) return;
+  switch (answer) {
     case CharAnswer::Nothing:
-      return;
     case CharAnswer::Comment:
-      zone::comment(number, owner);
-      return;
     case CharAnswer::Random:
-      zone::randomComment(owner);
+    case CharAnswer::Turn:  // a turn is for zones over things; no person's table has one
       return;
     case CharAnswer::Talk:
       talk();
       return;
+    case CharAnswer::Walk:
+      walkUp();
+      return;
   }
+}
+
+void CharZone::walkUp() {
+  if (!hero || !row.walkMesh) return;
+  const Place& t = row.talk;
+  zone::walkThere(hero, vec3{t.x, t.y, t.z}, getObjectHandleByName(row.walkMesh), vec3{0, 0, t.turn}, true);
+  afterWalk();
 }
 
 void CharZone::talk() {

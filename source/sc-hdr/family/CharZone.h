@@ -15,6 +15,14 @@
 
 #include <vector>
 
+// The answer of a click table: the first row that holds for this step of the story (the
+// rows' progress range), this item on the pointer (0: empty hands) and the variables and
+// flags the row asks for; `comment` gets the comment number of a Comment answer.
+CharAnswer answerOf(const std::vector<CharClickRow>& rows, int step, int item, int& comment);
+// The hero's words of a Comment answer (that comment) or a Random one (a comment on an item
+// that does not fit), from `sender`; false for every other answer.
+bool sayAnswer(CharAnswer answer, int comment, OBJECT_HANDLE sender);
+
 class CharZone : public virtual CodeScript {
  public:
   void ON_CREATE() override;
@@ -40,6 +48,8 @@ class CharZone : public virtual CodeScript {
   virtual void StartAnimCycle();
   // After a talk's arrival action has run.
   virtual void afterTalk() {}
+  // After the walk of a Walk answer (up to the person, without the arrival action) began.
+  virtual void afterWalk() {}
 
   bool isHero(int param) const { return hero != 0 && param == hero; }
   // "01_guy1" at the zone's talk pose (UpdateGuy1Pos).
@@ -64,6 +74,6 @@ class CharZone : public virtual CodeScript {
   void walkThenArrive(const Place& to);
 
  private:
-  bool holds(const FlagTest& test) const;
   void talk();
+  void walkUp();
 };

@@ -6,6 +6,8 @@
 #include "objects/MessageQueue.h"
 #include "objects/Timer.h"
 
+#include <OgreMaterialManager.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -106,6 +108,14 @@ void Minigame::setRope(OBJECT_HANDLE rope, const char* material, vec3 p1, vec3 p
   const vec3 turn{90.0f, 0.0f, minigame::ropeAngle(dx, dz)};
   setBoneOrientation(rope, "bone1", turn);
   setBoneOrientation(rope, "bone2", turn);
+}
+
+void Minigame::setPicture(OBJECT_HANDLE object, const char* material) {
+  if (!Ogre::MaterialManager::getSingleton().getByName(material)) {
+    if (missingPictures.insert(material).second) printLog("\nWARNING: no material %s for a picture", material);
+    return;
+  }
+  setMaterial(object, 0, material);
 }
 
 void Minigame::stackOnTop(OBJECT_HANDLE piece, int group) { setObjRenderQueue(piece, group); }

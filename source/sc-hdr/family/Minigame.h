@@ -12,6 +12,9 @@
 #include "sc-hdr/Notify.h"
 #include "scripts/CodeScript.h"
 
+#include <set>
+#include <string>
+
 namespace minigame {
 
 // Numbers a base takes or sends that every puzzle shares.
@@ -59,6 +62,9 @@ class Minigame : public virtual CodeScript {
   // The room whose ticks act.
   const int room;
 
+ private:
+  std::set<std::string> missingPictures;  // warned about already
+
  protected:
   explicit Minigame(int room);
 
@@ -94,6 +100,10 @@ class Minigame : public virtual CodeScript {
   // the x-z plane; `material` is the rope's own material, whose texture keeps its size
   // along the rope. A rope of length 0 keeps its last texture scale and angle.
   static void setRope(OBJECT_HANDLE rope, const char* material, vec3 p1, vec3 p2);
+
+  // Sub-entity 0 of the object shows the picture material. A material the game lacks is
+  // not put on (the object keeps what it shows) and is warned about once per base.
+  void setPicture(OBJECT_HANDLE object, const char* material);
 
   // The piece in hand drawn over the others.
   static void stackOnTop(OBJECT_HANDLE piece, int group);

@@ -30,6 +30,8 @@ class PassageZone : public virtual CodeScript {
   // True when the passage stays shut for this click; the shut answer has been sent then.
   // By default the gate's rule (no gate: always open).
   virtual bool shut(int progress, int item);
+  // The walk-mesh object the hero walks on (by default the one looked up at creation).
+  virtual OBJECT_HANDLE walkSurface() { return walkMesh; }
   // On the open path, once the walk has started and before the arrival.
   virtual void onTheWay(int progress) {}
   // The arrival: the gate's opening while it is shut, then the camera move and the

@@ -6,7 +6,18 @@ bool Relay::holds() const {
   return true;
 }
 
-void Relay::ON_NOTIFY(int param) {
-  KRO_TRACE(" Relay::ON_NOTIFY");
+void Relay::passOn(int param) {
   if (param == row.heard && holds()) sendNotifyByName(row.receiver, row.sent, owner);
+}
+
+void Relay::ON_NOTIFY(int param) {
+  if (row.withSender) return;
+  KRO_TRACE(" Relay::ON_NOTIFY");
+  passOn(param);
+}
+
+void Relay::ON_NOTIFY(int param, OBJECT_HANDLE) {
+  if (!row.withSender) return;
+  KRO_TRACE(" Relay::ON_NOTIFY");
+  passOn(param);
 }

@@ -10,7 +10,9 @@
 
 class Relay : public virtual CodeScript {
  public:
+  // The row's form of the handler passes the number on; the other does nothing.
   void ON_NOTIFY(int param) override;
+  void ON_NOTIFY(int param, OBJECT_HANDLE who) override;
 
   const RelayRow& row;
 
@@ -20,4 +22,5 @@ class Relay : public virtual CodeScript {
 
  private:
   bool holds() const;
+  void passOn(int param);
 };

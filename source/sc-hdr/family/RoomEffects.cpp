@@ -2,6 +2,8 @@
 
 #include "base/Log.h"
 #include "objects/GameObject.h"
+#include "objects/Timer.h"
+#include "sc-hdr/family/Zone.h"
 #include "services/MaterialServices.h"
 #include "services/ObjectServices.h"
 
@@ -46,3 +48,26 @@ void FadeIn::tick(OBJECT_HANDLE owner, int timerId, const char* material) {
 }
 
 }  // namespace effects
+
+void TurningEffect::ON_CREATE() {
+  KRO_TRACE(" TurningEffect::ON_CREATE");
+  object = getObjectHandleByName(row.object);
+  CGameObject* self = serviceObject(owner);
+  timer = createTimer(self, 1, -1, self);
+  rotation = vec3{0, 0, 0};
+}
+
+void TurningEffect::ON_TIME(int id) {
+  KRO_TRACE(" TurningEffect::ON_TIME");
+  if (id == 0 || id != timer) return;
+  const float dt = zone::FrameTimer::step();
+  const float step = speedNow(dt) * dt * row.degreesPerSecond;
+  if (row.axis == 'x') {
+    rotation.x += step;
+  } else if (row.axis == 'y') {
+    rotation.y += step;
+  } else {
+    rotation.z += step;
+  }
+  setObjRotation(object, rotation);
+}

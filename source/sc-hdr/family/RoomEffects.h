@@ -1,9 +1,12 @@
 // What the room effects share: the check that a material they colour exists, the switch of
-// a room to its lit look, and the one-second fade-in of a material on the script's own timer.
+// a room to its lit look, the one-second fade-in of a material on the script's own timer, and
+// the turning parts of the scenery.
 #pragma once
 
 #include "sc-hdr/family/Zone.h"
 #include "sc-hdr/tables/Lights.h"
+#include "sc-hdr/tables/RoomEffects.h"
+#include "scripts/CodeScript.h"
 
 #include <cstddef>
 
@@ -33,3 +36,26 @@ struct FadeIn {
 };
 
 }  // namespace effects
+
+// A part of the scenery that turns about one of its axes by a growing angle, one step a
+// frame: the angle grows by the row's degrees per second times the speed that `speedNow`
+// gives (1 unless an effect ramps it). Each turning script is this class with its row of
+// the turning table.
+class TurningEffect : public virtual CodeScript {
+ public:
+  void ON_CREATE() override;
+  void ON_TIME(int id) override;
+
+  OBJECT_HANDLE object = 0;
+  int timer = 0;
+  vec3 rotation{0, 0, 0};  // Euler degrees; the angle is not wrapped
+  const TurningRow& row;
+
+ protected:
+  explicit TurningEffect(const char* script) : row(turningRow(script)) {}
+  // The speed (0 to 1) of this frame of `dt` seconds.
+  virtual float speedNow(float dt) {
+    (void)dt;
+    return 1;
+  }
+};

@@ -74,13 +74,14 @@ void walkThere(OBJECT_HANDLE walker, vec3 target, OBJECT_HANDLE walkMesh, vec3 r
             Ogre::Vector3(rotation.x, rotation.y, rotation.z), 0, finalTurn, serviceObject(requester), true);
 }
 
-bool walkAndWait(OBJECT_HANDLE walker, vec3 target, OBJECT_HANDLE walkMesh, vec3 rotation, bool finalTurn,
+bool walkAwaited(OBJECT_HANDLE walker, vec3 target, OBJECT_HANDLE walkMesh, vec3 rotation, bool finalTurn,
                  OBJECT_HANDLE requester) {
-  CGameObject* floor = walkMesh ? serviceObject(walkMesh) : nullptr;
-  if (!floor || !floor->entity || !hero(walker)) {
+  CGameObject* mesh = serviceObject(walkMesh);
+  if (!hero(walker) || !mesh || !mesh->entity) {
     String name;
     ObjectServices::getObjName(requester, name);
-    printLog("\nWARNING: [%s] cannot walk the hero (no walk mesh or no hero), it goes on at once", name.c_str());
+    printLog("\nWARNING: [%s]: the walk to (%g, %g, %g) cannot start, it counts as arrived", name.c_str(), target.x,
+             target.y, target.z);
     return false;
   }
   walkThere(walker, target, walkMesh, rotation, finalTurn, requester);
@@ -88,6 +89,16 @@ bool walkAndWait(OBJECT_HANDLE walker, vec3 target, OBJECT_HANDLE walkMesh, vec3
 }
 
 void turnToward(OBJECT_HANDLE hero, OBJECT_HANDLE target) { ObjectServices::turnHeroTo(hero, target, 0); }
+
+int timerOnce(OBJECT_HANDLE owner, int ms) {
+  CGameObject* self = serviceObject(owner);
+  return self ? createTimer(self, ms, 1, self) : 0;
+}
+
+void killTimerOnce(OBJECT_HANDLE owner, int& id) {
+  if (id) killTimer(serviceObject(owner), id);
+  id = 0;
+}
 
 void FrameTimer::start(OBJECT_HANDLE owner) {
   CGameObject* self = serviceObject(owner);

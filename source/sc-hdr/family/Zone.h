@@ -59,15 +59,20 @@ CAnimatableObject* animatable(OBJECT_HANDLE h);
 // zone runs its arrival action right after this returns, unless it waits for the hero.
 void walkThere(OBJECT_HANDLE walker, vec3 target, OBJECT_HANDLE walkMesh, vec3 rotation, bool finalTurn,
                OBJECT_HANDLE requester = 0);
-// The walk of a cut scene: the hero walks there with `requester` (the zone) told when he
-// arrives, which then runs its arrival. False, with a warning, when nobody can walk (no
-// walk mesh, no hero): the zone then runs its arrival at once, or the scene that waits
-// for it would wait for ever.
-bool walkAndWait(OBJECT_HANDLE walker, vec3 target, OBJECT_HANDLE walkMesh, vec3 rotation, bool finalTurn,
+// The walk that a scene waits for (its arrival moves the scene on): as walkThere, but when
+// it cannot start (no walking hero, no walk mesh) a warning says so and false comes back,
+// and the caller runs the arrival at once, so that nothing waits for ever.
+bool walkAwaited(OBJECT_HANDLE walker, vec3 target, OBJECT_HANDLE walkMesh, vec3 rotation, bool finalTurn,
                  OBJECT_HANDLE requester);
 // The turn of turn-and-act: the hero turns on the spot to face `target`, reporting to
 // nobody; the zone runs its action right after this returns.
 void turnToward(OBJECT_HANDLE hero, OBJECT_HANDLE target);
+
+// A timer that fires once, `ms` milliseconds of game clock from now, on the script's own
+// object; its id (0 when the object's timer table is full or there is no object).
+int timerOnce(OBJECT_HANDLE owner, int ms);
+// Kills the object's timer of that id when it runs, and sets the id to 0.
+void killTimerOnce(OBJECT_HANDLE owner, int& id);
 
 // A timer of 1 ms repeated until killed, on the script's own object: one tick a frame.
 struct FrameTimer {

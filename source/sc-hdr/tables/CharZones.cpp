@@ -16,6 +16,14 @@ CharClickRow empty(int low, int high, A answer, int comment = 0, FlagTest test =
 CharClickRow talkWith(int low, int high, int itemLow, int itemHigh, FlagTest test = {}) {
   return {low, high, true, itemLow, itemHigh, std::move(test), A::Talk, 0};
 }
+// The same forms with game variables that must hold their values as well.
+CharClickRow emptyIf(int low, int high, std::vector<VarIs> vars, A answer, int comment = 0, FlagTest test = {}) {
+  return {low, high, false, 0, 0, std::move(test), answer, comment, std::move(vars)};
+}
+CharClickRow itemIf(int low, int high, int itemLow, int itemHigh, std::vector<VarIs> vars, A answer, int comment = 0,
+                    FlagTest test = {}) {
+  return {low, high, true, itemLow, itemHigh, std::move(test), answer, comment, std::move(vars)};
+}
 
 // The administrator's five pictures, 112 to 116; the director's two sets (139 is not asked).
 const std::vector<int> kPictures = {112, 113, 114, 115, 116};
@@ -25,6 +33,13 @@ const FlagTest kItem118Is0{Op::SumIs, {118}, 0};
 const FlagTest kItem118Is1{Op::SumIs, {118}, 1};
 const FlagTest kSetA{Op::AllOne, {132, 133, 134}, 0};
 const FlagTest kSetB{Op::AllOne, {135, 136, 137, 138, 140}, 0};
+// The bride's door: item 160 was collected.
+const FlagTest kItem160{Op::SumIs, {160}, 1};
+// The father: his step "02_06_dad" and his last scene "02_06_dad2".
+const VarIs kDadFirst{"02_06_dad", 0};
+const VarIs kDadTalked{"02_06_dad", 1};
+const VarIs kDadLastScene{"02_06_dad2", 1};
+const VarIs kDadBeforeLast{"02_06_dad2", 0};
 // Locations 4 and 5: the generator's two parts, the psychologist's items, the mother's three.
 const FlagTest kGeneratorParts{Op::AllOne, {142, 143}, 0};
 const FlagTest kItem148Is1{Op::SumIs, {148}, 1};
@@ -89,6 +104,36 @@ const std::vector<CharZoneRow> kCharZones = {
      {0, 0, 0, 0},
      {
          empty(kAnyLow, kAnyHigh, A::Comment, 1035),
+     }},
+    {"02_06_az_dad.sc",
+     "04_dad",
+     "02_06_wp_01",
+     {-1110, 593, 0, -179},
+     {-1110, 593, 0, -179},
+     {
+         // After his last scene the father answers nothing at all.
+         emptyIf(kAnyLow, kAnyHigh, {kDadLastScene}, A::Nothing),
+         itemIf(kAnyLow, kAnyHigh, 0, 0, {kDadLastScene}, A::Nothing),
+         emptyIf(kAnyLow, 29, {kDadFirst}, A::Talk),
+         itemIf(29, 29, 131, 131, {kDadTalked}, A::Talk),
+         itemIf(80, 80, 159, 159, {kDadBeforeLast}, A::Talk),
+         empty(29, 29, A::Comment, 2025),
+         empty(30, 30, A::Comment, 2026),
+         emptyIf(kAnyLow, kAnyHigh, {kDadTalked}, A::Walk),
+         itemIf(28, 28, 126, 130, {kDadTalked}, A::Comment, 2013),
+         empty(kAnyLow, kAnyHigh, A::Comment, 2012),
+     }},
+    {"02_09_az_door1.sc",
+     "02_bride",
+     "02_09_wp_01",
+     {-465, 962, 0, 151},
+     {-465, 962, 0, 151},
+     {
+         empty(27, 27, A::Talk),
+         empty(28, 29, A::Comment, 2022),
+         talkWith(80, 80, 160, 160, kItem160),
+         empty(80, 80, A::Comment, 2029, kItem160),
+         empty(80, 80, A::Comment, 2028),
      }},
     {"04_01_az_watchman.sc",
      "08_watchman",
@@ -176,6 +221,22 @@ const std::vector<CharZoneRow> kCharZones = {
      },
      {{69, 70, 151}, {73, 74, 152}, {75, 76, 153}},
      {{"sstatic", -1}}},
+};
+
+const std::vector<CharClickRow> kCraneClicks = {
+    empty(0, 0, A::Turn),
+    talkWith(1, 1, 119, 119),
+    empty(1, 1, A::Comment, 2004),
+    talkWith(2, 2, 123, 123),
+    empty(2, 2, A::Comment, 2003),
+    empty(3, 3, A::Turn),
+    itemIf(3, 3, 124, 124, {}, A::Turn),
+};
+
+const std::vector<CharClickRow> kRavenClicks = {
+    empty(0, 0, A::Talk),
+    talkWith(1, 1, 120, 120),
+    empty(1, 1, A::Comment, 2001),
 };
 
 const std::vector<IdlePoint> kAdminIdleAtSix = {{"static", 2}, {"static1", 1}, {"static", 2}, {"static2", 1}};

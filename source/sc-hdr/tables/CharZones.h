@@ -4,6 +4,8 @@
 // hangs on the pointer, what the click answers.
 #pragma once
 
+#include "sc-hdr/tables/Relays.h"
+
 #include <climits>
 #include <vector>
 
@@ -13,6 +15,8 @@ enum class CharAnswer {
   Talk,     // the hero walks up to the person and the scene starts
   Comment,  // the hero comments (the row's comment number)
   Random,   // one of the four comments on an item that does not fit
+  Turn,     // the hero turns on the spot toward the zone and it acts (zones over things)
+  Walk,     // the hero walks up to the person, and no scene starts
 };
 
 // What else a row asks of the collected-item flags ("item<N>", 0 when missing).
@@ -39,6 +43,7 @@ struct CharClickRow {
   FlagTest test;
   CharAnswer answer;
   int comment;  // the comment number of a Comment answer
+  std::vector<VarIs> vars = {};  // and each of these variables holds its value (0 when missing)
 };
 
 // One point of an idle cycle: an animation played `plays` times (−1: endlessly).
@@ -78,6 +83,12 @@ constexpr int kAnyLow = INT_MIN;
 constexpr int kAnyHigh = INT_MAX;
 
 extern const std::vector<CharZoneRow> kCharZones;
+
+// The click tables of the zones of room 02_01 that answer by a story variable of their own
+// in place of "game_progress": the crane by "02_01_crane" (Turn and Talk: the hero turns to
+// it or walks up to it, and the crane acts), the raven by "02_01_raven".
+extern const std::vector<CharClickRow> kCraneClicks;
+extern const std::vector<CharClickRow> kRavenClicks;
 
 // The row of a character zone's script file; throws std::out_of_range for any other name.
 const CharZoneRow& charZoneRow(const char* script);

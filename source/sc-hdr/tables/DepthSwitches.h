@@ -26,7 +26,7 @@ struct DepthSwitchRow {
   DepthLine lines[2];  // unused lines have no objects
 };
 
-extern const DepthSwitchRow kDepthSwitches[1];
+extern const DepthSwitchRow kDepthSwitches[3];
 
 // The row of a depth switch's script file; throws std::out_of_range for any other name.
 const DepthSwitchRow& depthSwitchRow(const char* script);

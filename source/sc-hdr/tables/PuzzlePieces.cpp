@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-const PuzzlePieceRow kPuzzlePieces[10] = {
+const PuzzlePieceRow kPuzzlePieces[14] = {
     {"01_17_pin.sc", "pin_index", "01_17_base", 0, 0, 100, 200},
     {"01_18_az_btn.sc", "btn_index", "01_18_base", 100, 0, 500, 600},
     {"01_19_pc.sc", "pc_index", "01_19_rectbk", 100, 0, 200, 300},
@@ -15,6 +15,10 @@ const PuzzlePieceRow kPuzzlePieces[10] = {
     {"02_14_az_place.sc", "place_index", "02_14_base", 100, 200, 500, 600},
     {"03_06_part.sc", "part_index", "03_06_base", 100, 0, 0, 0},
     {"03_07_mirror_p.sc", "index", "03_07_base", 100, 0, 0, 0},
+    {"04_09_wire.sc", "index", "04_09_base", 0, 200, 0, 0},
+    {"05_12_az_card.sc", "index", "05_12_base", 0, 200, 0, 0},
+    {"05_13_pill.sc", "index", "05_13_base", 0, 200, 0, 0},
+    {"05_14_sign.sc", "sign_index", "05_14_base", 100, 0, 0, 0},
 };
 
 const PuzzlePieceRow& puzzlePieceRow(const char* script) {

@@ -9,7 +9,7 @@ struct PuzzlePieceRow {
   int down, up, focus, unfocus;
 };
 
-extern const PuzzlePieceRow kPuzzlePieces[10];
+extern const PuzzlePieceRow kPuzzlePieces[14];
 
 // The row of a piece script's file; throws std::out_of_range for any other name.
 const PuzzlePieceRow& puzzlePieceRow(const char* script);

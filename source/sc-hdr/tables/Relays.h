@@ -1,6 +1,6 @@
 // The relay scripts: for each relay's script, the number it listens for, the number it
 // sends on and to whom (with its own handle as sender), and the game variables that must
-// hold for it to pass the number on.
+// hold for it to pass the number on, and the form of its notify handler.
 #pragma once
 
 // A game variable that must have this value.
@@ -15,9 +15,10 @@ struct RelayRow {
   int sent;              // what it sends instead
   const char* receiver;  // to this scene object
   VarIs when[2];         // all must hold (unused ones have a null name)
+  bool withSender = false;  // it listens with the form of ON_NOTIFY that names the sender
 };
 
-extern const RelayRow kRelays[6];
+extern const RelayRow kRelays[15];
 
 // The row of a relay's script file; throws std::out_of_range for any other name.
 const RelayRow& relayRow(const char* script);

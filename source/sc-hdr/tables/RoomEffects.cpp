@@ -1,6 +1,9 @@
 #include "sc-hdr/tables/RoomEffects.h"
 
+#include <cstring>
 #include <iterator>
+#include <stdexcept>
+#include <string>
 
 namespace {
 // Even phases burn bright, phase 1 dims, the other odd phases flutter between the two.
@@ -57,3 +60,15 @@ const char* const kSparkleMaterials[] = {
     "01_05_sparkle_k04", "01_03_sparkle_k05", "01_03_sparkle_k06", "01_03_sparkle_k07",
 };
 const std::size_t kSparkleMaterialCount = std::size(kSparkleMaterials);
+
+const TurningRow kTurningEffects[] = {
+    {"03_01_light2.sc", "03_01_light2", 'z', 5.0f},
+    {"03_02_wings.sc", "03_02_wings", 'x', 20.0f},
+};
+const std::size_t kTurningEffectCount = std::size(kTurningEffects);
+
+const TurningRow& turningRow(const char* script) {
+  for (const TurningRow& r : kTurningEffects)
+    if (std::strcmp(r.script, script) == 0) return r;
+  throw std::out_of_range(std::string("no turning row for ") + script);
+}

@@ -38,3 +38,18 @@ extern const std::size_t kSparkleRoomCount;
 // Every sparkle material; all of them are dark when the hint starts.
 extern const char* const kSparkleMaterials[];
 extern const std::size_t kSparkleMaterialCount;
+
+// A turning part of the scenery: the script, its object, the axis ('x', 'y' or 'z') and the
+// turn at full speed.
+struct TurningRow {
+  const char* script;
+  const char* object;
+  char axis;
+  float degreesPerSecond;
+};
+
+extern const TurningRow kTurningEffects[];
+extern const std::size_t kTurningEffectCount;
+
+// The row of a turning script's file; throws std::out_of_range for any other name.
+const TurningRow& turningRow(const char* script);

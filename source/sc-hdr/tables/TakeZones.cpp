@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-const TakeZoneRow kTakeZones[8] = {
+const TakeZoneRow kTakeZones[13] = {
     // script, turn, turnTo, heroNotify, progressAbove, earlyComment, emptyHands, hide, taken, relay
     {"01_06_az_picture_01.sc", true, nullptr, true, -1, 0, false, {}, nullptr, nullptr},
     {"01_09_az_map_01.sc", true, nullptr, false, -1, 0, false, {}, nullptr, nullptr},
@@ -12,6 +12,11 @@ const TakeZoneRow kTakeZones[8] = {
     {"01_14_az_amulet_02.sc", false, nullptr, false, -1, 0, false, {"01_14_amulet_02l"}, nullptr, nullptr},
     {"01_14_az_crystal_01.sc", false, nullptr, false, -1, 0, false, {"01_14_crystal_01l"}, nullptr, nullptr},
     {"01_16_az_disk.sc", false, nullptr, false, -1, 0, false, {}, nullptr, nullptr},
+    {"02_01_az_can.sc", true, "02_01_can1", true, -1, 0, true, {"02_01_can", "02_01_az_can"}, nullptr, "02_01_can1"},
+    {"02_01_az_leg.sc", true, "02_01_leg2", true, -1, 0, true, {"02_01_leg", "02_01_az_leg"}, nullptr, "02_01_leg2"},
+    {"02_01_az_barrel.sc", true, "02_01_can2", true, -1, 0, false, {}, "02_01_barrel", "02_01_can2"},
+    {"02_08_az_bottle_03.sc", false, nullptr, false, -1, 0, false, {}, "02_08_az_bottle_03", nullptr},
+    {"02_08_az_flower_05.sc", false, nullptr, false, -1, 0, false, {}, "02_08_az_flower_05", nullptr},
     {"04_03_az_toy.sc", true, "04_03_az_toy_05", true, -1, 0, false, {}, nullptr, nullptr},
     {"05_08_az_grating.sc", true, nullptr, true, -1, 0, false, {}, nullptr, nullptr},
 };

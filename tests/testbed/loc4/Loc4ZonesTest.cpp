@@ -204,7 +204,7 @@ TEST_F(Loc4Zones, CutScenesGoOnAtOnceWhenTheHeroCannotWalk) {
     EXPECT_EQ(heardFrom(mark, "01_cam_move", c.zone), c.cam);
     EXPECT_EQ(heardFrom(mark, "00_game_interface", c.zone), c.told);
     EXPECT_EQ(Runner::var("game_progress"), c.progressAfter);
-    EXPECT_NE(Runner::log().find("cannot walk the hero", mark), std::string::npos);
+    EXPECT_NE(Runner::log().find("cannot start, it counts as arrived", mark), std::string::npos);
     expectWalk(kStays);
   }
 }

@@ -1,0 +1,261 @@
+// The signs board of room 14 of location 5 on the fixture folder, in the test process at 50
+// frames a second of game clock, with the scripts' random numbers fixed: the board dealt
+// when the base is made; strips taken, dragged and dropped with the real pointer and button
+// (xdotool): onto their own slots, onto another free run of the same kinds, partly over a
+// placed strip, inside the tray; a quick click that keeps the strip and the dropping click
+// that takes nothing; the last strip settling and the single ending. Real Ogre with the GL
+// render system in a real X window.
+#include "GameRunner.h"
+#include "LocStart.h"
+#include "PuzzleSupport.h"
+#include "TestSupport.h"
+#include "app/GameApp.h"
+#include "input/InputManager.h"
+#include "input/Picking.h"
+#include "objects/GameObject.h"
+#include "sc-hdr/05_14_base.h"
+#include "services/OptionServices.h"
+
+#include <OgreEntity.h>
+#include <OgreSceneNode.h>
+#include <OgreSubEntity.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using tb::heard;
+using Runner = tb::GameRunner;
+using Base = Script_05_14_base;
+
+std::string signName(int s) {
+  char b[32];
+  std::snprintf(b, sizeof b, "05_14_sign_%02d", s + 1);
+  return b;
+}
+
+class Signs : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (s_dir) return;
+    s_dir = &kt::programDir("loc5_signs");
+    Runner::startOn("loc1", s_dir->path(), tb::locStartVars(5, 14, 74),
+                    tb::standIn("00_game_interface") + tb::standIn("00_movies") + tb::standIn("interface") +
+                        tb::standIn("05_08_az_mom"));
+    ASSERT_TRUE(tb::loaderFadeOver());
+    tb::enterPuzzleRoom("05_14_Camera01_cam");
+  }
+  void SetUp() override {
+    ASSERT_TRUE(Runner::framesUntil([] { return still(); }, 200));
+  }
+
+  static Base& base() { return tb::scriptOf<Base>("05_14_base"); }
+  static const Base::SIGN_GROUP& strip(int g) { return base().strips[g]; }
+  static vec3 firstPos(int g) { return base().signPos[strip(g).first]; }
+  static bool still() {
+    for (int g = 0; g < base().stripCount; ++g)
+      if (strip(g).state != Base::kResting) return false;
+    return base().hand.held == -1;
+  }
+  static int pointerX() { return static_cast<int>(g_app.input->cursorX * 1024.0f + 0.5f); }
+  static int pointerY() { return static_cast<int>(g_app.input->cursorY * 768.0f + 0.5f); }
+  static int settled() { return heard("00_movies", 5015, "05_14_base"); }
+
+  // The real pointer onto one of the strip's signs that nothing else covers.
+  static bool pointAtStrip(int g) {
+    for (int j = 0; j < strip(g).size; ++j) {
+      CGameObject* o = Runner::object(signName(strip(g).first + j));
+      float x = 0, y = 0;
+      if (!o || !objectScreenPos(o, x, y) || !Runner::pointerTo(x, y)) continue;
+      if (Runner::framesUntil([&] { return g_app.hovered == o; }, 10)) return true;
+    }
+    return false;
+  }
+  // The strip taken by a press held past the grace, its first sign dragged onto `to`.
+  static void takeAndDrag(int g, vec3 to) {
+    ASSERT_TRUE(pointAtStrip(g)) << "strip " << g << " is covered";
+    ASSERT_TRUE(Runner::leftButton(true));
+    Runner::frames(12);
+    ASSERT_EQ(base().hand.held, g);
+    const vec3 from = firstPos(g);
+    ASSERT_TRUE(Runner::pointerToPixel(pointerX() + static_cast<int>(std::lround(to.x - from.x)),
+                                       pointerY() - static_cast<int>(std::lround(to.z - from.z))));
+    ASSERT_EQ(firstPos(g).x, to.x);
+    ASSERT_EQ(firstPos(g).z, to.z);
+  }
+  static void carry(int g, vec3 to) {
+    takeAndDrag(g, to);
+    ASSERT_TRUE(Runner::leftButton(false));
+    Runner::frame();
+    ASSERT_EQ(base().hand.held, -1);
+  }
+  // Until every strip rests, and what the base sent has reached the recorders.
+  static void settle() {
+    ASSERT_TRUE(Runner::framesUntil([] { return still(); }, 200));
+    Runner::frames(2);
+  }
+  static bool fits(int g, int slot) {
+    const Base::SIGN_GROUP& s = strip(g);
+    if (slot / kSignsInRow != (slot + s.size - 1) / kSignsInRow) return false;
+    for (int j = 0; j < s.size; ++j)
+      if (base().slotKind[slot + j] != base().slotKind[s.first + j]) return false;
+    return true;
+  }
+
+  static kt::TempDir* s_dir;
+};
+kt::TempDir* Signs::s_dir = nullptr;
+
+TEST_F(Signs, TheBoardIsDealtWhenTheBaseIsMade) {
+  EXPECT_EQ(tb::occurrences(Runner::problems(), "05_14_"), 0) << Runner::problems();
+  int covered = 0;
+  for (int g = 0; g < base().stripCount; ++g) {
+    SCOPED_TRACE(g);
+    const Base::SIGN_GROUP& s = strip(g);
+    EXPECT_EQ(s.first, covered);
+    EXPECT_GE(s.size, 1);
+    EXPECT_LE(s.size, 4);
+    EXPECT_EQ(s.first / 12, (s.first + s.size - 1) / 12);
+    covered += s.size;
+    const vec3 p = firstPos(g);
+    EXPECT_GE(p.x, 178.0f);
+    EXPECT_LE(p.x, 846.0f - 30.0f * s.size);
+    EXPECT_GE(-p.z, 406.0f);
+    EXPECT_LE(-p.z, 546.0f);
+    for (int j = 0; j < s.size; ++j) {
+      const int k = s.first + j;
+      EXPECT_EQ(Runner::object(signName(k))->node->getPosition(), Ogre::Vector3(p.x + 30.0f * j, 0, p.z));
+      EXPECT_EQ(Runner::object(signName(k))->entity->getSubEntity(0)->getMaterialName(),
+                "05_14_sign" + std::to_string(base().slotKind[k]));
+    }
+  }
+  EXPECT_EQ(covered, 36);
+  // The slots: pictures in rows of twelve, each back 36 nearer the tray.
+  EXPECT_EQ(Runner::object("05_14_signg_14")->node->getPosition(), Ogre::Vector3(362, 0, -258));
+  EXPECT_EQ(Runner::object("05_14_signb_14")->node->getPosition(), Ogre::Vector3(362, 0, -294));
+  EXPECT_EQ(Runner::object("05_14_signg_14")->entity->getRenderQueueGroup(), 10);
+  // The scenario's opening 151 is no new game.
+  const vec3 before = firstPos(0);
+  Runner::notify("05_14_base", 151);
+  Runner::frames(2);
+  EXPECT_EQ(firstPos(0).x, before.x);
+}
+
+TEST_F(Signs, AQuickClickKeepsTheStripAndTheClickThatDropsItTakesNone) {
+  int a = 0;
+  while (a < base().stripCount && !pointAtStrip(a)) ++a;
+  ASSERT_LT(a, base().stripCount);
+  tb::clickHere();
+  Runner::frames(15);
+  EXPECT_EQ(base().hand.held, a);
+  EXPECT_EQ(Runner::object(signName(strip(a).first))->entity->getRenderQueueGroup(), 90);
+  // The strip follows the pointer, so the next click lands on one of its own signs: it
+  // drops the strip there and takes nothing.
+  ASSERT_TRUE(Runner::pointerToPixel(pointerX() + 20, pointerY() - 10));
+  tb::clickHere();
+  Runner::frames(15);
+  EXPECT_EQ(base().hand.held, -1);
+  EXPECT_EQ(strip(a).state, Base::kResting);  // dropped in the tray, where it lies
+  EXPECT_EQ(Runner::object(signName(strip(a).first))->entity->getRenderQueueGroup(), 89 - a);
+  // The next press takes, and a release after the grace drops.
+  ASSERT_TRUE(Runner::leftButton(true));
+  Runner::frames(12);
+  EXPECT_EQ(base().hand.held, a);
+  ASSERT_TRUE(Runner::leftButton(false));
+  Runner::frame();
+  EXPECT_EQ(base().hand.held, -1);
+}
+
+TEST_F(Signs, AStripSettlesOnAnotherFreeRunOfItsKindsAndTakenAgainFreesIt) {
+  // A strip of one sign and a free slot of its kind other than its own.
+  int g = -1, slot = -1;
+  for (int c = 0; c < base().stripCount && g == -1; ++c)
+    for (int i = 0; i < kSignSlots && g == -1; ++i)
+      if (strip(c).size == 1 && i != strip(c).first && fits(c, i)) g = c, slot = i;
+  ASSERT_NE(g, -1);
+  const int sounds = settled();
+  carry(g, vec3{base().restPos[slot].x + 9, 0, base().restPos[slot].z - 9});
+  EXPECT_EQ(strip(g).state, Base::kSlidingOn);
+  settle();
+  EXPECT_EQ(strip(g).placed, 1);
+  EXPECT_EQ(strip(g).slot, slot);
+  EXPECT_EQ(settled(), sounds + 1);
+  EXPECT_EQ(firstPos(g).x, base().restPos[slot].x);
+  EXPECT_TRUE(base().GroupsIsSignExists(slot));
+  // Taken again its slot is free at once; dropped in the tray it stays exactly there.
+  takeAndDrag(g, vec3{500, 0, -480});
+  EXPECT_FALSE(base().GroupsIsSignExists(slot));
+  ASSERT_TRUE(Runner::leftButton(false));
+  Runner::frames(3);
+  EXPECT_EQ(strip(g).state, Base::kResting);
+  EXPECT_EQ(firstPos(g).x, 500.0f);
+  EXPECT_EQ(firstPos(g).z, -480.0f);
+}
+
+TEST_F(Signs, AStripDroppedPartlyOverAPlacedStripSlidesBackIntoTheTray) {
+  // A placed strip a, and a strip c whose kinds fit a run of slots over a's.
+  int a = -1, c = -1, slot = -1;
+  for (int p = 0; p < base().stripCount && c == -1; ++p)
+    for (int q = 0; q < base().stripCount && c == -1; ++q)
+      for (int i = 0; i < kSignSlots && c == -1; ++i) {
+        if (p == q || i == strip(q).first || !fits(q, i)) continue;
+        const bool over = i < strip(p).first + strip(p).size && strip(p).first < i + strip(q).size;
+        const bool ownFree =
+            strip(q).first + strip(q).size <= strip(p).first || strip(p).first + strip(p).size <= strip(q).first;
+        if (over && ownFree) a = p, c = q, slot = i;
+      }
+  ASSERT_NE(c, -1);
+  carry(a, base().restPos[strip(a).first]);
+  settle();
+  ASSERT_EQ(strip(a).placed, 1);
+  const vec3 drop = base().restPos[slot];
+  carry(c, drop);
+  // Over the board and off every fitting free run: back to the nearest point of the tray,
+  // four times as fast as a strip settles.
+  EXPECT_EQ(strip(c).state, Base::kSlidingBack);
+  EXPECT_EQ(strip(c).target.x, std::min(drop.x, 846.0f - 30.0f * strip(c).size));
+  EXPECT_EQ(strip(c).target.z, -406.0f);
+  const int ms = tb::msUntil([&] { return strip(c).state == Base::kResting; }, 100);
+  EXPECT_LE(ms, 1000 * (406.0f + drop.z) / 400.0f + 40);
+  EXPECT_EQ(strip(c).placed, 0);
+  EXPECT_EQ(strip(a).placed, 1);
+}
+
+TEST_F(Signs, EveryStripOnItsOwnSlotsEndsTheGameOnceWithItsMessagesInOrder) {
+  const size_t from = Runner::log().size();
+  // Strips in turn, each as soon as the pointer can reach one of its signs over the others.
+  for (int pass = 0; pass < 4; ++pass) {
+    for (int g = 0; g < base().stripCount; ++g) {
+      SCOPED_TRACE(g);
+      if (strip(g).placed || !pointAtStrip(g)) continue;
+      EXPECT_FALSE(base().ended);
+      const int sounds = settled();
+      carry(g, base().restPos[strip(g).first]);
+      settle();
+      EXPECT_EQ(strip(g).placed, 1);
+      EXPECT_EQ(settled(), sounds + 1);
+    }
+  }
+  Runner::frames(2);
+  EXPECT_TRUE(base().ended);
+  EXPECT_EQ(Runner::var("game_progress"), 75);
+  const std::string log = Runner::log().substr(from);
+  const size_t answer = log.find("test_echo 00_game_interface: notify 151 from 05_14_base");
+  const size_t over = log.find("test_echo interface: notify 20001 from none");
+  const size_t mom = log.find("test_echo 05_08_az_mom: notify 99 from 05_14_base");
+  ASSERT_NE(mom, std::string::npos);
+  EXPECT_LT(answer, over);
+  EXPECT_LT(over, mom);
+  // A solved board stays solved.
+  Runner::notify("05_14_base", 301);
+  Runner::notify("05_14_base", 101);
+  Runner::frames(3);
+  EXPECT_EQ(base().hand.held, -1);
+  EXPECT_EQ(heard("05_08_az_mom", 99, "05_14_base"), 1);
+  EXPECT_EQ(heard("interface", 20001), 1);
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+// Location 4's filming scene played by a replay ("04_filming.game.env"): the game starts in
+// room 10 with the scene opened, the tip is closed by a click, and while the rival speaks
+// his lines the pointer pushes the drifting camera back and forth from the screen's edges,
+// so that it never reaches an end of its track. Beside the replay, the texts and short
+// voices of the scene's lines and the tip's caption.
+#include <string>
+#include <vector>
+
+#include "Kit.h"
+#include "LocRows.h"
+#include "Replays.h"
+
+namespace kit {
+namespace loc {
+namespace {
+
+using replay::Act;
+using replay::Step;
+
+// The lines the scene's dialogs say: the introduction, the ten lines filmed and the
+// failure line.
+const int kLineTexts[] = {40004, 40005, 40224, 40225, 40226, 40227, 40228, 40229, 40230, 40231, 40232, 40233};
+constexpr int kTipCaption = 6011;  // the tip's text: its number less 10000
+
+// The pointer at the left and right edges (inside the pushing bands), and between them.
+constexpr float kLeft = 40 / 1024.0f, kRight = 990 / 1024.0f, kMiddle = 0.5f, kBand = 0.5f;
+
+// After the tip's click the introduction plays, then the lines, and the camera moves from a
+// second after the first began. The pointer goes from edge to edge every 47 ms all the
+// while (out of step with the usual frame lengths, so that each edge gets as many ticks): a
+// push in one direction is soon undone by one in the other, so that whenever the pushes
+// begin to count the speed stays within 0.2 of a standstill, and the camera, always pushed,
+// never drifts of its own. The eleven lines of short voices take a few seconds: pushes for
+// 15 s.
+constexpr int kSwitchMs = 47;
+constexpr int kPushes = 15000 / kSwitchMs;
+
+std::vector<Step> filmingSteps() {
+  std::vector<Step> steps;
+  steps.push_back({2000, Act::Click, nullptr, kMiddle, kBand});
+  for (int i = 0; i < kPushes; ++i)
+    steps.push_back({kSwitchMs, Act::Move, nullptr, i % 2 == 0 ? kLeft : kRight, kBand});
+  steps.push_back({kSwitchMs, Act::Move, nullptr, kMiddle, kBand});
+  return steps;
+}
+
+Part filmingReplay() {
+  Part part;
+  for (int id : kLineTexts) part.strings.push_back({id, "Keep the camera on me."});
+  part.strings.push_back({kTipCaption, "Hold the pointer at an edge of the screen to keep the camera on the speaker."});
+  part.files = [](const std::string& folder) {
+    for (int id : kLineTexts) writeVoiceWithLevels(folder + "/" + std::to_string(id) + ".ogg", 0.3, 330, 0.0);
+    writeText(folder + "/04_filming.game.env",
+              replay::gameEnv(filmingSteps(), [](const std::string&, float&, float&) { return false; }));
+  };
+  return part;
+}
+
+const RegisterPart reg(4, 130, &filmingReplay);
+
+}  // namespace
+}  // namespace loc
+}  // namespace kit
