@@ -109,4 +109,17 @@ constexpr int kProgressFirst = 1101;
 constexpr int kProgressLast = 1199;
 }  // namespace zones
 
+// To the zones of locations 4 and 5 from a neighbour.
+namespace zones45 {
+constexpr int kClickAsPlayer = 149;  // a character zone: run its own click, as if the player had clicked it
+constexpr int kUsedNextDoor = 101;   // the counter, from the book: the coins were used on the book
+constexpr int kPlaceDouble = 99;     // the mother's zone, from the signs puzzle: "01_guy1" to its place only
+}  // namespace zones45
+
+// To the room-background script of location 4's rooms 02 to 06.
+namespace lights {
+constexpr int kLightOn = 101;           // the rooms lit
+constexpr int kLightOnWithFinds = 102;  // the wires puzzle: the rooms lit and the objects found in the light shown
+}  // namespace lights
+
 }  // namespace notify

@@ -19,7 +19,33 @@ CharZone::CharZone(const char* script) : row(charZoneRow(script)) {}
 void CharZone::ON_CREATE() {
   KRO_TRACE(" CharZone::ON_CREATE");
   hero = getObjectHandleByName("01_guy");
-  personHandle = getObjectHandleByName(row.person);
+  if (row.person) personHandle = getObjectHandleByName(row.person);
+  if (!row.idle.empty()) StartAnimCycle();
+}
+
+void CharZone::StartAnimCycle() {
+  if (!row.idle.empty()) startIdle(row.idle, row.idleRepeat);
+}
+
+void CharZone::ON_NOTIFY(int param) {
+  KRO_TRACE(" CharZone::ON_NOTIFY");
+  if (isHero(param)) arrive();
+}
+
+void CharZone::arrive() {
+  UpdateGuy1Pos();
+  const int gp = getVarI("game_progress");
+  for (const CharArrival& a : row.arrivals) {
+    if (a.progress != gp) continue;
+    if (a.next) setVarI("game_progress", a.next);
+    tellStory(a.answer);
+    return;
+  }
+}
+
+void CharZone::walkThenArrive(const Place& to) {
+  const OBJECT_HANDLE mesh = row.walkMesh ? getObjectHandleByName(row.walkMesh) : 0;
+  if (!zone::walkAndWait(hero, vec3{to.x, to.y, to.z}, mesh, vec3{0, 0, to.turn}, true, owner)) ON_NOTIFY(hero);
 }
 
 void CharZone::ON_SETFOCUS() {
@@ -49,6 +75,8 @@ bool CharZone::holds(const FlagTest& test) const {
       return sum == test.value;
     case FlagTest::Op::AllOne:
       return allOne;
+    case FlagTest::Op::NotZero:
+      return sum != 0;
   }
   return false;
 }

@@ -74,6 +74,19 @@ void walkThere(OBJECT_HANDLE walker, vec3 target, OBJECT_HANDLE walkMesh, vec3 r
             Ogre::Vector3(rotation.x, rotation.y, rotation.z), 0, finalTurn, serviceObject(requester), true);
 }
 
+bool walkAndWait(OBJECT_HANDLE walker, vec3 target, OBJECT_HANDLE walkMesh, vec3 rotation, bool finalTurn,
+                 OBJECT_HANDLE requester) {
+  CGameObject* floor = walkMesh ? serviceObject(walkMesh) : nullptr;
+  if (!floor || !floor->entity || !hero(walker)) {
+    String name;
+    ObjectServices::getObjName(requester, name);
+    printLog("\nWARNING: [%s] cannot walk the hero (no walk mesh or no hero), it goes on at once", name.c_str());
+    return false;
+  }
+  walkThere(walker, target, walkMesh, rotation, finalTurn, requester);
+  return true;
+}
+
 void turnToward(OBJECT_HANDLE hero, OBJECT_HANDLE target) { ObjectServices::turnHeroTo(hero, target, 0); }
 
 void FrameTimer::start(OBJECT_HANDLE owner) {

@@ -59,6 +59,12 @@ CAnimatableObject* animatable(OBJECT_HANDLE h);
 // zone runs its arrival action right after this returns, unless it waits for the hero.
 void walkThere(OBJECT_HANDLE walker, vec3 target, OBJECT_HANDLE walkMesh, vec3 rotation, bool finalTurn,
                OBJECT_HANDLE requester = 0);
+// The walk of a cut scene: the hero walks there with `requester` (the zone) told when he
+// arrives, which then runs its arrival. False, with a warning, when nobody can walk (no
+// walk mesh, no hero): the zone then runs its arrival at once, or the scene that waits
+// for it would wait for ever.
+bool walkAndWait(OBJECT_HANDLE walker, vec3 target, OBJECT_HANDLE walkMesh, vec3 rotation, bool finalTurn,
+                 OBJECT_HANDLE requester);
 // The turn of turn-and-act: the hero turns on the spot to face `target`, reporting to
 // nobody; the zone runs its action right after this returns.
 void turnToward(OBJECT_HANDLE hero, OBJECT_HANDLE target);

@@ -8,7 +8,20 @@
 
 using notify::tutorial::kNext;
 
-const PassageRow kPassages[7] = {
+namespace {
+
+// clang-format off
+// The ladder of location 4's room 03, put up with item 162; the box of location 5's room 01,
+// opened with item 145 (the key). Both report a click without the item through a relay.
+const PassageGate kLadderGate{"04_03_ladder", 162, "04_03_rectstairs", nullptr,
+                              0, 4025, 0, "04_showladder", "04_03_ladder_clicked", 0, nullptr, 151, 4006};
+const PassageGate kBoxGate{"05_01_box", 145, nullptr, nullptr,
+                           0, 5006, 0, "05_showkey", "05_01_box_clicked", 0, nullptr, 151, 0};
+// clang-format on
+
+}  // namespace
+
+const PassageRow kPassages[14] = {
     {"01_01_az_to02.sc", "01_01_wp_01", -75, 195, 0, 90, 2, nullptr, kNext, false},
     {"01_02_az_to01.sc", "01_02_wp_01", -65, 290, 0, 90, 1, nullptr, notify::tutorial::kHide, false},
     {"01_02_az_to03.sc", "01_02_wp_01", 100, 200, 0, 0, 3, "01_02_go_to03", kNext, true},
@@ -16,6 +29,13 @@ const PassageRow kPassages[7] = {
     {"01_02_az_to05.sc", "01_02_wp_01", 200, -275, 0, 45, 5, "01_02_go_to05", kNext, true},
     {"01_02_az_to06.sc", "01_02_wp_01", 260, -600, 0, 0, 6, nullptr, 0, true},
     {"01_02_az_to12.sc", "01_02_wp_01", 235, -283, 0, 0, 12, nullptr, 0, true},
+    {"04_01_az_to02.sc", "04_01_wp_01", 175, -450, 19, 0, 2, nullptr, 0, true},
+    {"04_02_az_to01.sc", "04_02_wp_01", -525, -13, 0, 180, 1, nullptr, 0, true},
+    {"04_02_az_to03.sc", "04_02_wp_01", 280, 225, 0, 90, 3, nullptr, 0, true},
+    {"04_03_az_to08.sc", "04_03_wp_01", 930, 885, 0, 0, 8, nullptr, 0, true, &kLadderGate},
+    {"05_01_az_to03.sc", "05_01_wp_01", -115, 1260, 10.5f, 30, 3, nullptr, 0, true, &kBoxGate},
+    {"05_01_az_to04.sc", "05_01_wp_01", -20, 120, 10.5f, 0, 4, nullptr, 0, true},
+    {"05_01_az_to08.sc", "05_01_wp_01", -170, 1900, 10.5f, 90, 8, nullptr, 0, true, nullptr, false, false},
 };
 
 const PassageRow& passageRow(const char* script) {

@@ -17,7 +17,7 @@ struct RelayRow {
   VarIs when[2];         // all must hold (unused ones have a null name)
 };
 
-extern const RelayRow kRelays[2];
+extern const RelayRow kRelays[6];
 
 // The row of a relay's script file; throws std::out_of_range for any other name.
 const RelayRow& relayRow(const char* script);

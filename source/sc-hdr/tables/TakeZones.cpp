@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-const TakeZoneRow kTakeZones[6] = {
+const TakeZoneRow kTakeZones[8] = {
     // script, turn, turnTo, heroNotify, progressAbove, earlyComment, emptyHands, hide, taken, relay
     {"01_06_az_picture_01.sc", true, nullptr, true, -1, 0, false, {}, nullptr, nullptr},
     {"01_09_az_map_01.sc", true, nullptr, false, -1, 0, false, {}, nullptr, nullptr},
@@ -12,6 +12,8 @@ const TakeZoneRow kTakeZones[6] = {
     {"01_14_az_amulet_02.sc", false, nullptr, false, -1, 0, false, {"01_14_amulet_02l"}, nullptr, nullptr},
     {"01_14_az_crystal_01.sc", false, nullptr, false, -1, 0, false, {"01_14_crystal_01l"}, nullptr, nullptr},
     {"01_16_az_disk.sc", false, nullptr, false, -1, 0, false, {}, nullptr, nullptr},
+    {"04_03_az_toy.sc", true, "04_03_az_toy_05", true, -1, 0, false, {}, nullptr, nullptr},
+    {"05_08_az_grating.sc", true, nullptr, true, -1, 0, false, {}, nullptr, nullptr},
 };
 
 const TakeZoneRow& takeZoneRow(const char* script) {
