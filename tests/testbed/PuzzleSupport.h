@@ -3,7 +3,10 @@
 #pragma once
 
 #include "GameRunner.h"
+#include "LocStart.h"
+#include "TestSupport.h"
 #include "app/GameApp.h"
+#include "input/InputManager.h"
 #include "input/Picking.h"
 #include "objects/GameObject.h"
 #include "services/ScreenServices.h"
@@ -16,6 +19,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <initializer_list>
 #include <string>
 
 namespace tb {
@@ -62,6 +68,58 @@ inline void expectGlowStep(const float& alpha, float step, float limit) {
 inline void clickHere() {
   ASSERT_TRUE(GameRunner::leftButton(true));
   ASSERT_TRUE(GameRunner::leftButton(false));
+}
+
+// A piece's name: `format` ("%02d" or "%d") with the 0-based piece's number + 1.
+inline std::string pieceName(const char* format, int piece) {
+  char b[64];
+  std::snprintf(b, sizeof b, format, piece + 1);
+  return b;
+}
+
+// The game started on a puzzle room of location `location` of the game folder, once for a
+// test suite (in `dir`, a scratch folder `name`), with stand-ins for `standIns` (the objects
+// the board sends to, each recording what it hears), and the room's first camera made the
+// view.
+inline void startOnPuzzleRoom(kt::TempDir*& dir, const char* name, int location, int room,
+                              std::initializer_list<const char*> standIns, int progress = 20) {
+  if (dir) return;
+  dir = &kt::programDir(name);
+  std::string nodes;
+  for (const char* s : standIns) nodes += standIn(s);
+  GameRunner::startOn("loc1", dir->path(), locStartVars(location, room, progress), nodes);
+  ASSERT_TRUE(loaderFadeOver());
+  char camera[32];
+  std::snprintf(camera, sizeof camera, "%02d_%02d_Camera01_cam", location, room);
+  enterPuzzleRoom(camera);
+}
+
+// Boards whose units are the pointer's 1024 x 768 pixels (x = pixel x, z = -pixel y).
+
+// The pointer's pixel on such a board.
+inline int pointerPixelX() { return static_cast<int>(std::lround(g_app.input->cursorX * 1024.0f)); }
+inline int pointerPixelY() { return static_cast<int>(std::lround(g_app.input->cursorY * 768.0f)); }
+
+// The real pointer onto the board point (x, z).
+inline bool pointAtBoard(float x, float z) {
+  return GameRunner::pointerToPixel(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(-z)));
+}
+
+// The real pointer moved by (dx, dz) board units, as far as a piece in hand follows it.
+inline bool movePointerBy(float dx, float dz) {
+  return GameRunner::pointerToPixel(pointerPixelX() + static_cast<int>(std::lround(dx)),
+                                    pointerPixelY() - static_cast<int>(std::lround(dz)));
+}
+
+// A carried piece (the pick-and-drop rule): a quick click on it takes it, and a click with
+// the pointer moved by the piece's way from (x, z) to (toX, toZ) drops it there.
+inline void takeByClick(const std::string& piece) {
+  pointOnto(piece);
+  clickHere();
+}
+inline void dropByClick(float x, float z, float toX, float toZ) {
+  ASSERT_TRUE(movePointerBy(toX - x, toZ - z));
+  clickHere();
 }
 
 }  // namespace tb

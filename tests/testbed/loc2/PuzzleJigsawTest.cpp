@@ -1,0 +1,234 @@
+// The jigsaw of room 13 on location 2's fixture, in the test process at 50 frames a second
+// of game clock, its shuffle dealt by the test bed's fixed seed before the board was made:
+// parts carried with the real pointer and button (xdotool) to free, claimed and wrong
+// cells; the glides at 1000 units a second; a gliding part out of reach; the quick click;
+// the skip; the ninth part settled in its cell and the single ending. Real Ogre with the GL
+// render system in a real X window.
+#include "GameRunner.h"
+#include "PuzzleSupport.h"
+#include "TestSupport.h"
+#include "sc-hdr/02_13_base.h"
+#include "services/ObjectServices.h"
+#include "services/OptionServices.h"
+
+#include <OgreEntity.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using tb::heard;
+using Runner = tb::GameRunner;
+using Board = Script_02_13_base;
+
+std::string partName(int k) { return tb::pieceName("02_13_part_%02d", k); }
+
+class Jigsaw : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    tb::startOnPuzzleRoom(s_dir, "loc2_jigsaw", 2, 13, {"00_game_interface", "00_movies", "interface"});
+  }
+  void SetUp() override {
+    OptionServices::setVarI("cur_room", 13);
+    // Every test starts with the parts at their side places and nothing in hand.
+    board().hand = minigame::PickDrop{};
+    board().PartsToStart();
+    Runner::frames(2);
+  }
+
+  static Board& board() { return tb::scriptOf<Board>("02_13_base"); }
+  static const Board::JIGSAW_PART& part(int k) { return board().parts[k]; }
+  static Ogre::Vector3 nodeAt(int k) { return Runner::object(partName(k))->node->getPosition(); }
+  static int queueOf(int k) { return g_app.sceneMgr->getEntity(partName(k))->getRenderQueueGroup(); }
+  // Part k taken with a click and dropped with a click where it then lies at (x, z).
+  static void carry(int k, float x, float z) {
+    tb::takeByClick(partName(k));
+    ASSERT_EQ(board().hand.held, k);
+    tb::dropByClick(part(k).pos.x, part(k).pos.z, x, z);
+    ASSERT_EQ(board().hand.held, -1);
+  }
+
+  static kt::TempDir* s_dir;
+};
+kt::TempDir* Jigsaw::s_dir = nullptr;
+
+TEST_F(Jigsaw, TheSidePlacesAreShuffledOnceAndANewGameChangesNothing) {
+  EXPECT_EQ(tb::occurrences(Runner::problems(), "02_13_"), 0) << Runner::problems();
+  std::set<std::pair<float, float>> table, dealt;
+  int moved = 0;
+  for (int k = 0; k < kJigsawParts; ++k) {
+    table.insert({kJigsawSidePlaces[k].x, kJigsawSidePlaces[k].z});
+    dealt.insert({part(k).side.x, part(k).side.z});
+    if (part(k).side.x != kJigsawSidePlaces[k].x || part(k).side.z != kJigsawSidePlaces[k].z) ++moved;
+    EXPECT_EQ(nodeAt(k), Ogre::Vector3(part(k).side.x, 0, part(k).side.z));
+  }
+  EXPECT_EQ(dealt, table);
+  EXPECT_GT(moved, 0);
+  // A seed deals its shuffle again, as a replay does.
+  const auto dealFrom = [](std::uint32_t seed) {
+    ObjectServices::seedRandomValue(seed);
+    for (int k = 0; k < kJigsawParts; ++k) board().parts[k].side = vec3{kJigsawSidePlaces[k].x, 0, kJigsawSidePlaces[k].z};
+    board().PartSortStartPos();
+    std::vector<std::pair<float, float>> sides;
+    for (const auto& p : board().parts) sides.push_back({p.side.x, p.side.z});
+    return sides;
+  };
+  const auto seven = dealFrom(7);
+  const std::set<std::pair<float, float>> sevenPlaces(seven.begin(), seven.end());
+  EXPECT_EQ(sevenPlaces, table);
+  EXPECT_EQ(dealFrom(7), seven);
+  EXPECT_NE(dealFrom(8), seven);
+  // Numbers of no part take nothing.
+  for (int n : {100, 110, 201}) {
+    Runner::notify("02_13_base", n);
+    Runner::frame();
+    EXPECT_EQ(board().hand.held, -1) << n;
+  }
+  const Ogre::Vector3 first = nodeAt(0);
+  Runner::notify("02_13_base", 151);
+  Runner::frames(2);
+  EXPECT_EQ(nodeAt(0), first);
+  EXPECT_EQ(part(0).side.x, first.x);
+}
+
+TEST_F(Jigsaw, ADroppedPartGlidesToTheFirstUnclaimedCellWithin25OrBackToItsSide) {
+  struct Case {
+    const char* what;
+    int part;
+    int near;      // the cell dropped near
+    float dx, dz;  // off that cell
+    int other;     // a part that holds the cell (or glides to it), -1 none
+    bool gliding;  // the other part is still on its way
+    int cell;      // where the part ends, -1 at its side
+  };
+  const Case cases[] = {
+      {"its own cell", 0, 0, 10, -10, -1, false, 0},
+      {"24 off", 4, 4, 0, 24, -1, false, 4},
+      {"15, 20 off: 25 away", 4, 4, 15, 20, -1, false, -1},
+      {"a wrong free cell", 2, 7, -5, 0, -1, false, 7},
+      {"a cell another part holds", 3, 3, 0, 0, 5, false, -1},
+      {"a cell another part glides to", 3, 3, 0, 0, 5, true, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    if (c.other >= 0) {
+      Board::JIGSAW_PART& o = board().parts[c.other];
+      o.cell = c.near;
+      o.target = board().cells[c.near];
+      // Far enough away to be still on its way when the drop comes.
+      o.pos = c.gliding ? vec3{o.target.x, 0, o.target.z - 3000} : o.target;
+      o.moving = c.gliding ? 1 : 0;
+    }
+    const int snaps = heard("00_movies", 2016, "02_13_base");
+    const vec3 cell = board().cells[c.near];
+    tb::takeByClick(partName(c.part));
+    ASSERT_EQ(board().hand.held, c.part);
+    EXPECT_EQ(queueOf(c.part), 2);
+    // The press that drops it: the glide's length from the dropped place.
+    ASSERT_TRUE(tb::movePointerBy(cell.x + c.dx - part(c.part).pos.x, cell.z + c.dz - part(c.part).pos.z));
+    ASSERT_TRUE(Runner::leftButton(true));
+    ASSERT_EQ(board().hand.held, -1);
+    const vec3 goal = c.cell >= 0 ? board().cells[c.cell] : part(c.part).side;
+    EXPECT_EQ(part(c.part).target.x, goal.x);
+    EXPECT_EQ(part(c.part).target.z, goal.z);
+    const float way = std::hypot(goal.x - cell.x - c.dx, goal.z - cell.z - c.dz);
+    const int left = tb::msUntil([&] { return !part(c.part).moving; }, 100);
+    ASSERT_GE(left, 0);
+    // One frame of the way may have gone with the press.
+    EXPECT_NEAR(left, way, 41.0f);
+    EXPECT_GE(left + 41.0f, way);
+    ASSERT_TRUE(Runner::leftButton(false));
+    EXPECT_EQ(nodeAt(c.part), Ogre::Vector3(goal.x, 0, goal.z));
+    EXPECT_EQ(part(c.part).cell, c.cell);
+    EXPECT_EQ(queueOf(c.part), 1);
+    EXPECT_EQ(heard("00_movies", 2016, "02_13_base"), snaps + (c.cell >= 0 ? 1 : 0));
+    if (c.other >= 0) {
+      EXPECT_EQ(part(c.other).cell, c.near);
+    }
+    // A part in a wrong cell is kept there and completes nothing.
+    EXPECT_EQ(heard("00_movies", 2029, "02_13_base"), 0);
+  }
+}
+
+TEST_F(Jigsaw, AGlidingPartCannotBeTakenAndAQuickClickKeepsAPartInHand) {
+  // Dropped at the board's middle, part 6 glides home.
+  carry(6, 512, -700);
+  ASSERT_EQ(part(6).moving, 1);
+  Runner::notify("02_13_base", 107);
+  Runner::frame();
+  EXPECT_EQ(board().hand.held, -1);
+  ASSERT_TRUE(Runner::framesUntil([] { return !part(6).moving; }, 100));
+  // The click that takes a part leaves it in hand; it follows the pointer.
+  tb::takeByClick(partName(6));
+  Runner::frames(15);
+  ASSERT_EQ(board().hand.held, 6);
+  const vec3 at = part(6).pos;
+  ASSERT_TRUE(tb::movePointerBy(-40, 30));
+  EXPECT_EQ(part(6).pos.x, at.x - 40);
+  EXPECT_EQ(part(6).pos.z, at.z + 30);
+  EXPECT_EQ(nodeAt(6).x, at.x - 40);
+  tb::clickHere();
+  EXPECT_EQ(board().hand.held, -1);
+}
+
+// The skip, before the solved picture: it ends the board at once with the part in hand
+// where it is; the test gives the next one the board back unended.
+TEST_F(Jigsaw, ASkipEndsTheBoardAtOnceAndThePartInHandStays) {
+  const int answers = heard("00_game_interface", 151, "02_13_base"), over = heard("interface", 20001);
+  tb::takeByClick(partName(1));
+  ASSERT_EQ(board().hand.held, 1);
+  Runner::notify("02_13_base", 301);
+  Runner::frames(2);
+  EXPECT_EQ(heard("00_game_interface", 151, "02_13_base"), answers + 1);
+  EXPECT_EQ(heard("interface", 20001), over + 1);
+  const Ogre::Vector3 at = nodeAt(1);
+  ASSERT_TRUE(tb::movePointerBy(50, 50));
+  tb::clickHere();
+  Runner::notify("02_13_base", 301);
+  Runner::notify("02_13_base", 103);
+  Runner::frames(2);
+  EXPECT_EQ(nodeAt(1), at);
+  EXPECT_EQ(board().hand.held, 1);
+  EXPECT_EQ(heard("00_game_interface", 151, "02_13_base"), answers + 1);
+  board().ended = false;
+}
+
+TEST_F(Jigsaw, TheNinthPartSettledInItsCellEndsThePuzzleOnce) {
+  const int answers = heard("00_game_interface", 151, "02_13_base"), over = heard("interface", 20001);
+  for (int k = 0; k < kJigsawParts; ++k) {
+    SCOPED_TRACE(k);
+    carry(k, board().cells[k].x, board().cells[k].z);
+    ASSERT_TRUE(Runner::framesUntil([&] { return !part(k).moving; }, 100));
+    EXPECT_EQ(part(k).cell, k);
+    if (k < kJigsawParts - 1) {
+      EXPECT_EQ(heard("00_game_interface", 151, "02_13_base"), answers);
+    }
+  }
+  Runner::frame();
+  EXPECT_EQ(heard("00_movies", 2029, "02_13_base"), 1);
+  EXPECT_EQ(heard("00_game_interface", 151, "02_13_base"), answers + 1);
+  EXPECT_EQ(heard("interface", 20001), over + 1);
+  // Ended for good: parts, new games and skips change nothing.
+  Runner::notify("02_13_base", 301);
+  Runner::notify("02_13_base", 151);
+  Runner::notify("02_13_base", 105);
+  Runner::frames(2);
+  tb::takeByClick(partName(4));
+  Runner::frames(2);
+  EXPECT_EQ(board().hand.held, -1);
+  EXPECT_EQ(part(4).cell, 4);
+  EXPECT_EQ(heard("00_game_interface", 151, "02_13_base"), answers + 1);
+  EXPECT_EQ(heard("interface", 20001), over + 1);
+}
+
+}  // namespace
