@@ -77,6 +77,8 @@ bool CharZone::holds(const FlagTest& test) const {
       return allOne;
     case FlagTest::Op::NotZero:
       return sum != 0;
+    case FlagTest::Op::VarIs:
+      return test.var && getVarI(test.var) == test.value;
   }
   return false;
 }

@@ -23,10 +23,12 @@ struct FlagTest {
     SumIs,     // they add up to exactly `value`
     AllOne,    // every one of them is 1
     NotZero,   // they add up to anything but 0
+    VarIs,     // the game variable `var` is `value` (no flags)
   };
   Op op = Op::Always;
   std::vector<int> items;
   int value = 0;
+  const char* var = nullptr;
 };
 
 // One row of a click table: the first row whose progress range, hand and test fit gives the
