@@ -1,5 +1,6 @@
 #include "sc-hdr/04_02_az_director.h"
 
+#include "app/GameApp.h"
 #include "objects/FrameState.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
@@ -8,6 +9,7 @@
 #include "sc-hdr/family/Pose.h"
 #include "sc-hdr/family/Zone.h"
 
+#include <OgreSceneManager.h>
 #include <OgreVector.h>
 
 namespace {
@@ -108,8 +110,13 @@ void Script_04_02_az_director::startScene() {
   UpdateGuy1PosToStartMovie();
   // A second scene finds the texture made by the first: the creation is refused (logged) and
   // the material keeps the first one.
-  _createRTT(kPictureTexture, 1, kPictureCamera, 1024, 512, kRoom26Mask, 24);
-  materialSetTexturePassUnit(kPicture, 0, 0, kPictureTexture);
+  // Without the camera the picture keeps its own texture and the scene goes on.
+  if (g_app.sceneMgr->hasCamera(kPictureCamera)) {
+    _createRTT(kPictureTexture, 1, kPictureCamera, 1024, 512, kRoom26Mask, 24);
+    materialSetTexturePassUnit(kPicture, 0, 0, kPictureTexture);
+  } else {
+    printLog("\nWARNING: 04_02_az_director: no camera [%s] for the picture, skipped", kPictureCamera);
+  }
   materialSetColour(kPicture, kModulate, 0, 0, 0);
   sceneState = kWalkIn;
   if (!doubleHandle) return;

@@ -101,6 +101,7 @@ std::vector<Row> rows() {
        box(x25, 150, 100, 6, 0.05f, 4)},
       // Room 26: what its camera shows into the father's picture.
       thing("04_26_stage", 26, 0),
+      {"04_26_view", In::Static, 26, "camera", "04_26_Camera01", nullptr, nullptr, "", at(roomX(26), 0, 0)},
       // Room 28: the picture and the smoke in front of it.
       {"04_28_dad", In::Static, 28, "", "00_box.mesh", "04_28_dad", nullptr, "", box(x28, 300, 100, 4, 0.05f, 3)},
       {"04_28_dad_smoke_black", In::Start, 0, "particles", "00_gi_pick", nullptr, nullptr, "", at(x28, 250, 40)},
