@@ -29,10 +29,10 @@ inline void flatPicture(const std::string& path, Rgba colour) {
 // one file, so that the mesh's skeleton links a single one.
 constexpr const char* kPersonsSkeleton = "45_persons.skeleton";
 inline void writePersonsSkeleton(const std::string& folder) {
-  writePropSkeleton(folder, kPersonsSkeleton, {"staticw", "sstatic", "walk", "fear", "static_e", "bite", "bite_rot"});
+  writePropSkeleton(folder, kPersonsSkeleton, {"staticw", "sstatic", "walk"});
 }
 constexpr const char* kPersonAnimations =
-    "45_persons.skeleton:staticw,45_persons.skeleton:sstatic,45_persons.skeleton:walk:250:4,45_persons.skeleton:fear";
+    "45_persons.skeleton:staticw,45_persons.skeleton:sstatic,45_persons.skeleton:walk:250:4";
 
 // A clickable zone of a room, x from the room's middle.
 inline loc::Row zone(const char* name, int room, float x, const char* script, const char* params = "") {

@@ -1,8 +1,9 @@
 // Location 4's end: the director's zone in room 02 with the persons of its scene, the father's
 // live picture in room 28 (shown by the view of room 26's camera) with its black smoke, and the
 // finale in room 25: its scene object, the bride's clappers, the shadow, the transformed hero,
-// the credits' overlays and text, and the camera's path. The bride and the hero's double carry
-// rigs of their own here: the bride has her hands' bones, the double the scene's animations.
+// the credits' overlays and text, and the camera's path. The rival, the bride and the hero's
+// double are given here before the zones' rows of the same names: the bride on a rig with her
+// hands' bones, the rival and the double with the scene's animations.
 #include <string>
 #include <vector>
 
@@ -25,9 +26,17 @@ const std::vector<std::string> kDoubleBones = {"01_guy_Bip01", "01_guy_Bip01_Spi
                                                "01_guy_Bip01_R_Hand"};
 const std::vector<std::string> kQuilBones = {"01_guy_quil_Bip01", "01_guy_quil_Bip01_Spine", "01_guy_quil_rot_01"};
 
-// A person of the scene on the prop's mesh, with the persons' animations.
+// The scene's own animations of the persons on the prop's mesh, from a file of their own whose
+// names no other file of the persons uses.
+constexpr const char* kSceneSkeleton = "45_finale.skeleton";
+const char* const kScenePersonAnimations =
+    keep(std::string(kPersonAnimations) +
+         ",45_finale.skeleton:fear,45_finale.skeleton:static_e,45_finale.skeleton:bite,45_finale.skeleton:bite_rot/1");
+
+// A person of the scene on the prop's mesh, with the persons' animations and the scene's.
 Row scenePerson(const char* name, float x) {
-  return {name, In::Cast, 0, "T_ANIM_OBJ", "00_chest.mesh", nullptr, nullptr, "", at(x, 600, 0), kPersonAnimations};
+  return {name,    In::Cast, 0,  "T_ANIM_OBJ",   "00_chest.mesh",
+          nullptr, nullptr,  "", at(x, 600, 0), kScenePersonAnimations};
 }
 
 std::string overlays() {
@@ -45,6 +54,7 @@ std::string overlays() {
 }
 
 void writeFiles(const std::string& folder) {
+  writePropSkeleton(folder, kSceneSkeleton, {"fear", "static_e", "bite", "bite_rot"});
   writeBoneRig(folder, "02_bride_fin", kBrideBones, {}, true);
   writeBoneRig(folder, "02_bride_fin_anims", kBrideBones,
                {{"sstatic", 2.0f}, {"walk", 1.0f}, {"hlop", 1.0f}, {"hlope", 1.0f}}, false);
@@ -71,6 +81,7 @@ std::string creditsText() {
 // The persons that the zone helpers' part also names: these rows come first.
 Part cast() {
   return Part{{
+                  scenePerson("06_rival", 0),
                   {"02_bride", In::Cast, 0, "T_ANIM_OBJ", "02_bride_fin.mesh", nullptr, nullptr, "",
                    at(0, 600, 0),
                    "02_bride_fin_anims.skeleton:sstatic,02_bride_fin_anims.skeleton:walk:250:4,"
