@@ -10,6 +10,7 @@
 #include "Kit.h"
 #include "Loc45Looks.h"
 #include "LocRows.h"
+#include "Replays.h"
 
 namespace kit {
 namespace loc {
@@ -19,6 +20,7 @@ using namespace loc45;
 
 constexpr int kLoc = 4;
 constexpr int kCreditLines = 40;
+constexpr float kContinueX = 0.5f, kContinueY = 0.385f;  // the main menu's Continue
 
 const std::vector<std::string> kBrideBones = {"02_bride_Bip01", "02_bride_Bip01_Spine", "02_bride_rot_01",
                                               "02_bride_Bip01_L_Hand", "02_bride_Bip01_R_Hand"};
@@ -70,6 +72,18 @@ void writeFiles(const std::string& folder) {
   }
   writeText(folder + "/04_finale.material", m);
   writeText(folder + "/04_finale.overlay", overlays());
+  // The main menu's Continue, held as a player holds the button, and the click that takes the
+  // loading window away, for a game continued from a profile saved at the finale.
+  using replay::Act;
+  const std::vector<replay::Step> steps = {
+      {2000, Act::Move, nullptr, kContinueX, kContinueY},
+      {200, Act::Press, nullptr, kContinueX, kContinueY},
+      {300, Act::Release, nullptr, kContinueX, kContinueY},
+      // The loading window's click, once the loader's fade is over.
+      {4000, Act::Click, nullptr},
+  };
+  writeText(folder + "/04_finale_continue.game.env",
+            replay::gameEnv(steps, [](const std::string&, float&, float&) { return false; }));
 }
 
 std::string creditsText() {
@@ -117,6 +131,9 @@ std::vector<Row> rows() {
       {"04_28_dad", In::Static, 28, "", "00_box.mesh", "04_28_dad", nullptr, "", box(x28, 300, 100, 4, 0.05f, 3)},
       {"04_28_dad_smoke_black", In::Start, 0, "particles", "00_gi_pick", nullptr, nullptr, "", at(x28, 250, 40)},
   };
+  // The finale's cameras of room 25, the dialogs' and its own cuts.
+  for (const char* cam : {"04_25_Camera02", "04_25_Camera03", "04_25_Camera04", "04_25_Camera05", "04_25_Camera06"})
+    r.push_back(roomCamera(cam, 25));
   for (int room : {2, 25, 26, 28})
     for (const Row& b : roomBasics(kLoc, room)) r.push_back(b);
   return r;

@@ -7,6 +7,7 @@
 #include "GameRunner.h"
 #include "LocStart.h"
 #include "TestSupport.h"
+#include "ScenePersons.h"
 #include "ZoneCases.h"
 #include "objects/AnimatableObject.h"
 #include "sc-hdr/04_02_az_director.h"
@@ -26,6 +27,7 @@
 namespace {
 
 using namespace tb::zc;
+using tb::scene::playing;
 
 const char* const kStandIns[] = {"00_game_interface", "00_movies", "01_cam_move", "02_dialogs"};
 const char* const kZone = "04_02_az_director";
@@ -47,21 +49,6 @@ class Loc4Director : public ::testing::Test {
 kt::TempDir* Loc4Director::s_dir = nullptr;
 
 Script_04_02_az_director& director() { return tb::scriptOf<Script_04_02_az_director>(kZone); }
-
-CAnimatableObject& person(const std::string& name) {
-  auto* a = dynamic_cast<CAnimatableObject*>(Runner::object(name));
-  if (!a) throw std::runtime_error("no animatable object " + name);
-  return *a;
-}
-
-// The body animation of the person's current point ("" when it has none).
-std::string playing(const std::string& name) {
-  CAnimatableObject& a = person(name);
-  if (a.currentPoint < 0 || a.currentPoint >= static_cast<int>(a.mPointList.size())) return "";
-  for (const CAnimLayerEntry& l : a.mPointList[a.currentPoint].layers)
-    if (l.layer == 0 && l.animIndex >= 0) return a.animations.at(l.animIndex).name;
-  return "";
-}
 
 bool smokeEmitting() {
   Ogre::ParticleSystem* ps = g_app.sceneMgr->getParticleSystem("04_28_dad_smoke_black");

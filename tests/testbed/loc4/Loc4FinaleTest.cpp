@@ -7,6 +7,7 @@
 #include "GameRunner.h"
 #include "LocStart.h"
 #include "TestSupport.h"
+#include "ScenePersons.h"
 #include "ZoneCases.h"
 #include "objects/AnimatableObject.h"
 #include "sc-hdr/04_25_base.h"
@@ -23,6 +24,8 @@
 namespace {
 
 using namespace tb::zc;
+using tb::scene::playing;
+using tb::scene::points;
 
 const char* const kStandIns[] = {"00_game_interface", "00_movies", "01_cam_move", "02_dialogs", "interface"};
 const char* const kBase = "04_25_base";
@@ -64,24 +67,6 @@ class Loc4Finale : public ::testing::Test {
   static kt::TempDir* s_dir;
 };
 kt::TempDir* Loc4Finale::s_dir = nullptr;
-
-CAnimatableObject& person(const std::string& name) { return *dynamic_cast<CAnimatableObject*>(Runner::object(name)); }
-
-// The body (layer 0) or mouth (layer 1) animations of the person's points, in order.
-std::vector<std::string> points(const std::string& name, int layer = 0) {
-  std::vector<std::string> got;
-  CAnimatableObject& a = person(name);
-  for (const CAnimPoint& p : a.mPointList)
-    for (const CAnimLayerEntry& l : p.layers)
-      if (l.layer == layer) got.push_back(l.animIndex >= 0 ? a.animations.at(l.animIndex).name : "?");
-  return got;
-}
-
-std::string playing(const std::string& name) {
-  CAnimatableObject& a = person(name);
-  const std::vector<std::string> body = points(name);
-  return a.currentPoint >= 0 && a.currentPoint < static_cast<int>(body.size()) ? body[a.currentPoint] : "";
-}
 
 // The bone of the bride's that the object's box hangs on, "" when it hangs on none.
 std::string boneOf(const std::string& object) {
