@@ -41,6 +41,13 @@ Row scenePerson(const char* name, float x) {
           nullptr, nullptr,  "", at(x, 600, 0), kScenePersonAnimations};
 }
 
+// The lines of the director's dialog and of the finale's (4043 to 4047, 4053, 4054).
+std::vector<int> sceneLines() {
+  std::vector<int> ids = {40237};
+  for (int id = 40305; id <= 40322; ++id) ids.push_back(id);
+  return ids;
+}
+
 std::string overlays() {
   return "// The finale's credits: the lines, and the block shown right below them.\n"
          "overlay TextLinesOverlayCredits\n{\n    zorder 400\n"
@@ -72,6 +79,8 @@ void writeFiles(const std::string& folder) {
   }
   writeText(folder + "/04_finale.material", m);
   writeText(folder + "/04_finale.overlay", overlays());
+  // Short voices for the lines of the scenes' dialogs.
+  for (int id : sceneLines()) writeVoiceWithLevels(folder + "/" + std::to_string(id) + ".ogg", 0.3, 330, 0.0);
   // The main menu's Continue, held as a player holds the button, and the click that takes the
   // loading window away, for a game continued from a profile saved at the finale.
   using replay::Act;
@@ -139,7 +148,11 @@ std::vector<Row> rows() {
   return r;
 }
 
-Part finale() { return Part{rows(), {{99, creditsText()}}, writeFiles}; }
+Part finale() {
+  Part p{rows(), {{99, creditsText()}}, writeFiles};
+  for (int id : sceneLines()) p.strings.push_back({id, "Scene line " + std::to_string(id)});
+  return p;
+}
 
 const RegisterPart kCast(kLoc, 50, &cast);
 const RegisterPart kFinale(kLoc, 400, &finale);
