@@ -129,12 +129,12 @@ inline constexpr const char* kDialogs = "02_dialogs";
 // To the director's zone of location 4 from the scenario (each answered with the same number,
 // 161 and 163 when their step is over) and from the persons it walks.
 namespace director {
-constexpr int kToDialog = 98;       // the rival and the director to their dialog places
-constexpr int kToRoom = 99;         // back to their places in the room
-constexpr int kRoomEntered = 101;   // the camera manager: room 02 was entered
-constexpr int kSceneStart = 161;    // the double walks in, the dialog, the frights
-constexpr int kDoubleArrived = 162; // the double's walk ended
-constexpr int kSmoke = 163;         // the smoke and the father's picture fading in
+constexpr int kToDialog = 98;        // the rival and the director to their dialog places
+constexpr int kToRoom = 99;          // back to their places in the room
+constexpr int kRoomEntered = 101;    // the camera manager: room 02 was entered
+constexpr int kSceneStart = 161;     // the double walks in, the dialog, the frights
+constexpr int kDoubleArrived = 162;  // the double's walk ended
+constexpr int kSmoke = 163;          // the smoke and the father's picture fading in
 constexpr int kBrideWalks = 164;
 constexpr int kBrideArrived = 165;
 constexpr int kBrideSettled = 166;

@@ -37,7 +37,7 @@ const char* const kScenePersonAnimations =
 
 // A person of the scene on the prop's mesh, with the persons' animations and the scene's.
 Row scenePerson(const char* name, float x) {
-  return {name,    In::Cast, 0,  "T_ANIM_OBJ",   "00_chest.mesh",
+  return {name,    In::Cast, 0,  "T_ANIM_OBJ",  "00_chest.mesh",
           nullptr, nullptr,  "", at(x, 600, 0), kScenePersonAnimations};
 }
 
@@ -105,8 +105,7 @@ std::string creditsText() {
 Part cast() {
   return Part{{
                   scenePerson("06_rival", 0),
-                  {"02_bride", In::Cast, 0, "T_ANIM_OBJ", "02_bride_fin.mesh", nullptr, nullptr, "",
-                   at(0, 600, 0),
+                  {"02_bride", In::Cast, 0, "T_ANIM_OBJ", "02_bride_fin.mesh", nullptr, nullptr, "", at(0, 600, 0),
                    "02_bride_fin_anims.skeleton:sstatic,02_bride_fin_anims.skeleton:walk:250:4,"
                    "02_bride_fin_anims.skeleton:hlop,02_bride_fin_anims.skeleton:hlope"},
                   {"01_guy1", In::Cast, 0, "T_ANIM_OBJ", "01_guy1.mesh", nullptr, nullptr, "", at(-400, 300, 0),
@@ -131,8 +130,7 @@ std::vector<Row> rows() {
       {"04_25_base", In::Start, 0, "", nullptr, nullptr, "04_25_base.sc", "", kAt0},
       thing("04_25_hlop_01", 25, -40),
       thing("04_25_hlop_02", 25, 40),
-      {"04_25_shadow", In::Dyn, 25, "", "00_box.mesh", "04_25_shadow", nullptr, "",
-       box(x25, 150, 100, 6, 0.05f, 4)},
+      {"04_25_shadow", In::Dyn, 25, "", "00_box.mesh", "04_25_shadow", nullptr, "", box(x25, 150, 100, 6, 0.05f, 4)},
       // Room 26: what its camera shows into the father's picture.
       thing("04_26_stage", 26, 0),
       {"04_26_view", In::Static, 26, "camera", "04_26_Camera01", nullptr, nullptr, "", at(roomX(26), 0, 0)},

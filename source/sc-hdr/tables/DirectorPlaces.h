@@ -18,8 +18,8 @@ struct PersonPlace {
   Placing placing;
   const char* person;
   float x, y, z;
-  float turn;                // degrees about z
-  bool byQuaternion = false; // the orientation below is set as it stands instead of the turn
+  float turn;                 // degrees about z
+  bool byQuaternion = false;  // the orientation below is set as it stands instead of the turn
   float w = 1, qx = 0, qy = 0, qz = 0;
 };
 

@@ -6,8 +6,8 @@
 // record what they hear.
 #include "GameRunner.h"
 #include "LocStart.h"
-#include "TestSupport.h"
 #include "ScenePersons.h"
+#include "TestSupport.h"
 #include "ZoneCases.h"
 #include "objects/AnimatableObject.h"
 #include "sc-hdr/04_02_az_director.h"
@@ -164,12 +164,12 @@ TEST_F(Loc4Director, TheScenePlaysItsStepsOnTime) {
   mark = Runner::log().size();
   Runner::notify(kZone, 4027, "02_dialogs");
   // From the frame that handled the dialog's end; the report is heard a frame after it is sent.
-  const std::vector<int> at = timesOf({[] { return director().sceneState == Script_04_02_az_director::kFrights; },
-                                       [] { return playing("06_rival") == "fear"; },
-                                       [] { return playing("01_guy1") == "fear"; },
-                                       [] { return playing("09_director") == "fear"; },
-                                       [&] { return !heardFrom(mark, "00_game_interface", kZone).empty(); }},
-                                      170);
+  const std::vector<int> at =
+      timesOf({[] { return director().sceneState == Script_04_02_az_director::kFrights; },
+               [] { return playing("06_rival") == "fear"; }, [] { return playing("01_guy1") == "fear"; },
+               [] { return playing("09_director") == "fear"; },
+               [&] { return !heardFrom(mark, "00_game_interface", kZone).empty(); }},
+              170);
   const int frame = static_cast<int>(tb::kFrameSeconds * 1000);
   const int want[] = {1000, 1100, 1200, 3000 + frame};
   // The report's timer is made in the tick of the first one: it may end a frame later.

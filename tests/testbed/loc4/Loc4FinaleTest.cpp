@@ -6,8 +6,8 @@
 // test answers for the dialog player and the camera manager.
 #include "GameRunner.h"
 #include "LocStart.h"
-#include "TestSupport.h"
 #include "ScenePersons.h"
+#include "TestSupport.h"
 #include "ZoneCases.h"
 #include "objects/AnimatableObject.h"
 #include "sc-hdr/04_25_base.h"
