@@ -112,6 +112,7 @@ constexpr int kHide = 100;
 // To "interface" (the menus).
 namespace menus {
 constexpr int kPuzzleOver = 20001;  // a puzzle ended: hide its tip
+constexpr int kSaveToMenu = 101;    // save the profile and return to the menu scene
 }  // namespace menus
 
 // To a relay script, and to a character zone from the scenario.
@@ -157,5 +158,25 @@ namespace lights {
 constexpr int kLightOn = 101;  // the rooms lit
 constexpr int kPowerOn = 102;  // the wires are mended: the rooms lit and the objects found in the light shown
 }  // namespace lights
+
+// To the director's zone of location 4 from the scenario (each answered with the same number,
+// 161 and 163 when their step is over) and from the persons it walks.
+namespace director {
+constexpr int kToDialog = 98;        // the rival and the director to their dialog places
+constexpr int kToRoom = 99;          // back to their places in the room
+constexpr int kRoomEntered = 101;    // the camera manager: room 02 was entered
+constexpr int kSceneStart = 161;     // the double walks in, the dialog, the frights
+constexpr int kDoubleArrived = 162;  // the double's walk ended
+constexpr int kSmoke = 163;          // the smoke and the father's picture fading in
+constexpr int kBrideWalks = 164;
+constexpr int kBrideArrived = 165;
+constexpr int kBrideSettled = 166;
+}  // namespace director
+
+// To the finale's scene object of location 4.
+namespace finale {
+constexpr int kStart = 151;  // the scenario
+constexpr int kSkip = 149;   // the game interface's back button: on to the end
+}  // namespace finale
 
 }  // namespace notify

@@ -72,7 +72,15 @@ std::map<std::string, std::string> g_looks;
 
 std::string nodeXml(const Row& r) {
   const std::string type = r.type;
-  if (type == "camera") return roomCameraNode(r.object, r.pose.x, 45);
+  if (type == "camera") {
+    std::string s = roomCameraNode(r.object, r.pose.x, 45);
+    // A mesh name on a camera row is the name of its camera (a view a script renders).
+    if (r.mesh) {
+      const std::string own = "camera name=\"" + std::string(r.object) + "_cam\"";
+      s.replace(s.find(own), own.size(), "camera name=\"" + std::string(r.mesh) + "\"");
+    }
+    return s;
+  }
   // A camera that a render target looks through, named as `mesh` names it, on the row's
   // node placed by the pose.
   if (type == "rtt_camera")

@@ -9,7 +9,6 @@
 
 namespace {
 
-
 int flag(int item) { return OptionServices::getVarI("item" + std::to_string(item)); }
 
 }  // namespace

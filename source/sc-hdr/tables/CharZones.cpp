@@ -45,6 +45,9 @@ const FlagTest kGeneratorParts{Op::AllOne, {142, 143}, 0};
 const FlagTest kItem148Is1{Op::SumIs, {148}, 1};
 const FlagTest kHas150{Op::NotZero, {150}, 0};
 const FlagTest kMomsThree{Op::AllOne, {156, 157, 158}, 0};
+// The director of location 4: the lamps of room 08 lit, the collected item 165.
+const VarIs kLampsLit{"04_08_lamps", 1};
+const FlagTest kItem165Is1{Op::SumIs, {165}, 1};
 
 }  // namespace
 
@@ -221,6 +224,24 @@ const std::vector<CharZoneRow> kCharZones = {
      },
      {{69, 70, 151}, {73, 74, 152}, {75, 76, 153}},
      {{"sstatic", -1}}},
+    // The director's zone starts the idles of all the room's persons itself.
+    {"04_02_az_director.sc",
+     "09_director",
+     "04_02_wp_01",
+     {-267.4f, -165, 0, 67.7f},
+     {-267.4f, -165, 0, 67.7f},
+     {
+         empty(82, 82, A::Talk),
+         emptyIf(83, 83, {kLampsLit}, A::Talk),
+         empty(83, 83, A::Comment, 4051),
+         talkWith(84, 84, 165, 165),
+         talkWith(84, 84, 0, 0, kItem165Is1),
+         empty(84, 84, A::Talk, 0, kItem165Is1),
+         empty(84, 84, A::Comment, 4051),
+         talkWith(85, 85, 163, 163),
+         empty(85, kAnyHigh, A::Comment, 4051),
+     },
+     {{82, 83, 151}, {83, 84, 152}, {84, 85, 153}, {85, 86, 154}}},
 };
 
 const std::vector<CharClickRow> kCraneClicks = {
