@@ -1,9 +1,10 @@
-// The compiled script "04_01_az_to02.sc".
+// The compiled script "04_01_az_to02.sc": the way from room 01 to room 02 of location 4, past the watchman
+// until he has let the hero through; the scenario also walks the hero there (151).
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/PassageZone.h"
 
-class Script_04_01_az_to02 : public virtual CodeScript {
+class Script_04_01_az_to02 : public PassageZone {
  public:
   KRO_SCRIPT_HANDLERS;
 
@@ -11,4 +12,13 @@ class Script_04_01_az_to02 : public virtual CodeScript {
 
   Script_04_01_az_to02();
   ~Script_04_01_az_to02() override;
+
+  void ON_LBUTTONUP(vec3 pos) override;
+  void ON_NOTIFY(int param) override;
+
+  int arrivalPending = 0;  // the scenario's walk is on: its arrival answers 151
+
+ protected:
+  bool shut(int progress, int item) override;
+  void arrive() override;
 };

@@ -1,9 +1,10 @@
-// The compiled script "04_02_az_generator.sc".
+// The compiled script "04_02_az_generator.sc": the generator in room 02 of location 4, which takes its two
+// parts (items 142 and 143) once both have been found.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/CharZone.h"
 
-class Script_04_02_az_generator : public virtual CodeScript {
+class Script_04_02_az_generator : public CharZone {
  public:
   KRO_SCRIPT_HANDLERS;
 
@@ -11,4 +12,7 @@ class Script_04_02_az_generator : public virtual CodeScript {
 
   Script_04_02_az_generator();
   ~Script_04_02_az_generator() override;
+
+  void ON_SETFOCUS() override;
+  void ON_NOTIFY(int param) override;
 };

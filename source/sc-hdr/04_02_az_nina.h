@@ -1,9 +1,10 @@
-// The compiled script "04_02_az_nina.sc".
+// The compiled script "04_02_az_nina.sc": the bride in room 02 of location 4, who only comments; her
+// zone stands there only in the story's last part.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/CharZone.h"
 
-class Script_04_02_az_nina : public virtual CodeScript {
+class Script_04_02_az_nina : public CharZone {
  public:
   KRO_SCRIPT_HANDLERS;
 
@@ -11,4 +12,6 @@ class Script_04_02_az_nina : public virtual CodeScript {
 
   Script_04_02_az_nina();
   ~Script_04_02_az_nina() override;
+
+  void ON_CREATE() override;
 };

@@ -1,9 +1,10 @@
-// The compiled script "04_02_az_to01.sc".
+// The compiled script "04_02_az_to01.sc": the way from room 02 back to room 01 of location 4, which at one
+// point of the story leads to the car ride room instead; gone in the story's last part.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/PassageZone.h"
 
-class Script_04_02_az_to01 : public virtual CodeScript {
+class Script_04_02_az_to01 : public PassageZone {
  public:
   KRO_SCRIPT_HANDLERS;
 
@@ -11,4 +12,9 @@ class Script_04_02_az_to01 : public virtual CodeScript {
 
   Script_04_02_az_to01();
   ~Script_04_02_az_to01() override;
+
+  void ON_CREATE() override;
+
+ protected:
+  void onTheWay(int progress) override;
 };

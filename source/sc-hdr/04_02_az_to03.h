@@ -1,9 +1,9 @@
-// The compiled script "04_02_az_to03.sc".
+// The compiled script "04_02_az_to03.sc": the way from room 02 to room 03 of location 4, open late in the story.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/PassageZone.h"
 
-class Script_04_02_az_to03 : public virtual CodeScript {
+class Script_04_02_az_to03 : public PassageZone {
  public:
   KRO_SCRIPT_HANDLERS;
 
@@ -11,4 +11,7 @@ class Script_04_02_az_to03 : public virtual CodeScript {
 
   Script_04_02_az_to03();
   ~Script_04_02_az_to03() override;
+
+ protected:
+  bool shut(int progress, int item) override;
 };

@@ -1,9 +1,10 @@
-// The compiled script "04_03_az_to08.sc".
+// The compiled script "04_03_az_to08.sc": the way up from room 03 to room 08 of location 4, once the ladder
+// (item 162) has been put up.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/PassageZone.h"
 
-class Script_04_03_az_to08 : public virtual CodeScript {
+class Script_04_03_az_to08 : public PassageZone {
  public:
   KRO_SCRIPT_HANDLERS;
 
@@ -11,4 +12,6 @@ class Script_04_03_az_to08 : public virtual CodeScript {
 
   Script_04_03_az_to08();
   ~Script_04_03_az_to08() override;
+
+  void ON_CREATE() override;
 };

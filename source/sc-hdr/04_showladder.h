@@ -1,9 +1,9 @@
-// The compiled script "04_showladder.sc".
+// The compiled script "04_showladder.sc": a relay for the ladder of room 03: 100 becomes 777 to the game interface.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/Relay.h"
 
-class Script_04_showladder : public virtual CodeScript {
+class Script_04_showladder : public Relay {
  public:
   KRO_SCRIPT_HANDLERS;
 

@@ -1,5 +1,13 @@
 #include "sc-hdr/05_01_az_to03.h"
 
-Script_05_01_az_to03::Script_05_01_az_to03() = default;
+namespace {
+
+constexpr int kOutOfPlay = 60;
+
+}  // namespace
+
+Script_05_01_az_to03::Script_05_01_az_to03() : PassageZone("05_01_az_to03.sc") {}
 
 Script_05_01_az_to03::~Script_05_01_az_to03() = default;
+
+bool Script_05_01_az_to03::inert() const { return getVarI("game_progress") == kOutOfPlay; }

@@ -1,9 +1,10 @@
-// The compiled script "05_01_az_to08.sc".
+// The compiled script "05_01_az_to08.sc": the door from room 01 to room 08 of location 5: the hero
+// walks up to it, the view changes and he walks on through it.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/PassageZone.h"
 
-class Script_05_01_az_to08 : public virtual CodeScript {
+class Script_05_01_az_to08 : public PassageZone {
  public:
   KRO_SCRIPT_HANDLERS;
 
@@ -11,4 +12,8 @@ class Script_05_01_az_to08 : public virtual CodeScript {
 
   Script_05_01_az_to08();
   ~Script_05_01_az_to08() override;
+
+ protected:
+  bool shut(int progress, int item) override;
+  void arrive() override;
 };

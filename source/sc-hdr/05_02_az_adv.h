@@ -1,4 +1,5 @@
-// The compiled script "05_02_az_adv.sc".
+// The compiled script "05_02_az_adv.sc": the advertisement in room 02 of location 5, used once at one
+// point of the story and gone for good after.
 #pragma once
 
 #include "scripts/CodeScript.h"
@@ -11,4 +12,9 @@ class Script_05_02_az_adv : public virtual CodeScript {
 
   Script_05_02_az_adv();
   ~Script_05_02_az_adv() override;
+
+  void ON_CREATE() override;
+  void ON_LBUTTONUP() override;
+  void ON_SETFOCUS() override;
+  void ON_KILLFOCUS() override;
 };

@@ -1,4 +1,5 @@
-// The compiled script "05_02_az_psybook.sc".
+// The compiled script "05_02_az_psybook.sc": the book in room 02 of location 5: the coins used on it go to
+// the counter; before that it only reports itself through its relay.
 #pragma once
 
 #include "scripts/CodeScript.h"
@@ -11,4 +12,8 @@ class Script_05_02_az_psybook : public virtual CodeScript {
 
   Script_05_02_az_psybook();
   ~Script_05_02_az_psybook() override;
+
+  void ON_LBUTTONUP() override;
+  void ON_SETFOCUS() override;
+  void ON_KILLFOCUS() override;
 };

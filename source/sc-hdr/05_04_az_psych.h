@@ -1,9 +1,10 @@
-// The compiled script "05_04_az_psych.sc".
+// The compiled script "05_04_az_psych.sc": the psychologist in room 04 of location 5; the last talk
+// opens the way back to room 01.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/CharZone.h"
 
-class Script_05_04_az_psych : public virtual CodeScript {
+class Script_05_04_az_psych : public CharZone {
  public:
   KRO_SCRIPT_HANDLERS;
 
@@ -11,4 +12,6 @@ class Script_05_04_az_psych : public virtual CodeScript {
 
   Script_05_04_az_psych();
   ~Script_05_04_az_psych() override;
+
+  void ON_NOTIFY(int param) override;
 };

@@ -1,4 +1,5 @@
-// The compiled script "05_04_az_table.sc".
+// The compiled script "05_04_az_table.sc": the table in room 04 of location 5: at one point of the story
+// the hero walks up to it.
 #pragma once
 
 #include "scripts/CodeScript.h"
@@ -11,4 +12,12 @@ class Script_05_04_az_table : public virtual CodeScript {
 
   Script_05_04_az_table();
   ~Script_05_04_az_table() override;
+
+  void ON_CREATE() override;
+  void ON_LBUTTONUP() override;
+  void ON_SETFOCUS() override;
+  void ON_KILLFOCUS() override;
+
+  OBJECT_HANDLE hero = 0;
+  OBJECT_HANDLE walkMesh = 0;
 };

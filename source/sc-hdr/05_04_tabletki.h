@@ -1,9 +1,9 @@
-// The compiled script "05_04_tabletki.sc".
+// The compiled script "05_04_tabletki.sc": a relay for the pills of room 04: 100 becomes 777 to the game interface.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/Relay.h"
 
-class Script_05_04_tabletki : public virtual CodeScript {
+class Script_05_04_tabletki : public Relay {
  public:
   KRO_SCRIPT_HANDLERS;
 

@@ -1,4 +1,5 @@
-// The compiled script "05_08_az_comp.sc".
+// The compiled script "05_08_az_comp.sc": the computer in room 08 of location 5, which takes item 155
+// at one point of the story.
 #pragma once
 
 #include "scripts/CodeScript.h"
@@ -11,4 +12,12 @@ class Script_05_08_az_comp : public virtual CodeScript {
 
   Script_05_08_az_comp();
   ~Script_05_08_az_comp() override;
+
+  void ON_CREATE() override;
+  void ON_LBUTTONUP() override;
+  void ON_SETFOCUS() override;
+  void ON_KILLFOCUS() override;
+
+  OBJECT_HANDLE hero = 0;
+  OBJECT_HANDLE walkMesh = 0;
 };

@@ -1,9 +1,10 @@
-// The compiled script "05_08_az_grating.sc".
+// The compiled script "05_08_az_grating.sc": the grating of room 08: the hero turns to it, and the click is reported to
+// the scenario.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/TakeZone.h"
 
-class Script_05_08_az_grating : public virtual CodeScript {
+class Script_05_08_az_grating : public TakeZone {
  public:
   KRO_SCRIPT_HANDLERS;
 

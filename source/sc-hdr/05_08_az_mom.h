@@ -1,9 +1,10 @@
-// The compiled script "05_08_az_mom.sc".
+// The compiled script "05_08_az_mom.sc": the mother in room 08 of location 5; the signs puzzle puts
+// the hero's double at her side (99).
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/CharZone.h"
 
-class Script_05_08_az_mom : public virtual CodeScript {
+class Script_05_08_az_mom : public CharZone {
  public:
   KRO_SCRIPT_HANDLERS;
 
@@ -11,4 +12,6 @@ class Script_05_08_az_mom : public virtual CodeScript {
 
   Script_05_08_az_mom();
   ~Script_05_08_az_mom() override;
+
+  void ON_NOTIFY(int param) override;
 };

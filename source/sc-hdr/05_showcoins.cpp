@@ -1,5 +1,5 @@
 #include "sc-hdr/05_showcoins.h"
 
-Script_05_showcoins::Script_05_showcoins() = default;
+Script_05_showcoins::Script_05_showcoins() : Relay("05_showcoins.sc") {}
 
 Script_05_showcoins::~Script_05_showcoins() = default;

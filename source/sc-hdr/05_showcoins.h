@@ -1,9 +1,9 @@
-// The compiled script "05_showcoins.sc".
+// The compiled script "05_showcoins.sc": a relay for the coins of room 02: 100 becomes 777 to the game interface.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/Relay.h"
 
-class Script_05_showcoins : public virtual CodeScript {
+class Script_05_showcoins : public Relay {
  public:
   KRO_SCRIPT_HANDLERS;
 

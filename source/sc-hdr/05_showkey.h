@@ -1,9 +1,9 @@
-// The compiled script "05_showkey.sc".
+// The compiled script "05_showkey.sc": a relay for the box of room 01: 100 becomes 777 to the game interface.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/Relay.h"
 
-class Script_05_showkey : public virtual CodeScript {
+class Script_05_showkey : public Relay {
  public:
   KRO_SCRIPT_HANDLERS;
 

@@ -112,6 +112,7 @@ constexpr int kHide = 100;
 // To "interface" (the menus).
 namespace menus {
 constexpr int kPuzzleOver = 20001;  // a puzzle ended: hide its tip
+constexpr int kSaveToMenu = 101;    // save the profile and return to the menu scene
 }  // namespace menus
 
 // To a relay script, and to a character zone from the scenario.
@@ -123,6 +124,13 @@ constexpr int kProgressBase = 1100; // 1101 to 1199: "game_progress" := number â
 constexpr int kProgressFirst = 1101;
 constexpr int kProgressLast = 1199;
 }  // namespace zones
+
+// To the zones of locations 4 and 5 from a neighbour.
+namespace zones45 {
+constexpr int kClickAsPlayer = 149;  // a character zone: run its own click, as if the player had clicked it
+constexpr int kUsedNextDoor = 101;   // the counter, from the book: the coins were used on the book
+constexpr int kPlaceDouble = 99;     // the mother's zone, from the signs puzzle: "01_guy1" to its place only
+}  // namespace zones45
 
 // The dialog player: a dialog's number plays it and is answered with the same number at
 // its end.
@@ -145,9 +153,30 @@ constexpr int kAccepted = 301;
 constexpr int kDeclined = 302;
 }  // namespace skip
 
-// To location 4's room background "04_02_rectbk".
+// To the room-background script "04_02_rectbk" of location 4's rooms 02 to 06.
 namespace lights {
-constexpr int kPowerOn = 102;  // the wires are mended: rooms 02 to 06 light up
+constexpr int kLightOn = 101;  // the rooms lit
+constexpr int kPowerOn = 102;  // the wires are mended: the rooms lit and the objects found in the light shown
 }  // namespace lights
+
+// To the director's zone of location 4 from the scenario (each answered with the same number,
+// 161 and 163 when their step is over) and from the persons it walks.
+namespace director {
+constexpr int kToDialog = 98;        // the rival and the director to their dialog places
+constexpr int kToRoom = 99;          // back to their places in the room
+constexpr int kRoomEntered = 101;    // the camera manager: room 02 was entered
+constexpr int kSceneStart = 161;     // the double walks in, the dialog, the frights
+constexpr int kDoubleArrived = 162;  // the double's walk ended
+constexpr int kSmoke = 163;          // the smoke and the father's picture fading in
+constexpr int kBrideWalks = 164;
+constexpr int kBrideArrived = 165;
+constexpr int kBrideSettled = 166;
+}  // namespace director
+
+// To the finale's scene object of location 4.
+namespace finale {
+constexpr int kStart = 151;  // the scenario
+constexpr int kSkip = 149;   // the game interface's back button: on to the end
+}  // namespace finale
 
 }  // namespace notify

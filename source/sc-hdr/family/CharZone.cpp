@@ -9,7 +9,6 @@
 
 namespace {
 
-
 int flag(int item) { return OptionServices::getVarI("item" + std::to_string(item)); }
 
 }  // namespace
@@ -19,7 +18,33 @@ CharZone::CharZone(const char* script) : row(charZoneRow(script)) {}
 void CharZone::ON_CREATE() {
   KRO_TRACE(" CharZone::ON_CREATE");
   hero = getObjectHandleByName("01_guy");
-  personHandle = getObjectHandleByName(row.person);
+  if (row.person) personHandle = getObjectHandleByName(row.person);
+  if (!row.idle.empty()) StartAnimCycle();
+}
+
+void CharZone::StartAnimCycle() {
+  if (!row.idle.empty()) startIdle(row.idle, row.idleRepeat);
+}
+
+void CharZone::ON_NOTIFY(int param) {
+  KRO_TRACE(" CharZone::ON_NOTIFY");
+  if (isHero(param)) arrive();
+}
+
+void CharZone::arrive() {
+  UpdateGuy1Pos();
+  const int gp = getVarI("game_progress");
+  for (const CharArrival& a : row.arrivals) {
+    if (a.progress != gp) continue;
+    if (a.next) setVarI("game_progress", a.next);
+    tellStory(a.answer);
+    return;
+  }
+}
+
+void CharZone::walkThenArrive(const Place& to) {
+  const OBJECT_HANDLE mesh = row.walkMesh ? getObjectHandleByName(row.walkMesh) : 0;
+  if (!zone::walkAwaited(hero, vec3{to.x, to.y, to.z}, mesh, vec3{0, 0, to.turn}, true, owner)) ON_NOTIFY(hero);
 }
 
 void CharZone::ON_SETFOCUS() {
@@ -51,6 +76,8 @@ bool holds(const FlagTest& test) {
       return sum == test.value;
     case FlagTest::Op::AllOne:
       return allOne;
+    case FlagTest::Op::NotZero:
+      return sum != 0;
   }
   return false;
 }

@@ -29,6 +29,8 @@ class CharZone : public virtual CodeScript {
   void ON_SETFOCUS() override;
   void ON_KILLFOCUS() override;
   void ON_LBUTTONUP(vec3 pos) override;
+  // The hero's handle runs the arrival (`arrive`).
+  void ON_NOTIFY(int param) override;
 
   OBJECT_HANDLE hero = 0;
   OBJECT_HANDLE personHandle = 0;
@@ -41,8 +43,9 @@ class CharZone : public virtual CodeScript {
  protected:
   explicit CharZone(const char* script);
 
-  // The person's idle cycle for the current progress (StartAnimCycle).
-  virtual void StartAnimCycle() {}
+  // The person's idle cycle for the current progress (StartAnimCycle); by default the
+  // row's, which creation starts.
+  virtual void StartAnimCycle();
   // After a talk's arrival action has run.
   virtual void afterTalk() {}
   // After the walk of a Walk answer (up to the person, without the arrival action) began.
@@ -62,6 +65,13 @@ class CharZone : public virtual CodeScript {
   // 1101 to 1199: "game_progress" := param − 1100, no answer. True when handled.
   bool takeProgress(int param);
   void tellStory(int param);  // param to "00_game_interface"
+  // The arrival of the row's table: the double placed, then the progress and the answer of
+  // the current story step.
+  void arrive();
+  // A walk of the story's to `to`, with this zone as the requester: the arrival comes
+  // through the zone's notify with the hero's handle when he arrives, at once when he
+  // cannot walk.
+  void walkThenArrive(const Place& to);
 
  private:
   void talk();

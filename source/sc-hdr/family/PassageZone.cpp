@@ -53,7 +53,7 @@ void PassageZone::ON_LBUTTONUP(vec3) {
   const int gp = getVarI("game_progress");
   targetRoom = row.room;
   if (shut(gp, getVarI("current_item"))) return;
-  zone::walkThere(hero, vec3{row.x, row.y, row.z}, walkSurface(), vec3{0, 0, row.turn}, true);
+  zone::walkThere(hero, vec3{row.x, row.y, row.z}, walkSurface(), vec3{0, 0, row.turn}, row.finalTurn);
   onTheWay(gp);
   // The move is handled at once: the fade has begun before the tutorial hears anything.
   if (row.heroNotify)
@@ -80,6 +80,10 @@ void PassageZone::arrive() {
   }
   moveCamera();
   if (row.reached) setVarI(row.reached, 1);
+}
+
+void PassageZone::walkThenArrive(vec3 target, float turn, bool finalTurn) {
+  if (!zone::walkAwaited(hero, target, walkMesh, vec3{0, 0, turn}, finalTurn, owner)) ON_NOTIFY(hero);
 }
 
 void PassageZone::moveCamera() { sendNotifyByName(kCamMove, cam::roomMove(targetRoom), owner); }

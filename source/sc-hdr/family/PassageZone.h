@@ -41,4 +41,8 @@ class PassageZone : public virtual CodeScript {
   // The gate's variable is 1 (a passage without a gate is open).
   bool opened() const;
   void moveCamera();  // the fade over to `targetRoom`, camera 01
+  // A walk of the story's: the hero walks there with this zone as the requester and the
+  // arrival runs when he arrives (through the zone's notify with his handle); at once when
+  // he cannot walk.
+  void walkThenArrive(vec3 target, float turn, bool finalTurn = true);
 };

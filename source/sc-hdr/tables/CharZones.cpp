@@ -40,6 +40,14 @@ const VarIs kDadFirst{"02_06_dad", 0};
 const VarIs kDadTalked{"02_06_dad", 1};
 const VarIs kDadLastScene{"02_06_dad2", 1};
 const VarIs kDadBeforeLast{"02_06_dad2", 0};
+// Locations 4 and 5: the generator's two parts, the psychologist's items, the mother's three.
+const FlagTest kGeneratorParts{Op::AllOne, {142, 143}, 0};
+const FlagTest kItem148Is1{Op::SumIs, {148}, 1};
+const FlagTest kHas150{Op::NotZero, {150}, 0};
+const FlagTest kMomsThree{Op::AllOne, {156, 157, 158}, 0};
+// The director of location 4: the lamps of room 08 lit, the collected item 165.
+const VarIs kLampsLit{"04_08_lamps", 1};
+const FlagTest kItem165Is1{Op::SumIs, {165}, 1};
 
 }  // namespace
 
@@ -130,6 +138,110 @@ const std::vector<CharZoneRow> kCharZones = {
          empty(80, 80, A::Comment, 2029, kItem160),
          empty(80, 80, A::Comment, 2028),
      }},
+    {"04_01_az_watchman.sc",
+     "08_watchman",
+     "04_01_wp_01",
+     {-34.5f, -342, 0, -17},
+     {-34.5f, -342, 0, -17},
+     {
+         empty(40, 40, A::Talk),
+         empty(45, 45, A::Comment, 4048),
+         talkWith(45, 45, 141, 141),
+         empty(46, kAnyHigh, A::Comment, 4049),
+     },
+     {{40, 41, 151}, {45, 46, 153}},
+     {{"static", -1}, {"staticw", -1}},
+     true},
+    {"04_02_az_rival.sc",
+     "06_rival",
+     "04_02_wp_01",
+     {-149, -178.6f, 0, 90},
+     {-149, -178.6f, 0, 90},
+     {
+         empty(46, 46, A::Talk),
+         empty(48, 48, A::Talk),
+         empty(51, 51, A::Talk),
+         empty(49, 49, A::Comment, 4005),
+         talkWith(49, 49, 144, 144),
+         empty(kAnyLow, 50, A::Comment, 4005),
+         empty(52, 52, A::Comment, 4050),
+     },
+     {{46, 47, 151}, {48, 49, 152}, {49, 50, 153}, {50, 51, 154}, {51, 52, 155}},
+     {{"static", -1}}},
+    {"04_02_az_generator.sc",
+     nullptr,
+     "04_02_wp_01",
+     {-480, -160, 0, 180},
+     {-480, -160, 0, 180},
+     {
+         talkWith(47, 47, 142, 143, kGeneratorParts),
+         empty(47, 47, A::Comment, 4011),
+     }},
+    {"04_02_az_nina.sc",
+     nullptr,
+     nullptr,
+     {0, 0, 0, 0},
+     {0, 0, 0, 0},
+     {
+         empty(kAnyLow, kAnyHigh, A::Comment, 4052),
+     }},
+    {"05_04_az_psych.sc",
+     "07_psych",
+     "05_04_wp_01",
+     {-50.8f, -17.7f, 0, -94.6f},
+     {-50.8f, -17.7f, 0, -94.6f},
+     {
+         talkWith(63, 63, 148, 148),
+         empty(63, 63, A::Comment, 5027, kItem148Is1),
+         empty(63, 63, A::Comment, 5008),
+         talkWith(65, 65, 149, 149),
+         empty(65, 65, A::Comment, 5008),
+         talkWith(66, 66, 150, 150, kHas150),
+         empty(66, 66, A::Talk, 0, kHas150),
+         empty(66, 66, A::Comment, 5008),
+         empty(67, 67, A::Comment, 5028),
+         talkWith(68, 68, 164, 164),
+         empty(68, 68, A::Comment, 5029),
+         empty(69, 69, A::Comment, 5030),
+         empty(kAnyLow, 68, A::Comment, 5008),
+     },
+     {{63, 64, 151}, {65, 66, 152}, {66, 67, 153}, {68, 69, 154}},
+     {{"static", -1}}},
+    {"05_08_az_mom.sc",
+     "03_mom",
+     "05_08_wp_01",
+     {54.4f, 3.6f, 0, -132.8f},
+     {54.4f, 3.6f, 0, -132.8f},
+     {
+         empty(69, 69, A::Talk),
+         empty(73, 73, A::Talk),
+         empty(74, 74, A::Comment, 5031),
+         empty(75, 75, A::Comment, 5032, kMomsThree),
+         empty(75, 75, A::Comment, 5015),
+         talkWith(75, 75, 156, 158, kMomsThree),
+         empty(70, 72, A::Comment, 5015),
+         empty(76, kAnyHigh, A::Comment, 5015),
+     },
+     {{69, 70, 151}, {73, 74, 152}, {75, 76, 153}},
+     {{"sstatic", -1}}},
+    // The director's zone starts the idles of all the room's persons itself.
+    {"04_02_az_director.sc",
+     "09_director",
+     "04_02_wp_01",
+     {-267.4f, -165, 0, 67.7f},
+     {-267.4f, -165, 0, 67.7f},
+     {
+         empty(82, 82, A::Talk),
+         emptyIf(83, 83, {kLampsLit}, A::Talk),
+         empty(83, 83, A::Comment, 4051),
+         talkWith(84, 84, 165, 165),
+         talkWith(84, 84, 0, 0, kItem165Is1),
+         empty(84, 84, A::Talk, 0, kItem165Is1),
+         empty(84, 84, A::Comment, 4051),
+         talkWith(85, 85, 163, 163),
+         empty(85, kAnyHigh, A::Comment, 4051),
+     },
+     {{82, 83, 151}, {83, 84, 152}, {84, 85, 153}, {85, 86, 154}}},
 };
 
 const std::vector<CharClickRow> kCraneClicks = {

@@ -26,6 +26,7 @@ struct FlagTest {
     SumBelow,  // the flags of `items` add up to less than `value`
     SumIs,     // they add up to exactly `value`
     AllOne,    // every one of them is 1
+    NotZero,   // they add up to anything but 0
   };
   Op op = Op::Always;
   std::vector<int> items;
@@ -56,13 +57,26 @@ struct Place {
   float turn;  // degrees about z
 };
 
+// What the arrival of a talk does at one story step: the new "game_progress" (0: it stays),
+// written before the answer to "00_game_interface" is sent.
+struct CharArrival {
+  int progress;
+  int next;
+  int answer;
+};
+
 struct CharZoneRow {
   const char* script;    // the zone's script file
-  const char* person;    // the person's animatable object
+  const char* person;    // the person's animatable object, or null: the zone has none
   const char* walkMesh;  // the walk-mesh object of the zone's room, or null: the zone never walks the hero
   Place talk;            // where the hero walks to talk, and his heading there
   Place double_;         // where "01_guy1" stands for the scene
   std::vector<CharClickRow> clicks;
+  // The arrival by story step (CharZone::arrive); a step without a row only places the double.
+  std::vector<CharArrival> arrivals = {};
+  // The person's idle cycle, started at creation (none: the script starts its own).
+  std::vector<IdlePoint> idle = {};
+  bool idleRepeat = false;  // the cycle's repeat flag
 };
 
 constexpr int kAnyLow = INT_MIN;

@@ -40,9 +40,10 @@ struct PassageRow {
   // An item in hand gets a random comment and the hero stays; otherwise a plain passage lets
   // him through whatever he holds, and an open gate ignores a click with an item.
   bool randomWhenHeld = false;
+  bool finalTurn = true;  // the hero turns to `turn` at the end of the walk
 };
 
-extern const PassageRow kPassages[14];
+extern const PassageRow kPassages[21];
 
 // The row of a passage script's file; throws std::out_of_range for any other name.
 const PassageRow& passageRow(const char* script);

@@ -11,7 +11,7 @@ using notify::gi::kCounted;
 using notify::zones::kRelayReport;
 using notify::zones::kRelayTaken;
 
-const RelayRow kRelays[11] = {
+const RelayRow kRelays[15] = {
     {"01_delitem.sc", kRelayReport, kCounted, kGameInterface, {}},
     {"01_inv_onoff.sc", kRelayReport, kCounted, kGameInterface, {}},
     {"02_01_can1.sc", kRelayTaken, kCounted, kGameInterface, {}, true},
@@ -27,6 +27,10 @@ const RelayRow kRelays[11] = {
      notify::gi::kAnswer1,
      kGameInterface,
      {{"02_06_dad", 1}, {"game_progress", 28}}},
+    {"04_showladder.sc", kRelayReport, kCounted, kGameInterface, {}},
+    {"05_04_tabletki.sc", kRelayReport, kCounted, kGameInterface, {}},
+    {"05_showcoins.sc", kRelayReport, kCounted, kGameInterface, {}},
+    {"05_showkey.sc", kRelayReport, kCounted, kGameInterface, {}},
 };
 
 const RelayRow& relayRow(const char* script) {

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-const TakeZoneRow kTakeZones[11] = {
+const TakeZoneRow kTakeZones[13] = {
     // script, turn, turnTo, heroNotify, progressAbove, earlyComment, emptyHands, hide, taken, relay
     {"01_06_az_picture_01.sc", true, nullptr, true, -1, 0, false, {}, nullptr, nullptr},
     {"01_09_az_map_01.sc", true, nullptr, false, -1, 0, false, {}, nullptr, nullptr},
@@ -17,6 +17,8 @@ const TakeZoneRow kTakeZones[11] = {
     {"02_01_az_barrel.sc", true, "02_01_can2", true, -1, 0, false, {}, "02_01_barrel", "02_01_can2"},
     {"02_08_az_bottle_03.sc", false, nullptr, false, -1, 0, false, {}, "02_08_az_bottle_03", nullptr},
     {"02_08_az_flower_05.sc", false, nullptr, false, -1, 0, false, {}, "02_08_az_flower_05", nullptr},
+    {"04_03_az_toy.sc", true, "04_03_az_toy_05", true, -1, 0, false, {}, nullptr, nullptr},
+    {"05_08_az_grating.sc", true, nullptr, true, -1, 0, false, {}, nullptr, nullptr},
 };
 
 const TakeZoneRow& takeZoneRow(const char* script) {

@@ -18,7 +18,7 @@ struct TakeZoneRow {
                           // null: the zone reports itself with 777 to "00_game_interface"
 };
 
-extern const TakeZoneRow kTakeZones[11];
+extern const TakeZoneRow kTakeZones[13];
 
 // The row of a take zone's file; throws std::out_of_range for any other name.
 const TakeZoneRow& takeZoneRow(const char* script);

@@ -1,0 +1,241 @@
+// What the zone tests of locations 4 and 5 share: a zone's click as a real release through
+// the message queue, what the stand-ins heard from whom, the comment the comment object
+// took ("dialog_custom"), and where the hero was sent.
+#pragma once
+
+#include "GameRunner.h"
+#include "TestSupport.h"
+#include "objects/GameObject.h"
+#include "objects/Hero.h"
+#include "objects/Message.h"
+#include "objects/MessageQueue.h"
+#include "services/ObjectServices.h"
+#include "services/OptionServices.h"
+
+#include <OgreMath.h>
+#include <OgreSceneNode.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tb {
+namespace zc {
+
+using Runner = GameRunner;
+
+// The game started once for the test program on the game folder with these set-up variables,
+// the game interface, the sound player and the camera manager as stand-ins that record what
+// they hear, and the loader's fade-in over.
+inline void startWithStandIns(const std::string& tag, const std::map<std::string, std::string>& vars) {
+  static kt::TempDir* dir = nullptr;
+  if (dir) return;
+  dir = &kt::programDir(tag);
+  Runner::startOn("loc1", dir->path(), vars,
+                  standIn("00_game_interface") + standIn("00_movies") + standIn("01_cam_move"));
+  Runner::frames(3);
+  ASSERT_TRUE(loaderFadeOver());
+  Runner::frames(3);
+}
+
+// The numbers the stand-in `who` heard from `from` since `mark` (a length of the log), in order.
+inline std::vector<int> heardFrom(size_t mark, const std::string& who, const std::string& from) {
+  std::vector<int> got;
+  const std::string log = Runner::log().substr(mark);
+  const std::string head = "test_echo " + who + ": notify ";
+  for (size_t at = log.find(head); at != std::string::npos; at = log.find(head, at + 1)) {
+    const size_t end = log.find('\n', at);
+    const std::string rest = log.substr(at + head.size(), end == std::string::npos ? std::string::npos : end - at - head.size());
+    const size_t sep = rest.find(" from ");
+    if (sep != std::string::npos && rest.substr(sep + 6) == from) got.push_back(std::stoi(rest.substr(0, sep)));
+  }
+  return got;
+}
+
+inline bool shown(const std::string& name) { return ObjectServices::isObjVisible(Runner::handle(name)) != 0; }
+
+inline CHero& hero() { return *dynamic_cast<CHero*>(Runner::object("01_guy")); }
+
+// The pointer onto the zone (`focus`) or off it: whether the zone set the active-zone
+// cursor (any but the normal one), or gave back the normal one.
+inline void post(const std::string& zone, MessageType type) {
+  CMessage m;
+  m.target = Runner::object(zone);
+  m.type = type;
+  ASSERT_TRUE(m.target) << zone;
+  ASSERT_TRUE(postMessage(m)) << zone;
+  Runner::frames(2);
+}
+// The left button released on the zone, as the input manager posts it: the release, the
+// zone's notifies, and what a comment object or relay passes on.
+inline void release(const std::string& zone) {
+  post(zone, MSG_LBUTTONUP);
+  Runner::frames(1);
+}
+inline bool focusSetsCursor(const std::string& zone) {
+  const size_t mark = Runner::log().size();
+  post(zone, MSG_SETFOCUS);
+  return Runner::log().find("Mouse Cursor OFF", mark) != std::string::npos;
+}
+inline bool leaveGivesNormalCursor(const std::string& zone) {
+  const size_t mark = Runner::log().size();
+  post(zone, MSG_KILLFOCUS);
+  return Runner::log().find("Mouse Cursor ON", mark) != std::string::npos;
+}
+
+// The collected-item flags of `names` cleared, then `set` given.
+inline void setFlags(const std::vector<int>& names, const std::vector<std::pair<int, int>>& set) {
+  for (int n : names) OptionServices::setVarI("item" + std::to_string(n), 0);
+  for (const auto& f : set) OptionServices::setVarI("item" + std::to_string(f.first), f.second);
+}
+
+// The answer of the comment object: none, one of the four random ones, or that number.
+constexpr int kNoComment = 0;
+constexpr int kRandom = -1;
+
+inline void expectComment(int want) {
+  const int got = Runner::var("dialog_custom");
+  if (want == kRandom) {
+    EXPECT_TRUE(got >= 6001 && got <= 6004) << "a random comment, got " << got;
+  } else {
+    EXPECT_EQ(got, want) << "comment";
+  }
+}
+
+// Where a zone sent the hero: the end of his planned way and his heading there.
+struct Walk {
+  bool walks = false;
+  float x = 0, y = 0, z = 0, turn = 0;
+  bool finalTurn = true;
+};
+inline Walk walkTo(float x, float y, float z, float turn, bool finalTurn = true) {
+  return Walk{true, x, y, z, turn, finalTurn};
+}
+
+// The hero at rest at `from` before a case.
+inline void heroAt(const Ogre::Vector3& from) {
+  hero().place(from, Ogre::Vector3::ZERO);
+  Runner::frames(1);
+}
+
+inline void expectWalk(const Walk& want) {
+  CHero& h = hero();
+  if (!want.walks) {
+    EXPECT_TRUE(h.path.empty()) << "the hero was sent somewhere";
+    return;
+  }
+  ASSERT_FALSE(h.path.empty()) << "the hero stays";
+  const Ogre::Vector3 end = h.path.back();
+  EXPECT_NEAR(end.x, want.x, 0.5f);
+  EXPECT_NEAR(end.y, want.y, 0.5f);
+  EXPECT_NEAR(end.z, want.z, 0.5f);
+  EXPECT_EQ(h.finalTurn, want.finalTurn);
+  if (!want.finalTurn) return;
+  const Ogre::Vector3 facing = h.finalRotation * Ogre::Vector3::UNIT_X;
+  const float deg = Ogre::Math::ATan2(facing.y, facing.x).valueDegrees();
+  float diff = deg - want.turn;
+  while (diff > 180) diff -= 360;
+  while (diff < -180) diff += 360;
+  EXPECT_NEAR(diff, 0, 0.5f) << "heading " << deg;
+}
+
+inline float turnOf(const std::string& name) {
+  vec3 r{0, 0, 0};
+  ObjectServices::getObjRotation(Runner::handle(name), r);
+  return r.z;
+}
+
+inline void expectAt(const std::string& name, float x, float y, float z, float turn) {
+  const Ogre::Vector3 p = Runner::object(name)->node->getPosition();
+  EXPECT_NEAR(p.x, x, 0.01f) << name;
+  EXPECT_NEAR(p.y, y, 0.01f) << name;
+  EXPECT_NEAR(p.z, z, 0.01f) << name;
+  EXPECT_NEAR(turnOf(name), turn, 0.05f) << name;
+}
+
+// A click on a zone at a story step with an item in hand (0: none) and collected flags, and
+// what it answers: the numbers the game interface heard from the zone (or from `teller`), the
+// camera manager's, the comment, the story step after, the hero's walk.
+struct ClickCase {
+  const char* zone;
+  int progress, item;
+  std::vector<std::pair<int, int>> flags;
+  std::vector<int> told;
+  std::vector<int> cam;
+  int comment;
+  int progressAfter;
+  Walk walk;
+  const char* teller = nullptr;
+};
+
+// Each case from the hero standing at (0, -250, 0); `flagItems` are the flags cleared first.
+inline void runClicks(const std::vector<ClickCase>& cases, const std::vector<int>& flagItems) {
+  for (const ClickCase& c : cases) {
+    SCOPED_TRACE(std::string(c.zone) + " at " + std::to_string(c.progress) + " item " + std::to_string(c.item));
+    heroAt(Ogre::Vector3(0, -250, 0));
+    OptionServices::setVarI("game_progress", c.progress);
+    OptionServices::setVarI("current_item", c.item);
+    OptionServices::setVarI("dialog_custom", 0);
+    setFlags(flagItems, c.flags);
+    const size_t mark = Runner::log().size();
+    release(c.zone);
+    EXPECT_EQ(heardFrom(mark, "00_game_interface", c.teller ? c.teller : c.zone), c.told);
+    EXPECT_EQ(heardFrom(mark, "01_cam_move", c.zone), c.cam);
+    expectComment(c.comment);
+    EXPECT_EQ(Runner::var("game_progress"), c.progressAfter);
+    expectWalk(c.walk);
+  }
+  OptionServices::setVarI("current_item", 0);
+}
+
+// A passage that an item opens: the zone, its variable and "clicked" variable, the relay that
+// reports a refused click, and the object its opening shows (or null).
+struct Gate {
+  const char* zone;
+  const char* variable;
+  const char* clicked;
+  const char* relay;
+  const char* blocker;
+};
+
+// A click on the gate, opened or not, with an item (0: none), and what it answers: the numbers
+// to the game interface from the zone and from the relay, to the sound player and the camera
+// manager, the comment, the variables after, whether the blocker shows, the hero's walk.
+struct GateCase {
+  int opened, item;
+  std::vector<int> told, relay, movies, cam;
+  int comment, openedAfter, clickedAfter;
+  bool blockerShown;
+  Walk walk;
+};
+
+inline void runGate(const Gate& g, int progress, const std::vector<GateCase>& cases) {
+  for (const GateCase& c : cases) {
+    SCOPED_TRACE(std::string(g.zone) + " opened " + std::to_string(c.opened) + " item " + std::to_string(c.item));
+    heroAt(Ogre::Vector3(0, -250, 0));
+    OptionServices::setVarI("game_progress", progress);
+    OptionServices::setVarI(g.variable, c.opened);
+    OptionServices::setVarI(g.clicked, 0);
+    OptionServices::setVarI("current_item", c.item);
+    OptionServices::setVarI("dialog_custom", 0);
+    const size_t mark = Runner::log().size();
+    release(g.zone);
+    EXPECT_EQ(heardFrom(mark, "00_game_interface", g.zone), c.told);
+    EXPECT_EQ(heardFrom(mark, "00_game_interface", g.relay), c.relay);
+    EXPECT_EQ(heardFrom(mark, "00_movies", g.zone), c.movies);
+    EXPECT_EQ(heardFrom(mark, "01_cam_move", g.zone), c.cam);
+    expectComment(c.comment);
+    EXPECT_EQ(Runner::var(g.variable), c.openedAfter);
+    EXPECT_EQ(Runner::var(g.clicked), c.clickedAfter);
+    if (g.blocker) {
+      EXPECT_EQ(shown(g.blocker), c.blockerShown);
+    }
+    expectWalk(c.walk);
+  }
+  OptionServices::setVarI("current_item", 0);
+}
+
+}  // namespace zc
+}  // namespace tb

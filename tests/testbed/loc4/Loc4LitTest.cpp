@@ -1,0 +1,47 @@
+// Location 4 loaded by the loader with the story past the wires puzzle (step 48) and the
+// lamps of room 08 on: its rooms' scripts are created with those variables, as after a
+// location change or a restored game. Rooms 02 to 06 are lit at once, room 03 shows the
+// lamps' light, and the ladder stays out of room 03's view.
+#include "GameRunner.h"
+#include "LocStart.h"
+#include "TestSupport.h"
+#include "ZoneCases.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+namespace {
+
+using namespace tb::zc;
+
+TEST(Loc4Lit, ALoadAfterTheWiresPuzzleShowsTheRoomsLitAtOnce) {
+  auto vars = tb::locStartVars(4, 2, 48);
+  vars["var.04_03_ladder"] = "1";
+  vars["var.04_08_lamps"] = "1";
+  Runner::startOn("loc1", kt::programDir("loc4_lit").path(), vars);
+  Runner::frames(3);
+  ASSERT_TRUE(tb::loaderFadeOver());
+  const std::string loaded = "Scene 04_location_start.scene loaded";
+  const size_t mark = Runner::log().size();
+  Runner::notify("00_loader", 1004);
+  ASSERT_TRUE(Runner::framesUntil([&] { return Runner::log().find(loaded, mark) != std::string::npos; }, 1000));
+  // At once: the first frame after the load, before any fade could have run.
+  Runner::frames(1);
+  ASSERT_EQ(Runner::var("game_progress"), 48);
+  const std::pair<const char*, const char*> lit[] = {
+      {"04_02_bkd", "04_02_bkl.jpg"}, {"04_02_frontd1", "04_02_frontl1.tga"}, {"04_02_frontd2", "04_02_frontl2.tga"},
+      {"04_04_bkd", "04_04_bkl.jpg"}, {"04_05_bkd", "04_05_bkl.jpg"},         {"04_06_bkd", "04_06_bkl.jpg"},
+      {"04_03_bkd", "04_03_bkl.jpg"}};
+  for (const auto& [material, texture] : lit) EXPECT_EQ(Runner::unitTexture(material, 0), texture) << material;
+  EXPECT_TRUE(shown("04_02_svet_l"));
+  for (const char* n : {"04_02_svet_d", "04_04_svet", "04_06_svet", "04_05_helmet", "04_03_svet_d"})
+    EXPECT_FALSE(shown(n)) << n;
+  EXPECT_TRUE(shown("04_08_rectbkl"));
+  EXPECT_FALSE(shown("04_03_rectstairs")) << "with the lamps on the ladder is out of room 03's view";
+  EXPECT_EQ(tb::occurrences(Runner::log().substr(mark), "04_02_bk game progress 48"), 1);
+  EXPECT_EQ(Runner::problems().find("stays as it is"), std::string::npos) << "a light's material is missing";
+}
+
+}  // namespace
