@@ -20,7 +20,7 @@ constexpr Action load() { return {Do::Load, 0, kCar1, nullptr, nullptr}; }
 
 // Loops 7001/7002 the car, 7003/7004 the road, 7005/7006 the motor; 6006, 6008 and 6010 the
 // doors, the start and the stop.
-const StepRow kSteps[12] = {
+const StepRow kSteps[13] = {
     {Event::Timer, 0, -1, false, -1,
      {show(kCar1), show(kCar2), sound(7001), sound(7003), drive(kCar1, "01_20_moveobj1_06_1.skeleton", "06_1"),
       drive(kCar2, "01_20_moveobj2_06_1.skeleton", "06_1"), step(1)}},
@@ -31,6 +31,9 @@ const StepRow kSteps[12] = {
      {drive(kCar3, "01_20_moveobj3_06_1.skeleton", "06_1"), step(2), sound(6008), wait(600), pending(1)}},
     {Event::Timer, 0, 2, false, 1, {sound(7005), pending(0)}},
     {Event::DriveEnd, kCar3, 2, false, -1, {talk(5025), sound(7006), sound(6010)}},
+    // A second dialog that ends before the motor's timer: its timer gives way to the next, so
+    // the motor starts here and the ride goes on.
+    {Event::Dialog, 5025, kAnyStep, false, 1, {sound(7005), pending(0), sound(6006), wait(1000)}},
     {Event::Dialog, 5025, kAnyStep, false, -1, {sound(6006), wait(1000)}},
     {Event::Timer, 0, 2, false, 0,
      {show(kCar1), sound(6008), wait(600), sound(7001), drive(kCar3, "01_20_moveobj3_06_2.skeleton", "06_2"),

@@ -42,6 +42,6 @@ struct StepRow {
 };
 
 extern const char* const kCarNames[kCars];
-extern const StepRow kSteps[12];
+extern const StepRow kSteps[13];
 
 }  // namespace ride05
