@@ -10,9 +10,8 @@ namespace {
 constexpr int kTickMs = 250;
 constexpr int kBlinkCycle = 6, kBlinkLit = 3;
 // Three flashes of all lamps, the lamps going out one by one, five flashes, then dark.
-constexpr std::uint8_t kPattern[Script_05_01_cp1::kSteps] = {31, 30, 31, 30, 31, 30, 28, 24, 16, 0,
-                                                             31, 0,  31, 0,  31, 0,  31, 0,  31, 0,
-                                                             0,  0,  0,  0,  0,  0,  0,  0,  0,  0};
+constexpr std::uint8_t kPattern[Script_05_01_cp1::kSteps] = {31, 30, 31, 30, 31, 30, 28, 24, 16, 0, 31, 0, 31, 0, 31,
+                                                             0,  31, 0,  31, 0,  0,  0,  0,  0,  0, 0,  0, 0,  0, 0};
 const char* const kSignal = "05_01_svetofor1";
 
 }  // namespace

@@ -80,7 +80,8 @@ bool Script_05_20_bk::run(Event event, int key) {
         sendNotifyByName(notify::kMovies, a.value, owner);
         break;
       case Do::Drive:
-        ends[a.car] = cutin::startLinked(kScript, getObjectHandleByName(kCarNames[a.car]), a.skeleton, a.anim, 1, owner);
+        ends[a.car] =
+            cutin::startLinked(kScript, getObjectHandleByName(kCarNames[a.car]), a.skeleton, a.anim, 1, owner);
         if (ends[a.car] == 0) unstarted[nUnstarted++] = a.car;
         break;
       case Do::Wait:

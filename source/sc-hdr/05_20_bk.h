@@ -5,8 +5,8 @@
 // table (tables/RideSteps.h).
 #pragma once
 
-#include "scripts/CodeScript.h"
 #include "sc-hdr/tables/RideSteps.h"
+#include "scripts/CodeScript.h"
 
 #include <array>
 #include <cstdint>
@@ -26,8 +26,8 @@ class Script_05_20_bk : public virtual CodeScript {
 
   int soundPending = 0;
   std::array<std::int32_t, ride05::kCars> ends{};  // the cars' drive end values (0: none running)
-  int nextLoc = 0;  // 0 while no ride runs
-  int step = 0;     // -1, 1, 2, 3, 4
+  int nextLoc = 0;                                 // 0 while no ride runs
+  int step = 0;                                    // -1, 1, 2, 3, 4
   int timer = 0;
 
  private:

@@ -18,11 +18,7 @@ const DepthSwitchRow kDepthSwitches[5] = {
      4,
      1,
      true,
-     {{'x',
-       90,
-       true,
-       true,
-       {{"05_04_middle", 3, 80}, {"05_04_engine_a_01", 4, 81}, {"05_04_engine_n_01", 4, 81}}}},
+     {{'x', 90, true, true, {{"05_04_middle", 3, 80}, {"05_04_engine_a_01", 4, 81}, {"05_04_engine_n_01", 4, 81}}}},
      true},
     // Room 05_08: each part of the middle ground late (80) from its line on, early (1) left of it.
     {"05_08_middle.sc",

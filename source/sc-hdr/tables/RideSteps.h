@@ -11,15 +11,15 @@ enum class Event { Timer, DriveEnd, Dialog };
 
 enum class Do {
   None,
-  Show,        // the car `car`
-  Hide,        // the car `car`
-  Sound,       // `value` to the sound player
-  Drive,       // the car `car` drives `anim` of `skeleton` once
-  Wait,        // a one-shot timer of `value` ms
-  Talk,        // dialog `value`
-  Step,        // step := `value`
+  Show,          // the car `car`
+  Hide,          // the car `car`
+  Sound,         // `value` to the sound player
+  Drive,         // the car `car` drives `anim` of `skeleton` once
+  Wait,          // a one-shot timer of `value` ms
+  Talk,          // dialog `value`
+  Step,          // step := `value`
   SoundPending,  // the pending flag := `value`
-  Load,        // the loader: the next location
+  Load,          // the loader: the next location
 };
 
 struct Action {

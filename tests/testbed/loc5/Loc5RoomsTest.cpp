@@ -64,7 +64,7 @@ kt::TempDir* Loc5Rooms::s_dir = nullptr;
 TEST_F(Loc5Rooms, TrafficLightsRunTheirPatternsAndFreezeOutsideTheirRoom) {
   // Lamp bits of the 30 steps of 250 ms each.
   const int pattern[30] = {31, 30, 31, 30, 31, 30, 28, 24, 16, 0, 31, 0, 31, 0, 31,
-                           0,  31, 0,  31, 0,  0,  0,  0,  0,  0, 0,  0, 0, 0,  0};
+                           0,  31, 0,  31, 0,  0,  0,  0,  0,  0, 0,  0, 0,  0, 0};
   auto& light = tb::scriptOf<Script_05_01_cp1>("05_01_cp1");
   auto& inverse = tb::scriptOf<Script_05_01_cp1>("05_01_cp2");
   // The light without a third lamp parameter has no third lamp, not the second's again.
@@ -119,7 +119,10 @@ TEST_F(Loc5Rooms, DepthSwitchesSetTheGroupsOfTheHerosSideOnTheFirstTickThenOnlyO
       {"05_04_middle", 80}, {"05_04_engine_a_01", 81}, {"05_04_engine_n_01", 81}};
   // In order: the first entry of each room on the side the switch starts from, then moves.
   const Case cases[] = {
-      {4, 120, room4Beyond},  {4, 90, room4Before},   {4, 90.5f, room4Beyond}, {4, -50, room4Before},
+      {4, 120, room4Beyond},
+      {4, 90, room4Before},
+      {4, 90.5f, room4Beyond},
+      {4, -50, room4Before},
       {8, 55, {{"05_08_middle1", 80}, {"05_08_middle2", 1}}},
       {8, 54.5f, {{"05_08_middle1", 1}, {"05_08_middle2", 1}}},
       {8, 70, {{"05_08_middle1", 80}, {"05_08_middle2", 80}}},
@@ -220,7 +223,8 @@ TEST_F(Loc5Rooms, RideWaitsForBothDialogsAndLoadsLocation2AtTheEndOfTheCarsSecon
   EXPECT_EQ(heard("00_loader", 1002), 0);
   EXPECT_NEAR(tb::msUntil([] { return heard("00_loader", 1002) == 1; }, 250), 3000, 80);
   EXPECT_EQ(heard("00_loader", 1002, "05_20_bk"), 0) << "the load is asked with no sender";
-  for (int sound : {7001, 7002, 7005, 7006, 6006, 6008, 6010}) EXPECT_EQ(heard("00_movies", sound, "05_20_bk"), 2) << sound;
+  for (int sound : {7001, 7002, 7005, 7006, 6006, 6008, 6010})
+    EXPECT_EQ(heard("00_movies", sound, "05_20_bk"), 2) << sound;
   EXPECT_EQ(heard("00_movies", 7003, "05_20_bk"), 1);
 }
 
