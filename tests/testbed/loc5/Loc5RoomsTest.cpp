@@ -170,6 +170,26 @@ TEST_F(Loc5Rooms, IntercomBlinksFourTimesThenAnswersOnce) {
   EXPECT_EQ(heard("00_game_interface", 151, "05_15_domofon"), 1);
 }
 
+// A second ring while it blinks starts a second timer: both raise the one count, so the
+// answer comes after half the time and once more when both timers have run out.
+TEST_F(Loc5Rooms, IntercomRungAgainWhileItBlinksAnswersTwice) {
+  const int before = heard("00_game_interface", 151, "05_15_domofon");
+  Runner::notify("05_15_domofon", 151, "00_game_interface");
+  Runner::frames(5);
+  Runner::notify("05_15_domofon", 151, "00_game_interface");
+  const int first =
+      tb::msUntil([before] { return heard("00_game_interface", 151, "05_15_domofon") == before + 1; }, 300);
+  EXPECT_GE(first, 1900);
+  EXPECT_LE(first, 2000 + 8 * 20 + 40);
+  const int second =
+      tb::msUntil([before] { return heard("00_game_interface", 151, "05_15_domofon") == before + 2; }, 300);
+  EXPECT_GE(second, 1900);
+  EXPECT_LE(second, 2000 + 8 * 20 + 40);
+  Runner::frames(60);
+  EXPECT_EQ(heard("00_game_interface", 151, "05_15_domofon"), before + 2);
+  EXPECT_EQ(heard("00_movies", 5001, "05_15_domofon"), 3);
+}
+
 TEST_F(Loc5Rooms, EngineRoomStopsTheFiveEnginesAndCountsOnce) {
   for (const char* name : kStill) ObjectServices::setVisible(Runner::handle(name), 0);
   for (const char* name : kRunning) ObjectServices::setVisible(Runner::handle(name), 1);
