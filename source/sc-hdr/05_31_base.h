@@ -1,4 +1,6 @@
-// The compiled script "05_31_base.sc".
+// The compiled script "05_31_base.sc": the engine room. When the scenario opens it (151) the
+// five engines of the location take their still look again, and a moment later it answers
+// the scenario with 777.
 #pragma once
 
 #include "scripts/CodeScript.h"
@@ -11,4 +13,7 @@ class Script_05_31_base : public virtual CodeScript {
 
   Script_05_31_base();
   ~Script_05_31_base() override;
+
+  void ON_NOTIFY(int param, OBJECT_HANDLE who) override;
+  void ON_TIME(int id) override;
 };

@@ -28,12 +28,14 @@ void DepthSwitch::ON_TIME(int id) {
   if (!h || !h->node) return;
   const Ogre::Vector3 p = h->node->getPosition();
   heroPos = vec3{p.x, p.y, p.z};
+  const bool first = row.setOnFirstTick && !ticked;
+  ticked = true;
   for (std::size_t l = 0; l < 2; ++l) {
     const DepthLine& line = row.lines[l];
     if (!line.objects[0].name) continue;
     const float v = line.axis == 'x' ? heroPos.x : heroPos.y;
     const bool now = line.strict ? v > line.threshold : v >= line.threshold;
-    if (now == beyond[l]) continue;
+    if (now == beyond[l] && !first) continue;
     beyond[l] = now;
     for (std::size_t o = 0; o < 3; ++o) {
       const DepthObject& d = line.objects[o];

@@ -19,6 +19,7 @@ class DepthSwitch : public virtual CodeScript {
   int timer = 0;
   vec3 heroPos{0, 0, 0};
   std::array<bool, 2> beyond{};                // per line: the side last applied
+  bool ticked = false;                         // a tick in its room has looked at the hero
   std::array<std::array<OBJECT_HANDLE, 3>, 2> objects{};
   const DepthSwitchRow& row;
 

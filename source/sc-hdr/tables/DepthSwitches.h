@@ -24,9 +24,12 @@ struct DepthSwitchRow {
   int intervalMs;      // its endless timer
   bool anyTimer;       // every timer message counts as its tick, not only its own timer's
   DepthLine lines[2];  // unused lines have no objects
+  // The first tick in its room sets the groups of the side the hero stands on, crossing or
+  // not; otherwise the scene's groups stay until he first crosses a line.
+  bool setOnFirstTick = false;
 };
 
-extern const DepthSwitchRow kDepthSwitches[3];
+extern const DepthSwitchRow kDepthSwitches[5];
 
 // The row of a depth switch's script file; throws std::out_of_range for any other name.
 const DepthSwitchRow& depthSwitchRow(const char* script);
