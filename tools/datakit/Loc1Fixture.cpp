@@ -54,26 +54,10 @@ Row passage(const char* name, float x) {
 }
 
 std::vector<Row> baseRows() {
-  return {
-      // The objects every location scene carries (the game interface comes with its nodes).
-      {"01_cam_move", In::Start, 0, "", "00_cam_rig.mesh", nullptr, "02_cam_move.sc", "", kAt0},
-      {"02_dialogs", In::Start, 0, "", nullptr, nullptr, "02_dialogs.sc", "", kAt0},
-      {"00_loader", In::Start, 0, "", nullptr, nullptr, "00_loader.sc", "", kAt0},
-      {"00_fader", In::Start, 0, "", nullptr, nullptr, "00_fader.sc", "", kAt0},
-      {"00_tutorial", In::Start, 0, "", nullptr, nullptr, "00_tutorial.sc", "", kAt0},
-      {"00_hint", In::Start, 0, "", nullptr, nullptr, "00_hint.sc", "", kAt0},
-      {"00_movies", In::Start, 0, "", nullptr, nullptr, "00_movies.sc", "", kAt0},
-      {"00_sfx_env", In::Start, 0, "", nullptr, nullptr, "00_sfx_env.sc", "", kAt0},
-      // The in-game menu writes the saves; it looks up the menus' background and title.
-      {"interface", In::Start, 0, "", nullptr, nullptr, "00_interface.sc", "", kAt0},
-      {"00_interf_bk", In::Start, 0, "", nullptr, nullptr, nullptr, "", kAt0},
-      {"00_title", In::Start, 0, "", nullptr, nullptr, nullptr, "", kAt0},
-      {"01_perscomments", In::Start, 0, "", nullptr, nullptr, "01_perscomments.sc", "", kAt0},
-      {"01_items", In::Start, 0, "", nullptr, nullptr, "01_items.sc", "", kAt0},
-      {"01_guyposdlg", In::Start, 0, "", nullptr, nullptr, "01_guyposdlg.sc", "", kAt0},
-
-      // The characters.
-      {"01_guy", In::Cast, 0, "T_HERO_OBJ", "01_guy.mesh", nullptr, nullptr, "", at(0, -250, 0)},
+  // The objects every location scene carries (the game interface comes with its nodes) and
+  // the hero, then location 1's own characters and rooms.
+  std::vector<Row> rows = everyLocationRows(1);
+  const std::vector<Row> own = {
       {"01_guy1", In::Cast, 0, "T_ANIM_OBJ", "01_guy1.mesh", nullptr, nullptr, "", at(-400, 300, 0),
        "01_guy1_kol.skeleton:kol"},
       {"02_bride", In::Cast, 0, "", nullptr, nullptr, nullptr, "", kAt0},
@@ -172,6 +156,8 @@ std::vector<Row> baseRows() {
       piece("01_16_az_bottle_02", 16, 60),
       piece("01_16_az_bottle_03", 16, 120),
   };
+  rows.insert(rows.end(), own.begin(), own.end());
+  return rows;
 }
 
 // The comment dialogs' lines: the random comments (6001 to 6004), "nothing here" (1000)

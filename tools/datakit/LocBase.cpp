@@ -11,9 +11,7 @@
 
 namespace kit {
 namespace loc {
-namespace {
-
-std::vector<Row> baseRows(int location) {
+std::vector<Row> everyLocationRows(int location) {
   return {
       {"01_cam_move", In::Start, 0, "", "00_cam_rig.mesh", nullptr, "02_cam_move.sc", "", kAt0},
       {"02_dialogs", In::Start, 0, "", nullptr, nullptr, "02_dialogs.sc", "", kAt0},
@@ -36,9 +34,11 @@ std::vector<Row> baseRows(int location) {
   };
 }
 
+namespace {
+
 template <int L>
 Part base() {
-  return Part{baseRows(L), {}, {}};
+  return Part{everyLocationRows(L), {}, {}};
 }
 
 const RegisterPart kLoc2(2, 0, &base<2>);

@@ -208,6 +208,10 @@ extern const char* const kLitEnvironment;
 // walk planes hidden.
 void writeLocationFixture(const LocationFixture& fixture, const std::string& folder);
 
+// What every location scene carries, on their real scripts, and the hero (LocBase.cpp): the
+// first rows of every location's base part, location 1's too.
+std::vector<Row> everyLocationRows(int location);
+
 // Writes locations 2 to 5 into the game folder, each from its registered parts (LocBase.cpp).
 void writeLocationFixtures(const std::string& folder);
 
