@@ -1,4 +1,5 @@
-// Location 1's particle systems draw no random number, in the test process at 50 frames a
+// A location's particle systems draw no random number (location 1's, or under
+// PARTICLES_LOCATION another location's of the game folder), in the test process at 50 frames a
 // second of game clock: the engine's emitters draw from the C library's random sequence,
 // which the hero's side steps and idle choices draw from as well, so a replay stays the
 // same only while no particle takes from it. Every system of the location, shown and
@@ -7,6 +8,7 @@
 // the GL render system in a real X window.
 #include "GameRunner.h"
 #include "Loc1Start.h"
+#include "LocStart.h"
 #include "LocSuite.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
@@ -32,7 +34,12 @@ class Loc1Particles : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
+#ifdef PARTICLES_LOCATION
+    // Another location of the game folder, in its first room.
+    s_dir = &tb::startLocationSuite("loc_particles", tb::locStartVars(PARTICLES_LOCATION, 1, 0));
+#else
     s_dir = &tb::startLocationSuite("loc1_particles", tb::loc1StartVars());
+#endif
   }
 
   static std::vector<Ogre::ParticleSystem*> systems() {
@@ -61,9 +68,11 @@ TEST_F(Loc1Particles, EverySystemOfTheLocationEmitsWithoutTakingARandomNumber) {
   const std::vector<Ogre::ParticleSystem*> all = systems();
   std::vector<std::string> names;
   for (Ogre::ParticleSystem* ps : all) names.push_back(ps->getName());
-  for (const char* wanted :
-       {"cur_new_loc", "00_help_particle", "00_pick_01", "00_downexplode_01", "00_upexplode_02", "01_25_candle_pe_01"})
+  for (const char* wanted : {"cur_new_loc", "00_help_particle", "00_pick_01", "00_downexplode_01", "00_upexplode_02"})
     EXPECT_NE(std::find(names.begin(), names.end(), wanted), names.end()) << wanted;
+#ifndef PARTICLES_LOCATION
+  EXPECT_NE(std::find(names.begin(), names.end(), "01_25_candle_pe_01"), names.end());
+#endif
 
   for (Ogre::ParticleSystem* ps : all) showAndEmit(ps);
   const int expected = firstAfterSeed();
