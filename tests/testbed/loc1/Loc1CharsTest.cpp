@@ -10,6 +10,7 @@
 #include "Loc1Start.h"
 #include "LocSuite.h"
 #include "TestSupport.h"
+#include "ZoneHover.h"
 #include "app/GameApp.h"
 #include "objects/AnimatableObject.h"
 #include "objects/Hero.h"
@@ -457,14 +458,9 @@ TEST_F(Loc1Chars, FocusShowsTheZoneCursorByTheSparkleAndLeavingSetsTheNormalOne)
     OptionServices::setVarI("game_progress", c.progress);
     enter(c.room);
     OptionServices::setVarI("az_sparkle", c.sparkle);
-    pointerAway();
-    const int off = logged("\nMouse Cursor OFF ");
-    const int on = logged("\nMouse Cursor ON ");
-    ASSERT_TRUE(Runner::pointerOnto(c.zone));
-    Runner::frames(2);
-    EXPECT_EQ(logged("\nMouse Cursor OFF "), off + c.offOnFocus);
-    pointerAway();
-    EXPECT_EQ(logged("\nMouse Cursor ON "), on + 1);
+    const tb::CursorSwitches sw = tb::hoverZone(c.zone, pointerAway);
+    EXPECT_EQ(sw.offOnFocus, c.offOnFocus);
+    EXPECT_EQ(sw.onOnLeave, 1);
   }
   OptionServices::setVarI("az_sparkle", 1);
 }

@@ -7,6 +7,7 @@
 #include "Loc1Start.h"
 #include "LocSuite.h"
 #include "TestSupport.h"
+#include "ZoneHover.h"
 #include "objects/Hero.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
@@ -170,14 +171,9 @@ TEST_F(Loc1Passages, FocusShowsTheZoneCursorByTheSparkleAndTheInertStairsIgnoreI
     enter(c.room);
     OptionServices::setVarI("az_sparkle", c.sparkle);
     OptionServices::setVarI("game_progress", c.progress);
-    pointerAway();
-    const int off = logged("\nMouse Cursor OFF ");
-    const int on = logged("\nMouse Cursor ON ");
-    ASSERT_TRUE(Runner::pointerOnto(c.zone));
-    Runner::frames(2);
-    EXPECT_EQ(logged("\nMouse Cursor OFF "), off + c.offOnFocus);
-    pointerAway();
-    EXPECT_EQ(logged("\nMouse Cursor ON "), on + c.onOnLeave);
+    const tb::CursorSwitches sw = tb::hoverZone(c.zone, pointerAway);
+    EXPECT_EQ(sw.offOnFocus, c.offOnFocus);
+    EXPECT_EQ(sw.onOnLeave, c.onOnLeave);
   }
   OptionServices::setVarI("az_sparkle", 1);
 }

@@ -8,6 +8,7 @@
 #include "Loc1Start.h"
 #include "LocSuite.h"
 #include "TestSupport.h"
+#include "ZoneHover.h"
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
@@ -87,16 +88,12 @@ TEST_F(Loc1Takes, FocusShowsTheZoneCursorByTheSparkle) {
     SCOPED_TRACE(std::string(c.zone) + " sparkle " + std::to_string(c.sparkle));
     enter(c.room);
     OptionServices::setVarI("az_sparkle", c.sparkle);
-    ASSERT_TRUE(Runner::pointerTo(0.95f, 0.05f));
-    Runner::frames(2);
-    const int off = logged("\nMouse Cursor OFF ");
-    const int on = logged("\nMouse Cursor ON ");
-    ASSERT_TRUE(Runner::pointerOnto(c.zone));
-    Runner::frames(2);
-    EXPECT_EQ(logged("\nMouse Cursor OFF "), off + c.sparkle) << "the zone cursor only with the sparkle";
-    ASSERT_TRUE(Runner::pointerTo(0.95f, 0.05f));
-    Runner::frames(2);
-    EXPECT_EQ(logged("\nMouse Cursor ON "), on + 1) << "the normal cursor on leaving";
+    const tb::CursorSwitches sw = tb::hoverZone(c.zone, [] {
+      ASSERT_TRUE(Runner::pointerTo(0.95f, 0.05f));
+      Runner::frames(2);
+    });
+    EXPECT_EQ(sw.offOnFocus, c.sparkle) << "the zone cursor only with the sparkle";
+    EXPECT_EQ(sw.onOnLeave, 1) << "the normal cursor on leaving";
   }
   OptionServices::setVarI("az_sparkle", 1);
 }

@@ -7,6 +7,7 @@
 #include "LocStart.h"
 #include "LocZones.h"
 #include "TestSupport.h"
+#include "ZoneHover.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
 #include "sc-hdr/02_08_az_clip.h"
@@ -444,15 +445,10 @@ TEST_F(Loc2Zones, ZonesShowTheZoneCursorByTheSparkleAndGiveTheNormalOneBack) {
     enter(c.room);
     show(c.zone);
     OptionServices::setVarI("az_sparkle", c.sparkle);
-    pointerAway();
-    const int off = logged("\nMouse Cursor OFF ");
-    const int on = logged("\nMouse Cursor ON ");
-    ASSERT_TRUE(Runner::pointerOnto(c.zone));
-    Runner::frames(2);
+    const tb::CursorSwitches sw = tb::hoverZone(c.zone, pointerAway);
     // The zone cursor hides the normal one.
-    EXPECT_EQ(logged("\nMouse Cursor OFF "), off + c.sparkle);
-    pointerAway();
-    EXPECT_EQ(logged("\nMouse Cursor ON "), on + 1);
+    EXPECT_EQ(sw.offOnFocus, c.sparkle);
+    EXPECT_EQ(sw.onOnLeave, 1);
   }
   OptionServices::setVarI("az_sparkle", 1);
 }
