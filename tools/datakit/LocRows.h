@@ -29,7 +29,9 @@ struct Pose {
 
 // A node of the fixture. Node type: "" a plain object, "T_HERO_OBJ" the hero, "T_ANIM_OBJ"
 // an animatable character (with the dialog animations and any of `animations`), "camera" a
-// room camera (its x from the pose; a mesh names its camera, "<object>_cam" without one).
+// room camera (its x from the pose, and the pose's y its way along the view from the rooms'
+// camera line, kRoomCameraY: negative is back; a mesh names its camera, "<object>_cam"
+// without one).
 // Params: "key=value;key=value". A row with a script and a mesh is a zone that the pointer
 // picks. Animations: "skeleton:anim,skeleton:anim"
 // added to the node's list (layer 0; "skeleton:anim:move:turn" for a walk's speed and turn
