@@ -102,7 +102,8 @@ TEST(RunScript, HelpPrintsTheUsageAndStartsNothing) {
   const std::string data = top.file("data");
   kt::makeDirs(data);
   kt::writeMinimalConfig(data);
-  const std::vector<std::vector<std::string>> calls = {{"-h"}, {"--help"}, {data, "-log", "-h"}, {"-nosfx", "--help", data}};
+  const std::vector<std::vector<std::string>> calls = {
+      {"-h"}, {"--help"}, {data, "-log", "-h"}, {"-nosfx", "--help", data}};
   for (const auto& args : calls) {
     SCOPED_TRACE(args.front() + " ... " + args.back());
     auto env = kt::gameEnv(top.path());
