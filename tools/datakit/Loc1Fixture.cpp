@@ -84,7 +84,8 @@ std::vector<Row> baseRows() {
 
       // Room 01: its camera, floor and walk plane; the take zones, relays and the way on.
       {"01_01_Camera01", In::Static, 1, "camera", nullptr, nullptr, nullptr, "", at(0, kRoom01CameraBack, 0)},
-      {"01_01_wp_01", In::Static, 1, "", "00_wp_flat.mesh", nullptr, nullptr, "", kAt0},
+      // The walk plane reaches back to where a new game stands the hero.
+      {"01_01_wp_01", In::Static, 1, "", "00_wp_flat.mesh", nullptr, nullptr, "", box(0, -250, 0, 1, 1.5f, 1)},
       {"01_01_floor", In::Static, 1, "", "00_plane.mesh", nullptr, nullptr, "", box(0, -400, -1, 6, 8, 1)},
       {"01_01_az_suitpart", In::Dyn, 1, "", "00_box.mesh", nullptr, "01_az_suitpart.sc", "", room01Zone(120)},
       {"01_01_az_ticketroom", In::Dyn, 1, "", "00_box.mesh", nullptr, "01_az_ticketroom.sc", "", room01Zone(180)},
