@@ -186,6 +186,30 @@ TEST_F(GameRun, FatalStartupFailureWaitsInItsMessageBox) {
   }
 }
 
+// Without a sound device (here ALSA, the system's own, as OpenAL Soft's only driver, on a
+// machine that has none) the game says so in one line on the terminal and goes on; the audio
+// libraries add no lines of their own, and under -nosfx nothing is said.
+TEST_F(GameRun, WithoutAnAudioDeviceOneLineSaysSo) {
+  const std::string noDevice = "No audio device could be opened: the game goes on without sound.";
+  const struct {
+    std::vector<std::string> args;
+    std::vector<std::string> lines;
+  } cases[] = {{{}, {noDevice}}, {{"-nosfx"}, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.empty() ? "with sound" : "-nosfx");
+    std::unique_ptr<kt::Process> game(kt::startGame(dir.path(), c.args, {{"ALSOFT_DRIVERS", "alsa"}}));
+    const unsigned long win = kt::waitForWindow(kTitle, 30s);
+    ASSERT_NE(win, 0u);
+    kt::closeWindow(win);
+    ASSERT_TRUE(game->wait(30s));
+    EXPECT_EQ(game->exitCode(), 0);
+    const std::string err = game->stderrText();
+    if (!c.lines.empty() && err.find(noDevice) == std::string::npos && err.empty())
+      GTEST_SKIP() << "this machine's ALSA device opened";
+    EXPECT_EQ(kt::splitLines(err), c.lines) << err;
+  }
+}
+
 // Folders and archives that resources.cfg names but that are not there are told on stderr
 // at start, with or without -log; the game goes on.
 TEST_F(GameRun, MissingResourceLocationsAreReportedAtStart) {
