@@ -1,8 +1,8 @@
 // Location 4 loaded by the loader with the story past the wires puzzle (step 48) and the
 // lamps of room 08 on: its rooms' scripts are created with those variables, as after a
 // location change or a restored game. Rooms 02 to 06 are lit at once, room 03 shows the
-// lamps' light, the ladder stays out of room 03's view, and the finds that the light showed
-// once stay hidden at a later creation.
+// lamps' light and the ladder stays out of room 03's view; a later creation leaves the finds
+// of the light hidden.
 #include "GameRunner.h"
 #include "LocStart.h"
 #include "TestSupport.h"
