@@ -190,6 +190,36 @@ inline void runClicks(const std::vector<ClickCase>& cases, const std::vector<int
   OptionServices::setVarI("current_item", 0);
 }
 
+// A turn-and-act zone clicked at a story step with empty hands, the hero standing at
+// `from` facing +x: he turns on the spot to face `facing` (the object's node), and the game
+// interface hears `told` from the zone at once.
+struct TurnCase {
+  const char* zone;
+  int progress;
+  Ogre::Vector3 from;
+  const char* facing;
+  std::vector<int> told;
+};
+
+inline void runTurns(const std::vector<TurnCase>& cases) {
+  for (const TurnCase& c : cases) {
+    SCOPED_TRACE(std::string(c.zone) + " at " + std::to_string(c.progress));
+    heroAt(c.from);
+    OptionServices::setVarI("game_progress", c.progress);
+    OptionServices::setVarI("current_item", 0);
+    const size_t mark = Runner::log().size();
+    release(c.zone);
+    EXPECT_EQ(heardFrom(mark, "00_game_interface", c.zone), c.told);
+    ASSERT_TRUE(Runner::framesUntil([] { return !hero().turning; }, 200)) << "the hero never ends his turn";
+    const Ogre::Vector3 facing = hero().node->getOrientation() * Ogre::Vector3::UNIT_X;
+    const Ogre::Vector3 toTarget = Runner::object(c.facing)->node->_getDerivedPosition() - c.from;
+    const float heading = Ogre::Math::ATan2(facing.y, facing.x).valueDegrees();
+    const float wanted = Ogre::Math::ATan2(toTarget.y, toTarget.x).valueDegrees();
+    EXPECT_NEAR(heading, wanted, 1.0f) << "the hero faces " << c.facing;
+    EXPECT_LT(hero().node->getPosition().distance(c.from), 0.5f) << "the hero turns on the spot";
+  }
+}
+
 // A passage that an item opens: the zone, its variable and "clicked" variable, the relay that
 // reports a refused click, and the object its opening shows (or null).
 struct Gate {

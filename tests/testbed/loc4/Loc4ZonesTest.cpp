@@ -233,6 +233,16 @@ TEST_F(Loc4Zones, TheLadderOpensTheWayUpForGoodAndTheToysReportThemselves) {
   EXPECT_EQ(heardFrom(mark, "00_game_interface", "04_03_az_toy_09"), std::vector<int>{777});
 }
 
+// Every toy turns the hero on the spot to the middle one, wherever the toy itself stands.
+TEST_F(Loc4Zones, EveryToyTurnsTheHeroToTheMiddleToyAndCountsAtOnce) {
+  const Ogre::Vector3 below(3000, -250, 0);
+  runTurns({
+      {"04_03_az_toy_01", 50, below, "04_03_az_toy_05", {777}},
+      {"04_03_az_toy_09", 50, below, "04_03_az_toy_05", {777}},
+      {"04_03_az_toy_05", 83, Ogre::Vector3(2700, -250, 0), "04_03_az_toy_05", {777}},
+  });
+}
+
 TEST_F(Loc4Zones, LightOnLightsRoomsTwoToSixAndOnlyThePuzzlesNumberShowsTheFinds) {
   EXPECT_EQ(Runner::unitTexture("04_02_bkd", 0), "04_02_bkd.jpg") << "dark below 48";
   EXPECT_FALSE(shown("04_02_svet_l"));

@@ -347,6 +347,15 @@ TEST_F(Loc5Zones, EnginesStartOnlyAtSixtySixAndCountEveryClick) {
   EXPECT_FALSE(leaveGivesNormalCursor("05_05_az_engine_01"));
 }
 
+// The turn-and-act zones turn the hero on the spot: the grating of room 08 to itself, the
+// first engine to the engine (which stands behind its zone).
+TEST_F(Loc5Zones, TurnAndActZonesTurnTheHeroToTheirObjectAndCountAtOnce) {
+  runTurns({
+      {"05_08_az_grating", 20, Ogre::Vector3(7700, -250, 0), "05_08_az_grating", {777}},
+      {"05_04_az_engine_01", 66, Ogre::Vector3(3700, -250, 0), "05_04_engine_01", {777}},
+  });
+}
+
 TEST_F(Loc5Zones, RelaysPassOnlyTheirHundred) {
   for (const char* relay : {"05_04_tabletki", "05_showcoins", "05_showkey"}) {
     const size_t mark = Runner::log().size();
