@@ -297,6 +297,10 @@ TEST_F(Loc4Zones, TheLampsFadeRoomEightInOverASecondOnceAndOnlyWithTheLamp) {
   ASSERT_TRUE(postMessage(m));
   ASSERT_TRUE(Runner::framesUntil([] { return Runner::var("04_08_lamps") == 1; }, 5));
   EXPECT_LT(Runner::passAlpha("04_08_bkl", 0), 0.05f);
+  // The fade runs on a timer of the zone's own object, which goes once the fade is done.
+  CGameObject* lamps = Runner::object("04_08_az_lamps");
+  const int timer = tb::scriptOf<Script_04_08_az_lamps>("04_08_az_lamps").fadeIn.timer.id;
+  EXPECT_NE(lamps->timers.findId(timer), -1) << "no timer of the zone's own";
   const int ms = tb::msUntil([] { return Runner::passAlpha("04_08_bkl", 0) >= 1.0f; }, 200);
   EXPECT_NEAR(ms, 1000, 1000 * tb::kFrameSeconds + 1) << "one second, give or take a frame";
   EXPECT_TRUE(shown("04_08_rectbkl"));
@@ -310,6 +314,7 @@ TEST_F(Loc4Zones, TheLampsFadeRoomEightInOverASecondOnceAndOnlyWithTheLamp) {
   // The timer is gone once the fade is done.
   Runner::frames(2);
   EXPECT_FALSE(tb::scriptOf<Script_04_08_az_lamps>("04_08_az_lamps").fadeIn.fading());
+  EXPECT_EQ(lamps->timers.findId(timer), -1) << "the fade's timer was not killed";
   EXPECT_FLOAT_EQ(Runner::passAlpha("04_08_bkl", 0), 1.0f);
 
   // Lit: the lamp again gets a random comment, and the pointer no longer changes.

@@ -11,6 +11,9 @@
 #include "objects/AnimatableObject.h"
 #include "sc-hdr/05_10_az_grating.h"
 
+#include <OgreAnimationState.h>
+#include <OgreEntity.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -207,7 +210,8 @@ TEST_F(Loc5Zones, RoomTwoAdvertisementCounterAndBook) {
   OptionServices::setVarI("current_item", 0);
   OptionServices::setVarI("cur_room", 1);
 
-  // The scenario's 152: the coins fly, and their end moves the story on.
+  // The scenario's 152: the coins fly (the kit's flight "01" lasts a second), and their end
+  // moves the story on.
   OptionServices::setVarI("game_progress", 61);
   const size_t mark = Runner::log().size();
   Runner::notify("05_02_az_prilavok", 152);
@@ -215,8 +219,15 @@ TEST_F(Loc5Zones, RoomTwoAdvertisementCounterAndBook) {
   EXPECT_EQ(heardFrom(mark, "00_movies", "05_02_az_prilavok"), std::vector<int>{5016});
   EXPECT_TRUE(heardFrom(mark, "00_game_interface", "05_02_az_prilavok").empty()) << "before the coins have flown";
   EXPECT_EQ(Runner::var("game_progress"), 61);
-  ASSERT_TRUE(Runner::framesUntil([&] { return !heardFrom(mark, "00_game_interface", "05_02_az_prilavok").empty(); },
-                                  300));
+  Ogre::Entity* flying = Runner::object("05_02_coinsfly")->entity;
+  ASSERT_TRUE(flying && flying->hasAnimationState("01")) << "the flight is not on the coins";
+  EXPECT_TRUE(flying->getAnimationState("01")->getEnabled());
+  const int ms = tb::msUntil([&] { return !heardFrom(mark, "00_game_interface", "05_02_az_prilavok").empty(); }, 300);
+  ASSERT_GE(ms, 0) << "the coins never landed";
+  // From the 152 on: the flight's second, and the frames that the numbers take on their way.
+  const int frameMs = static_cast<int>(1000 * tb::kFrameSeconds);
+  EXPECT_GE(ms + 3 * frameMs, 1000) << "before the flight's end";
+  EXPECT_LE(ms + 3 * frameMs, 1000 + 4 * frameMs) << "well after the flight's end";
   EXPECT_EQ(heardFrom(mark, "00_game_interface", "05_02_az_prilavok"), std::vector<int>{152});
   EXPECT_EQ(Runner::var("game_progress"), 62);
 
@@ -262,17 +273,21 @@ TEST_F(Loc5Zones, TheTableTheComputerAndTheGratingOfRoomEight) {
 }
 
 TEST_F(Loc5Zones, TheGratingMachineGoesTogetherStepByStepAndFadesIn) {
+  size_t mark = Runner::log().size();
   run({
       {"05_10_az_grating", 70, 0, {}, {}, {}, 5033, 70, kStays},
       {"05_10_az_grating", 70, 105, {}, {}, {}, kRandom, 70, kStays},
       {"05_10_az_grating", 70, 151, {}, {151}, {}, kNone, 71, kStays},
   });
+  EXPECT_EQ(heardFrom(mark, "00_movies", "05_10_az_grating"), std::vector<int>{5009}) << "the fans";
   EXPECT_TRUE(shown("05_08_fans"));
   EXPECT_TRUE(shown("05_10_fans"));
+  mark = Runner::log().size();
   run({
       {"05_10_az_grating", 71, 0, {}, {}, {}, 5034, 71, kStays},
       {"05_10_az_grating", 71, 152, {}, {152}, {}, kNone, 72, kStays},
   });
+  EXPECT_EQ(heardFrom(mark, "00_movies", "05_10_az_grating"), std::vector<int>{5009}) << "the grating";
   EXPECT_FALSE(shown("05_08_fans"));
   EXPECT_FALSE(shown("05_10_fans"));
   EXPECT_TRUE(shown("05_08_gratingset"));
@@ -288,12 +303,16 @@ TEST_F(Loc5Zones, TheGratingMachineGoesTogetherStepByStepAndFadesIn) {
   setFlags(kFlags, {{153, 1}});
   OptionServices::setVarI("game_progress", 72);
   OptionServices::setVarI("current_item", 154);
-  const size_t mark = Runner::log().size();
+  mark = Runner::log().size();
   CMessage m;
   m.target = Runner::object("05_10_az_grating");
   m.type = MSG_LBUTTONUP;
   ASSERT_TRUE(postMessage(m));
   ASSERT_TRUE(Runner::framesUntil([] { return Runner::var("game_progress") == 73; }, 5));
+  // The fade runs on a timer of the zone's own object, which goes once the fade is done.
+  CGameObject* zone = Runner::object("05_10_az_grating");
+  const int timer = tb::scriptOf<Script_05_10_az_grating>("05_10_az_grating").fadeIn.timer.id;
+  EXPECT_NE(zone->timers.findId(timer), -1) << "no timer of the zone's own";
   const int ms = tb::msUntil([] { return Runner::passAlpha("05_10_grating_go", 0) >= 1.0f; }, 200);
   EXPECT_NEAR(ms, 1000, 1000 * tb::kFrameSeconds + 1) << "one second, give or take a frame";
   EXPECT_EQ(heardFrom(mark, "00_game_interface", "05_10_az_grating"), std::vector<int>{153});
@@ -302,6 +321,7 @@ TEST_F(Loc5Zones, TheGratingMachineGoesTogetherStepByStepAndFadesIn) {
     EXPECT_TRUE(shown(n)) << n;
   Runner::frames(2);
   EXPECT_FALSE(tb::scriptOf<Script_05_10_az_grating>("05_10_az_grating").fadeIn.fading());
+  EXPECT_EQ(zone->timers.findId(timer), -1) << "the fade's timer was not killed";
   run({
       {"05_10_az_grating", 74, 0, {}, {}, {}, kNone, 74, kStays},
       {"05_10_az_grating", 74, 105, {}, {}, {}, kRandom, 74, kStays},
