@@ -190,6 +190,25 @@ inline void runClicks(const std::vector<ClickCase>& cases, const std::vector<int
   OptionServices::setVarI("current_item", 0);
 }
 
+// The numbers `numbers` sent to the zone at a story step with empty hands, the hero at
+// (0, -250, 0): numbers the zone does not list, which it ignores (no answer, sound, room
+// move, comment, step or walk).
+inline void expectIgnored(const char* zone, int progress, const std::vector<int>& numbers) {
+  SCOPED_TRACE(std::string(zone) + " at " + std::to_string(progress));
+  heroAt(Ogre::Vector3(0, -250, 0));
+  OptionServices::setVarI("game_progress", progress);
+  OptionServices::setVarI("current_item", 0);
+  OptionServices::setVarI("dialog_custom", 0);
+  const size_t mark = Runner::log().size();
+  for (int n : numbers) Runner::notify(zone, n);
+  Runner::frames(3);
+  for (const char* who : {"00_game_interface", "00_movies", "01_cam_move"})
+    EXPECT_TRUE(heardFrom(mark, who, zone).empty()) << who << " heard from the zone";
+  expectComment(kNoComment);
+  EXPECT_EQ(Runner::var("game_progress"), progress);
+  expectWalk(Walk{});
+}
+
 // A turn-and-act zone clicked at a story step with empty hands, the hero standing at
 // `from` facing +x: he turns on the spot to face `facing` (the object's node), and the game
 // interface hears `told` from the zone at once.

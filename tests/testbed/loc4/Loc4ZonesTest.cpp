@@ -243,6 +243,19 @@ TEST_F(Loc4Zones, EveryToyTurnsTheHeroToTheMiddleToyAndCountsAtOnce) {
   });
 }
 
+// The scenario's waits, and a number next to the light's own, change nothing: the toys, the
+// lamps (whose 151 the click answers) and the background of room 02 stay as they are.
+TEST_F(Loc4Zones, TheToysLampsAndLightIgnoreTheNumbersTheyDoNotList) {
+  OptionServices::setVarI("04_08_lamps", 0);
+  expectIgnored("04_03_az_toy_01", 50, {1, 151, 152, 153, 154});
+  expectIgnored("04_08_az_lamps", 50, {1, 151, 152, 153, 154});
+  expectIgnored("04_02_rectbk", 47, {1, 100, 103, 151, 152, 153, 154});
+  EXPECT_EQ(Runner::var("04_08_lamps"), 0);
+  EXPECT_FALSE(shown("04_08_rectbkl"));
+  EXPECT_EQ(Runner::unitTexture("04_02_bkd", 0), "04_02_bkd.jpg");
+  EXPECT_FALSE(shown("04_02_svet_l"));
+}
+
 TEST_F(Loc4Zones, LightOnLightsRoomsTwoToSixAndOnlyThePuzzlesNumberShowsTheFinds) {
   EXPECT_EQ(Runner::unitTexture("04_02_bkd", 0), "04_02_bkd.jpg") << "dark below 48";
   EXPECT_FALSE(shown("04_02_svet_l"));

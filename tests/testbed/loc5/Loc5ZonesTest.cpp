@@ -376,6 +376,30 @@ TEST_F(Loc5Zones, TurnAndActZonesTurnTheHeroToTheirObjectAndCountAtOnce) {
   });
 }
 
+// The scenario's waits (1, 151 to 154) at the step where each zone is in play: only the
+// counter listens, to its 152 (the coins' flight).
+TEST_F(Loc5Zones, ZonesIgnoreTheNumbersTheyDoNotList) {
+  const std::vector<int> waits = {1, 151, 152, 153, 154};
+  struct Zone {
+    const char* name;
+    int progress;
+    std::vector<int> numbers;
+  };
+  const Zone zones[] = {
+      {"05_02_az_adv", 61, waits},     {"05_02_az_psybook", 61, waits},   {"05_02_az_prilavok", 61, {1, 151, 153, 154}},
+      {"05_04_az_table", 67, waits},   {"05_08_az_comp", 74, waits},      {"05_08_az_grating", 74, waits},
+      {"05_10_az_grating", 70, waits}, {"05_04_az_engine_01", 66, waits}, {"05_05_az_engine_01", 66, waits},
+  };
+  ObjectServices::setVisible(Runner::handle("05_02_az_adv"), 1);
+  OptionServices::setVarI("05_02_az_adv", 0);
+  ObjectServices::setVisible(Runner::handle("05_05_engine_a_01"), 0);
+  for (const Zone& z : zones) expectIgnored(z.name, z.progress, z.numbers);
+  EXPECT_TRUE(shown("05_02_az_adv"));
+  EXPECT_EQ(Runner::var("05_02_az_adv"), 0);
+  EXPECT_FALSE(shown("05_05_engine_a_01"));
+  EXPECT_FALSE(shown("05_08_fans"));
+}
+
 TEST_F(Loc5Zones, RelaysPassOnlyTheirHundred) {
   for (const char* relay : {"05_04_tabletki", "05_showcoins", "05_showkey"}) {
     const size_t mark = Runner::log().size();
