@@ -241,6 +241,12 @@ TEST_F(Loc4Zones, EveryToyTurnsTheHeroToTheMiddleToyAndCountsAtOnce) {
       {"04_03_az_toy_09", 50, below, "04_03_az_toy_05", {777}},
       {"04_03_az_toy_05", 83, Ogre::Vector3(2700, -250, 0), "04_03_az_toy_05", {777}},
   });
+  // An active zone at every step.
+  for (int progress : {10, 83}) {
+    OptionServices::setVarI("game_progress", progress);
+    EXPECT_TRUE(focusSetsCursor("04_03_az_toy_01")) << progress;
+    EXPECT_TRUE(leaveGivesNormalCursor("04_03_az_toy_01")) << progress;
+  }
 }
 
 // The scenario's waits, and a number next to the light's own, change nothing: the toys, the

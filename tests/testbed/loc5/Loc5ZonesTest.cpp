@@ -257,18 +257,21 @@ TEST_F(Loc5Zones, TheTableTheComputerAndTheGratingOfRoomEight) {
       {"05_08_az_comp", 73, 0, {}, {}, {}, kNone, 73, kStays},
       {"05_08_az_grating", 20, 0, {}, {777}, {}, kNone, 20, kStays},
   });
+  // The counter has no pointer handlers at all: the pointer stays as it is on it and off it.
   struct Focus {
     const char* zone;
     int progress;
     bool cursor;
+    bool normalAfter = true;
   };
-  for (const Focus& f : {Focus{"05_04_az_table", 67, true}, Focus{"05_04_az_table", 66, false},
-                         Focus{"05_08_az_comp", 74, true}, Focus{"05_08_az_comp", 75, false},
-                         Focus{"05_10_az_grating", 72, true}, Focus{"05_10_az_grating", 73, false},
-                         Focus{"05_08_az_grating", 10, true}}) {
+  for (const Focus& f :
+       {Focus{"05_04_az_table", 67, true}, Focus{"05_04_az_table", 66, false}, Focus{"05_08_az_comp", 74, true},
+        Focus{"05_08_az_comp", 75, false}, Focus{"05_10_az_grating", 72, true}, Focus{"05_10_az_grating", 73, false},
+        Focus{"05_08_az_grating", 10, true}, Focus{"05_02_az_psybook", 10, true}, Focus{"05_02_az_psybook", 70, true},
+        Focus{"05_02_az_prilavok", 61, false, false}}) {
     OptionServices::setVarI("game_progress", f.progress);
     EXPECT_EQ(focusSetsCursor(f.zone), f.cursor) << f.zone << " at " << f.progress;
-    EXPECT_TRUE(leaveGivesNormalCursor(f.zone)) << f.zone;
+    EXPECT_EQ(leaveGivesNormalCursor(f.zone), f.normalAfter) << f.zone;
   }
 }
 
