@@ -54,7 +54,8 @@ TEST_F(Loc5Zones, CreationRestoresWhatTheStoryHasDone) {
                         "05_10_screw4", "05_10_grating_go"})
     EXPECT_FALSE(shown(n)) << n;
   EXPECT_FLOAT_EQ(Runner::passAlpha("05_10_grating_go", 0), 0.0f);
-  EXPECT_NE(Runner::log().find("engine_index 7 is not an engine"), std::string::npos);
+  EXPECT_NE(Runner::log().find("[05_05_az_engine_x]: engine_index 7 is not an engine"), std::string::npos);
+  EXPECT_NE(Runner::log().find("[05_05_az_engine_none]: engine_index 0 is not an engine"), std::string::npos);
   // The finished machine after a reload: the finished grating fully there, no fans.
   OptionServices::setVarI("game_progress", 73);
   ObjectServices::setVisible(Runner::handle("05_10_fans"), 1);
@@ -360,7 +361,9 @@ TEST_F(Loc5Zones, EnginesStartOnlyAtSixtySixAndCountEveryClick) {
       EXPECT_EQ(Runner::var(e.variable), 1);
     }
   }
-  run({{"05_05_az_engine_x", 66, 0, {}, {}, {}, kNone, 66, kStays}});
+  // Zones that name no engine (an index past the engines, none at all) do nothing.
+  run({{"05_05_az_engine_x", 66, 0, {}, {}, {}, kNone, 66, kStays},
+       {"05_05_az_engine_none", 66, 0, {}, {}, {}, kNone, 66, kStays}});
   // The pointer: the active cursor at 66 only, and the normal one back only at 66.
   OptionServices::setVarI("game_progress", 66);
   EXPECT_TRUE(focusSetsCursor("05_05_az_engine_01"));
