@@ -40,6 +40,24 @@ inline void startWithStandIns(const std::string& tag, const std::map<std::string
   Runner::frames(3);
 }
 
+// The game started on its location's start scene with these set-up variables, then that
+// location loaded again by the loader, as after a location change or a restored game: the
+// start scene's objects are created before the set-up gives the variables, the loaded ones
+// with them. "" once the load is logged, else what went wrong; `mark` is the log's length
+// before the load.
+inline std::string startAndLoadAgain(const std::string& tag, const std::map<std::string, std::string>& vars,
+                                     size_t& mark) {
+  Runner::startOn("loc1", kt::programDir(tag).path(), vars);
+  Runner::frames(3);
+  if (!loaderFadeOver()) return "the start's fade never ended";
+  const std::string location = vars.at("var.cur_loc");
+  const std::string loaded = "Scene 0" + location + "_location_start.scene loaded";
+  mark = Runner::log().size();
+  Runner::notify("00_loader", 1000 + std::stoi(location));  // the loader's load of a location
+  if (Runner::framesUntil([&] { return Runner::log().find(loaded, mark) != std::string::npos; }, 1000)) return "";
+  return "no \"" + loaded + "\" in the log; its problems:\n" + Runner::problems();
+}
+
 // The numbers the stand-in `who` heard from `from` since `mark` (a length of the log), in order.
 inline std::vector<int> heardFrom(size_t mark, const std::string& who, const std::string& from) {
   std::vector<int> got;

@@ -24,13 +24,8 @@ TEST(Loc4Lit, ALoadAfterTheWiresPuzzleShowsTheRoomsLitAtOnceWithoutTheFindsOfThe
   auto vars = tb::locStartVars(4, 2, 48);
   vars["var.04_03_ladder"] = "1";
   vars["var.04_08_lamps"] = "1";
-  Runner::startOn("loc1", kt::programDir("loc4_lit").path(), vars);
-  Runner::frames(3);
-  ASSERT_TRUE(tb::loaderFadeOver());
-  const std::string loaded = "Scene 04_location_start.scene loaded";
-  const size_t mark = Runner::log().size();
-  Runner::notify("00_loader", 1004);
-  ASSERT_TRUE(Runner::framesUntil([&] { return Runner::log().find(loaded, mark) != std::string::npos; }, 1000));
+  size_t mark = 0;
+  ASSERT_EQ("", startAndLoadAgain("loc4_lit", vars, mark));
   // At once: the first frame after the load, before any fade could have run.
   Runner::frames(1);
   ASSERT_EQ(Runner::var("game_progress"), 48);
