@@ -107,6 +107,10 @@ std::string sceneNode(const std::string& name, const std::string& script, const 
 // animation "start" (Geometry.cpp).
 void writeEffectScripts(const std::string& data);
 void writeEffectScriptsScene(const std::string& folder);
+// Location 4's light switch with one material and one object of its table missing: its
+// scene "04_lights_gap.scene", materials and pictures, into the fixture folder
+// (Loc4LightsGap.cpp).
+void writeLoc4LightsGap(const std::string& folder);
 void writeSuperEffectRigs(const std::string& skeletons, const std::string& meshes);
 // A rig: the skeleton file "<name>.skeleton" of a root bone with the other bones hanging
 // from it, each animation (name, seconds) bobbing the root bone once, and with `withMesh`
