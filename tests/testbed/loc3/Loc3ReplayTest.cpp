@@ -43,14 +43,13 @@ TEST(Loc3Replay, TheReplayPlaysTheLocationToLocation1) {
   Runner::startPlaying("loc1", "loc3.game.env", dir.path(), loc3::startVars());
   ASSERT_NE(g_app.input->player, nullptr);
   ASSERT_TRUE(g_app.input->player->playing());
-  struct Dump { ~Dump() { if (std::getenv("DBG_LOG")) kt::writeFile(std::getenv("DBG_LOG"), Runner::log()); } } dump;
 
   // The first save task runs once the hero has walked out of the mirror: the profile holds
   // his place at the walk's end and the clock's first step.
   ASSERT_TRUE(Runner::framesUntil([&] { return tb::savedValue(dir.path(), "game_progress") == "10"; }, framesFor(30)))
       << "main thread at task " << Runner::var("thread_00_cur__TASK");
-  EXPECT_NEAR(std::stof(tb::savedValue(dir.path(), "01_guy_pos_x")), -272.0f, 3.0f);
-  EXPECT_NEAR(std::stof(tb::savedValue(dir.path(), "01_guy_pos_y")), 3646.0f, 3.0f);
+  EXPECT_NEAR(std::stof(tb::savedValue(dir.path(), "01_guy_pos_x")), -272.0f, 1.0f);
+  EXPECT_NEAR(std::stof(tb::savedValue(dir.path(), "01_guy_pos_y")), 3646.0f, 1.0f);
 
   // The apparition's images look through their render targets.
   ASSERT_TRUE(Runner::framesUntil([] { return textureExists("03_02_dad_add"); }, framesFor(400)))
