@@ -145,7 +145,7 @@ void addAssembly(std::vector<Step>& steps, const std::vector<Row>& rows, const r
 // items) on the mirror, then the shards: the hero goes to the mirror board.
 std::vector<Step> toTheMirror() {
   return {
-      {90000, Act::Click, "03_02_exit_04"},
+      {60000, Act::Click, "03_02_exit_04"},
       {5000, Act::Click, "03_04_az_mirr_03"},
       {500, Act::Click, "03_04_az_mirr_05"},
       {500, Act::Click, "03_04_az_mkey_03"},
