@@ -12,9 +12,9 @@ namespace {
 
 constexpr int kLoc = 2;
 Part voices() {
-  return dialogVoicesPart(kLoc, {"A crane, and no one to work it.", "That bird is watching me.",
-                                 "The thorns are too thick.", "This gate will not move.",
-                                 "Something glints over there.", "I should look around."});
+  return dialogVoicesPart(kLoc,
+                          {"A crane, and no one to work it.", "That bird is watching me.", "The thorns are too thick.",
+                           "This gate will not move.", "Something glints over there.", "I should look around."});
 }
 
 const RegisterPart kVoices(kLoc, 120, &voices);

@@ -127,8 +127,7 @@ void addAssembly(std::vector<Step>& steps, const std::vector<Row>& rows, const r
     for (int k = 0; k < kAssemblyPartCount; ++k) {
       if (done[k]) continue;
       bool covers = false;  // a part not in yet must lie under this one
-      for (int j = 0; j < kAssemblyPartCount; ++j)
-        covers = covers || (!done[j] && kAssemblyParts[j].coveredBy == k);
+      for (int j = 0; j < kAssemblyPartCount; ++j) covers = covers || (!done[j] && kAssemblyParts[j].coveredBy == k);
       if (covers) continue;
       carries.push_back({"03_06_part" + twoDigits(k + 1), kAssemblyParts[k].targetX, kAssemblyParts[k].targetZ});
       done[k] = true;

@@ -34,8 +34,8 @@ inline Row relayObject(const char* name, int room, const char* script) {
 // hears.
 inline void addPiece(std::vector<Row>& rows, int location, int room, const char* name, float x, float z) {
   const std::string prefix = twoDigits(location) + "_" + twoDigits(room) + "_";
-  rows.push_back({keep(prefix + name), In::Dyn, room, "", "00_box.mesh", nullptr, nullptr, "",
-                  box(x, 250, z, 0.2f, 0.2f, 0.2f)});
+  rows.push_back(
+      {keep(prefix + name), In::Dyn, room, "", "00_box.mesh", nullptr, nullptr, "", box(x, 250, z, 0.2f, 0.2f, 0.2f)});
   Pose at = zoneAt(x);
   at.z = z;
   rows.push_back({keep(prefix + "az_" + name), In::Dyn, room, "", "00_box.mesh", nullptr, "00_click_task.sc", "", at});
