@@ -214,6 +214,11 @@ void writeLocationFixture(const LocationFixture& fixture, const std::string& fol
 // first rows of every location's base part, location 1's too.
 std::vector<Row> everyLocationRows(int location);
 
+// The voices and texts of location `location`'s dialogs and comments: a short generated tone
+// and a line of `lines` (in turn) for each, beside the hero's comments that come with
+// location 1's.
+Part dialogVoicesPart(int location, const std::vector<const char*>& lines);
+
 // Writes locations 2 to 5 into the game folder, each from its registered parts (LocBase.cpp).
 void writeLocationFixtures(const std::string& folder);
 

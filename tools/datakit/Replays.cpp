@@ -60,6 +60,17 @@ std::vector<Step> afterContinue(const std::vector<Step>& chapter) {
   return steps;
 }
 
+Place rounded(float x, float y) { return {std::round(x * 100) / 100, std::round(y * 100) / 100}; }
+
+void addDrag(std::vector<Step>& steps, int wait, const char* piece, Place from, float bx, float bz, float tx, float tz,
+             float pixelsPerUnit) {
+  const Place to = rounded(from.x + (tx - bx) * pixelsPerUnit / 1024.0f, from.y - (tz - bz) * pixelsPerUnit / 768.0f);
+  steps.push_back({wait, Act::Move, piece, from.x, from.y, true});
+  steps.push_back({300, Act::Press, piece, from.x, from.y, true});
+  steps.push_back({400, Act::Move, nullptr, to.x, to.y});
+  steps.push_back({400, Act::Release, nullptr, to.x, to.y});
+}
+
 std::string gameEnv(const std::vector<Step>& steps, const Placer& place) {
   std::string out = "//ENGINE EVENT PLAYER FILE\n";
   int time = 0;

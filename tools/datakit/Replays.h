@@ -48,6 +48,21 @@ constexpr float kReadyItemY = 0.8233333f + 0.0833333f;
 // them after the loader's fade into the location.
 std::vector<Step> afterContinue(const std::vector<Step>& chapter);
 
+// A place of the view as fractions of the window, on the grid of hundredths that the event
+// player's file keeps.
+struct Place {
+  float x, y;
+};
+Place rounded(float x, float y);
+
+// A piece of a board carried by a drag from where the pointer finds it (`from`, its board
+// place (bx, bz)) to the board place (tx, tz): the board moves a held piece by the pointer's
+// moves in its 1024 x 768 pixels, a unit for `pixelsPerUnit` pixels, and drops it when the
+// button is let go. The pointer rests on the piece before the press, so that the piece has
+// heard it at any frame length.
+void addDrag(std::vector<Step>& steps, int wait, const char* piece, Place from, float bx, float bz, float tx, float tz,
+             float pixelsPerUnit = 1);
+
 // The event player's file for the steps; throws when a step names an object that `place`
 // does not know.
 std::string gameEnv(const std::vector<Step>& steps, const Placer& place);

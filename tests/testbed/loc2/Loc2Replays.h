@@ -6,6 +6,7 @@
 #include "GameRunner.h"
 #include "Loc1Menu.h"
 #include "LocStart.h"
+#include "ReplayPlay.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +20,8 @@ namespace loc2 {
 
 using Runner = tb::GameRunner;
 
-// The frames that `seconds` of game clock take at the run's frame length.
-inline int framesFor(float seconds) { return static_cast<int>(seconds / Runner::frameSeconds()) + 1; }
+using tb::framesFor;
+using tb::playToTheEnd;
 
 // Location 2 at story step `progress` in room 01, a new game's state (the scenario shows and
 // hides its pieces), the ready profile's name as the front end set it.
@@ -76,29 +77,6 @@ inline std::string dealProblem(const std::string& board, const std::vector<int>&
                                const std::vector<int>& dealt) {
   if (dealt == expected) return "";
   return board + " dealt " + layoutText(dealt) + ", the replay was written for " + layoutText(expected);
-}
-
-// The replay played to its end; false at once, with the event player's line, when it could
-// not find an object, or when `maxSeconds` of game clock pass.
-inline ::testing::AssertionResult playToTheEnd(float maxSeconds) {
-  const std::string giveUp = "Event player gives up";
-  const bool ended = Runner::framesUntil(
-      [&] { return Runner::replayDone() || Runner::log().find(giveUp) != std::string::npos; }, framesFor(maxSeconds));
-  const std::string log = Runner::log();
-  const size_t at = log.find(giveUp);
-  if (at != std::string::npos) {
-    auto lineAt = [&](size_t where) {
-      const size_t from = log.rfind('\n', where);
-      return log.substr(from + 1, log.find('\n', where) - from - 1);
-    };
-    // The player's last try says what lay under the pointer instead.
-    const size_t lastTry = log.rfind("Event player can't found", at);
-    return ::testing::AssertionFailure() << "the replay fell out of step: " << lineAt(at) << " in room "
-                                         << Runner::var("cur_room")
-                                         << (lastTry == std::string::npos ? "" : " (" + lineAt(lastTry) + ")");
-  }
-  if (!ended) return ::testing::AssertionFailure() << "the replay did not end in " << maxSeconds << " s";
-  return ::testing::AssertionSuccess();
 }
 
 }  // namespace loc2
