@@ -101,8 +101,8 @@ const std::vector<Step> kToTheMemory = {
 };
 
 // The memory board's large cards in this replay, a round a card (picture 0-8), drawn from
-// the play stream as the board deals them.
-const std::vector<int> kDealtCards = {};
+// the play stream as the board deals them; the tenth comes up as the board closes.
+const std::vector<int> kDealtCards = {6, 8, 7, 3, 2, 8, 0, 2, 7, 0};
 
 // The memory board: the large card sent away by a click, the small card of its picture
 // clicked; nine rounds. The first round waits for the fade into room 12, the board's start
@@ -110,6 +110,7 @@ const std::vector<int> kDealtCards = {};
 void addMemory(std::vector<Step>& steps) {
   static std::deque<std::string> names;  // the steps keep pointers into these
   const int rounds = std::min<int>(9, static_cast<int>(kDealtCards.size()));
+  if (rounds == 0) steps.push_back({20000, Act::Click, nullptr, 0.5f, 0.3f});
   for (int r = 0; r < rounds; ++r) {
     steps.push_back({r == 0 ? 12000 : 1500, Act::Click, nullptr, 0.5f, 0.3f});
     names.push_back("05_12_az_card" + std::to_string(kDealtCards[r] + 1) + "s");
@@ -158,10 +159,10 @@ const std::vector<Step> kToThePills = {
 
 // The pills board's deal in this replay: each pill's place, pill 1 first; and the pill
 // clicked for each cup (from 0), the first on the table of the kind the cup asks for.
-const std::vector<int> kDealtPillPlaces = {};
-const std::vector<int> kPillClicks = {};
+const std::vector<int> kDealtPillPlaces = {6, 16, 13, 14, 4, 3, 12, 5, 0, 11, 8, 19, 7, 18, 9, 15, 1, 10, 2, 17};
+const std::vector<int> kPillClicks = {0, 12, 4, 1, 13, 5, 16, 2, 17, 6, 7, 18, 8, 9, 3, 19, 10, 11, 14, 15};
 // The kinds the cups ask for, one a pill.
-const std::vector<int> kDealtPillKinds = {};
+const std::vector<int> kDealtPillKinds = {0, 3, 1, 0, 3, 1, 4, 0, 4, 1, 1, 4, 2, 2, 0, 4, 2, 2, 3, 3};
 
 void addPills(std::vector<Step>& steps) {
   static std::deque<std::string> names;  // the steps keep pointers into these
@@ -208,7 +209,8 @@ const std::vector<Step> kToTheSigns = {
     {5000, Act::Click, "05_10_az_fan_04"},
     {500, Act::Click, "05_10_az_fan_05"},
     {500, Act::Click, "05_10_az_fan_06"},
-    item(2000, 0, 4),
+    // The fans fly into the panel first.
+    item(5000, 0, 4),
     {500, Act::Click, "05_10_az_grating"},
     item(2000, 0, 3),
     {500, Act::Click, "05_10_az_grating"},
@@ -257,7 +259,10 @@ std::vector<Step> chapterSteps() {
   if (kDealtCards.empty()) return steps;
   steps.insert(steps.end(), kToThePills.begin(), kToThePills.end());
   addPills(steps);
-  if (kPillClicks.empty()) return steps;
+  if (kPillClicks.empty()) {
+    steps.push_back({20000, Act::Click, nullptr, 0.5f, 0.3f});
+    return steps;
+  }
   steps.insert(steps.end(), kToTheSigns.begin(), kToTheSigns.end());
   const std::vector<Step> signs = signsSteps(8000);  // the walk to the computer and the fade
   steps.insert(steps.end(), signs.begin(), signs.end());
