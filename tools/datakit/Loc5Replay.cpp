@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "Kit.h"
-#include "LocRows.h"
 #include "Loc5Signs.h"
 #include "Loc5SignsDeal.h"
+#include "LocRows.h"
 #include "Replays.h"
 #include "sc-hdr/tables/Pills.h"
 
@@ -28,7 +28,9 @@ using replay::Act;
 using replay::Step;
 
 // A click on ready item `k` of `ready` on the panel.
-Step item(int wait, int k, int ready) { return {wait, Act::Click, nullptr, replay::readyItemX(k, ready), replay::kReadyItemY}; }
+Step item(int wait, int k, int ready) {
+  return {wait, Act::Click, nullptr, replay::readyItemX(k, ready), replay::kReadyItemY};
+}
 
 // The door phone rings twice; the books of rooms 02 and 03, the key and the coins; the coins
 // to the counter, the books to the door; the psychologist's first words and the cards of
@@ -166,15 +168,15 @@ const std::vector<int> kDealtPillKinds = {0, 3, 1, 0, 3, 1, 4, 0, 4, 1, 1, 4, 2,
 
 void addPills(std::vector<Step>& steps) {
   static std::deque<std::string> names;  // the steps keep pointers into these
-  int wait = 8000;  // the walk to the table, the fade into room 13 and the first cup
+  int wait = 8000;                       // the walk to the table, the fade into room 13 and the first cup
   for (size_t c = 0; c < kPillClicks.size() && !kDealtPillPlaces.empty(); ++c) {
     const int pill = kPillClicks[c];
     const PillPlace& at = kPillPlaces[kDealtPillPlaces[static_cast<size_t>(pill)]];
     names.push_back("05_13_pill_" + twoDigits(pill + 1));
     float x = 0, y = 0;
     boardView(13, at.x, at.z, x, y);
-    steps.push_back({wait, Act::Click, names.back().c_str(), std::round(x * 100) / 100, std::round(y * 100) / 100,
-                     true});
+    steps.push_back(
+        {wait, Act::Click, names.back().c_str(), std::round(x * 100) / 100, std::round(y * 100) / 100, true});
     wait = 1500;  // the pill's flight, the cup's sinking and the next cup's rise
   }
 }
@@ -242,14 +244,10 @@ const std::vector<Step> kToTheSigns = {
 // coffee pot of room 10 to her (the first of the three ready items); her last words, and the
 // ride of room 20 plays itself.
 const std::vector<Step> kToTheRide = {
-    {25000, Act::Click, "05_08_way_09"},
-    {5000, Act::Click, "05_09_az_coffe"},
-    {500, Act::Click, "05_09_az_sugar"},
-    {1000, Act::Click, "05_09_exit_08"},
-    {4000, Act::Click, "05_08_way_10"},
-    {5000, Act::Click, "05_10_az_coffee"},
-    {1000, Act::Click, "05_10_exit_08"},
-    item(4000, 0, 3),
+    {25000, Act::Click, "05_08_way_09"}, {5000, Act::Click, "05_09_az_coffe"},
+    {500, Act::Click, "05_09_az_sugar"}, {1000, Act::Click, "05_09_exit_08"},
+    {4000, Act::Click, "05_08_way_10"},  {5000, Act::Click, "05_10_az_coffee"},
+    {1000, Act::Click, "05_10_exit_08"}, item(4000, 0, 3),
     {500, Act::Click, "05_08_az_mom"},
 };
 

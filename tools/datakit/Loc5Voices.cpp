@@ -17,7 +17,7 @@ constexpr int kLoc = 5;
 constexpr int kSharedCommentsLast = 10004;
 
 const char* const kLines[] = {"The door phone again.", "Whose engine is that?", "Tea, and more tea.",
-                              "The box is locked.",    "Mother will know.",      "I should look around."};
+                              "The box is locked.",    "Mother will know.",     "I should look around."};
 
 bool ownVoice(int id) { return id > kSharedCommentsLast; }
 
@@ -31,8 +31,7 @@ Part voices() {
     for (const VoiceRange& r : dialogVoices(kLoc))
       for (int id = r.first; id <= r.last; ++id)
         if (ownVoice(id)) writeVoiceWithLevels(folder + "/" + std::to_string(id) + ".ogg", 0.2, 360, 0.0);
-    for (int n = 1; n <= 16; ++n)
-      writeToneOgg(folder + "/05_" + twoDigits(n) + ".ogg", 0.5, 520.0 + 15.0 * n, 0.3f);
+    for (int n = 1; n <= 16; ++n) writeToneOgg(folder + "/05_" + twoDigits(n) + ".ogg", 0.5, 520.0 + 15.0 * n, 0.3f);
   };
   return p;
 }

@@ -33,7 +33,8 @@ void addPiece(std::vector<Row>& rows, int room, const std::string& name, float x
                   box(middle(room) + x, 250, z, 0.2f, 0.2f, 0.2f)});
   Pose at = zoneAt(middle(room) + x);
   at.z = z;
-  rows.push_back({keep(prefix(room) + "az_" + name), In::Dyn, room, "", "00_box.mesh", nullptr, "00_click_task.sc", "", at});
+  rows.push_back(
+      {keep(prefix(room) + "az_" + name), In::Dyn, room, "", "00_box.mesh", nullptr, "00_click_task.sc", "", at});
 }
 
 // The pieces of a room, spread evenly across its view at height `z`.
@@ -56,8 +57,7 @@ void addCover(std::vector<Row>& rows, int room, const char* name, const char* pi
     if (under == r.object) x = r.pose.x, z = r.pose.z;
   rows.push_back(
       {keep(object), In::Dyn, room, "", "00_box.mesh", nullptr, nullptr, "", box(x, 150, z, 0.3f, 0.1f, 0.3f)});
-  rows.push_back({keep(prefix(room) + "az_" + name), In::Dyn, room, "", "00_box.mesh", nullptr,
-                  "00_move_side_zone.sc",
+  rows.push_back({keep(prefix(room) + "az_" + name), In::Dyn, room, "", "00_box.mesh", nullptr, "00_move_side_zone.sc",
                   keep("cur_cam=1;no_hide=0;time=1;open_obj_00_name=" + under +
                        ";move_parts_num=1;move_obj_00=" + object + ";move_obj_00_x=60;start_obj_00=0;end_obj_00=1"),
                   box(x, -60, z, 0.45f, 0.45f, 0.45f)});
@@ -65,9 +65,7 @@ void addCover(std::vector<Row>& rows, int room, const char* name, const char* pi
 
 // A walk zone of room `from` on to room `to`, on the line of the room exits at x from the
 // room's middle.
-Row way(int from, int to, float x) {
-  return wayOn(keep(prefix(from) + "way_" + twoDigits(to)), from, to, x);
-}
+Row way(int from, int to, float x) { return wayOn(keep(prefix(from) + "way_" + twoDigits(to)), from, to, x); }
 // The exit of room `from` back to room `to`, left of the room's middle.
 Row exitTo(int from, int to) {
   Row r = roomExit(keep(prefix(from) + "exit_" + twoDigits(to)), from, to);
@@ -130,12 +128,13 @@ Part world() {
                                       {"05_05_engine_02", 5, -100},
                                       {"05_05_engine_03", 5, 0},
                                       {"05_06_engine_01", 6, 0}})
-    rows.push_back({name, In::Dyn, room, "", "00_box.mesh", nullptr, nullptr, "", box(roomX(room) + x, 300, 40, 0.2f, 0.2f, 0.2f)});
+    rows.push_back({name, In::Dyn, room, "", "00_box.mesh", nullptr, nullptr, "",
+                    box(roomX(room) + x, 300, 40, 0.2f, 0.2f, 0.2f)});
   // Room 08's grating (its zone is the zones' part's); rooms 09 to 11: the fans, the
   // screwdriver, the screws (one under the paper), the disks (three under the recipe, the cup
   // and the frame), the coffee pot, the coffee and the sugar.
-  rows.push_back({"05_08_grating", In::Dyn, 8, "", "00_box.mesh", nullptr, nullptr, "",
-                  box(roomX(8), 250, 40, 0.2f, 0.2f, 0.2f)});
+  rows.push_back(
+      {"05_08_grating", In::Dyn, 8, "", "00_box.mesh", nullptr, nullptr, "", box(roomX(8), 250, 40, 0.2f, 0.2f, 0.2f)});
   addPieces(rows, 9, {"fan_01", "fan_02", "screw_01", "screw_02", "coffe"}, 130);
   addPieces(rows, 9, {"disk_01", "disk_02", "disk_03", "sugar"}, 220);
   addCover(rows, 9, "reciepe", "disk_01");

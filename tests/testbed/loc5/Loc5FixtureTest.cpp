@@ -4,8 +4,8 @@
 // missing object. Real Ogre with the GL render system in a real X window.
 #include "GameRunner.h"
 #include "Loc1Menu.h"
-#include "LocNames.h"
 #include "Loc5Replays.h"
+#include "LocNames.h"
 #include "LocStart.h"
 #include "TestSupport.h"
 #include "services/ObjectServices.h"
@@ -81,10 +81,10 @@ TEST(Loc5Fixture, ANewGameOfTheChapterFindsEveryObject) {
   EXPECT_EQ(tb::chapterProblems(log, loc5::kExpectedLookups), "");
   // The pieces shown again alone, their zones hidden; the zones the scenario hides alone;
   // the coins, which it leaves as they are.
-  const std::vector<std::pair<const char*, bool>> shown = {
-      {"05_02_psybook_01", true}, {"05_02_az_psybook_01", false}, {"05_09_disk_01", true},
-      {"05_09_az_disk_01", false}, {"05_05_az_card_03", false},   {"05_05_az_card_01", true},
-      {"05_03_az_coin_01", true},  {"05_04_engine_n_01", false}};
+  const std::vector<std::pair<const char*, bool>> shown = {{"05_02_psybook_01", true},  {"05_02_az_psybook_01", false},
+                                                           {"05_09_disk_01", true},     {"05_09_az_disk_01", false},
+                                                           {"05_05_az_card_03", false}, {"05_05_az_card_01", true},
+                                                           {"05_03_az_coin_01", true},  {"05_04_engine_n_01", false}};
   for (const auto& [name, visible] : shown) {
     ASSERT_NE(Runner::handle(name), 0) << name;
     EXPECT_EQ(ObjectServices::isObjVisible(Runner::handle(name)) != 0, visible) << name;

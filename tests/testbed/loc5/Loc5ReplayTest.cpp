@@ -9,10 +9,10 @@
 #include "../loc2/Loc2Replays.h"
 #include "Loc1Replays.h"
 #include "Loc5Replays.h"
+#include "Loc5SignsDeal.h"
 #include "app/GameApp.h"
 #include "input/EventRecorder.h"
 #include "input/InputManager.h"
-#include "Loc5SignsDeal.h"
 #include "sc-hdr/05_12_base.h"
 #include "sc-hdr/05_13_base.h"
 #include "sc-hdr/05_14_base.h"
@@ -22,8 +22,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <map>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -128,8 +128,8 @@ std::vector<int> signsDeal() {
   std::vector<int> deal;
   for (int g = 0; g < board.stripCount; ++g) {
     const auto& s = board.strips[g];
-    for (float v : {static_cast<float>(s.first), static_cast<float>(s.size), board.signPos[s.first].x,
-                    board.signPos[s.first].z})
+    for (float v :
+         {static_cast<float>(s.first), static_cast<float>(s.size), board.signPos[s.first].x, board.signPos[s.first].z})
       deal.push_back(static_cast<int>(v));
   }
   return deal;
