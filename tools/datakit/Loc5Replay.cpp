@@ -291,6 +291,9 @@ Part chapter() {
     const replay::Placer place = roomPlacer(5, rows);
     writeText(folder + "/loc5_chapter1.game.env", replay::gameEnv(chapterSteps(), place));
     writeText(folder + "/loc5_chapter1.deals", deals());
+    // The same after the main menu's Continue with the profile of the chapter's first save
+    // (its first task, which runs before any step of the player).
+    writeText(folder + "/loc5_continue.game.env", replay::gameEnv(replay::afterContinue(chapterSteps()), place));
   };
   return p;
 }
