@@ -9,21 +9,14 @@
 #include "../loc2/Loc2Replays.h"
 #include "Loc1Replays.h"
 #include "Loc5Replays.h"
-#include "Loc5SignsDeal.h"
 #include "app/GameApp.h"
 #include "input/EventRecorder.h"
 #include "input/InputManager.h"
-#include "sc-hdr/05_12_base.h"
-#include "sc-hdr/05_13_base.h"
-#include "sc-hdr/05_14_base.h"
-#include "services/ObjectServices.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <iostream>
-#include <map>
 #include <string>
 #include <vector>
 
