@@ -1,0 +1,45 @@
+// Location 4's third chapter as its tests start it and judge it: the game variables of a
+// game that location 2's last ride has brought to location 4 at story step 82, the dialogs the
+// chapter plays in the story's order, and what its end leaves.
+#pragma once
+
+#include "GameRunner.h"
+#include "Loc1Menu.h"
+#include "LocStart.h"
+
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace loc4 {
+
+// Location 4, room 02, at story step 82, not restored: the scenario hides and shows the
+// chapter's objects. The earlier chapters leave nothing else that this one reads: the light
+// of rooms 02 to 06 comes with the story step. The profile's name is a game variable as the
+// menu's load leaves it.
+inline std::map<std::string, std::string> chapter3StartVars() {
+  std::map<std::string, std::string> vars = tb::locStartVars(4, 2, 82, "100");
+  vars["opt.load_from_save"] = "0";
+  vars["var.name"] = tb::kReadyProfileName;
+  return vars;
+}
+
+// The dialogs the log shows ("-------dialog N" of the dialog player), in order.
+inline std::vector<int> dialogsIn(const std::string& log) {
+  std::vector<int> ids;
+  const std::string head = "\n-------dialog ";
+  for (size_t at = log.find(head); at != std::string::npos; at = log.find(head, at + 1))
+    ids.push_back(std::atoi(log.c_str() + at + head.size()));
+  return ids;
+}
+
+// The chapter's dialogs: the director's three talks, the comment on the refused way up, the
+// director's scene, the finale's five and its two after the credits.
+inline const std::vector<int> kChapter3Dialogs = {4024, 4025, 4026, 4042, 4027, 4028, 4029, 4030, 4031,
+                                                  4032, 4033, 4034, 4035, 4036, 4037, 4038, 4039, 4040,
+                                                  4041, 4043, 4045, 4044, 4046, 4047, 4053, 4054};
+
+inline const char* const kMenuLoaded = "Scene 00_interface_start.scene loaded";
+
+}  // namespace loc4
