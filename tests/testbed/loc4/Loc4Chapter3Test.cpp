@@ -43,8 +43,6 @@ TEST(Loc4Chapter3, TheReplayPlaysTheChapterToTheMenuAfterTheCredits) {
   ASSERT_TRUE(g_app.input->player->playing());
 
   ASSERT_TRUE(loc2::playToTheEnd(900)) << where();
-  Runner::frames(framesFor(60));
-  std::cout << where() << "\n" << tb::chapterProblems(Runner::log(), loc2::kTutorialLookups);
   ASSERT_TRUE(Runner::framesUntil(
       [] {
         const std::string log = Runner::log();
@@ -54,6 +52,7 @@ TEST(Loc4Chapter3, TheReplayPlaysTheChapterToTheMenuAfterTheCredits) {
       << where();
   const std::string log = Runner::log();
   EXPECT_EQ(loc4::dialogsIn(log), loc4::kChapter3Dialogs);
+  EXPECT_EQ(tb::roomMoves(log), loc4::kChapter3Moves);
   // The way up refused with empty hands, reported, then opened with the ladder.
   EXPECT_EQ(Runner::var("04_03_ladder_clicked"), 1);
   EXPECT_EQ(Runner::var("04_03_ladder"), 1);
