@@ -1,38 +1,19 @@
-// Location 4's third chapter as its tests start it and judge it: the game variables of a
-// game that location 2's last ride has brought to location 4 at story step 82, the dialogs the
-// chapter plays in the story's order, and what its end leaves.
+// Location 4's third chapter as its tests start it and judge it: the dialogs the chapter plays
+// in the story's order, the room moves it makes, and the menu scene its end returns to.
 #pragma once
 
-#include "GameRunner.h"
-#include "Loc1Menu.h"
-#include "LocStart.h"
+#include "Loc4Replays.h"
 
-#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace loc4 {
 
-// Location 4, room 02, at story step 82, not restored: the scenario hides and shows the
-// chapter's objects. The earlier chapters leave nothing else that this one reads: the light
-// of rooms 02 to 06 comes with the story step. The profile's name is a game variable as the
-// menu's load leaves it.
-inline std::map<std::string, std::string> chapter3StartVars() {
-  std::map<std::string, std::string> vars = tb::locStartVars(4, 2, 82, "100");
-  vars["opt.load_from_save"] = "0";
-  vars["var.name"] = tb::kReadyProfileName;
-  return vars;
-}
-
-// The dialogs the log shows ("-------dialog N" of the dialog player), in order.
-inline std::vector<int> dialogsIn(const std::string& log) {
-  std::vector<int> ids;
-  const std::string head = "\n-------dialog ";
-  for (size_t at = log.find(head); at != std::string::npos; at = log.find(head, at + 1))
-    ids.push_back(std::atoi(log.c_str() + at + head.size()));
-  return ids;
-}
+// Location 4 at story step 82, where location 2's last ride leaves the story: a new game's
+// state, the camera manager's start in room 02. The earlier chapters leave nothing else that
+// this one reads: the light of rooms 02 to 06 comes with the story step.
+inline std::map<std::string, std::string> chapter3StartVars() { return chapterStartVars(82); }
 
 // The chapter's dialogs: the director's three talks, the comment on the refused way up, the
 // director's scene, the finale's five and its two after the credits.

@@ -10,7 +10,6 @@
 #include "Loc1Replays.h"
 #include "Loc4Chapter3.h"
 #include "TestSupport.h"
-#include "loc2/Loc2Replays.h"
 
 #include <gtest/gtest.h>
 
@@ -65,18 +64,18 @@ TEST(Loc4Chapter3Game, TheGameBinaryContinuesTheChapterFromItsFirstSaveToTheMenu
                     << (text.find(kLoc4Loaded) != std::string::npos ? "loaded" : "did not load")
                     << ", the menu scene after it " << (backAtMenu() ? "loaded" : "did not load")
                     << ", the save holds game_progress \"" << tb::savedValue(dir.path(), "game_progress")
-                    << "\"; the dialogs were " << ::testing::PrintToString(loc4::dialogsIn(text)) << ", the room moves "
-                    << ::testing::PrintToString(tb::roomMoves(text));
+                    << "\"; the dialogs were " << ::testing::PrintToString(tb::dialogsIn(text, loc4::kChapter3Dialogs))
+                    << ", the room moves " << ::testing::PrintToString(tb::roomMoves(text));
   // Continue: the menu asked the loader for the saved location 4, restored.
   EXPECT_NE(text.find("Message 7 (1004) in script 00_loader.sc"), std::string::npos);
-  EXPECT_EQ(loc4::dialogsIn(text), loc4::kChapter3Dialogs);
+  EXPECT_EQ(tb::dialogsIn(text, loc4::kChapter3Dialogs), loc4::kChapter3Dialogs);
   EXPECT_EQ(tb::roomMoves(text), loc4::kChapter3Moves);
   for (const char* key : {"04_08_lamps", "04_03_ladder", "04_02_guypos"})
     EXPECT_EQ(tb::savedValue(dir.path(), key), "1") << key;
   EXPECT_EQ(text.find("Event player can't found"), std::string::npos);
   EXPECT_EQ(text.find("Event player gives up"), std::string::npos);
   EXPECT_EQ(text.find("Exception in script"), std::string::npos);
-  EXPECT_EQ(tb::chapterProblems(text, loc2::kTutorialLookups), "");
+  EXPECT_EQ(tb::chapterProblems(text, tb::kTutorialLookups), "");
   kt::closeWindow(win);
   EXPECT_TRUE(game->wait(30s));
 }

@@ -11,29 +11,27 @@
 #include "app/GameApp.h"
 #include "input/EventRecorder.h"
 #include "input/InputManager.h"
-#include "loc2/Loc2Replays.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
 namespace {
 
-using loc2::framesFor;
-using loc2::Runner;
+using tb::framesFor;
+using Runner = tb::GameRunner;
 
 std::string where() {
   return "main thread at task " + std::to_string(Runner::var("thread_00_cur__TASK")) + " in room " +
          std::to_string(Runner::var("cur_room")) + " at progress " + std::to_string(Runner::var("game_progress")) +
-         ", dialogs " + ::testing::PrintToString(loc4::dialogsIn(Runner::log())) + ", room moves " +
-         ::testing::PrintToString(tb::roomMoves(Runner::log()));
+         ", dialogs " + ::testing::PrintToString(tb::dialogsIn(Runner::log(), loc4::kChapter3Dialogs)) +
+         ", room moves " + ::testing::PrintToString(tb::roomMoves(Runner::log()));
 }
 
 TEST(Loc4Chapter3, TheReplayPlaysTheChapterToTheMenuAfterTheCredits) {
-  if (const char* ms = std::getenv("KRO_REPLAY_FRAME_MS")) Runner::setFrameSeconds(std::strtof(ms, nullptr) / 1000);
+  loc4::frameLengthFromEnvironment();
   ASSERT_GT(Runner::frameSeconds(), 0.0f);
   std::cout << "frames of " << Runner::frameSeconds() * 1000 << " ms\n";
   kt::TempDir dir("loc4_chapter3");
@@ -42,16 +40,17 @@ TEST(Loc4Chapter3, TheReplayPlaysTheChapterToTheMenuAfterTheCredits) {
   ASSERT_NE(g_app.input->player, nullptr);
   ASSERT_TRUE(g_app.input->player->playing());
 
-  ASSERT_TRUE(loc2::playToTheEnd(900)) << where();
+  ASSERT_TRUE(tb::playToTheEnd(900)) << where();
   ASSERT_TRUE(Runner::framesUntil(
       [] {
         const std::string log = Runner::log();
         return log.find(loc4::kMenuLoaded, log.find("Message 7 (101) in script 00_interface.sc")) != std::string::npos;
       },
       framesFor(180)))
-      << where();
+      << where() << "\nthe log's tail:\n"
+      << tb::logTail(Runner::log(), 40);
   const std::string log = Runner::log();
-  EXPECT_EQ(loc4::dialogsIn(log), loc4::kChapter3Dialogs);
+  EXPECT_EQ(tb::dialogsIn(log, loc4::kChapter3Dialogs), loc4::kChapter3Dialogs);
   EXPECT_EQ(tb::roomMoves(log), loc4::kChapter3Moves);
   // The way up refused with empty hands, reported, then opened with the ladder.
   EXPECT_EQ(Runner::var("04_03_ladder_clicked"), 1);
@@ -64,7 +63,7 @@ TEST(Loc4Chapter3, TheReplayPlaysTheChapterToTheMenuAfterTheCredits) {
 
   EXPECT_EQ(log.find("Event player can't found"), std::string::npos);
   EXPECT_EQ(log.find("Exception in script"), std::string::npos);
-  EXPECT_EQ(tb::chapterProblems(log, loc2::kTutorialLookups), "");
+  EXPECT_EQ(tb::chapterProblems(log, tb::kTutorialLookups), "");
 }
 
 }  // namespace
