@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <sstream>
+#include <thread>
 
 namespace chain {
 
@@ -69,12 +70,41 @@ std::string firstSaveProblem(const FirstSave& want, const FirstSave& got) {
   return "the first save holds " + firstSaveText(shown) + ", the chapter's own start saves " + firstSaveText(want);
 }
 
+// Polls `pred` every fifth of a second (it reads the game's log and profile) until it holds or
+// `timeout` has passed.
+template <class Pred>
+bool pollUntil(Pred pred, std::chrono::milliseconds timeout) {
+  const auto end = Clock::now() + timeout;
+  while (Clock::now() < end) {
+    if (pred()) return true;
+    std::this_thread::sleep_for(200ms);
+  }
+  return pred();
+}
+
 std::string loadLine(int location) { return "Scene 0" + std::to_string(location) + "_location_start.scene loaded"; }
 
 const char* const kMenuLoaded = "Scene 00_interface_start.scene loaded";
 
 // Whether the log holds the link's end: the load of the next location; for the last link the
 // menu scene loaded again after the location's (the credits over).
+// The game variables that the chapter's own start sets and `saved` (the chain's first save of
+// the link) does not hold, each as " name: the own start's value, the chain's"; where the hero
+// stands at the save is the chain's own.
+std::string notGiven(const Link& link, const VarMap& saved) {
+  if (!link.ownStart) return "";
+  std::string out;
+  for (const auto& [key, value] : link.ownStart()) {
+    if (key.rfind("var.", 0) != 0) continue;
+    const std::string name = key.substr(4);
+    if (name == "cur_room" || name == "cur_cam") continue;
+    auto it = saved.find(name);
+    const std::string got = it == saved.end() ? "none" : it->second;
+    if (got != value) out += " " + name + ": " + value + ", " + got + ";";
+  }
+  return out;
+}
+
 bool endLogged(const std::string& log, int nextLocation) {
   if (nextLocation != 0) return log.find(loadLine(nextLocation)) != std::string::npos;
   const size_t location = log.find("_location_start.scene loaded");
@@ -221,42 +251,52 @@ std::string Runner::nameEntry() {
 std::string Runner::playLink(const Link& link, const Link* next, const Profile& before, LinkRun& run) {
   kt::copyFile(m_dir + "/00_interface_start.scene", m_dir + "/start.scene");
   std::string replay = kt::readFile(m_dir + "/" + link.replay);
-  if (next) replay = withClickAfter(replay, link.rideMs);
+  const bool handOver = link.nextLocation != 0 && (next || m_handOverAtTheEnd);
+  if (handOver) replay = withClickAfter(replay, link.rideMs);
   kt::writeFile(m_dir + "/game.env", replay);
   Game game;
   if (!game.start(m_dir, {"-log", "-play"})) return std::string("link ") + link.name + ": no game window";
 
-  // A link that starts a new game writes its first save itself: the first save after the
-  // name entry's.
-  Profile first = before;
-  bool haveFirst = link.start == Start::Continue;
+  // Every save the link writes, in turn (saves come seconds apart, between the player's
+  // steps). A link that starts a new game writes its first save itself: the first save after
+  // the name entry's.
+  std::vector<Profile> saves;
   const std::string end = link.nextLocation ? loadLine(link.nextLocation) : "the menu after the credits";
   const auto done = [&] {
     Profile p;
     const bool read = readProfile(m_dir, p).empty();
-    if (!haveFirst && read && p.bytes != before.bytes) {
-      first = p;
-      haveFirst = true;
-    }
-    if (tb::gameLog(m_dir).find("Event player gives up") != std::string::npos) return true;
-    if (!read || !endLogged(tb::gameLog(m_dir), link.nextLocation)) return false;
+    if (read && p.bytes != (saves.empty() ? before.bytes : saves.back().bytes)) saves.push_back(p);
+    const std::string log = tb::gameLog(m_dir);
+    if (log.find("Event player gives up") != std::string::npos) return true;
+    if (!read || !endLogged(log, link.nextLocation)) return false;
     const FirstSave s = firstSaveOf(p.saved);
-    if (next) return s.location == next->firstSave.location;
-    return link.nextLocation != 0 || s.progress == link.endProgress;
+    if (handOver) return s.location == link.nextLocation;
+    return link.nextLocation != 0 || s.progress == link.lastProgress;
   };
-  const bool ended = kt::waitUntil(done, left());
+  const bool ended = pollUntil(done, left());
   const std::string log = tb::gameLog(m_dir);
   if (!game.close()) run.failures.push_back("the game did not end when its window was closed");
   keepLog(link.name);
 
-  if (!haveFirst) {
+  const Profile* first = link.start == Start::Continue ? &before : saves.empty() ? nullptr : &saves.front();
+  if (!first) {
     run.failures.push_back("no first save");
   } else {
-    run.firstSave = firstSaveText(firstSaveOf(first.saved));
-    const std::string wrong = firstSaveProblem(link.firstSave, firstSaveOf(first.saved));
+    run.firstSave = firstSaveText(firstSaveOf(first->saved));
+    const std::string wrong = firstSaveProblem(link.firstSave, firstSaveOf(first->saved));
     if (!wrong.empty()) run.failures.push_back(wrong);
   }
+  // The chapter's last save in its own location: the step its own test's last save holds.
+  int last = kNoProgress;
+  for (const Profile& p : saves)
+    if (firstSaveOf(p.saved).location == link.firstSave.location) last = firstSaveOf(p.saved).progress;
+  if (link.start == Start::Continue && saves.empty()) last = link.firstSave.progress;
+  if (ended && last != link.lastProgress)
+    run.failures.push_back("its last save holds progress " + std::to_string(last) + ", its own test's " +
+                           std::to_string(link.lastProgress));
   if (link.start == Start::Continue) {
+    const std::string missing = notGiven(link, before.saved);
+    if (!missing.empty()) run.failures.push_back("its own start sets what the chain does not give:" + missing);
     // Continue: the menu asked the loader for the saved location, restored.
     const std::string restore = "Message 7 (100" + std::to_string(link.firstSave.location) + ") in script 00_loader.sc";
     if (log.find(restore) == std::string::npos)
@@ -274,9 +314,12 @@ std::string Runner::playLink(const Link& link, const Link* next, const Profile& 
     const std::string read = readProfile(m_dir, p);
     const std::string saved = read.empty() ? firstSaveText(firstSaveOf(p.saved)) : read;
     return std::string("link ") + link.name + " did not reach its end (" + end +
-           (next ? std::string(", then ") + next->name + "'s first save" : std::string()) +
-           "): " + (endLogged(log, link.nextLocation) ? "logged" : "not logged") + "; the profile holds " + saved +
-           "; room moves " + ::testing::PrintToString(tb::roomMoves(log));
+           (handOver ? ", then the next chapter's first save there" : "") +
+           "): " + (endLogged(log, link.nextLocation) ? "logged" : "not logged") +
+           (handOver && endLogged(log, link.nextLocation)
+                ? " (if the loading window still waits, the click came before it: the row's rideMs)"
+                : "") +
+           "; the profile holds " + saved + "; room moves " + ::testing::PrintToString(tb::roomMoves(log));
   }
   return "";
 }

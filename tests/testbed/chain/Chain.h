@@ -64,6 +64,11 @@ class Runner {
   // until its first save is written: "" then, else what went wrong.
   std::string ownStart(const Link& link);
 
+  // The last link hands over too: it clicks the next location's loading window and ends with
+  // the next chapter's first save, as when the next link follows (for a row whose next link
+  // has not landed: its ride's time, its hand-over).
+  void handOverAtTheEnd() { m_handOverAtTheEnd = true; }
+
   const std::vector<LinkRun>& runs() const { return m_runs; }
   // The links' wall times and first saves, a line each, and the chain's whole time.
   std::string report() const;
@@ -79,6 +84,7 @@ class Runner {
   std::chrono::steady_clock::time_point m_begin;
   std::vector<LinkRun> m_runs;
   double m_headSeconds = 0;
+  bool m_handOverAtTheEnd = false;
 };
 
 // The index of the link of that name in kLinks; kLinks.size() when there is none.

@@ -54,13 +54,15 @@ struct Link {
   const char* ownReplay;
   Vars (*ownStart)();
   // The end: the load of this location's start scene (0: the main menu after the credits,
-  // with endProgress in the profile).
+  // with lastProgress in the profile).
   int nextLocation;
   // Game-clock milliseconds after the replay's last record by which the next location's
   // loading window is up: a chain that goes on clicks it then, and the next chapter's first
   // save task writes the profile the next link continues.
   int rideMs;
-  int endProgress;
+  // The story step of the chapter's last save in its own location (what its own test's
+  // last save holds).
+  int lastProgress;
   FirstSave firstSave;
   // Problem lines the chapter's own tests expect in its log (see tb::chapterProblems).
   std::vector<std::string> expectedProblems;
@@ -86,69 +88,39 @@ inline std::vector<int> mainAt(int main, int threads) {
 // chapter sets one.
 constexpr int kNoProgress = -1;
 
-// The story's order. A row marked not available waits for its chapter's continue variant;
-// when it lands, its row gets its start, its checks and `true`.
+// The story's order, one row a link: name, the replay in the chain, its start, its own
+// replay and start, the location its ride loads (0: the menu after the credits), the ride's
+// milliseconds after the replay's last record, the progress of its last save, its first save {progress, location,
+// slots, tasks}, the problem lines its own tests expect, and whether it is available. A row marked not available waits
+// for its chapter's continue variant: when that lands, the row gets its own start, its ride, its first save
+// (chain_own_starts_tests prints what the own start saves) and `true`.
+// clang-format off
 inline const std::vector<Link> kLinks = {
-    {"loc1_chapter1",
-     "chapter1.game.env",
-     Start::NewGame,
-     "chapter1.game.env",
-     fromMenu,
-     3,
-     60000,
-     0,
-     {kNoProgress, 1, {{101, 1}}, mainAt(9, 8)},
-     kLoc1Expected,
-     true},
-    {"loc3", "loc3_continue.game.env", Start::Continue, "loc3.game.env", nullptr, 1, 0, 0, {}, {}, false},
-    {"loc1_chapter2",
-     "chapter2_continue.game.env",
-     Start::Continue,
-     "chapter2.game.env",
-     tb::chapter2StartVars,
-     2,
-     40000,
-     0,
-     {20, 1, {}, mainAt(4, 9)},
-     kLoc1Expected,
-     true},
-    {"loc2_chapter1",
-     "loc2_chapter1_continue.game.env",
-     Start::Continue,
-     "loc2_chapter1.game.env",
-     loc2Chapter1Start,
-     4,
-     60000,
-     0,
-     {25, 2, {}, mainAt(0, 29)},
-     loc2::kTutorialLookups,
-     true},
-    {"loc4_chapter1", "loc4_chapter1_continue.game.env", Start::Continue, "", nullptr, 1, 0, 0, {}, {}, false},
-    {"loc1_chapter3",
-     "chapter3_continue.game.env",
-     Start::Continue,
-     "chapter3.game.env",
-     loc1Chapter3Start,
-     4,
-     20000,
-     0,
-     {42, 1, {}, mainAt(0, 13)},
-     kLoc1Expected,
-     true},
-    {"loc4_chapter2", "loc4_chapter2_continue.game.env", Start::Continue, "", nullptr, 5, 0, 0, {}, {}, false},
-    {"loc5", "loc5_continue.game.env", Start::Continue, "", nullptr, 2, 0, 0, {}, {}, false},
-    {"loc2_chapter2",
-     "loc2_chapter2_continue.game.env",
-     Start::Continue,
-     "loc2_chapter2.game.env",
-     loc2::chapter2StartVars,
-     4,
-     60000,
-     0,
-     {80, 2, {{159, 1}, {160, 0}}, mainAt(3, 3)},
-     loc2::kTutorialLookups,
-     true},
-    {"loc4_chapter3", "loc4_chapter3_continue.game.env", Start::Continue, "", nullptr, 0, 0, 87, {}, {}, false},
+    {"loc1_chapter1", "chapter1.game.env", Start::NewGame, "chapter1.game.env", fromMenu,
+     3, 60000, 7, {kNoProgress, 1, {{101, 1}}, mainAt(9, 8)}, kLoc1Expected, true},
+    // Not yet available: location 3's replay.
+    {"loc3", "loc3_continue.game.env", Start::Continue, "", nullptr,
+     1, 0, 0, {}, {}, false},
+    {"loc1_chapter2", "chapter2_continue.game.env", Start::Continue, "chapter2.game.env", tb::chapter2StartVars,
+     2, 40000, 24, {20, 1, {}, mainAt(4, 9)}, kLoc1Expected, true},
+    {"loc2_chapter1", "loc2_chapter1_continue.game.env", Start::Continue, "loc2_chapter1.game.env", loc2Chapter1Start,
+     4, 60000, 28, {25, 2, {}, mainAt(0, 29)}, loc2::kTutorialLookups, true},
+    // Not yet available: location 4's first chapter.
+    {"loc4_chapter1", "loc4_chapter1_continue.game.env", Start::Continue, "", nullptr,
+     1, 0, 0, {}, {}, false},
+    {"loc1_chapter3", "chapter3_continue.game.env", Start::Continue, "chapter3.game.env", loc1Chapter3Start,
+     4, 20000, 44, {42, 1, {}, mainAt(0, 13)}, kLoc1Expected, true},
+    // Not yet available: location 4's second chapter, location 5.
+    {"loc4_chapter2", "loc4_chapter2_continue.game.env", Start::Continue, "", nullptr,
+     5, 0, 0, {}, {}, false},
+    {"loc5", "loc5_continue.game.env", Start::Continue, "", nullptr,
+     2, 0, 0, {}, {}, false},
+    {"loc2_chapter2", "loc2_chapter2_continue.game.env", Start::Continue, "loc2_chapter2.game.env", loc2::chapter2StartVars,
+     4, 60000, 80, {80, 2, {{159, 1}, {160, 0}}, mainAt(3, 3)}, loc2::kTutorialLookups, true},
+    // Not yet available: location 4's third chapter, the finale, the credits and the menu.
+    {"loc4_chapter3", "loc4_chapter3_continue.game.env", Start::Continue, "", nullptr,
+     0, 0, 87, {}, {}, false},
 };
+// clang-format on
 
 }  // namespace chain

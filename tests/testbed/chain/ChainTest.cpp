@@ -1,7 +1,8 @@
 // The game chained by its own saves: links of ChainLinks.h played in turn by the test build of
 // the game, each a process of its own on one user folder, each later one started through the
 // main menu's Continue from the profile the one before left. KRO_CHAIN_FROM and KRO_CHAIN_TO
-// name the first and the last link of the chain a run plays (KRO_CHAIN_SECONDS: its time);
+// name the first and the last link of the chain a run plays (KRO_CHAIN_SECONDS: its time;
+// KRO_CHAIN_HAND_OVER: the last link hands over to the next chapter's first save too);
 // KRO_CHAIN_OWN_STARTS plays each link's own start to its first save, against its row. Without
 // them only the table and the checks of a profile run, which start no game.
 #include "Chain.h"
@@ -39,7 +40,7 @@ TEST(ChainLinks, EachAvailableLinkStartsWhereTheOneBeforeEnds) {
   }
   EXPECT_EQ(chain::kLinks.front().start, chain::Start::NewGame);
   EXPECT_EQ(chain::kLinks.back().nextLocation, 0);
-  EXPECT_EQ(chain::kLinks.back().endProgress, 87);
+  EXPECT_EQ(chain::kLinks.back().lastProgress, 87);
 }
 
 // The click that hands a link over to the next comes after the replay's last record.
@@ -103,6 +104,7 @@ TEST(Chain, PlaysTheLinksInTurnFromTheProfilesTheyLeave) {
   ASSERT_LE(first, last);
   kt::TempDir dir("chain");
   chain::Runner runner(dir.path(), budget());
+  if (std::getenv("KRO_CHAIN_HAND_OVER")) runner.handOverAtTheEnd();
   const std::string stopped = runner.play(first, last);
   std::cout << runner.report();
   EXPECT_EQ(stopped, "");
