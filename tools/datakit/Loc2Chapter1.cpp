@@ -289,6 +289,10 @@ Part chapter1() {
     const std::vector<Row> rows = rowsOf(registeredParts(2));
     const replay::Placer place = roomPlacer(2, rows);
     writeText(folder + "/loc2_chapter1.game.env", replay::gameEnv(chapter1Steps(place), place));
+    // The same after the main menu's Continue with the profile of the chapter's first save
+    // (its first task, which runs before any step of the player).
+    writeText(folder + "/loc2_chapter1_continue.game.env",
+              replay::gameEnv(replay::afterContinue(chapter1Steps(place)), place));
     writeText(folder + "/loc2_chapter1.deals", deals());
   };
   return p;
