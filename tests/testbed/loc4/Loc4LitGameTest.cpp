@@ -102,9 +102,11 @@ TEST(Loc4LitGame, TheGamesScreenshotShowsRoomTwoLitAtStepFortyEight) {
   auto vars = tb::locStartVars(4, 2, 48);
   vars["var.thread_00_cur__TASK"] = "23";  // waiting in room 02 for the rival's zone
   // The start scene's objects are created before the set-up gives the story's variables:
-  // the location is loaded again, as after a location change, once they are set.
+  // the location is loaded again, as after a location change, once they are set. The start
+  // scene has no game interface, so that nothing of it starts the story before that load,
+  // whenever the start's fade ends.
   vars["send"] = "00_loader 1004";
-  tb::prepareFolderOn("loc1", dir.path(), vars);
+  tb::prepareFolderOn("loc1", dir.path(), vars, tb::leftOut("00_game_interface"));
   unsigned long win = 0;
   std::unique_ptr<kt::Process> game = tb::startGameBinary(dir.path(), {"-log", "-screens"}, win);
   ASSERT_TRUE(game) << "no game window";
