@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iostream>
 #include <map>
 #include <string>
 #include <vector>
@@ -179,8 +180,11 @@ inline void playToLocation2(const std::string& dir) {
   ASSERT_EQ(watch.problem, "");
   ASSERT_TRUE(loc2::playToTheEnd(1));
   // The mother's last words, and the ride of room 20, which ends in the load of location 2.
-  ASSERT_TRUE(tb::GameRunner::framesUntil(
-      [] { return tb::GameRunner::log().find("Scene 02_location_start.scene loaded") != std::string::npos; }, loc2::framesFor(120)))
+  const int rideMs = tb::msUntil(
+      [] { return tb::GameRunner::log().find("Scene 02_location_start.scene loaded") != std::string::npos; },
+      loc2::framesFor(120));
+  std::cout << "location 2 loaded " << rideMs << " ms of game clock after the replay's last record\n";
+  ASSERT_GE(rideMs, 0)
       << "main thread at task " << tb::GameRunner::var("thread_00_cur__TASK") << ", main_mom at task "
       << tb::GameRunner::var("thread_12_cur__TASK") << " in room " << tb::GameRunner::var("cur_room") << " at progress "
       << tb::GameRunner::var("game_progress") << "; dialogs " << loc2::layoutText(dialogsIn(tb::GameRunner::log()));
