@@ -251,6 +251,9 @@ const std::vector<Step> kToTheRide = {
     {500, Act::Click, "05_08_az_mom"},
 };
 
+// The chapter's steps. A board whose deal is not written yet ends them with a wait on it: the
+// chapter's test run with KRO_LOC5_DISCOVER set then tells that board's deal, drawn from the
+// play stream as the board would draw it, for the rows above.
 std::vector<Step> chapterSteps() {
   std::vector<Step> steps = kToTheMemory;
   addMemory(steps);

@@ -41,4 +41,26 @@ TEST(Loc5Chapter, TheReplayPlaysBothStoryLinesToLocation2) {
   loc5::playToLocation2(dir.path());
 }
 
+// A deal is checked as far as it has been dealt: a board that dealt the replay's first cards
+// so far is in step; one that dealt another card, or more rounds than the replay has, is told
+// with its name and both layouts.
+TEST(Loc5Deals, ADealIsCheckedAsFarAsItHasBeenDealt) {
+  struct Case {
+    std::vector<int> seen;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {{6}, ""},
+      {{6, 8, 7}, ""},
+      {{6, 9}, "05_12_base dealt 6 9, the replay was written for 6 8"},
+      {{6, 8, 7, 3}, "05_12_base dealt 6 8 7 3, the replay was written for 6 8 7"},
+  };
+  for (const Case& c : cases) {
+    loc5::DealWatch watch;
+    watch.expected["05_12_base"] = {6, 8, 7};
+    watch.check("05_12_base", c.seen);
+    EXPECT_EQ(watch.problem, c.problem) << loc2::layoutText(c.seen);
+  }
+}
+
 }  // namespace

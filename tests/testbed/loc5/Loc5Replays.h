@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iostream>
 #include <map>
 #include <string>
 #include <vector>
@@ -34,11 +35,12 @@ inline std::map<std::string, std::string> chapterStartVars() {
 }
 
 // The lines every start of the location logs that are not faults: the tutorial looks up
-// location 1's plate and papers wherever it is created, and the zones' fixture keeps a zone
-// that names no engine (for the engine zone's own test).
+// location 1's plate and papers wherever it is created, and the zones' fixture keeps two
+// zones that name no engine (for the engine zone's own tests).
 inline const std::vector<std::string> kExpectedLookups = {
     "Can't find object [01_03_az_plate] by name!", "Can't find object [01_05_az_papers] by name!",
-    "[05_05_az_engine_x]: engine_index 7 is not an engine (1 to 5), the zone does nothing"};
+    "[05_05_az_engine_x]: engine_index 7 is not an engine (1 to 5), the zone does nothing",
+    "[05_05_az_engine_none]: engine_index 0 is not an engine (1 to 5), the zone does nothing"};
 
 // The dialogs that the dialog player started, in their order ("\n-------dialog %d\n").
 inline std::vector<int> dialogsIn(const std::string& log) {
@@ -178,8 +180,11 @@ inline void playToLocation2(const std::string& dir) {
   ASSERT_EQ(watch.problem, "");
   ASSERT_TRUE(loc2::playToTheEnd(1));
   // The mother's last words, and the ride of room 20, which ends in the load of location 2.
-  ASSERT_TRUE(tb::GameRunner::framesUntil(
-      [] { return tb::GameRunner::log().find("Scene 02_location_start.scene loaded") != std::string::npos; }, loc2::framesFor(120)))
+  const int rideMs = tb::msUntil(
+      [] { return tb::GameRunner::log().find("Scene 02_location_start.scene loaded") != std::string::npos; },
+      loc2::framesFor(120));
+  std::cout << "location 2 loaded " << rideMs << " ms of game clock after the replay's last record\n";
+  ASSERT_GE(rideMs, 0)
       << "main thread at task " << tb::GameRunner::var("thread_00_cur__TASK") << ", main_mom at task "
       << tb::GameRunner::var("thread_12_cur__TASK") << " in room " << tb::GameRunner::var("cur_room") << " at progress "
       << tb::GameRunner::var("game_progress") << "; dialogs " << loc2::layoutText(dialogsIn(tb::GameRunner::log()));
