@@ -27,58 +27,15 @@ Row inRoom02(Row r) {
   return r;
 }
 
-// A piece of the story, "02_RR_name", x from its room's middle: a small box, and its pick
-// zone "02_RR_az_name" in front of it on the click task, which the game interface's pick
-// task hears.
-void addPiece(std::vector<Row>& rows, int room, const char* name, float x, float z) {
-  const std::string object = "02_" + twoDigits(room) + "_" + name;
-  const std::string zone = "02_" + twoDigits(room) + "_az_" + name;
-  rows.push_back({keep(object), In::Dyn, room, "", "00_box.mesh", nullptr, nullptr, "",
-                  box(middle(room) + x, 250, z, 0.2f, 0.2f, 0.2f)});
-  Pose at = zoneAt(middle(room) + x);
-  at.z = z;
-  rows.push_back({keep(zone), In::Dyn, room, "", "00_box.mesh", nullptr, "00_click_task.sc", "", at});
+// The pieces of a room, spread evenly across its view at height `z`: each a small box
+// "02_RR_name" with its pick zone "02_RR_az_name" in front.
+void addPieces(std::vector<Row>& rows, int room, const std::vector<std::string>& names, float z = 40) {
+  loc::addPieces(rows, kLoc, room, middle(room), names, z);
 }
 
-// The pieces of a room, spread evenly across its view at height `z`.
-void addPieces(std::vector<Row>& rows, int room, const std::vector<const char*>& names, float z = 40) {
-  const float step = 480.0f / static_cast<float>(names.size());
-  float x = -240 + step / 2;
-  for (const char* n : names) {
-    addPiece(rows, room, n, x, z);
-    x += step;
-  }
-}
-
-// A cover "02_RR_name" over a piece of its room: its zone, in front of the piece's, slides the
-// cover aside, hides itself and shows the piece's zone "02_RR_az_piece".
+// A cover "02_RR_name" over a piece of its room, whose zone shows the piece's zone.
 void addCover(std::vector<Row>& rows, int room, const char* name, const char* piece) {
-  const std::string prefix = "02_" + twoDigits(room) + "_";
-  const std::string object = prefix + name;
-  const std::string zone = prefix + "az_" + name;
-  const std::string under = prefix + "az_" + piece;
-  float x = middle(room), z = 40;
-  for (const Row& r : rows)
-    if (under == r.object) x = r.pose.x, z = r.pose.z;
-  rows.push_back(
-      {keep(object), In::Dyn, room, "", "00_box.mesh", nullptr, nullptr, "", box(x, 150, z, 0.3f, 0.1f, 0.3f)});
-  rows.push_back({keep(zone), In::Dyn, room, "", "00_box.mesh", nullptr, "00_move_side_zone.sc",
-                  keep("cur_cam=1;no_hide=0;time=1;open_obj_00_name=" + under +
-                       ";move_parts_num=1;move_obj_00=" + object + ";move_obj_00_x=60;start_obj_00=0;end_obj_00=1"),
-                  box(x, -60, z, 0.45f, 0.45f, 0.45f)});
-}
-
-// The lights the camera manager hides and shows by room group: plain nodes.
-void addLights(std::vector<Row>& rows) {
-  const std::vector<std::pair<const char*, std::vector<const char*>>> groups = {
-      {"02_01_", {"Spot01", "Spot02", "Direct01"}},
-      {"02_05_", {"Direct01", "Spot01", "Spot02"}},
-      {"02_06_", {"Direct01", "Direct02", "Spot01", "Spot02"}},
-      {"02_09_", {"Direct01", "Direct02", "Spot01", "Spot02"}},
-  };
-  for (const auto& g : groups)
-    for (const char* l : g.second)
-      rows.push_back({keep(std::string(g.first) + l), In::Start, 0, "", nullptr, nullptr, nullptr, "", kAt0});
+  loc::addCover(rows, kLoc, room, name, {piece});
 }
 
 Part world() {
@@ -129,30 +86,23 @@ Part world() {
   // Room 28's second camera, from below the raven's flight.
   rows.push_back(roomCamera("02_28_Camera02", 28));
 
-  addLights(rows);
+  addRoomLights(rows, {
+                          {"02_01_", {"Spot01", "Spot02", "Direct01"}},
+                          {"02_05_", {"Direct01", "Spot01", "Spot02"}},
+                          {"02_06_", {"Direct01", "Direct02", "Spot01", "Spot02"}},
+                          {"02_09_", {"Direct01", "Direct02", "Spot01", "Spot02"}},
+                      });
   // The dialog rooms: their cameras past the first and the backdrops that the dialogs'
   // cameras show.
-  for (int room : {26, 27}) {
-    const std::string prefix = "02_" + twoDigits(room) + "_";
-    for (int cam = 2; cam <= 4; ++cam) {
-      Row c = roomCamera(keep(prefix + "Camera0" + std::to_string(cam)), room);
-      c.pose.x += 40.0f * static_cast<float>(cam - 1);
-      rows.push_back(c);
-    }
-    float x = -140;
-    for (const char* card : {"rectdlg1", "svet1", "rectdlg1b", "svet1b", "rectdlg2", "svet2", "rectdlg2b", "svet2b"}) {
-      rows.push_back(dialogCard(keep(prefix + card), room, x));
-      x += 40;
-    }
-  }
+  for (int room : {26, 27})
+    addDialogRoom(rows, kLoc, room, 4,
+                  {"rectdlg1", "svet1", "rectdlg1b", "svet1b", "rectdlg2", "svet2", "rectdlg2b", "svet2b"});
 
   // Room 02's camera and floor where the room stands; its walk plane is the location's.
   for (const Row& r : roomBasics(kLoc, 2))
     rows.push_back(std::string(r.object).find("_wp_") == std::string::npos ? inRoom02(r) : r);
-  for (int room = 1; room <= 14; ++room)
-    for (const Row& r : roomBasics(kLoc, room)) rows.push_back(r);
-  for (int room = 26; room <= 31; ++room)
-    for (const Row& r : roomBasics(kLoc, room)) rows.push_back(r);
+  addRoomBasics(rows, kLoc, 1, 14);
+  addRoomBasics(rows, kLoc, 26, 31);
   return p;
 }
 

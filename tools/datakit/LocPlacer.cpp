@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Kit.h"
 #include "LocRows.h"
 #include "Replays.h"
 
@@ -54,6 +55,12 @@ std::function<bool(const std::string&, float&, float&)> roomPlacer(int location,
     const Pose p = worldPose(rows, *r);
     return replay::roomView(cam ? cam->pose.x : roomX(r->room), p.x, p.y, p.z, x, y);
   };
+}
+
+void writeReplay(const std::string& folder, int location, const std::string& file,
+                 const std::vector<replay::Step>& steps) {
+  const std::vector<Row> rows = rowsOf(registeredParts(location));
+  writeText(folder + "/" + file, replay::gameEnv(steps, roomPlacer(location, rows)));
 }
 
 bool boardView(int room, float bx, float bz, float& x, float& y) {
