@@ -5,11 +5,17 @@
 #pragma once
 
 #include "GameRunner.h"
+#include "Loc1Menu.h"
+#include "LocStart.h"
 #include "TestSupport.h"
+#include "app/GameApp.h"
+#include "input/EventRecorder.h"
+#include "input/InputManager.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iostream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -19,6 +25,30 @@ namespace tb {
 
 // The frames that `seconds` of game clock take at the run's frame length.
 inline int framesFor(float seconds) { return static_cast<int>(seconds / GameRunner::frameSeconds()) + 1; }
+
+// Location `location` at story step `progress` in room 01, a new game's state (the scenario
+// shows and hides its pieces), the ready profile's name as the front end set it.
+inline std::map<std::string, std::string> chapterStartVars(int location, int progress) {
+  std::map<std::string, std::string> vars = locStartVars(location, 1, progress, "100");
+  vars["opt.load_from_save"] = "0";
+  vars["var.name"] = kReadyProfileName;
+  return vars;
+}
+
+// The game started on the game folder in `dir` with the ready profile and the kit's
+// `replay` played under -play, at the frame length that KRO_REPLAY_FRAME_MS gives
+// (milliseconds) when it is set; false when the event player does not play.
+inline ::testing::AssertionResult startChapterReplay(const std::string& dir, const std::string& replay,
+                                                     const std::map<std::string, std::string>& vars) {
+  if (const char* ms = std::getenv("KRO_REPLAY_FRAME_MS")) GameRunner::setFrameSeconds(std::strtof(ms, nullptr) / 1000);
+  if (GameRunner::frameSeconds() <= 0) return ::testing::AssertionFailure() << "no frame length";
+  std::cout << "frames of " << GameRunner::frameSeconds() * 1000 << " ms\n";
+  readyProfile(dir);
+  GameRunner::startPlaying("loc1", replay, dir, vars);
+  if (!g_app.input->player || !g_app.input->player->playing())
+    return ::testing::AssertionFailure() << "the event player does not play " << replay;
+  return ::testing::AssertionSuccess();
+}
 
 // The tutorial looks up location 1's plate and papers wherever it is created; elsewhere they
 // are missing.

@@ -94,13 +94,10 @@ std::vector<Step> chapter2Steps() {
 Part chapter2() {
   Part p;
   p.files = [](const std::string& folder) {
-    const std::vector<Row> rows = rowsOf(registeredParts(2));
-    const replay::Placer place = roomPlacer(2, rows);
-    writeText(folder + "/loc2_chapter2.game.env", replay::gameEnv(chapter2Steps(), place));
+    writeReplay(folder, 2, "loc2_chapter2.game.env", chapter2Steps());
     // The same after the main menu's Continue with the profile of the chapter's first save
     // (its third task, which runs before any step of the player).
-    writeText(folder + "/loc2_chapter2_continue.game.env",
-              replay::gameEnv(replay::afterContinue(chapter2Steps()), place));
+    writeReplay(folder, 2, "loc2_chapter2_continue.game.env", replay::afterContinue(chapter2Steps()));
   };
   return p;
 }

@@ -28,25 +28,15 @@ Row inRoom02(Row r) {
   return r;
 }
 
-// The pieces of room `room` spread across its view; a cover over a piece.
-void addPieces(std::vector<Row>& rows, int room, const std::vector<const char*>& names, float z = 40) {
+// The pieces of a room, spread evenly across its view at height `z`: each a small box
+// "02_RR_name" with its pick zone "02_RR_az_name" in front.
+void addPieces(std::vector<Row>& rows, int room, const std::vector<std::string>& names, float z = 40) {
   loc::addPieces(rows, kLoc, room, middle(room), names, z);
 }
-void addCover(std::vector<Row>& rows, int room, const char* name, const char* piece) {
-  loc::addCover(rows, kLoc, room, name, piece, middle(room));
-}
 
-// The lights the camera manager hides and shows by room group: plain nodes.
-void addLights(std::vector<Row>& rows) {
-  const std::vector<std::pair<const char*, std::vector<const char*>>> groups = {
-      {"02_01_", {"Spot01", "Spot02", "Direct01"}},
-      {"02_05_", {"Direct01", "Spot01", "Spot02"}},
-      {"02_06_", {"Direct01", "Direct02", "Spot01", "Spot02"}},
-      {"02_09_", {"Direct01", "Direct02", "Spot01", "Spot02"}},
-  };
-  for (const auto& g : groups)
-    for (const char* l : g.second)
-      rows.push_back({keep(std::string(g.first) + l), In::Start, 0, "", nullptr, nullptr, nullptr, "", kAt0});
+// A cover "02_RR_name" over a piece of its room, whose zone shows the piece's zone.
+void addCover(std::vector<Row>& rows, int room, const char* name, const char* piece) {
+  loc::addCover(rows, kLoc, room, name, {piece});
 }
 
 Part world() {
@@ -97,30 +87,23 @@ Part world() {
   // Room 28's second camera, from below the raven's flight.
   rows.push_back(roomCamera("02_28_Camera02", 28));
 
-  addLights(rows);
+  addRoomLights(rows, {
+                          {"02_01_", {"Spot01", "Spot02", "Direct01"}},
+                          {"02_05_", {"Direct01", "Spot01", "Spot02"}},
+                          {"02_06_", {"Direct01", "Direct02", "Spot01", "Spot02"}},
+                          {"02_09_", {"Direct01", "Direct02", "Spot01", "Spot02"}},
+                      });
   // The dialog rooms: their cameras past the first and the backdrops that the dialogs'
   // cameras show.
-  for (int room : {26, 27}) {
-    const std::string prefix = "02_" + twoDigits(room) + "_";
-    for (int cam = 2; cam <= 4; ++cam) {
-      Row c = roomCamera(keep(prefix + "Camera0" + std::to_string(cam)), room);
-      c.pose.x += 40.0f * static_cast<float>(cam - 1);
-      rows.push_back(c);
-    }
-    float x = -140;
-    for (const char* card : {"rectdlg1", "svet1", "rectdlg1b", "svet1b", "rectdlg2", "svet2", "rectdlg2b", "svet2b"}) {
-      rows.push_back(dialogCard(keep(prefix + card), room, x));
-      x += 40;
-    }
-  }
+  for (int room : {26, 27})
+    addDialogRoom(rows, kLoc, room, 4,
+                  {"rectdlg1", "svet1", "rectdlg1b", "svet1b", "rectdlg2", "svet2", "rectdlg2b", "svet2b"});
 
   // Room 02's camera and floor where the room stands; its walk plane is the location's.
   for (const Row& r : roomBasics(kLoc, 2))
     rows.push_back(std::string(r.object).find("_wp_") == std::string::npos ? inRoom02(r) : r);
-  for (int room = 1; room <= 14; ++room)
-    for (const Row& r : roomBasics(kLoc, room)) rows.push_back(r);
-  for (int room = 26; room <= 31; ++room)
-    for (const Row& r : roomBasics(kLoc, room)) rows.push_back(r);
+  addRoomBasics(rows, kLoc, 1, 14);
+  addRoomBasics(rows, kLoc, 26, 31);
   return p;
 }
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "Kit.h"
 #include "LocRows.h"
 #include "Replays.h"
 
@@ -25,11 +24,7 @@ const std::vector<Step> kChapter1 = {
 
 Part chapter1() {
   Part p;
-  p.files = [](const std::string& folder) {
-    const std::vector<Row> rows = rowsOf(registeredParts(4));
-    const replay::Placer place = roomPlacer(4, rows);
-    writeText(folder + "/loc4_chapter1.game.env", replay::gameEnv(kChapter1, place));
-  };
+  p.files = [](const std::string& folder) { writeReplay(folder, 4, "loc4_chapter1.game.env", kChapter1); };
   return p;
 }
 

@@ -135,9 +135,7 @@ std::string deals() {
 Part chapter2() {
   Part p;
   p.files = [](const std::string& folder) {
-    const std::vector<Row> rows = rowsOf(registeredParts(4));
-    const replay::Placer place = roomPlacer(4, rows);
-    writeText(folder + "/loc4_chapter2.game.env", replay::gameEnv(chapter2Steps(), place));
+    writeReplay(folder, 4, "loc4_chapter2.game.env", chapter2Steps());
     writeText(folder + "/loc4_chapter2.deals", deals());
   };
   return p;

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "Kit.h"
 #include "LocRows.h"
 #include "Replays.h"
 
@@ -116,13 +115,10 @@ Part chapter3() {
   Part p;
   p.rows = chapter3Rows();
   p.files = [](const std::string& folder) {
-    const std::vector<Row> rows = rowsOf(registeredParts(kLoc));
-    const replay::Placer place = roomPlacer(kLoc, rows);
-    writeText(folder + "/loc4_chapter3.game.env", replay::gameEnv(chapter3Steps(), place));
+    writeReplay(folder, kLoc, "loc4_chapter3.game.env", chapter3Steps());
     // The same after the main menu's Continue with the profile of the chapter's first save
     // (its first task, which runs before any step of the player).
-    writeText(folder + "/loc4_chapter3_continue.game.env",
-              replay::gameEnv(replay::afterContinue(chapter3Steps()), place));
+    writeReplay(folder, kLoc, "loc4_chapter3_continue.game.env", replay::afterContinue(chapter3Steps()));
   };
   return p;
 }

@@ -58,6 +58,12 @@ std::function<bool(const std::string&, float&, float&)> roomPlacer(int location,
   };
 }
 
+void writeReplay(const std::string& folder, int location, const std::string& file,
+                 const std::vector<replay::Step>& steps) {
+  const std::vector<Row> rows = rowsOf(registeredParts(location));
+  writeText(folder + "/" + file, replay::gameEnv(steps, roomPlacer(location, rows)));
+}
+
 bool boardView(int room, float bx, float bz, float& x, float& y) {
   const Pose b = boardPose(room);
   return replay::roomView(roomX(room), b.x + b.sx * bx, b.y, b.z + b.sz * bz, x, y);

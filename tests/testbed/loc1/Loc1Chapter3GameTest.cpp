@@ -22,7 +22,6 @@ namespace {
 // test's limit.
 constexpr std::chrono::seconds kSaveWait{300};
 constexpr std::chrono::seconds kChapterWait{KRO_TEST_TIMEOUT_SECONDS - kSaveWait.count() - 240};
-const char* const kSaveTaskDone = "Task (type: 23) @0 (thread 0) complete!";
 
 TEST(Loc1Chapter3Game, TheGameBinaryContinuesTheChapterFromItsFirstSaveToLocation4) {
   kt::TempDir dir("loc1_chapter3_game");
@@ -31,26 +30,13 @@ TEST(Loc1Chapter3Game, TheGameBinaryContinuesTheChapterFromItsFirstSaveToLocatio
 
   // The chapter's start: its first task saves the game as soon as the replay's first click
   // has taken the loading window away.
-  tb::prepareFolderOn("loc1", dir.path(), tb::chapter3StartVars(tb::kReadyProfileName));
-  kt::copyFile(dir.file("chapter3.game.env"), dir.file("game.env"));
-  unsigned long win = 0;
-  {
-    std::unique_ptr<kt::Process> game = tb::startGameBinary(dir.path(), {"-log", "-play"}, win);
-    ASSERT_NE(game, nullptr) << "no game window";
-    const bool saved = kt::waitUntil([&] { return tb::savedValue(dir.path(), "game_progress") == "42"; }, kSaveWait);
-    if (!saved) kt::printGameOutput(dir.path());
-    ASSERT_TRUE(saved) << "waited " << kSaveWait.count() << " s for the profile's save to hold game_progress 42;"
-                       << " it holds \"" << tb::savedValue(dir.path(), "game_progress") << "\", and the save task "
-                       << (log().find(kSaveTaskDone) != std::string::npos ? "ran" : "did not run");
-    kt::closeWindow(win);
-    EXPECT_TRUE(game->wait(30s));
-  }
+  ASSERT_TRUE(tb::playUntilSaved(dir.path(), tb::chapter3StartVars(tb::kReadyProfileName), "chapter3.game.env", "42",
+                                 kSaveWait));
   ASSERT_EQ(tb::savedValue(dir.path(), "name"), tb::kReadyProfileName);
 
   // The menu scene with that profile, Continue, and the chapter's steps.
-  kt::copyFile(dir.file("00_interface_start.scene"), dir.file("start.scene"));
-  kt::copyFile(dir.file("chapter3_continue.game.env"), dir.file("game.env"));
-  std::unique_ptr<kt::Process> game = tb::startGameBinary(dir.path(), {"-log", "-play"}, win);
+  unsigned long win = 0;
+  std::unique_ptr<kt::Process> game = tb::continueFromMenu(dir.path(), "chapter3_continue.game.env", win);
   ASSERT_NE(game, nullptr) << "no game window";
   // The chapter's last save (step 44) comes before the ride; the load of location 4 ends it.
   const bool arrived = kt::waitUntil(

@@ -9,14 +9,9 @@
 // Ogre with the GL render system in a real X window.
 #include "Loc1Replays.h"
 #include "Loc2Replays.h"
-#include "app/GameApp.h"
-#include "input/EventRecorder.h"
-#include "input/InputManager.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -32,14 +27,8 @@ const std::vector<int> kChapter2Moves = {80501, 80601, 83001, 80601, 80701, 8601
                                          8501,  80901, 81001, 8901,  81401, 80901, 82603, 82901};
 
 TEST(Loc2Chapter2, TheReplayPlaysTheChapterToLocation4) {
-  if (const char* ms = std::getenv("KRO_REPLAY_FRAME_MS")) Runner::setFrameSeconds(std::strtof(ms, nullptr) / 1000);
-  ASSERT_GT(Runner::frameSeconds(), 0.0f);
-  std::cout << "frames of " << Runner::frameSeconds() * 1000 << " ms\n";
   kt::TempDir dir("loc2_chapter2");
-  tb::readyProfile(dir.path());
-  Runner::startPlaying("loc1", "loc2_chapter2.game.env", dir.path(), loc2::chapter2StartVars());
-  ASSERT_NE(g_app.input->player, nullptr);
-  ASSERT_TRUE(g_app.input->player->playing());
+  ASSERT_TRUE(tb::startChapterReplay(dir.path(), "loc2_chapter2.game.env", loc2::chapter2StartVars()));
 
   ASSERT_TRUE(loc2::playToTheEnd(600));
   ASSERT_TRUE(Runner::framesUntil(

@@ -26,14 +26,8 @@ using tb::kTutorialLookups;
 using tb::layoutText;
 using tb::playToTheEnd;
 
-// Location 2 at story step `progress` in room 01, a new game's state (the scenario shows and
-// hides its pieces), the ready profile's name as the front end set it.
-inline std::map<std::string, std::string> chapterStartVars(int progress) {
-  std::map<std::string, std::string> vars = tb::locStartVars(2, 1, progress, "100");
-  vars["opt.load_from_save"] = "0";
-  vars["var.name"] = tb::kReadyProfileName;
-  return vars;
-}
+// Location 2 at story step `progress` in room 01, as a chapter starts.
+inline std::map<std::string, std::string> chapterStartVars(int progress) { return tb::chapterStartVars(2, progress); }
 
 // Location 2 as its first chapter leaves it for the second: story step 80 and what the
 // first chapter set that the second relies on (the game's chapter skip sets the same).

@@ -13,9 +13,6 @@
 // Real Ogre with the GL render system in a real X window.
 #include "Loc1Replays.h"
 #include "Loc2Replays.h"
-#include "app/GameApp.h"
-#include "input/EventRecorder.h"
-#include "input/InputManager.h"
 #include "sc-hdr/02_11_base.h"
 #include "sc-hdr/02_12_base.h"
 #include "sc-hdr/02_13_base.h"
@@ -24,8 +21,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -84,14 +79,8 @@ const std::vector<std::pair<std::string, int>> kChapter1Leaves = {{"02_01_kust",
                                                                   {"02_08_az_flower_05", 1}};
 
 TEST(Loc2Chapter1, TheReplayPlaysTheChapterToLocation4) {
-  if (const char* ms = std::getenv("KRO_REPLAY_FRAME_MS")) Runner::setFrameSeconds(std::strtof(ms, nullptr) / 1000);
-  ASSERT_GT(Runner::frameSeconds(), 0.0f);
-  std::cout << "frames of " << Runner::frameSeconds() * 1000 << " ms\n";
   kt::TempDir dir("loc2_chapter1");
-  tb::readyProfile(dir.path());
-  Runner::startPlaying("loc1", "loc2_chapter1.game.env", dir.path(), loc2::chapterStartVars(25));
-  ASSERT_NE(g_app.input->player, nullptr);
-  ASSERT_TRUE(g_app.input->player->playing());
+  ASSERT_TRUE(tb::startChapterReplay(dir.path(), "loc2_chapter1.game.env", loc2::chapterStartVars(25)));
   // The location's creation dealt the jigsaw and the pegs: the layouts the replay was
   // written for.
   Runner::frames(2);

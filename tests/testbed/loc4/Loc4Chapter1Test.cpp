@@ -5,15 +5,11 @@
 // writes); the hero talks to the watchman, the watchman's dialog of room 30 and the hero's
 // words follow, and the ride of room 31 loads location 1. Real Ogre with the GL render
 // system in a real X window.
+#include "ChapterReplays.h"
 #include "Loc1Replays.h"
-#include "Loc4Replays.h"
-#include "app/GameApp.h"
-#include "input/EventRecorder.h"
-#include "input/InputManager.h"
 
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -22,14 +18,8 @@ namespace {
 using Runner = tb::GameRunner;
 
 TEST(Loc4Chapter1, TheReplayPlaysTheChapterToLocation1) {
-  loc4::frameLengthFromEnvironment();
-  ASSERT_GT(Runner::frameSeconds(), 0.0f);
-  std::cout << "frames of " << Runner::frameSeconds() * 1000 << " ms\n";
   kt::TempDir dir("loc4_chapter1");
-  tb::readyProfile(dir.path());
-  Runner::startPlaying("loc1", "loc4_chapter1.game.env", dir.path(), loc4::chapterStartVars(40));
-  ASSERT_NE(g_app.input->player, nullptr);
-  ASSERT_TRUE(g_app.input->player->playing());
+  ASSERT_TRUE(tb::startChapterReplay(dir.path(), "loc4_chapter1.game.env", tb::chapterStartVars(4, 40)));
 
   ASSERT_TRUE(tb::playToTheEnd(60));
   ASSERT_TRUE(Runner::framesUntil(

@@ -9,16 +9,12 @@
 // dealt what the replay was written for, then waits on the event player and on what the
 // game sets, and reads the variables, the profile's save and the log. Real Ogre with the GL
 // render system in a real X window.
+#include "ChapterReplays.h"
 #include "Loc1Replays.h"
-#include "Loc4Replays.h"
-#include "app/GameApp.h"
-#include "input/EventRecorder.h"
-#include "input/InputManager.h"
 #include "sc-hdr/04_09_base.h"
 
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -54,14 +50,8 @@ const std::vector<int> kChapter2Moves = {83003, 80201, 82901, 80401, 8201,  8050
                                          80601, 8201,  82903, 81001, 80201, 82902, 83101};
 
 TEST(Loc4Chapter2, TheReplayPlaysTheChapterToLocation5) {
-  loc4::frameLengthFromEnvironment();
-  ASSERT_GT(Runner::frameSeconds(), 0.0f);
-  std::cout << "frames of " << Runner::frameSeconds() * 1000 << " ms\n";
   kt::TempDir dir("loc4_chapter2");
-  tb::readyProfile(dir.path());
-  Runner::startPlaying("loc1", "loc4_chapter2.game.env", dir.path(), loc4::chapterStartVars(45));
-  ASSERT_NE(g_app.input->player, nullptr);
-  ASSERT_TRUE(g_app.input->player->playing());
+  ASSERT_TRUE(tb::startChapterReplay(dir.path(), "loc4_chapter2.game.env", tb::chapterStartVars(4, 45)));
 
   // The wires board deals when the scenario opens it: the layout the replay was written for.
   const std::string giveUp = "Event player gives up";

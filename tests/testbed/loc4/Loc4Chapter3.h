@@ -2,7 +2,7 @@
 // in the story's order, the room moves it makes, and the menu scene its end returns to.
 #pragma once
 
-#include "Loc4Replays.h"
+#include "ChapterReplays.h"
 
 #include <map>
 #include <string>
@@ -13,7 +13,7 @@ namespace loc4 {
 // Location 4 at story step 82, where location 2's last ride leaves the story: a new game's
 // state, the camera manager's start in room 02. The earlier chapters leave nothing else that
 // this one reads: the light of rooms 02 to 06 comes with the story step.
-inline std::map<std::string, std::string> chapter3StartVars() { return chapterStartVars(82); }
+inline std::map<std::string, std::string> chapter3StartVars() { return tb::chapterStartVars(4, 82); }
 
 // The chapter's dialogs: the director's three talks, the comment on the refused way up, the
 // director's scene, the finale's five and its two after the credits.

@@ -31,31 +31,14 @@ TEST(Loc4Chapter3Game, TheGameBinaryContinuesTheChapterFromItsFirstSaveToTheMenu
 
   // The chapter's start: its first task saves the game once the replay's first click has
   // taken the loading window away.
-  tb::prepareFolderOn("loc1", dir.path(), loc4::chapter3StartVars());
-  kt::copyFile(dir.file("loc4_chapter3.game.env"), dir.file("game.env"));
-  unsigned long win = 0;
-  {
-    std::unique_ptr<kt::Process> game = tb::startGameBinary(dir.path(), {"-log", "-play"}, win);
-    ASSERT_NE(game, nullptr) << "no game window";
-    const bool saved = kt::waitUntil([&] { return tb::savedValue(dir.path(), "game_progress") == "82"; }, kSaveWait);
-    if (!saved) kt::printGameOutput(dir.path());
-    ASSERT_TRUE(saved) << "waited " << kSaveWait.count() << " s for the profile's save to hold game_progress 82;"
-                       << " it holds \"" << tb::savedValue(dir.path(), "game_progress") << "\"";
-    kt::closeWindow(win);
-    EXPECT_TRUE(game->wait(30s));
-  }
+  ASSERT_TRUE(tb::playUntilSaved(dir.path(), loc4::chapter3StartVars(), "loc4_chapter3.game.env", "82", kSaveWait));
   ASSERT_EQ(tb::savedValue(dir.path(), "name"), tb::kReadyProfileName);
 
   // The menu scene with that profile, Continue, and the chapter's steps.
-  kt::copyFile(dir.file("00_interface_start.scene"), dir.file("start.scene"));
-  kt::copyFile(dir.file("loc4_chapter3_continue.game.env"), dir.file("game.env"));
-  std::unique_ptr<kt::Process> game = tb::startGameBinary(dir.path(), {"-log", "-play"}, win);
+  unsigned long win = 0;
+  std::unique_ptr<kt::Process> game = tb::continueFromMenu(dir.path(), "loc4_chapter3_continue.game.env", win);
   ASSERT_NE(game, nullptr) << "no game window";
-  auto backAtMenu = [&] {
-    const std::string text = log();
-    const size_t loc4 = text.find(kLoc4Loaded);
-    return loc4 != std::string::npos && text.find(loc4::kMenuLoaded, loc4) != std::string::npos;
-  };
+  auto backAtMenu = [&] { return tb::loadedAfter(log(), kLoc4Loaded, loc4::kMenuLoaded); };
   const bool done =
       kt::waitUntil([&] { return backAtMenu() && tb::savedValue(dir.path(), "game_progress") == "87"; }, kChapterWait);
   if (!done) kt::printGameOutput(dir.path());

@@ -8,13 +8,9 @@
 // and logs. Real Ogre with the GL render system in a real X window.
 #include "Loc1Replays.h"
 #include "Loc4Chapter3.h"
-#include "app/GameApp.h"
-#include "input/EventRecorder.h"
-#include "input/InputManager.h"
 
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -31,14 +27,8 @@ std::string where() {
 }
 
 TEST(Loc4Chapter3, TheReplayPlaysTheChapterToTheMenuAfterTheCredits) {
-  loc4::frameLengthFromEnvironment();
-  ASSERT_GT(Runner::frameSeconds(), 0.0f);
-  std::cout << "frames of " << Runner::frameSeconds() * 1000 << " ms\n";
   kt::TempDir dir("loc4_chapter3");
-  tb::readyProfile(dir.path());
-  Runner::startPlaying("loc1", "loc4_chapter3.game.env", dir.path(), loc4::chapter3StartVars());
-  ASSERT_NE(g_app.input->player, nullptr);
-  ASSERT_TRUE(g_app.input->player->playing());
+  ASSERT_TRUE(tb::startChapterReplay(dir.path(), "loc4_chapter3.game.env", loc4::chapter3StartVars()));
 
   ASSERT_TRUE(tb::playToTheEnd(900)) << where();
   ASSERT_TRUE(Runner::framesUntil(

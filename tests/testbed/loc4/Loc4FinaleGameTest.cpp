@@ -48,11 +48,7 @@ TEST(Loc4FinaleGame, TheGameContinuedAtTheFinalePlaysItToTheMenuWithTheFinishedG
   unsigned long win = 0;
   std::unique_ptr<kt::Process> game = tb::startGameBinary(dir.path(), {"-log", "-play"}, win);
   ASSERT_NE(game, nullptr) << "no game window";
-  auto backAtMenu = [&] {
-    const std::string text = log();
-    const size_t loc4 = text.find(kLoc4Loaded);
-    return loc4 != std::string::npos && text.find(kMenuLoaded, loc4) != std::string::npos;
-  };
+  auto backAtMenu = [&] { return tb::loadedAfter(log(), kLoc4Loaded, kMenuLoaded); };
   const bool done =
       kt::waitUntil([&] { return backAtMenu() && tb::savedValue(dir.path(), "game_progress") == "87"; }, kFinaleWait);
   if (!done) kt::printGameOutput(dir.path());
