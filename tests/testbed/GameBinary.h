@@ -2,7 +2,10 @@
 // "game.env" on the game binary itself (they are compiled with KRO_TESTBED_GAME).
 #pragma once
 
+#include "Loc1Menu.h"
 #include "TestSupport.h"
+
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <memory>
@@ -27,6 +30,35 @@ inline std::unique_ptr<kt::Process> startGameBinary(const std::string& dir, cons
 inline std::string gameLog(const std::string& dir) {
   const std::string path = dir + "/game.log";
   return kt::fileExists(path) ? kt::readFile(path) : std::string();
+}
+
+// The first run of a game continued from its first save: the game binary plays `replay` from
+// the folder the test prepared until the profile's save holds `progress`, and is closed.
+inline ::testing::AssertionResult playUntilSaved(const std::string& dir, const std::string& replay,
+                                                 const std::string& progress, std::chrono::seconds wait) {
+  using namespace std::chrono_literals;
+  kt::copyFile(dir + "/" + replay, dir + "/game.env");
+  unsigned long win = 0;
+  std::unique_ptr<kt::Process> game = startGameBinary(dir, {"-log", "-play"}, win);
+  if (!game) return ::testing::AssertionFailure() << "no game window";
+  const bool saved = kt::waitUntil([&] { return savedValue(dir, "game_progress") == progress; }, wait);
+  if (!saved) kt::printGameOutput(dir);
+  kt::closeWindow(win);
+  const bool ended = game->wait(30s);
+  if (!saved)
+    return ::testing::AssertionFailure() << "waited " << wait.count() << " s for the profile's save to hold game_progress "
+                                         << progress << "; it holds \"" << savedValue(dir, "game_progress") << "\"";
+  if (!ended) return ::testing::AssertionFailure() << "the game did not end after its window closed";
+  return ::testing::AssertionSuccess();
+}
+
+// The second run: the game binary on the menu scene with the profile the first run saved,
+// playing `replay` (the menu's Continue, then the steps). Null when no window came.
+inline std::unique_ptr<kt::Process> continueFromMenu(const std::string& dir, const std::string& replay,
+                                                     unsigned long& window) {
+  kt::copyFile(dir + "/00_interface_start.scene", dir + "/start.scene");
+  kt::copyFile(dir + "/" + replay, dir + "/game.env");
+  return startGameBinary(dir, {"-log", "-play"}, window);
 }
 
 }  // namespace tb

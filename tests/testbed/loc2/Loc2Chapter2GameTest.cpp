@@ -31,24 +31,12 @@ TEST(Loc2Chapter2Game, TheGameBinaryContinuesTheChapterFromItsFirstSaveToLocatio
   // The chapter's start: its first save task writes the profile once the replay's first click
   // has taken the loading window away.
   tb::prepareFolderOn("loc1", dir.path(), loc2::chapter2StartVars());
-  kt::copyFile(dir.file("loc2_chapter2.game.env"), dir.file("game.env"));
-  unsigned long win = 0;
-  {
-    std::unique_ptr<kt::Process> game = tb::startGameBinary(dir.path(), {"-log", "-play"}, win);
-    ASSERT_NE(game, nullptr) << "no game window";
-    const bool saved = kt::waitUntil([&] { return tb::savedValue(dir.path(), "game_progress") == "80"; }, kSaveWait);
-    if (!saved) kt::printGameOutput(dir.path());
-    ASSERT_TRUE(saved) << "waited " << kSaveWait.count() << " s for the profile's save to hold game_progress 80;"
-                       << " it holds \"" << tb::savedValue(dir.path(), "game_progress") << "\"";
-    kt::closeWindow(win);
-    EXPECT_TRUE(game->wait(30s));
-  }
+  ASSERT_TRUE(tb::playUntilSaved(dir.path(), "loc2_chapter2.game.env", "80", kSaveWait));
   ASSERT_EQ(tb::savedValue(dir.path(), "name"), tb::kReadyProfileName);
 
   // The menu scene with that profile, Continue, and the chapter's steps.
-  kt::copyFile(dir.file("00_interface_start.scene"), dir.file("start.scene"));
-  kt::copyFile(dir.file("loc2_chapter2_continue.game.env"), dir.file("game.env"));
-  std::unique_ptr<kt::Process> game = tb::startGameBinary(dir.path(), {"-log", "-play"}, win);
+  unsigned long win = 0;
+  std::unique_ptr<kt::Process> game = tb::continueFromMenu(dir.path(), "loc2_chapter2_continue.game.env", win);
   ASSERT_NE(game, nullptr) << "no game window";
   const bool arrived = kt::waitUntil(
       [&] { return log().find("Scene 04_location_start.scene loaded") != std::string::npos; }, kChapterWait);
