@@ -33,26 +33,16 @@ TEST(Loc3Game, TheGameBinaryContinuesTheLocationFromItsFirstSaveToLocation1) {
 
   // The location's start: its first save task writes the profile once the hero has walked
   // out of the mirror.
-  tb::prepareFolderOn("loc1", dir.path(), loc3::startVars());
-  kt::copyFile(dir.file("loc3.game.env"), dir.file("game.env"));
-  unsigned long win = 0;
-  {
-    std::unique_ptr<kt::Process> game = tb::startGameBinary(dir.path(), {"-log", "-play"}, win);
-    ASSERT_NE(game, nullptr) << "no game window";
-    const bool saved = kt::waitUntil([&] { return tb::savedValue(dir.path(), "game_progress") == "10"; }, kSaveWait);
-    if (!saved) kt::printGameOutput(dir.path());
-    ASSERT_TRUE(saved) << "waited " << kSaveWait.count() << " s for the profile's save to hold game_progress 10;"
-                       << " it holds \"" << tb::savedValue(dir.path(), "game_progress") << "\"";
-    kt::closeWindow(win);
-    EXPECT_TRUE(game->wait(30s));
-  }
+  ASSERT_TRUE(tb::playUntilSaved(dir.path(), loc3::startVars(), "loc3.game.env", "10", kSaveWait));
   ASSERT_EQ(tb::savedValue(dir.path(), "name"), tb::kReadyProfileName);
+  // The hero's place at the end of the walk out of the mirror.
+  EXPECT_EQ(tb::savedValue(dir.path(), "01_guy_pos_x"), "-272");
+  EXPECT_EQ(tb::savedValue(dir.path(), "01_guy_pos_y"), "3646");
 
   // The menu scene with that profile, Continue, and the location's steps.
   const auto wallStart = std::chrono::steady_clock::now();
-  kt::copyFile(dir.file("00_interface_start.scene"), dir.file("start.scene"));
-  kt::copyFile(dir.file("loc3_continue.game.env"), dir.file("game.env"));
-  std::unique_ptr<kt::Process> game = tb::startGameBinary(dir.path(), {"-log", "-play"}, win);
+  unsigned long win = 0;
+  std::unique_ptr<kt::Process> game = tb::continueFromMenu(dir.path(), "loc3_continue.game.env", win);
   ASSERT_NE(game, nullptr) << "no game window";
   const bool arrived = kt::waitUntil(
       [&] { return log().find("Scene 01_location_start.scene loaded") != std::string::npos; }, kLocationWait);

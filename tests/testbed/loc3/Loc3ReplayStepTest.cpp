@@ -5,7 +5,7 @@
 // seconds of game clock after that step, naming the step's object. Real Ogre with the GL
 // render system in a real X window.
 #include "Loc3Replay.h"
-#include "ReplayPlay.h"
+#include "ChapterReplays.h"
 #include "TestSupport.h"
 #include "objects/FrameState.h"
 

@@ -11,7 +11,7 @@
 // first save and the log. Real Ogre with the GL render system in a real X window.
 #include "Loc1Replays.h"
 #include "Loc3Replay.h"
-#include "ReplayPlay.h"
+#include "ChapterReplays.h"
 #include "app/GameApp.h"
 #include "input/EventRecorder.h"
 #include "input/InputManager.h"
