@@ -25,42 +25,12 @@ constexpr int kLoc = 5;
 
 std::string prefix(int room) { return "05_" + twoDigits(room) + "_"; }
 
-// A piece of the story, "05_RR_name", x from its room's middle: a small box, and its pick
-// zone "05_RR_az_name" in front of it on the click task, which the game interface's pick
-// task hears.
-void addPiece(std::vector<Row>& rows, int room, const std::string& name, float x, float z) {
-  rows.push_back({keep(prefix(room) + name), In::Dyn, room, "", "00_box.mesh", nullptr, nullptr, "",
-                  box(middle(room) + x, 250, z, 0.2f, 0.2f, 0.2f)});
-  Pose at = zoneAt(middle(room) + x);
-  at.z = z;
-  rows.push_back(
-      {keep(prefix(room) + "az_" + name), In::Dyn, room, "", "00_box.mesh", nullptr, "00_click_task.sc", "", at});
-}
-
-// The pieces of a room, spread evenly across its view at height `z`.
+// The pieces of a room, spread evenly across its view at height `z`; a cover over a piece.
 void addPieces(std::vector<Row>& rows, int room, const std::vector<std::string>& names, float z) {
-  const float step = 480.0f / static_cast<float>(names.size());
-  float x = -240 + step / 2;
-  for (const std::string& n : names) {
-    addPiece(rows, room, n, x, z);
-    x += step;
-  }
+  loc::addPieces(rows, kLoc, room, middle(room), names, z);
 }
-
-// A cover "05_RR_name" over a piece of its room: its zone, in front of the piece's, slides the
-// cover aside, hides itself and shows the piece's zone "05_RR_az_piece".
 void addCover(std::vector<Row>& rows, int room, const char* name, const char* piece) {
-  const std::string object = prefix(room) + name;
-  const std::string under = prefix(room) + "az_" + piece;
-  float x = middle(room), z = 40;
-  for (const Row& r : rows)
-    if (under == r.object) x = r.pose.x, z = r.pose.z;
-  rows.push_back(
-      {keep(object), In::Dyn, room, "", "00_box.mesh", nullptr, nullptr, "", box(x, 150, z, 0.3f, 0.1f, 0.3f)});
-  rows.push_back({keep(prefix(room) + "az_" + name), In::Dyn, room, "", "00_box.mesh", nullptr, "00_move_side_zone.sc",
-                  keep("cur_cam=1;no_hide=0;time=1;open_obj_00_name=" + under +
-                       ";move_parts_num=1;move_obj_00=" + object + ";move_obj_00_x=60;start_obj_00=0;end_obj_00=1"),
-                  box(x, -60, z, 0.45f, 0.45f, 0.45f)});
+  loc::addCover(rows, kLoc, room, name, {piece});
 }
 
 // A walk zone of room `from` on to room `to`, on the line of the room exits at x from the
