@@ -9,7 +9,7 @@
 #include "TestSupport.h"
 #include "ZoneCases.h"
 #include "objects/AnimatableObject.h"
-#include "sc-hdr/04_08_az_lamps.h"
+#include "sc-hdr/inspect/Inspect.h"
 #include "sc-hdr/tables/Lights.h"
 
 #include <gtest/gtest.h>
@@ -299,7 +299,7 @@ TEST_F(Loc4Zones, TheLampsFadeRoomEightInOverASecondOnceAndOnlyWithTheLamp) {
   for (int i = 1; i <= 9; ++i) EXPECT_TRUE(shown("04_03_toy_0" + std::to_string(i))) << i;
   // The timer is gone once the fade is done.
   Runner::frames(2);
-  EXPECT_FALSE(tb::scriptOf<Script_04_08_az_lamps>("04_08_az_lamps").fadeIn.fading());
+  EXPECT_FALSE(inspect::zoneFadeInRunning("04_08_az_lamps"));
   EXPECT_FLOAT_EQ(Runner::passAlpha("04_08_bkl", 0), 1.0f);
 
   // Lit: the lamp again gets a random comment, and the pointer no longer changes.

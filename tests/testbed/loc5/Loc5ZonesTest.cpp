@@ -9,7 +9,7 @@
 #include "TestSupport.h"
 #include "ZoneCases.h"
 #include "objects/AnimatableObject.h"
-#include "sc-hdr/05_10_az_grating.h"
+#include "sc-hdr/inspect/Inspect.h"
 
 #include <gtest/gtest.h>
 
@@ -301,7 +301,7 @@ TEST_F(Loc5Zones, TheGratingMachineGoesTogetherStepByStepAndFadesIn) {
   for (const char* n : {"05_10_screw1", "05_10_screw2", "05_10_screw3", "05_10_screw4", "05_10_grating_go"})
     EXPECT_TRUE(shown(n)) << n;
   Runner::frames(2);
-  EXPECT_FALSE(tb::scriptOf<Script_05_10_az_grating>("05_10_az_grating").fadeIn.fading());
+  EXPECT_FALSE(inspect::zoneFadeInRunning("05_10_az_grating"));
   run({
       {"05_10_az_grating", 74, 0, {}, {}, {}, kNone, 74, kStays},
       {"05_10_az_grating", 74, 105, {}, {}, {}, kRandom, 74, kStays},
