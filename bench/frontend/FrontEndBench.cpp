@@ -5,6 +5,7 @@
 #include "GameRunner.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
+#include "frontend/FrontEndNodes.h"
 #include "input/InputManager.h"
 #include "sc-hdr/00_interface.h"
 
@@ -28,10 +29,7 @@ kt::TempDir* g_dir = nullptr;
 void startGame() {
   if (g_dir) return;
   g_dir = &kt::programDir("frontend_bench");
-  const std::string nodes = "    <node name=\"interface\" script=\"00_interface.sc\"/>\n"
-                            "    <node name=\"00_interf_bk\" script=\"00_interf_bk.sc\"/>\n" +
-                            tb::standIn("00_title") + tb::standIn("00_loader") + tb::standIn("00_game_interface");
-  tb::GameRunner::start(g_dir->path(), {{"opt.game_state", "0"}}, nodes, {"00_frontend_fixture.scene"});
+  tb::GameRunner::start(g_dir->path(), {{"opt.game_state", "0"}}, frontEndNodes(), {"00_frontend_fixture.scene"});
   tb::GameRunner::frames(3);
   iface().menuHide(Iface::kName);
   iface().show(Iface::kOptions);

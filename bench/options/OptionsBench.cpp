@@ -1,5 +1,5 @@
 // What a slider drag (one options key per step) and a profile save cost on disk.
-#include "app/Options.h"
+#include "store/Options.h"
 
 #include <benchmark/benchmark.h>
 

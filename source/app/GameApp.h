@@ -3,8 +3,8 @@
 // are g_frame's (objects/FrameState.h).
 #pragma once
 
-#include "app/Options.h"
-#include "app/StringTable.h"
+#include "store/Options.h"
+#include "store/StringTable.h"
 #include "objects/FrameState.h"
 #include "objects/ObjectRef.h"
 #include "objects/ViewState.h"

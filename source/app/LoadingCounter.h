@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dsi/dotSceneLoader.h"
+#include "services/ScreenServices.h"  // setLoadingProgress
 
 #include <cstdint>
 #include <string>
@@ -30,10 +31,6 @@ class CLoadingCounter : public dsi::progressListener {
 // Steps that a full load of the location's start scene takes ("cur_loc" 0 to 6);
 // 0 for any other location.
 std::int32_t expectedLoadingTotal(int currentLocation);
-
-// Places the loading bar ("loadingWindow" / "LoadingTimeFrame2" / "LoadingTimeLine") at
-// the fraction 0..1; does nothing when one of them is missing.
-void setLoadingProgress(float fraction);
 
 // Hides every overlay; without `all`, the loading overlays stay as they are.
 void hideOverlaysForLoading(bool all);

@@ -2,7 +2,7 @@
 // in key order), packed with zlib and framed as
 //   R (text length), P (packed length), R + P, P packed bytes, R + P
 // with every number a 32-bit little-endian word; the file is exactly P + 16 bytes.
-#include "app/Options.h"
+#include "store/Options.h"
 #include "base/Log.h"
 #include "platform/AtomicFile.h"
 #include "platform/LittleEndian.h"

@@ -62,24 +62,6 @@ void CLoadingCounter::notifyProgress(const std::string&) {
   ++steps;
 }
 
-void setLoadingProgress(float x) {
-  Ogre::OverlayManager* manager = Ogre::OverlayManager::getSingletonPtr();
-  if (!manager) return;
-  Ogre::Overlay* window = manager->getByName("loadingWindow");
-  if (!window) return;
-  Ogre::OverlayContainer* frame = window->getChild("LoadingTimeFrame2");
-  if (!frame) return;
-  Ogre::OverlayElement* line = nullptr;
-  try {
-    line = frame->getChild("LoadingTimeLine");
-  } catch (const Ogre::Exception&) {
-    return;
-  }
-  const float u = (1 - x) * 0.039f + x * 0.9531f;
-  line->setWidth(u * 0.375f);
-  if (auto* panel = dynamic_cast<Ogre::PanelOverlayElement*>(line)) panel->setUV(0, 0, u, 1);
-}
-
 void hideOverlaysForLoading(bool all) {
   Ogre::OverlayManager* manager = Ogre::OverlayManager::getSingletonPtr();
   if (!manager) return;

@@ -1,6 +1,6 @@
 #include "app/SettingsDialog.h"
 
-#include "app/Options.h"
+#include "store/Options.h"
 #include "base/Log.h"
 #include "platform/BmpImage.h"
 #include "platform/GtkUi.h"

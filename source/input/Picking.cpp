@@ -1,6 +1,6 @@
 #include "input/Picking.h"
 
-#include "app/Options.h"
+#include "store/Options.h"
 #include "base/Log.h"
 #include "input/InputManager.h"
 #include "objects/GameObject.h"

@@ -71,11 +71,7 @@ Script_00_interface::Script_00_interface() : MenuEngine(MenuEngine::kFrontEnd) {
 
 Script_00_interface::~Script_00_interface() = default;
 
-String Script_00_interface::saveName(int slot) {
-  char b[32];
-  std::snprintf(b, sizeof b, "save_%02d.sav", slot);
-  return b;
-}
+String Script_00_interface::saveName(int slot) { return profileSaveName(slot); }
 
 void Script_00_interface::ON_CREATE() {
   KRO_TRACE(" void ON_CREATE()");
@@ -202,7 +198,7 @@ void Script_00_interface::menusInit() {
       printLog("\nName (%s)\n", name.c_str());
     }
   }
-  if (gs != 100) sendNotifyByName("00_title", 100, 0);
+  if (gs != 100) sendNotifyByName("00_title", notify::title::kShow, 0);
 }
 
 void Script_00_interface::optionsInit() {

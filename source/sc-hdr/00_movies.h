@@ -4,6 +4,7 @@
 // ambience.
 #pragma once
 
+#include "sc-hdr/tables/LocationSounds.h"
 #include "scripts/CodeScript.h"
 
 class Script_00_movies : public virtual CodeScript {
@@ -13,14 +14,7 @@ class Script_00_movies : public virtual CodeScript {
   static constexpr const char* kTraceHeader = "source/sc-hdr/00_movies.h";
 
   // One cached sound.
-  struct MovieSound {
-    int key = -1;    // the sound number
-    int sound = -1;  // id in the sound core, -1 when loading failed
-    float volume = 0.f;
-    float target = 1.f;
-    float speed = 0.f;  // volume units per second
-    int state = 0;      // 0 stopped, 1 fading towards target, 2 playing, 3 fading out
-  };
+  using MovieSound = ::MovieSound;
   static constexpr int kCacheSize = 300;
 
   Script_00_movies();

@@ -3,6 +3,7 @@
 // it is fully shown, tells its requester 200; on 200 or at the end of the scene it goes.
 #pragma once
 
+#include "sc-hdr/Notify.h"
 #include "scripts/CodeScript.h"
 
 class Script_00_title : public virtual CodeScript {
@@ -11,8 +12,8 @@ class Script_00_title : public virtual CodeScript {
 
   static constexpr const char* kTraceHeader = "source/sc-hdr/00_title.h";
 
-  static constexpr int kShow = 100;
-  static constexpr int kDone = 200;
+  static constexpr int kShow = notify::title::kShow;
+  static constexpr int kDone = notify::title::kDone;
 
   Script_00_title();
   ~Script_00_title() override;

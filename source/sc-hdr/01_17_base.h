@@ -5,6 +5,7 @@
 #pragma once
 
 #include "sc-hdr/family/Minigame.h"
+#include "sc-hdr/tables/Ropes.h"
 
 class Script_01_17_base : public Minigame {
  public:
@@ -12,7 +13,7 @@ class Script_01_17_base : public Minigame {
 
   static constexpr const char* kTraceHeader = "source/sc-hdr/01_17_base.h";
 
-  static constexpr int kPins = 20;
+  static constexpr int kPins = kRopePins;
   static constexpr int kRopes = 10;
   static constexpr int kHeldRope = 10;  // "01_17_rope_11", the rope in hand
 

@@ -179,4 +179,10 @@ constexpr int kStart = 151;  // the scenario
 constexpr int kSkip = 149;   // the game interface's back button: on to the end
 }  // namespace finale
 
+// To the menu scene's title card "00_title", from the menus on a new start.
+namespace title {
+constexpr int kShow = 100;  // build and fade in the card; the sender hears kDone when it has been shown
+constexpr int kDone = 200;  // to the sender: the card was shown; to the card: go
+}  // namespace title
+
 }  // namespace notify

@@ -4,6 +4,7 @@
 // its length.
 #pragma once
 
+#include "sc-hdr/tables/LocationSounds.h"
 #include "scripts/CodeScript.h"
 
 class Script__00_movies : public virtual CodeScript {
@@ -12,18 +13,7 @@ class Script__00_movies : public virtual CodeScript {
 
   static constexpr const char* kTraceHeader = "source/sc-hdr/_00_movies.h";
 
-  struct Entry {
-    int sound = -1;
-    int length = 0;  // milliseconds
-    int room = -1;   // the room whose sound it is; -1 none
-    int var = -1;    // a condition (-1: none); nothing evaluates it
-    int value = 0;   // also the value the end notify carries
-    int play = 0;
-    float volume = 0.f;
-    float speed = 1.f;
-    int state = 0;  // 0 stopped, 1 fading in, 2 playing, 3 fading out
-    OBJECT_HANDLE obj = 0;  // told when the sound has run its length; 0 none
-  };
+  using Entry = OldSoundEntry;
   static constexpr int kEntries = 300;
   // The room number the room operations take for the current room.
   static constexpr int kCurrentRoom = 9;

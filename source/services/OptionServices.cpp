@@ -1,6 +1,6 @@
 #include "services/OptionServices.h"
 
-#include "app/Options.h"
+#include "store/Options.h"
 #include "base/Log.h"
 #include "base/Text.h"
 #include "objects/GameObject.h"

@@ -1,6 +1,6 @@
 #include "services/OverlayServices.h"
 
-#include "app/StringTable.h"
+#include "store/StringTable.h"
 
 #include <OgreColourValue.h>
 #include <OgreHardwareBuffer.h>

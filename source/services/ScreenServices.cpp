@@ -1,6 +1,5 @@
 #include "services/ScreenServices.h"
 
-#include "app/LoadingCounter.h"
 #include "base/Log.h"
 #include "base/Text.h"
 #include "input/InputManager.h"
@@ -15,6 +14,10 @@
 #include <OgreCamera.h>
 #include <OgreHardwarePixelBuffer.h>
 #include <OgreMatrix4.h>
+#include <OgreOverlay.h>
+#include <OgreOverlayContainer.h>
+#include <OgreOverlayManager.h>
+#include <OgrePanelOverlayElement.h>
 #include <OgrePlane.h>
 #include <OgreRay.h>
 #include <OgreRenderSystem.h>
@@ -124,6 +127,24 @@ void ScreenServices::screenToWorld(float x, float y, float depth, vec3& out) {
   out.x = local.x;
   out.y = local.y;
   out.z = local.z;
+}
+
+void setLoadingProgress(float x) {
+  Ogre::OverlayManager* manager = Ogre::OverlayManager::getSingletonPtr();
+  if (!manager) return;
+  Ogre::Overlay* window = manager->getByName("loadingWindow");
+  if (!window) return;
+  Ogre::OverlayContainer* frame = window->getChild("LoadingTimeFrame2");
+  if (!frame) return;
+  Ogre::OverlayElement* line = nullptr;
+  try {
+    line = frame->getChild("LoadingTimeLine");
+  } catch (const Ogre::Exception&) {
+    return;
+  }
+  const float u = (1 - x) * 0.039f + x * 0.9531f;
+  line->setWidth(u * 0.375f);
+  if (auto* panel = dynamic_cast<Ogre::PanelOverlayElement*>(line)) panel->setUV(0, 0, u, 1);
 }
 
 void ScreenServices::showLoadingText(float progress) {

@@ -26,6 +26,10 @@ struct ScreenServices {
   static void updateRTT(const std::string& texture);
 };
 
+// Places the loading bar ("loadingWindow" / "LoadingTimeFrame2" / "LoadingTimeLine") at
+// the fraction 0..1; does nothing when one of them is missing.
+void setLoadingProgress(float fraction);
+
 // The window size for a desktop of that height: 640 x 480 up to 600, 800 x 600 up to
 // 800, 1024 x 768 above.
 void chooseDefaultResolution(int desktopHeight, int& width, int& height);

@@ -2,7 +2,7 @@
 // configuration file, the defaults, then the options file over them.
 #include "FuzzSupport.h"
 
-#include "app/Options.h"
+#include "store/Options.h"
 #include "base/Text.h"
 
 #include <cstdlib>

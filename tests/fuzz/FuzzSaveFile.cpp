@@ -2,7 +2,7 @@
 // back as the same map, and a failed read leaves the caller's map alone.
 #include "FuzzSupport.h"
 
-#include "app/Options.h"
+#include "store/Options.h"
 
 #include <cstdlib>
 

@@ -2,7 +2,7 @@
 // engine log lines.
 #pragma once
 
-#include "app/Options.h"
+#include "store/Options.h"
 
 #include "LogLines.h"
 #include "TestSupport.h"

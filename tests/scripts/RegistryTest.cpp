@@ -1,14 +1,10 @@
 #include "scripts/CodeScript.h"
 #include "scripts/ScriptRegistry.h"
 
-#include "sc-hdr/00_movies.h"
-#include "sc-hdr/01_17_base.h"
-#include "sc-hdr/02_dialogs.h"
-#include "sc-hdr/02_dialogs_orvelin.h"
-#include "sc-hdr/_00_movies.h"
-
+#include <cxxabi.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
@@ -16,6 +12,14 @@
 #include <typeinfo>
 
 namespace {
+
+// The class name of a script made by the registry (its dynamic type), as the source spells it.
+std::string className(const CodeScript& s) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(s).name(), nullptr, nullptr, &status),
+                                              std::free);
+  return status == 0 && name ? std::string(name.get()) : std::string(typeid(s).name());
+}
 
 // Every script file of the game, as the scene data names them.
 const char* const kScriptFiles[] = {
@@ -227,22 +231,22 @@ TEST(ScriptRegistry, EachCallMakesANewInstance) {
   ASSERT_NE(a, nullptr);
   ASSERT_NE(b, nullptr);
   EXPECT_NE(a.get(), b.get());
-  EXPECT_NE(dynamic_cast<Script_01_17_base*>(a.get()), nullptr);
+  EXPECT_EQ(className(*a), "Script_01_17_base");
   a->setOwner(5);
   EXPECT_EQ(b->owner, 0);
 
   struct Pair {
     const char* name;
-    const std::type_info& type;
+    const char* type;
   };
-  const Pair pairs[] = {{"02_dialogs.sc", typeid(Script_02_dialogs)},
-                        {"02_dialogs_orvelin.sc", typeid(Script_02_dialogs_orvelin)},
-                        {"_00_movies.sc", typeid(Script__00_movies)},
-                        {"00_movies.sc", typeid(Script_00_movies)}};
+  const Pair pairs[] = {{"02_dialogs.sc", "Script_02_dialogs"},
+                        {"02_dialogs_orvelin.sc", "Script_02_dialogs_orvelin"},
+                        {"_00_movies.sc", "Script__00_movies"},
+                        {"00_movies.sc", "Script_00_movies"}};
   for (const Pair& p : pairs) {
     std::unique_ptr<CodeScript> s(createScript(p.name));
     ASSERT_NE(s, nullptr) << p.name;
-    EXPECT_EQ(typeid(*s), p.type) << p.name;
+    EXPECT_EQ(className(*s), p.type) << p.name;
   }
 }
 

@@ -1,6 +1,6 @@
 // The dialog's lists and what OK writes, over render-system descriptions of the kinds
 // the engine hands out (no window needed).
-#include "app/Options.h"
+#include "store/Options.h"
 #include "app/SettingsDialog.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 
 #include "LogLines.h"
 #include "TestSupport.h"
-#include "app/StringTable.h"
+#include "store/StringTable.h"
 
 #include <OgreLog.h>
 #include <OgreLogManager.h>

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "app/StringTable.h"
+#include "store/StringTable.h"
 
 #include <unistd.h>
 

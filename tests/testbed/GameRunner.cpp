@@ -9,8 +9,8 @@
 #include "input/Picking.h"
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
-#include "sc-hdr/00_ginterface.h"
-#include "sc-hdr/00_loader.h"
+#include "sc-hdr/inspect/Inspect.h"
+#include "scripts/VirtualScript.h"
 
 #include <OgreCamera.h>
 #include <OgreControllerManager.h>
@@ -160,6 +160,12 @@ std::string setupFirstScene(const std::map<std::string, std::string>& setup) {
 
 std::string standIn(const std::string& name) {
   return sx::nodeText(name, "test_echo.sc", [](sx::Node& n) { n.param("echo_delay", "100000000"); });
+}
+
+std::string scriptNode(const std::string& name, const std::string& script) { return sx::nodeText(name, script); }
+
+std::string boxNode(const std::string& name, const std::string& script) {
+  return sx::nodeText(name, script, [&name](sx::Node& n) { n.entity(name, "00_box.mesh"); });
 }
 
 std::string cameraManager() {
@@ -357,7 +363,7 @@ int GameRunner::handle(const std::string& name) {
 
 Script_00_ginterface& GameRunner::gameInterface() {
   CGameObject* o = findObjectByName("00_game_interface");
-  auto* s = o ? dynamic_cast<Script_00_ginterface*>(o->script) : nullptr;
+  Script_00_ginterface* s = o ? inspect::asGameInterface(dynamic_cast<CVirtualScript*>(o->script)) : nullptr;
   if (!s) throw std::runtime_error("no game interface script in the location");
   return *s;
 }
@@ -547,11 +553,7 @@ CVirtualScript* scriptOfObject(const std::string& name) {
   return o ? dynamic_cast<CVirtualScript*>(o->script) : nullptr;
 }
 
-bool loaderFaded() {
-  CGameObject* o = findObjectByName("00_loader");
-  const auto* loader = o ? dynamic_cast<const Script_00_loader*>(o->script) : nullptr;
-  return loader && loader->fadeState == 0 && !loader->fadeTimer;
-}
+bool loaderFaded() { return inspect::loaderFadeState() == 0 && !inspect::loaderFadeTimerRunning(); }
 
 bool loaderFadeOver(int maxFrames) {
   GameRunner::frames(2);

@@ -43,6 +43,10 @@ std::string setupFirstScene(const std::map<std::string, std::string>& setup);
 
 // A node whose test_echo records every notify it hears and answers none within a test.
 std::string standIn(const std::string& name);
+// A node with that script (none when empty) and nothing else.
+std::string scriptNode(const std::string& name, const std::string& script = "");
+// A node with a box of its own name ("00_box.mesh") and that script (none when empty).
+std::string boxNode(const std::string& name, const std::string& script = "");
 // A node whose test_echo answers every notify after `delayMs` milliseconds of game clock.
 std::string echoNode(const std::string& name, int delayMs);
 // The camera manager on its rig ("01_cam_move" on "00_cam_rig.mesh"), as the location scenes

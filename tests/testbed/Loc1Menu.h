@@ -5,7 +5,7 @@
 
 #include "GameRunner.h"
 #include "TestSupport.h"
-#include "app/Options.h"
+#include "store/Options.h"
 
 #include <cstdlib>
 #include <map>

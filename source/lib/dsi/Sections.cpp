@@ -1,5 +1,5 @@
 // The sections without geometry: string table, script aliases, includes, externals.
-#include "app/StringTable.h"
+#include "store/StringTable.h"
 #include "base/Log.h"
 #include "dsi/LoaderLog.h"
 #include "dsi/ValueReaders.h"

@@ -2,6 +2,8 @@
 
 #include "sc-hdr/00_interface.h"
 
+#include <cstdio>
+
 namespace {
 constexpr FrontEndItemKind T = FrontEndItemKind::Text;
 constexpr FrontEndItemKind S = FrontEndItemKind::Static;
@@ -107,3 +109,9 @@ const FrontEndPressRow kFrontEndPresses[27] = {
     {I::kDifficulty, "DifficultyHard", &I::pressHard},
     {I::kDifficulty, "DifficultyBack", &I::pressDifficultyBack},
 };
+
+std::string profileSaveName(int slot) {
+  char b[32];
+  std::snprintf(b, sizeof b, "save_%02d.sav", slot);
+  return b;
+}

@@ -3,6 +3,8 @@
 // each item does.
 #pragma once
 
+#include <string>
+
 class Script_00_interface;
 struct ITEM;
 
@@ -40,3 +42,6 @@ struct FrontEndPressRow {
 };
 
 extern const FrontEndPressRow kFrontEndPresses[27];
+
+// The user save file of a profile slot: "save_NN.sav" in the user folder.
+std::string profileSaveName(int slot);

@@ -4,6 +4,31 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+
+// One sound of the location sound player's cache ("00_movies.sc").
+struct MovieSound {
+  int key = -1;    // the sound number
+  int sound = -1;  // id in the sound core, -1 when loading failed
+  float volume = 0.f;
+  float target = 1.f;
+  float speed = 0.f;  // volume units per second
+  int state = 0;      // 0 stopped, 1 fading towards target, 2 playing, 3 fading out
+};
+
+// One entry of the older sound player's cache ("_00_movies.sc").
+struct OldSoundEntry {
+  int sound = -1;
+  int length = 0;  // milliseconds
+  int room = -1;   // the room whose sound it is; -1 none
+  int var = -1;    // a condition (-1: none); nothing evaluates it
+  int value = 0;   // also the value the end notify carries
+  int play = 0;
+  float volume = 0.f;
+  float speed = 1.f;
+  int state = 0;         // 0 stopped, 1 fading in, 2 playing, 3 fading out
+  std::int32_t obj = 0;  // the object (handle) told when the sound has run its length; 0 none
+};
 
 // A rule of the room loops: in a row's location, the first row of a sound whose
 // conditions hold decides what happens to that sound; a sound without a matching row is

@@ -2,6 +2,9 @@
 // the rope segments painted in each colour and the reel pictures.
 #pragma once
 
+// The board's pins: ten on the left, then ten on the right.
+constexpr int kRopePins = 20;
+
 struct RopeLayout {
   int solution[10];       // right pin number 1-10 for left pins 1-10
   int segments[3][2][6];  // colour 1-3, side L/R: segment numbers 1-5, ended by 0

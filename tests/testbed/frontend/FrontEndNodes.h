@@ -7,7 +7,6 @@
 #include <string>
 
 inline std::string frontEndNodes() {
-  return "    <node name=\"interface\" script=\"00_interface.sc\"/>\n"
-         "    <node name=\"00_interf_bk\" script=\"00_interf_bk.sc\"/>\n" +
+  return tb::scriptNode("interface", "00_interface.sc") + tb::scriptNode("00_interf_bk", "00_interf_bk.sc") +
          tb::standIn("00_title") + tb::standIn("00_loader") + tb::standIn("00_game_interface");
 }

@@ -5,8 +5,8 @@
 #include "FrontEndNodes.h"
 #include "GameRunner.h"
 #include "TestSupport.h"
-#include "app/Options.h"
-#include "sc-hdr/00_interface.h"
+#include "sc-hdr/tables/FrontEnd.h"
+#include "store/Options.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-
-using Iface = Script_00_interface;
 
 struct StartCase {
   const char* what;
@@ -51,9 +49,9 @@ TEST(FrontEndStart, StartPathsByUserFolder) {
     store.loadConfig(dir.file("loc.cfg"));
     store.setDefaults();
     for (int slot : c.users)
-      ASSERT_TRUE(store.writeSaveFile(Iface::saveName(slot), {{"name", "user" + std::to_string(slot)}}));
+      ASSERT_TRUE(store.writeSaveFile(profileSaveName(slot), {{"name", "user" + std::to_string(slot)}}));
     if (c.damaged >= 0) {
-      const std::string path = store.getFullName(Iface::saveName(c.damaged), false);
+      const std::string path = store.getFullName(profileSaveName(c.damaged), false);
       std::string bytes = kt::readFile(path);
       bytes[bytes.size() / 2] ^= 0x10;
       kt::writeFile(path, bytes);
@@ -80,7 +78,7 @@ TEST(FrontEndStart, StartPathsByUserFolder) {
       EXPECT_NE(p.find("pointer " + std::to_string(c.pointer) + "\n"), std::string::npos);
     }
     if (c.damaged >= 0) {
-      const std::string name = Iface::saveName(c.damaged);
+      const std::string name = profileSaveName(c.damaged);
       EXPECT_TRUE(kt::fileExists(store.getFullName(name + ".damaged", false)));
       EXPECT_FALSE(kt::fileExists(store.getFullName(name, false)));
       EXPECT_NE(kt::readFile(dir.file("game.log")).find("Corrupted save file " + name + " found!"), std::string::npos);

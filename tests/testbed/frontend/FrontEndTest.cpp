@@ -6,7 +6,7 @@
 #include "GameRunner.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
-#include "app/Options.h"
+#include "store/Options.h"
 #include "input/InputManager.h"
 #include "sc-hdr/00_interface.h"
 #include "sound/SfxCore.h"

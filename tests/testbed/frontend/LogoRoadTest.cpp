@@ -3,10 +3,11 @@
 // sequence skipped by clicks, the menu scene with the name entry, and on from there through a
 // new game into the first location.
 #include "MenuRoad.h"
+#include "SceneXml.h"
 #include "TestSupport.h"
-#include "app/Options.h"
 #include "base/Text.h"
 #include "sc-hdr/tables/FrontEnd.h"
+#include "store/Options.h"
 
 #include <gtest/gtest.h>
 
@@ -34,16 +35,14 @@ void prepareRoad(const std::string& dir) {
   kt::copyKitFolder("ginterface", dir);
   kt::copyFile(dir + "/00_logos_road_start.scene", dir + "/start.scene");
   kt::copyFile(dir + "/00_logos_road_menu.scene", dir + "/00_interface_start.scene");
-  std::string location = kt::readFile(dir + "/01_location_start.scene");
+  sx::Scene location;
+  ASSERT_TRUE(location.parse(kt::readFile(dir + "/01_location_start.scene")));
   for (const char* name : {"00_loader", "interface"}) {
-    const std::string standIn = "<node name=\"" + std::string(name) + "\" script=\"test_echo.sc\"";
-    const size_t at = location.find(standIn);
-    ASSERT_NE(at, std::string::npos) << name;
-    location.replace(at, standIn.size(),
-                     "<node name=\"" + std::string(name) + "\" script=\"" +
-                         (std::strcmp(name, "interface") == 0 ? "00_interface.sc" : "00_loader.sc") + "\"");
+    pugi::xml_node standIn = location.findNode(name);
+    ASSERT_STREQ(standIn.attribute("script").value(), "test_echo.sc") << name;
+    standIn.attribute("script") = std::strcmp(name, "interface") == 0 ? "00_interface.sc" : "00_loader.sc";
   }
-  kt::writeFile(dir + "/01_location_start.scene", location);
+  kt::writeFile(dir + "/01_location_start.scene", location.text());
 }
 
 // The options menu's music slider: its bar (0.25 x 0.0833) at (0, 0.355) in the border, the

@@ -3,13 +3,14 @@
 // with its flash up to the menu scene, and the title card's place, fade and answer. Real Ogre
 // with the GL render system in a real X window; the pointer and the keys through the X server.
 #include "GameRunner.h"
+#include "SceneXml.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "input/InputManager.h"
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
-#include "sc-hdr/00_logo.h"
-#include "sc-hdr/00_title.h"
+#include "sc-hdr/Notify.h"
+#include "sc-hdr/inspect/Inspect.h"
 #include "services/ObjectServices.h"
 
 #include <OgreOverlayContainer.h>
@@ -18,20 +19,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
-using Logo = Script_00_logo;
+using Step = inspect::LogoStep;
 using tb::GameRunner;
 
 const std::string kNodes = tb::standIn("title_asker") +
-                           "<node name=\"00_title\" script=\"00_title.sc\"><params>"
-                           "<param name=\"size\" value=\"2\"/><param name=\"pos_y\" value=\"0.1\"/></params></node>\n";
+                           sx::nodeText("00_title", "00_title.sc", [](sx::Node& n) { n.params("size=2;pos_y=0.1"); });
 
-Logo* logo() { return dynamic_cast<Logo*>(tb::scriptOfObject("00_logo")); }
-Script_00_title& title() { return tb::scriptOf<Script_00_title>("00_title"); }
+std::optional<inspect::LogoSequence> logo() { return inspect::logoSequence(); }
 
-int state() { return logo() ? logo()->logoState : -1; }
+Step state() { return logo() ? logo()->step : Step::kOther; }
 float blackAlpha() { return GameRunner::passAlpha("logo/black", 0); }
 bool visible(const char* name) { return ObjectServices::isObjVisible(GameRunner::handle(name)) == 1; }
 // What the game logged since the test began.
@@ -47,7 +47,7 @@ void restart() {
   requestSceneDelete();
   requestSceneLoad("start.scene");
   ASSERT_TRUE(GameRunner::framesUntil([] { return !logo(); }, 50));
-  ASSERT_TRUE(GameRunner::framesUntil([] { return state() == Logo::kFadeIn; }, 100));
+  ASSERT_TRUE(GameRunner::framesUntil([] { return state() == Step::kFadeIn; }, 100));
 }
 
 void click() {
@@ -79,19 +79,19 @@ TEST_F(Logos, TwoPicturesTakeNineSecondsEachThenThe3DLogoRunsIntoTheMenu) {
   EXPECT_NE(testLog().find("logo splash_01.jpg"), std::string::npos);
 
   // Faded in after two seconds, then held under a clear sheet.
-  EXPECT_NEAR(tb::msUntil([] { return state() == Logo::kHold; }), 2000, 40);
+  EXPECT_NEAR(tb::msUntil([] { return state() == Step::kHold; }), 2000, 40);
   EXPECT_NEAR(blackAlpha(), 0.f, 0.02f);
-  const int first = 2000 + tb::msUntil([] { return logo()->logoIndex == 2; }, 600);
+  const int first = 2000 + tb::msUntil([] { return logo()->picture == 2; }, 600);
   EXPECT_NEAR(first, 9000, 100);
   const int second = tb::msUntil([] { return logo()->phase == 1; }, 600);
   EXPECT_NEAR(second, 9000, 100);
 
   // The 3D logo comes out of black in two seconds; its animation's end starts the flash.
-  ASSERT_TRUE(GameRunner::framesUntil([] { return state() == Logo::kAnimating; }, 5));
+  ASSERT_TRUE(GameRunner::framesUntil([] { return state() == Step::kAnimating; }, 5));
   EXPECT_TRUE(visible("00_solnara"));
   EXPECT_TRUE(visible("00_dravik"));
   EXPECT_FALSE(visible("00_tb_logo"));
-  const int flash = tb::msUntil([] { return state() == Logo::kFadeIn; }, 300);
+  const int flash = tb::msUntil([] { return state() == Step::kFadeIn; }, 300);
   EXPECT_NEAR(flash, 1200, 100);
   // White comes up in a twentieth of a second (three frames, overshooting its peak) and the
   // maker's logo replaces the figures.
@@ -116,38 +116,38 @@ TEST_F(Logos, AClickWhileAPictureFadesInFadesItOutFromThere) {
   // Holding the button does nothing: the picture goes on fading in.
   const float pressed = logo()->fade;
   GameRunner::frames(10);
-  EXPECT_EQ(state(), Logo::kFadeIn);
+  EXPECT_EQ(state(), Step::kFadeIn);
   EXPECT_GT(logo()->fade, pressed);
   ASSERT_TRUE(GameRunner::leftButton(false));
-  EXPECT_EQ(state(), Logo::kFadeOut);
+  EXPECT_EQ(state(), Step::kFadeOut);
   const float released = logo()->fade;
   EXPECT_LT(released, 1.f);
   EXPECT_NEAR(blackAlpha(), 1.f - released, 0.02f);
   // Back to black from there at the same speed, then the next picture.
-  const int out = tb::msUntil([] { return logo()->logoIndex == 2; }, 300);
+  const int out = tb::msUntil([] { return logo()->picture == 2; }, 300);
   EXPECT_NEAR(out, released / 0.5f * 1000, 60);
-  ASSERT_TRUE(GameRunner::framesUntil([] { return state() == Logo::kFadeIn; }, 5));
+  ASSERT_TRUE(GameRunner::framesUntil([] { return state() == Step::kFadeIn; }, 5));
   EXPECT_NEAR(blackAlpha(), 1.f, 0.02f);
 }
 
 TEST_F(Logos, AClickWhileAPictureIsHeldSkipsTheRestOfIt) {
-  ASSERT_TRUE(GameRunner::framesUntil([] { return state() == Logo::kHold; }, 200));
+  ASSERT_TRUE(GameRunner::framesUntil([] { return state() == Step::kHold; }, 200));
   click();
-  EXPECT_EQ(state(), Logo::kFadeOut);
-  EXPECT_NEAR(tb::msUntil([] { return logo()->logoIndex == 2; }, 300), 2000, 60);
+  EXPECT_EQ(state(), Step::kFadeOut);
+  EXPECT_NEAR(tb::msUntil([] { return logo()->picture == 2; }, 300), 2000, 60);
 }
 
 TEST_F(Logos, EscDuringThe3DLogoFadesToBlackAndLoadsTheMenuWithoutTheFlash) {
   click();
-  ASSERT_TRUE(GameRunner::framesUntil([] { return logo()->logoIndex == 2 && state() == Logo::kFadeIn; }, 300));
+  ASSERT_TRUE(GameRunner::framesUntil([] { return logo()->picture == 2 && state() == Step::kFadeIn; }, 300));
   click();
-  ASSERT_TRUE(GameRunner::framesUntil([] { return state() == Logo::kAnimating; }, 300));
+  ASSERT_TRUE(GameRunner::framesUntil([] { return state() == Step::kAnimating; }, 300));
   ASSERT_TRUE(GameRunner::framesUntil([] { return logo()->fade >= 0.4f; }, 100));
   ASSERT_TRUE(kt::xdotool({"keydown", "Escape"}));
   ASSERT_TRUE(GameRunner::framesUntil([] { return g_app.input->keys[1] != 0; }, 200));
-  EXPECT_EQ(state(), Logo::kAnimating);
+  EXPECT_EQ(state(), Step::kAnimating);
   ASSERT_TRUE(kt::xdotool({"keyup", "Escape"}));
-  ASSERT_TRUE(GameRunner::framesUntil([] { return state() == Logo::kFadeOut; }, 200));
+  ASSERT_TRUE(GameRunner::framesUntil([] { return state() == Step::kFadeOut; }, 200));
   const float released = logo()->fade;
   EXPECT_NEAR(blackAlpha(), 1.f - released, 0.02f);
   // The animation's end comes while the black comes back and changes nothing.
@@ -162,11 +162,11 @@ TEST_F(Logos, WithoutTheFiguresAnimationTheLogoWaitsForAClick) {
   ASSERT_NE(figure, nullptr);
   figure->entity = nullptr;
   click();
-  ASSERT_TRUE(GameRunner::framesUntil([] { return logo()->logoIndex == 2 && state() == Logo::kFadeIn; }, 300));
+  ASSERT_TRUE(GameRunner::framesUntil([] { return logo()->picture == 2 && state() == Step::kFadeIn; }, 300));
   click();
-  ASSERT_TRUE(GameRunner::framesUntil([] { return state() == Logo::kAnimating; }, 300));
+  ASSERT_TRUE(GameRunner::framesUntil([] { return state() == Step::kAnimating; }, 300));
   GameRunner::frames(250);
-  EXPECT_EQ(state(), Logo::kAnimating);
+  EXPECT_EQ(state(), Step::kAnimating);
   EXPECT_NEAR(blackAlpha(), 0.f, 0.01f);
   EXPECT_NE(testLog().find("has no animation [a]"), std::string::npos);
   click();
@@ -174,9 +174,9 @@ TEST_F(Logos, WithoutTheFiguresAnimationTheLogoWaitsForAClick) {
 }
 
 TEST_F(Logos, TheTitleCardIsPlacedBySizeFadesInAndAnswersItsRequester) {
-  EXPECT_FLOAT_EQ(title().size, 2.f);
-  EXPECT_FLOAT_EQ(title().posY, 0.1f);
-  GameRunner::notify("00_title", Script_00_title::kShow, "title_asker");
+  EXPECT_FLOAT_EQ(inspect::titleSize(), 2.f);
+  EXPECT_FLOAT_EQ(inspect::titlePosY(), 0.1f);
+  GameRunner::notify("00_title", notify::title::kShow, "title_asker");
   GameRunner::frame();
   Ogre::OverlayElement* picture = GameRunner::element("TitlePicture");
   ASSERT_NE(picture, nullptr);
@@ -215,16 +215,15 @@ TEST_F(Logos, TheTitleCardIsPlacedBySizeFadesInAndAnswersItsRequester) {
   const int half = tb::msUntil([] { return GameRunner::passAlpha("00_title", 0) >= 0.5f; }, 100);
   EXPECT_NEAR(half, 1000, 40);
   EXPECT_NEAR(GameRunner::passAlpha("00_title/text3", 0), GameRunner::passAlpha("00_title", 0), 1e-5f);
-  const int answered =
-      tb::msUntil([] { return tb::heard("title_asker", Script_00_title::kDone, "00_title") > 0; }, 300);
+  const int answered = tb::msUntil([] { return tb::heard("title_asker", notify::title::kDone, "00_title") > 0; }, 300);
   EXPECT_NEAR(half + answered, 4000, 60);
   EXPECT_NEAR(GameRunner::passAlpha("00_title", 0), 1.f, 1e-5f);
   GameRunner::frames(50);
-  EXPECT_EQ(tb::heard("title_asker", Script_00_title::kDone, "00_title"), 1);
+  EXPECT_EQ(tb::heard("title_asker", notify::title::kDone, "00_title"), 1);
   EXPECT_TRUE(GameRunner::overlayShown("TitleOverlay"));
 
   // 200 takes the card away.
-  GameRunner::notify("00_title", Script_00_title::kDone);
+  GameRunner::notify("00_title", notify::title::kDone);
   GameRunner::frame();
   EXPECT_EQ(GameRunner::element("TitlePicture"), nullptr);
   EXPECT_EQ(GameRunner::element("TitleText1"), nullptr);

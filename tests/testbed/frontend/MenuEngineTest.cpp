@@ -70,7 +70,7 @@ class Script_test_menu : public virtual CodeScript, public MenuEngine {
 const ScriptRow kRows[] = {{"test_menu.sc", makeScript<Script_test_menu>}};
 [[maybe_unused]] const bool g_registered = (registerScripts(kRows), true);
 
-const std::string kNodes = "<node name=\"test_menu\" script=\"test_menu.sc\"/>\n" + tb::standIn("00_interf_bk");
+const std::string kNodes = tb::scriptNode("test_menu", "test_menu.sc") + tb::standIn("00_interf_bk");
 
 class MenuEngineTest : public ::testing::Test {
  protected:

@@ -38,14 +38,14 @@ std::string plainNodes() {
         "11_agent_girl",   "01_03_scene",   "01_agent_doc", "01_04_scene",   "02_01_scene", "07_officer",
         "06_admiral",      "15_conq",       "10_butler",    "01_hero_dress", "02_lord",     "03_03_glazok",
         "13_worker_woman", "06_03_scene",   "06_10_scene",  "08_priest"})
-    s += std::string("<node name=\"") + n + "\"/>";
-  return s + "\n";
+    s += tb::scriptNode(n);
+  return s;
 }
 
-const std::string kNodes = "<node name=\"02_dialogs\" script=\"02_dialogs_orvelin.sc\"/>\n" +
-                           tb::standIn("00_game_interface") + tb::standIn("00_sfx_env") + tb::standIn("00_movies") +
-                           tb::standIn("01_guyposdlg") + tb::standIn("01_cam_move") + tb::standIn("zone_a") +
-                           tb::standIn("01_01_scene") + plainNodes();
+const std::string kNodes = tb::scriptNode("02_dialogs", "02_dialogs_orvelin.sc") + tb::standIn("00_game_interface") +
+                           tb::standIn("00_sfx_env") + tb::standIn("00_movies") + tb::standIn("01_guyposdlg") +
+                           tb::standIn("01_cam_move") + tb::standIn("zone_a") + tb::standIn("01_01_scene") +
+                           plainNodes();
 
 // The table as written down for this player, apart from the code's rows: the single lines
 // (dialog ids: text ids), then the scenes (text [cam C] [(objects with a talk action)]

@@ -30,10 +30,10 @@ using tb::heard;
 // the table's cast as plain objects (so that the table finds every name; the rooms' scene
 // has "09_director").
 const std::string kNodes =
-    "<node name=\"02_dialogs\" script=\"02_dialogs.sc\"/>\n" +
+    tb::scriptNode("02_dialogs", "02_dialogs.sc") +
     tb::managerAndStandIns({"00_game_interface", "00_hint", "00_sfx_env", "00_movies", "01_guyposdlg", "zone_a"}) +
-    "<node name=\"02_bride\"/><node name=\"03_mom\"/><node name=\"04_dad\"/>"
-    "<node name=\"06_rival\"/><node name=\"07_psych\"/><node name=\"08_watchman\"/><node name=\"01_31_foto\"/>\n";
+    tb::scriptNode("02_bride") + tb::scriptNode("03_mom") + tb::scriptNode("04_dad") + tb::scriptNode("06_rival") +
+    tb::scriptNode("07_psych") + tb::scriptNode("08_watchman") + tb::scriptNode("01_31_foto");
 
 // The table as written down for the players, apart from the code's rows: the hero's
 // comments (dialog id: text id, ranges in step), the plain lines, and the scenes (text

@@ -36,10 +36,12 @@ std::string two(int n) {
 }
 
 // A room with a numbered family of active zones and their visible models.
-const char* kRoomNodes =
-    "<node name=\"01_05_az_ticketroom_01\"/><node name=\"01_05_az_ticketroom_02\"/>"
-    "<node name=\"01_05_az_ticketroom_03\"/>"
-    "<node name=\"01_05_ticketroom_01\"/><node name=\"01_05_ticketroom_02\"/><node name=\"01_05_ticketroom_03\"/>\n";
+std::string roomNodes() {
+  std::string s;
+  for (const char* family : {"01_05_az_ticketroom_0", "01_05_ticketroom_0"})
+    for (int i = 1; i <= 3; ++i) s += tb::scriptNode(family + std::to_string(i));
+  return s;
+}
 
 class GameInterface : public ::testing::Test {
  protected:
@@ -51,7 +53,7 @@ class GameInterface : public ::testing::Test {
     tb::GameRunner::start(
         s_dir->path(),
         {{"opt.game_state", "100"}, {"var.cur_loc", "1"}, {"var.game_progress", "30"}, {"opt.load_from_save", "1"}},
-        kRoomNodes);
+        roomNodes());
     tb::GameRunner::frames(5);
   }
 

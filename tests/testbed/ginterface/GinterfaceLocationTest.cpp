@@ -30,7 +30,7 @@ class GinterfaceLocation : public ::testing::Test {
     // "game_progress" 30 lies outside every chapter of location 1: its scenario builds no
     // thread in the new location.
     tb::GameRunner::start(s_dir->path(), {{"var.cur_loc", "1"}, {"var.game_progress", "30"}},
-                          "<node name=\"01_05_az_closeup\" script=\"test_echo.sc\"/>\n");
+                          tb::scriptNode("01_05_az_closeup", "test_echo.sc"));
     tb::GameRunner::frames(5);
   }
   static std::string since(size_t mark) { return tb::GameRunner::log().substr(mark); }

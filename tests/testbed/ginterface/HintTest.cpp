@@ -9,7 +9,7 @@
 #include "input/InputManager.h"
 #include "objects/GameObject.h"
 #include "objects/Message.h"
-#include "sc-hdr/00_hint.h"
+#include "sc-hdr/inspect/Inspect.h"
 
 #include <OgreBorderPanelOverlayElement.h>
 #include <OgreOverlay.h>
@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -34,7 +36,7 @@ class Hint : public ::testing::Test {
     if (s_dir) return;
     s_dir = &kt::programDir("hint");
     tb::GameRunner::start(s_dir->path(), {{"opt.game_state", "0"}, {"var.cur_loc", "1"}},
-                          "<node name=\"00_hint\" script=\"00_hint.sc\"/>\n" + tb::standIn("00_game_interface"),
+                          tb::scriptNode("00_hint", "00_hint.sc") + tb::standIn("00_game_interface"),
                           {"re_hint_texts.scene"});
     tb::GameRunner::frames(3);
   }
@@ -42,11 +44,10 @@ class Hint : public ::testing::Test {
     if (tb::GameRunner::object("00_hint")) hideAndWait();
   }
 
-  static Script_00_hint& hint() {
-    CGameObject* o = tb::GameRunner::object("00_hint");
-    auto* s = o ? dynamic_cast<Script_00_hint*>(o->script) : nullptr;
-    if (!s) throw std::runtime_error("no hint script");
-    return *s;
+  static inspect::HintBox hint() {
+    const std::optional<inspect::HintBox> h = inspect::hintBox();
+    if (!h) throw std::runtime_error("no hint script");
+    return *h;
   }
   static int timersOfHint() { return tb::GameRunner::object("00_hint")->timers.count(); }
   static Ogre::OverlayElement* border() { return tb::GameRunner::element("HintBorder"); }

@@ -6,6 +6,7 @@
 // item previews, and the inventory of a saved game restored with its location. Real Ogre
 // with the GL render system.
 #include "GameRunner.h"
+#include "SceneXml.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "input/InputManager.h"
@@ -35,16 +36,14 @@
 
 namespace {
 
-std::string box(const std::string& name) {
-  return "<node name=\"" + name + "\"><entity name=\"" + name + "\" meshFile=\"00_box.mesh\"/></node>\n";
-}
+std::string box(const std::string& name) { return tb::boxNode(name); }
 
 // The hint and the sound player record; a door and four boxes are the zones. The door
 // stands beside the boxes and reports its clicks as the locations' zones do.
 std::string extraNodes() {
   std::string s = tb::standIn("00_hint") + tb::standIn("00_movies") + tb::echoNode("interface", 300);
-  s += "<node name=\"01_05_az_door\" script=\"test_zone.sc\"><position x=\"200\" y=\"0\" z=\"0\"/>"
-       "<entity name=\"01_05_az_door\" meshFile=\"00_box.mesh\" selectable=\"true\"/></node>\n";
+  s += sx::nodeText("01_05_az_door", "test_zone.sc",
+                    [](sx::Node& n) { n.position(200, 0, 0).entity("01_05_az_door", "00_box.mesh").selectable(); });
   s += box("01_05_door");
   for (int i = 1; i <= 4; ++i) s += box("01_05_az_box_0" + std::to_string(i));
   return s;

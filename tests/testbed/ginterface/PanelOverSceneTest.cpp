@@ -4,6 +4,7 @@
 // panel still walks the hero. The real pointer and button through the X server (xdotool);
 // real Ogre with the GL render system.
 #include "GameRunner.h"
+#include "SceneXml.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "input/Picking.h"
@@ -23,10 +24,10 @@ using Runner = tb::GameRunner;
 // walking the hero to where it is clicked.
 std::string extraNodes() {
   return tb::standIn("00_hint") + tb::echoNode("interface", 300) +
-         "<node name=\"01_01_wp_cursor\" script=\"01_wp.sc\"><position x=\"0\" y=\"0\" z=\"0\"/>"
-         "<scale x=\"2\" y=\"2\" z=\"1\"/><entity name=\"01_01_wp_cursor\" meshFile=\"00_wp_flat.mesh\" "
-         "selectable=\"true\"/>"
-         "<params><param name=\"walk_to_cursor\" value=\"1\"/></params></node>\n";
+         sx::nodeText("01_01_wp_cursor", "01_wp.sc", [](sx::Node& n) {
+           n.position(0, 0, 0).scale(2, 2, 1).entity("01_01_wp_cursor", "00_wp_flat.mesh").selectable();
+           n.param("walk_to_cursor", "1");
+         });
 }
 
 class PanelOverScene : public ::testing::Test {

@@ -399,12 +399,7 @@ void expectChapter(const ChapterRows& c) {
 std::vector<int> boxes() {
   static std::vector<int> handles;
   if (handles.empty()) {
-    const std::string text = kt::readFile(kObjectsScene);
-    const std::string open = "<node name=\"";
-    for (size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1)) {
-      const size_t from = at + open.size();
-      handles.push_back(handleOf(text.substr(from, text.find('"', from) - from)));
-    }
+    for (const std::string& name : tb::sceneNodeNames(kObjectsScene)) handles.push_back(handleOf(name));
   }
   return handles;
 }

@@ -7,10 +7,14 @@
 #include "ScenarioRecords.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
-#include "sc-hdr/00_ginterface.h"
+#include "sc-hdr/ginterface/PlayThreads.h"
 #include "sc-hdr/ginterface/ScenarioRunner.h"
+#include "sc-hdr/inspect/Inspect.h"
+#include "services/ObjectServices.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace {
 
@@ -334,7 +338,11 @@ class ScenarioLoc45 : public ::testing::Test {
     tb::GameRunner::start(s_dir->path(), {{"opt.game_state", "100"}}, "", {"04_scenario.scene", "05_scenario.scene"});
     tb::GameRunner::frames(5);
   }
-  static Script_00_ginterface& gi() { return tb::GameRunner::gameInterface(); }
+  static PlayThreads& gi() {
+    PlayThreads* t = inspect::playThreads();
+    if (!t) throw std::runtime_error("no game interface");
+    return *t;
+  }
   static std::string since(size_t mark) { return tb::GameRunner::log().substr(mark); }
   static int taskCount(int thread) { return gi().thread(thread) ? gi().thread(thread)->taskCount : -1; }
   static bool visible(const std::string& name) { return ObjectServices::isObjVisible(tb::GameRunner::handle(name)); }

@@ -7,11 +7,13 @@
 #include "ScenarioRecords.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
-#include "sc-hdr/00_ginterface.h"
+#include "sc-hdr/ginterface/PlayThreads.h"
+#include "sc-hdr/inspect/Inspect.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <stdexcept>
 
 namespace {
 
@@ -24,7 +26,11 @@ class ScenarioPlay : public ::testing::Test {
                           {"03_scenario.scene", "04_scenario.scene", "05_scenario.scene"});
     tb::GameRunner::frames(5);
   }
-  static Script_00_ginterface& gi() { return tb::GameRunner::gameInterface(); }
+  static PlayThreads& gi() {
+    PlayThreads* t = inspect::playThreads();
+    if (!t) throw std::runtime_error("no game interface");
+    return *t;
+  }
   // The saved current task of a thread.
   static int savedTask(int thread) {
     char name[32];
@@ -36,7 +42,7 @@ class ScenarioPlay : public ::testing::Test {
   static void startLocation(int loc, int progress) {
     ASSERT_TRUE(tb::recreateLocation(loc, progress, 0));
     tb::GameRunner::notify("00_game_interface", 555, "00_loader");
-    ASSERT_TRUE(tb::GameRunner::framesUntil([] { return gi().started != 0; }, 100));
+    ASSERT_TRUE(tb::GameRunner::framesUntil([] { return inspect::gameInterfaceStarted() != 0; }, 100));
     tb::GameRunner::notify("00_game_interface", 555, "00_loader");
   }
   static bool savedTaskReaches(int thread, int index, int frames = 3000) {
@@ -58,9 +64,9 @@ TEST_F(ScenarioPlay, Location3sMainThreadRunsToItsEnd) {
 TEST_F(ScenarioPlay, Location3sPanelThreadsHideAndShowThePanel) {
   startLocation(3, 30);
   tb::GameRunner::notify("00_game_interface", 777, "03_inv_off");
-  ASSERT_TRUE(tb::GameRunner::framesUntil([] { return gi().interfaceHidden == 1; }, 50));
+  ASSERT_TRUE(tb::GameRunner::framesUntil([] { return inspect::interfaceHidden() == 1; }, 50));
   tb::GameRunner::notify("00_game_interface", 777, "03_inv_on");
-  ASSERT_TRUE(tb::GameRunner::framesUntil([] { return gi().interfaceHidden == 0; }, 50));
+  ASSERT_TRUE(tb::GameRunner::framesUntil([] { return inspect::interfaceHidden() == 0; }, 50));
 }
 
 // Each round's notify task waited for its 777, so the panel task that completes at once
@@ -69,10 +75,10 @@ TEST_F(ScenarioPlay, Location3sPanelThreadsHideAndShowThePanelAgainAndAgain) {
   startLocation(3, 30);
   for (int round = 0; round < 2; ++round) {
     tb::GameRunner::notify("00_game_interface", 777, "03_inv_off");
-    ASSERT_TRUE(tb::GameRunner::framesUntil([] { return gi().interfaceHidden == 1; }, 50)) << round;
+    ASSERT_TRUE(tb::GameRunner::framesUntil([] { return inspect::interfaceHidden() == 1; }, 50)) << round;
     EXPECT_EQ(savedTask(14), 0) << "inv_off is back at its first task";
     tb::GameRunner::notify("00_game_interface", 777, "03_inv_on");
-    ASSERT_TRUE(tb::GameRunner::framesUntil([] { return gi().interfaceHidden == 0; }, 50)) << round;
+    ASSERT_TRUE(tb::GameRunner::framesUntil([] { return inspect::interfaceHidden() == 0; }, 50)) << round;
     EXPECT_EQ(savedTask(15), 0) << "inv_on is back at its first task";
   }
 }

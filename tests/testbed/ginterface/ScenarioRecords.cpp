@@ -1,6 +1,7 @@
 #include "ScenarioRecords.h"
 
 #include "GameRunner.h"
+#include "SceneXml.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
@@ -68,6 +69,14 @@ std::string taskText(const __TASK& t) {
 }  // namespace
 
 ThreadText threadText(Script_00_ginterface& gi, int thread) {
+  return threadText(static_cast<PlayThreads&>(gi), thread);
+}
+
+std::string threadDifferences(Script_00_ginterface& gi, const std::vector<ThreadText>& want) {
+  return threadDifferences(static_cast<PlayThreads&>(gi), want);
+}
+
+ThreadText threadText(PlayThreads& gi, int thread) {
   ThreadText out{"?", false, {}};
   const _PLAY_THREAD* t = gi.thread(thread);
   if (!t) return out;
@@ -77,7 +86,7 @@ ThreadText threadText(Script_00_ginterface& gi, int thread) {
   return out;
 }
 
-std::string threadDifferences(Script_00_ginterface& gi, const std::vector<ThreadText>& want) {
+std::string threadDifferences(PlayThreads& gi, const std::vector<ThreadText>& want) {
   std::string out;
   if (gi.threadCount != static_cast<int>(want.size()))
     out += "threads: " + std::to_string(gi.threadCount) + ", want " + std::to_string(want.size()) + "\n";
@@ -141,14 +150,11 @@ bool recreateLocation(int loc, int progress, int loadFromSave) {
 }
 
 std::vector<std::string> sceneNodeNames(const std::string& sceneFile) {
-  const std::string text = kt::readFile(sceneFile);
   std::vector<std::string> names;
-  const std::string open = "<node name=\"";
-  for (size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1)) {
-    const size_t end = text.find('"', at + open.size());
-    if (end == std::string::npos) break;
-    names.push_back(text.substr(at + open.size(), end - at - open.size()));
-  }
+  sx::Scene scene;
+  if (!scene.parse(kt::readFile(sceneFile))) return names;
+  for (const pugi::xpath_node& n : scene.element().select_nodes(".//node[@name]"))
+    names.push_back(n.node().attribute("name").value());
   return names;
 }
 

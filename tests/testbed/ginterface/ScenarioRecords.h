@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class PlayThreads;
 class Script_00_ginterface;
 namespace scenario {
 struct Scenario;
@@ -24,11 +25,13 @@ struct ThreadText {
   std::vector<std::string> tasks;
 };
 
+ThreadText threadText(PlayThreads& threads, int thread);
 ThreadText threadText(Script_00_ginterface& gi, int thread);
 
 // Where the game interface's threads differ from `want` (their count, then each thread's
 // name, loop and tasks, one line each with the thread and task numbers); empty when they
 // agree.
+std::string threadDifferences(PlayThreads& threads, const std::vector<ThreadText>& want);
 std::string threadDifferences(Script_00_ginterface& gi, const std::vector<ThreadText>& want);
 
 // How many lookups of a name in `log` found no object. The adders of the tasks without an

@@ -8,13 +8,15 @@
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
 #include "objects/Timer.h"
-#include "sc-hdr/00_minigame_interf.h"
+#include "sc-hdr/inspect/Inspect.h"
 #include "services/OverlayServices.h"
 
 #include <OgreTextAreaOverlayElement.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -29,7 +31,7 @@ class StatusLine : public ::testing::Test {
     if (s_dir) return;
     s_dir = &kt::programDir("statusline");
     tb::GameRunner::start(s_dir->path(), {{"opt.game_state", "0"}, {"var.cur_loc", "1"}},
-                          "<node name=\"00_minigame_interf\" script=\"00_minigame_interf.sc\"/>\n" +
+                          tb::scriptNode("00_minigame_interf", "00_minigame_interf.sc") +
                               tb::standIn("00_game_interface") + tb::standIn("requester") + tb::standIn("other"),
                           {"00_minigame_interf.scene"});
     tb::GameRunner::frames(3);
@@ -39,7 +41,11 @@ class StatusLine : public ::testing::Test {
     tb::GameRunner::frames(2);
   }
 
-  static Script_00_minigame_interf& line() { return tb::scriptOf<Script_00_minigame_interf>(kScript); }
+  static inspect::StatusLineState line() {
+    const std::optional<inspect::StatusLineState> l = inspect::statusLine(kScript);
+    if (!l) throw std::runtime_error("no status line script");
+    return *l;
+  }
   static int timers() { return tb::GameRunner::object(kScript)->timers.count(); }
   static Ogre::TextAreaOverlayElement* text(const char* name = "MinigameText") {
     return dynamic_cast<Ogre::TextAreaOverlayElement*>(tb::GameRunner::element(name));
@@ -74,7 +80,7 @@ TEST_F(StatusLine, ATextRunsItsCourseAndAnswersItsSenderAtTheEnd) {
   EXPECT_EQ(timers(), 1);
   // Fades in, grows and bobs; the rim stays 0.002 taller than the text.
   tb::GameRunner::frames(100);
-  const float p = line().status.progress;
+  const float p = line().progress;
   EXPECT_NEAR(p, 0.15f * 2.f, 0.01f);
   EXPECT_NEAR(tb::GameRunner::passAlpha(kFont, 0), 2 * p, 1e-4);
   EXPECT_NEAR(text()->getCharHeight(), 0.07f * p + 0.03f, 1e-5);
@@ -82,7 +88,7 @@ TEST_F(StatusLine, ATextRunsItsCourseAndAnswersItsSenderAtTheEnd) {
   EXPECT_NEAR(text()->getTop(), 0.4f + 0.05f * std::sin(10.f * p), 1e-5);
   EXPECT_NEAR(text("MinigameTextBack")->getLeft(), 0.5f, 1e-6);
   tb::GameRunner::frames(150);
-  EXPECT_NEAR(tb::GameRunner::passAlpha(kFont, 0), 2 * (1 - line().status.progress), 1e-4) << "fading out";
+  EXPECT_NEAR(tb::GameRunner::passAlpha(kFont, 0), 2 * (1 - line().progress), 1e-4) << "fading out";
   EXPECT_EQ(heard("requester", 1012, kScript), answersBefore) << "not yet";
   const int ms = tb::msUntil([&] { return heard("requester", 1012, kScript) > answersBefore; }, 400);
   EXPECT_GT(ms, 0);
@@ -92,7 +98,7 @@ TEST_F(StatusLine, ATextRunsItsCourseAndAnswersItsSenderAtTheEnd) {
   EXPECT_FALSE(textShown());
   EXPECT_FLOAT_EQ(tb::GameRunner::passAlpha(kFont, 0), 1.f);
   EXPECT_EQ(timers(), 0);
-  EXPECT_EQ(line().statusTimer, 0);
+  EXPECT_EQ(line().timer, 0);
   tb::GameRunner::frames(20);
   EXPECT_EQ(heard("requester", 1012, kScript), answersBefore + 1) << "once";
   EXPECT_EQ(doneHeard(), doneBefore + 1);
@@ -162,7 +168,7 @@ TEST_F(StatusLine, ASecondTextLeavesOneTimerAndAnswersTheFirstSender) {
   tb::GameRunner::frame();
   EXPECT_EQ(timers(), 1);
   EXPECT_EQ(text()->getCaption().asUTF8(), stringText(13));
-  EXPECT_LT(line().status.progress, 0.01f) << "the animation starts again";
+  EXPECT_LT(line().progress, 0.01f) << "the animation starts again";
   tb::GameRunner::frame();
   EXPECT_EQ(heard("requester", 1012, kScript), firstBefore + 1) << "the earlier sender is not left waiting";
   const int ms = tb::msUntil([&] { return heard("other", 1013, kScript) > secondBefore; }, 500);

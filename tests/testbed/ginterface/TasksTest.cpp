@@ -20,9 +20,7 @@ namespace {
 
 using tb::occurrences;
 
-std::string box(const std::string& name) {
-  return "<node name=\"" + name + "\"><entity name=\"" + name + "\" meshFile=\"00_box.mesh\"/></node>\n";
-}
+std::string box(const std::string& name) { return tb::boxNode(name); }
 
 // Four numbered zones with their visible models, a door, a listener and a comment
 // object that answer nothing, a camera manager whose answers the tests post, and a

@@ -20,7 +20,7 @@
 namespace {
 
 const std::string kNodes = tb::standIn("00_game_interface") + tb::standIn("01_cam_move") + tb::standIn("step_sender") +
-                           "<node name=\"00_tutorial\" script=\"00_tutorial.sc\"/>\n";
+                           tb::scriptNode("00_tutorial", "00_tutorial.sc");
 
 const char* const kOnceVars[] = {"tutorial_0", "tutorial_1", "tutorial_2", "tutorial_3",
                                  "tutorial_4", "tutorial_6", "tutorial_8"};

@@ -16,7 +16,7 @@
 #include "input/InputManager.h"
 #include "objects/GameObject.h"
 #include "objects/ViewState.h"
-#include "sc-hdr/01_17_base.h"
+#include "sc-hdr/inspect/Inspect.h"
 
 #include <OgreCamera.h>
 #include <OgreEntity.h>
@@ -100,8 +100,7 @@ TEST(Loc1Chapter1, NewGameFromTheMenuPlaysTheChapterToLocation3) {
   ASSERT_TRUE(Runner::framesUntil([] { return Runner::replayDone(); }, 15000));
   // The replay's last steps ended the ropes board: its ropes joined as its layout asks, or
   // skipped with its ropes as they were.
-  EXPECT_EQ(tb::scriptOf<Script_01_17_base>("01_17_base").IsGameDone(), !skipsTheRopes)
-      << "ropes layout " << tb::scriptOf<Script_01_17_base>("01_17_base").layout;
+  EXPECT_EQ(inspect::ropesSolved(), !skipsTheRopes) << "ropes layout " << inspect::ropesLayout();
   // The machine's scene, the administrator's last words, and the loader's fade into
   // location 3.
   ASSERT_TRUE(Runner::framesUntil(

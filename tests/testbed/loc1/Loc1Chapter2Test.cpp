@@ -17,12 +17,13 @@
 #include "Loc1Replays.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
-#include "app/Options.h"
 #include "input/EventRecorder.h"
 #include "input/InputManager.h"
-#include "sc-hdr/01_18_base.h"
-#include "sc-hdr/01_19_base.h"
-#include "sc-hdr/01_21_base.h"
+#include "sc-hdr/inspect/Inspect.h"
+#include "sc-hdr/tables/Faces.h"
+#include "sc-hdr/tables/MapPieces.h"
+#include "sc-hdr/tables/Silhouettes.h"
+#include "store/Options.h"
 
 #include <gtest/gtest.h>
 
@@ -52,12 +53,15 @@ TEST(Loc1Chapter2, TheReplayPlaysTheChapterToLocation2) {
       << "main thread at task " << Runner::var("thread_00_cur__TASK") << " in room " << Runner::var("cur_room");
   // The three boards are solved: the faces, the silhouettes, and the map, whose last piece
   // the replay's last step put in place.
-  const Script_01_18_base& faces = tb::scriptOf<Script_01_18_base>("01_18_base");
-  for (int image : faces.images) EXPECT_EQ(image, 6);
-  const Script_01_21_base& board = tb::scriptOf<Script_01_21_base>("01_21_base");
-  for (const auto& it : board.items) EXPECT_EQ(it.placed, 1);
-  const Script_01_19_base& map = tb::scriptOf<Script_01_19_base>("01_19_rectbk");
-  for (int i = 0; i < kMapPieceCount; ++i) EXPECT_EQ(map.pieces[i].placed, 1) << "map piece " << i + 1;
+  const std::vector<int> faces = inspect::facesShown();
+  ASSERT_EQ(faces.size(), static_cast<size_t>(kFaceStrips));
+  for (int image : faces) EXPECT_EQ(image, 6);
+  const std::vector<int> silhouettes = inspect::silhouettesPlaced();
+  ASSERT_EQ(silhouettes.size(), static_cast<size_t>(kSilhouetteCount));
+  for (int placed : silhouettes) EXPECT_EQ(placed, 1);
+  const std::vector<int> map = inspect::mapPiecesPlaced();
+  ASSERT_EQ(map.size(), static_cast<size_t>(kMapPieceCount));
+  for (int i = 0; i < kMapPieceCount; ++i) EXPECT_EQ(map[i], 1) << "map piece " << i + 1;
   EXPECT_EQ(Runner::var("cur_room"), 19);
   // The main thread at its last task since the back door took the whole map.
   EXPECT_EQ(Runner::var("thread_00_cur__TASK"), 63);

@@ -8,6 +8,7 @@
 #include "GameRunner.h"
 #include "Loc1Start.h"
 #include "LocSuite.h"
+#include "SceneXml.h"
 #include "TestSupport.h"
 #include "objects/AnimatableObject.h"
 #include "objects/GameObject.h"
@@ -38,9 +39,8 @@ using Runner = tb::GameRunner;
 
 // A light whose material the location lacks.
 const std::string kNodes = tb::standIn("00_game_interface") + tb::standIn("00_movies") +
-                           "<node name=\"01_09_Omni_lost\" script=\"01_09_vlight.sc\"><params>"
-                           "<param name=\"material\" value=\"01_09_no_such_light\"/>"
-                           "<param name=\"rgb_speed\" value=\"1\"/></params></node>\n";
+                           sx::nodeText("01_09_Omni_lost", "01_09_vlight.sc",
+                                        [](sx::Node& n) { n.params("material=01_09_no_such_light;rgb_speed=1"); });
 
 std::map<std::string, std::string> startVars() {
   auto vars = tb::loc1StartVars();

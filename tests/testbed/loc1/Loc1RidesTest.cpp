@@ -9,8 +9,7 @@
 #include "TestSupport.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
-#include "sc-hdr/00_loader.h"
-#include "sc-hdr/01_20_bk.h"
+#include "sc-hdr/inspect/Inspect.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 
@@ -91,12 +90,11 @@ TEST_F(Loc1Rides, RidesLeaveForLocation4OrAtStep25ForLocation2AndNeverStrandTheP
     OptionServices::setVarI("game_progress", c.progress);
     const std::string loadedLine = "Scene 0" + std::to_string(c.loc) + "_location_start.scene loaded";
     const int loadsBefore = logged(loadedLine);
-    auto& bk = tb::scriptOf<Script_01_20_bk>("01_20_bk");
     EXPECT_FALSE(shown("04_31_moveobj1"));
     Runner::notify("01_20_bk", 100, "01_cam_move");
     Runner::frames(2);
     int ms = 40;
-    EXPECT_EQ(bk.targetLoc, c.loc);
+    EXPECT_EQ(inspect::rideTargetLocation(), c.loc);
     if (first) {
       EXPECT_EQ(heard("00_game_interface", 68, "01_20_bk"), 1);
       // A second 100 and a stray number while the ride waits to start change nothing.
@@ -104,7 +102,7 @@ TEST_F(Loc1Rides, RidesLeaveForLocation4OrAtStep25ForLocation2AndNeverStrandTheP
       Runner::notify("01_20_bk", 12345);
       Runner::frames(20);
       ms += 400;
-      EXPECT_EQ(bk.rideStep, -1);
+      EXPECT_EQ(inspect::rideStep(), -1);
       EXPECT_EQ(Runner::var("cur_loc"), 1);
       EXPECT_EQ(heard("00_game_interface", 68, "01_20_bk"), 1);
     }
@@ -119,7 +117,7 @@ TEST_F(Loc1Rides, RidesLeaveForLocation4OrAtStep25ForLocation2AndNeverStrandTheP
               Runner::notify("01_20_bk", 4242);
             }
           }
-          return tb::scriptOf<Script_00_loader>("00_loader").fadeState == 2;
+          return inspect::loaderFadeState() == 2;
         },
         400);
     EXPECT_NEAR(ms + toLoad, c.untilLoadMs, 150);  // the queued notifies add a few frames

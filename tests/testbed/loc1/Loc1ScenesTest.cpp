@@ -12,9 +12,8 @@
 #include "objects/AnimatableObject.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
-#include "sc-hdr/01_25_base.h"
-#include "sc-hdr/01_27_base.h"
 #include "sc-hdr/family/Easing.h"
+#include "sc-hdr/inspect/Inspect.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 
@@ -73,7 +72,7 @@ std::vector<float> timeline(const std::vector<std::function<bool()>>& events, in
 }
 
 TEST_F(Loc1Scenes, DirectorWalksUpBlowsTheCandlesOutAndTheSceneEndsOnItsTimeline) {
-  auto& base = tb::scriptOf<Script_01_25_base>("01_25_base");
+  ASSERT_NE(inspect::room25SceneTimer(), -1) << "no room 25 script";
   auto* director = dynamic_cast<CAnimatableObject*>(Runner::object("09_director"));
   ASSERT_NE(director, nullptr);
   // Before the room is entered the city picture is black.
@@ -92,7 +91,7 @@ TEST_F(Loc1Scenes, DirectorWalksUpBlowsTheCandlesOutAndTheSceneEndsOnItsTimeline
     Ogre::Entity* e = g_app.sceneMgr->getEntity(part);
     EXPECT_TRUE(e->isParentTagPoint()) << part;  // on a bone, not on its node
   }
-  EXPECT_EQ(base.sceneTimer, 0);
+  EXPECT_EQ(inspect::room25SceneTimer(), 0);
 
   // 151: he walks up, and his arrival is reported once.
   Runner::notify("01_25_base", 151);
@@ -104,7 +103,7 @@ TEST_F(Loc1Scenes, DirectorWalksUpBlowsTheCandlesOutAndTheSceneEndsOnItsTimeline
   const Ogre::Vector3 light = nodeAt("01_25_Omni01"), him = nodeAt("09_director");
   EXPECT_NEAR(light.x - him.x, 35.38f, 0.01f);
   EXPECT_NEAR(light.z - him.z, 164.97f, 0.01f);
-  EXPECT_EQ(base.lightStage, 0);
+  EXPECT_EQ(inspect::room25LightStage(), 0);
   EXPECT_GE(lightGrey(), 0.85f);
   EXPECT_LE(lightGrey(), 1.0f);
 
@@ -155,30 +154,31 @@ TEST_F(Loc1Scenes, DirectorWalksUpBlowsTheCandlesOutAndTheSceneEndsOnItsTimeline
     EXPECT_EQ(point.layers[1].soundId, -1);
   }
   // The tick has stopped: nothing more is reported.
-  EXPECT_EQ(base.sceneTimer, 0);
+  EXPECT_EQ(inspect::room25SceneTimer(), 0);
   Runner::frames(50);
   EXPECT_EQ(answers("01_25_base", 153), 1);
 }
 
 TEST_F(Loc1Scenes, PhotographZoomsPastItsSizeSettlesAndEndsTheScene) {
-  auto& base = tb::scriptOf<Script_01_27_base>("01_27_base");
+  auto zoom = [] { return inspect::room27Zoom().value(); };
+  ASSERT_TRUE(inspect::room27Zoom()) << "no room 27 script";
   EXPECT_EQ(Runner::object("01_27_photo")->node->getScale(), Ogre::Vector3::ZERO);
   OptionServices::setVarI("game_progress", 44);
   Runner::notify("01_27_base", 151);
   // A second's wait, then the zoom: half way through it the photo is cubeFunc(0.45) large.
-  const int toHalf = tb::msUntil([&] { return base.zoomStage == 1 && base.zoomT >= 0.5f; }, 200);
+  const int toHalf = tb::msUntil([&] { return zoom().stage == 1 && zoom().t >= 0.5f; }, 200);
   EXPECT_NEAR(toHalf, 1000 + 1250, 60);
   EXPECT_NEAR(Runner::object("01_27_photo")->node->getScale().x, ease::cubeFunc(0.45f), 0.01f);
   EXPECT_NEAR(ease::cubeFunc(0.45f), 1.08f, 0.005f);
   // After the zoom it has its own size, and 3 s later the scene ends.
-  ASSERT_GE(tb::msUntil([&] { return base.zoomStage == 2; }, 200), 0);
+  ASSERT_GE(tb::msUntil([&] { return zoom().stage == 2; }, 200), 0);
   EXPECT_EQ(Runner::object("01_27_photo")->node->getScale(), Ogre::Vector3::UNIT_SCALE);
   EXPECT_EQ(answers("01_27_base", 777), 0);
   const int toEnd = tb::msUntil([&] { return answers("01_27_base", 777) == 1; }, 300);
   EXPECT_NEAR(toEnd, 3000, 60);
   EXPECT_EQ(Runner::var("game_progress"), 45);
   EXPECT_EQ(heard("00_movies", 1004, "01_27_base"), 1);
-  EXPECT_EQ(base.zoomTimer, 0);
+  EXPECT_EQ(zoom().timer, 0);
 }
 
 TEST_F(Loc1Scenes, StakeSceneTurnsTheCameraAndEndsAfterItsTime) {

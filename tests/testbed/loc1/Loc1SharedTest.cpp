@@ -12,10 +12,11 @@
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
 #include "objects/MessageQueue.h"
-#include "sc-hdr/01_wp.h"
 #include "sc-hdr/family/Zone.h"
+#include "sc-hdr/inspect/Inspect.h"
 #include "sc-hdr/tables/HeroPoses.h"
 #include "sc-hdr/tables/ItemReveals.h"
+#include "scripts/CodeScript.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 #include "services/ScreenServices.h"
@@ -297,17 +298,19 @@ TEST_F(Loc1Shared, WalkZoneParametersAreReadInTheirOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.zone);
-    const Script_01_wp& z = tb::scriptOf<Script_01_wp>(c.zone);
+    const std::optional<inspect::WalkZoneSettings> zone = inspect::walkZone(c.zone);
+    ASSERT_TRUE(zone) << "no walk zone";
+    const inspect::WalkZoneSettings& z = *zone;
     EXPECT_EQ(z.walkToCursor, c.walkToCursor);
     EXPECT_EQ(z.setStartPersPos, c.setStart);
     EXPECT_EQ(z.hasRotation, c.hasRotation);
     EXPECT_EQ(z.notifyParam, c.notifyParam);
     EXPECT_EQ(z.notifyTarget, c.notifies ? Runner::handle("01_wp_listener") : 0);
     EXPECT_EQ(z.walker, Runner::handle("01_guy"));
-    EXPECT_EQ(z.target.x, c.target.x);
-    EXPECT_EQ(z.target.y, c.target.y);
-    EXPECT_EQ(z.rotation.x, c.rotation.x);
-    EXPECT_EQ(z.rotation.z, c.rotation.z);
+    EXPECT_EQ(z.target[0], c.target.x);
+    EXPECT_EQ(z.target[1], c.target.y);
+    EXPECT_EQ(z.rotation[0], c.rotation.x);
+    EXPECT_EQ(z.rotation[2], c.rotation.z);
   }
 }
 
@@ -382,7 +385,7 @@ TEST_F(Loc1Shared, StartPoseZoneStopsAWalkingHeroWhereHeStands) {
   ASSERT_FALSE(guy().path.empty()) << "the hero walks";
   const vec3 turned = guyRotation();
   // The zone made with the walk under way, as when its room's scene is loaded.
-  tb::scriptOf<Script_01_wp>("01_01_wp_stop").ON_CREATE();
+  tb::scriptOf<CodeScript>("01_01_wp_stop").ON_CREATE();
   const Ogre::Vector3 stoppedAt = guyAt();
   EXPECT_TRUE(guy().path.empty());
   Runner::frames(20);

@@ -11,14 +11,16 @@
 #include "app/GameApp.h"
 #include "input/Picking.h"
 #include "objects/GameObject.h"
-#include "sc-hdr/01_17_base.h"
-#include "sc-hdr/01_18_base.h"
 #include "sc-hdr/ginterface/ScenarioRunner.h"
+#include "sc-hdr/inspect/Inspect.h"
+#include "sc-hdr/tables/Faces.h"
+#include "sc-hdr/tables/Ropes.h"
 
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -106,23 +108,26 @@ TEST_F(Loc1World2, EveryNameAndCameraOfTheScenarioFromRoom12OnIsInTheLocation) {
 TEST_F(Loc1World2, TheBoardsStandInViewOfTheirRoomCamerasWithTheirPieces) {
   g_app.setCamera("01_17_Camera01_cam");
   Runner::frames(2);
-  const Script_01_17_base& ropes = tb::scriptOf<Script_01_17_base>("01_17_base");
-  for (int pin = 0; pin < Script_01_17_base::kPins; ++pin) {
+  const std::vector<std::array<float, 3>> pins = inspect::ropesPins();
+  ASSERT_EQ(pins.size(), static_cast<size_t>(kRopePins));
+  for (int pin = 0; pin < static_cast<int>(pins.size()); ++pin) {
     char b[32];
     std::snprintf(b, sizeof b, pin < 10 ? "01_17_pinL_%02d" : "01_17_pinR_%02d", pin % 10 + 1);
     SCOPED_TRACE(b);
     EXPECT_TRUE(inView(b));
     // The board holds the pin where its node stands, in the board's units.
     const Ogre::Vector3 p = Runner::object(b)->node->getPosition();
-    EXPECT_EQ(Ogre::Vector3(ropes.pinPos[pin].x, ropes.pinPos[pin].y, ropes.pinPos[pin].z), p);
+    EXPECT_EQ(Ogre::Vector3(pins[pin][0], pins[pin][1], pins[pin][2]), p);
     EXPECT_NE(p, Ogre::Vector3::ZERO);
   }
   g_app.setCamera("01_18_Camera01_cam");
   Runner::frames(2);
-  const Script_01_18_base& faces = tb::scriptOf<Script_01_18_base>("01_18_base");
+  const std::vector<int> strips = inspect::faceStrips(), incoming = inspect::faceStripsIncoming();
+  ASSERT_EQ(strips.size(), static_cast<size_t>(kFaceStrips));
+  ASSERT_EQ(incoming.size(), static_cast<size_t>(kFaceStrips));
   for (int j = 0; j < kFaceStrips; ++j) {
-    EXPECT_NE(faces.strips[j], 0) << j;
-    EXPECT_NE(faces.incoming[j], 0) << j;
+    EXPECT_NE(strips[j], 0) << j;
+    EXPECT_NE(incoming[j], 0) << j;
   }
   for (int k = 1; k <= 12; ++k) {
     char b[32];

@@ -13,9 +13,7 @@
 // Real Ogre with the GL render system in a real X window.
 #include "Loc1Replays.h"
 #include "Loc2Replays.h"
-#include "sc-hdr/02_11_base.h"
-#include "sc-hdr/02_12_base.h"
-#include "sc-hdr/02_13_base.h"
+#include "sc-hdr/inspect/Inspect.h"
 #include "sc-hdr/tables/Jigsaw.h"
 
 #include <gtest/gtest.h>
@@ -31,12 +29,11 @@ using loc2::Runner;
 
 // Where the jigsaw put each part, as indices of the side places.
 std::vector<int> jigsawDeal() {
-  const Script_02_13_base& board = tb::scriptOf<Script_02_13_base>("02_13_base");
   std::vector<int> deal;
-  for (const auto& part : board.parts) {
+  for (const auto& side : inspect::jigsawSidePlaces()) {
     int found = -1;
     for (int i = 0; i < kJigsawParts; ++i)
-      if (part.side.x == kJigsawSidePlaces[i].x && part.side.z == kJigsawSidePlaces[i].z) found = i;
+      if (side[0] == kJigsawSidePlaces[i].x && side[1] == kJigsawSidePlaces[i].z) found = i;
     deal.push_back(found);
   }
   return deal;
@@ -44,9 +41,8 @@ std::vector<int> jigsawDeal() {
 
 // Where each peg stands on its track, in hundredths.
 std::vector<int> pegsDeal() {
-  const Script_02_12_base& board = tb::scriptOf<Script_02_12_base>("02_12_rectbk");
   std::vector<int> deal;
-  for (const auto& peg : board.pegs) deal.push_back(static_cast<int>(std::lround(peg.t * 100)));
+  for (float t : inspect::pegPositions()) deal.push_back(static_cast<int>(std::lround(t * 100)));
   return deal;
 }
 

@@ -8,7 +8,6 @@
 #include "LocStart.h"
 #include "TestSupport.h"
 #include "objects/GameObject.h"
-#include "sc-hdr/02_29_bk.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 

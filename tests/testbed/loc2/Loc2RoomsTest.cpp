@@ -10,7 +10,6 @@
 #include "objects/AnimatableObject.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
-#include "sc-hdr/02_30_base.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 

@@ -10,8 +10,8 @@
 #include "ZoneHover.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
-#include "sc-hdr/02_08_az_clip.h"
 #include "sc-hdr/family/Easing.h"
+#include "sc-hdr/inspect/Inspect.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 
@@ -369,15 +369,16 @@ TEST_F(Loc2Zones, TakeZonesOfRoom08CountAtOnceWhateverTheHeroHolds) {
 
 TEST_F(Loc2Zones, TheClipSlidesInASecondOnlyInItsRoomAndShowsTheZoneOfItsPlace) {
   enter(8);
-  auto& clip = tb::scriptOf<Script_02_08_az_clip>("02_08_az_clip");
+  auto clip = [] { return inspect::clipSlide().value(); };
+  ASSERT_TRUE(inspect::clipSlide()) << "no clip script";
   auto clipAt = [] { return Runner::object("02_08_clip")->node->getPosition(); };
   const Ogre::Vector3 a(564, 0, -221), b(628, 0, -221);
   for (const char* zone : {"02_08_az_bottle_03", "02_08_az_flower_05"}) {
     show(zone);
     OptionServices::setVarI(zone, 0);
   }
-  ASSERT_EQ(clip.position, 1);
-  ASSERT_EQ(clip.moving, 0);
+  ASSERT_EQ(clip().position, 1);
+  ASSERT_EQ(clip().moving, 0);
   EXPECT_EQ(clipAt(), a) << "the scene's own place";
 
   // A quarter and half a second in, the clip stands where the eased fraction puts it: slow
@@ -385,19 +386,19 @@ TEST_F(Loc2Zones, TheClipSlidesInASecondOnlyInItsRoomAndShowsTheZoneOfItsPlace) 
   ASSERT_TRUE(Runner::clickObject("02_08_az_clip"));
   for (const auto& [seconds, x] : std::vector<std::pair<float, float>>{{0.25f, 573.4f}, {0.5f, 596}}) {
     SCOPED_TRACE(seconds);
-    ASSERT_TRUE(Runner::framesUntil([&, s = seconds] { return clip.progress >= s - 1e-4f; }, 100));
-    EXPECT_LT(clip.progress, seconds + tb::kFrameSeconds);
-    const float f = ease::cosFunc(clip.progress);
+    ASSERT_TRUE(Runner::framesUntil([&, s = seconds] { return clip().progress >= s - 1e-4f; }, 100));
+    EXPECT_LT(clip().progress, seconds + tb::kFrameSeconds);
+    const float f = ease::cosFunc(clip().progress);
     EXPECT_LT((clipAt() - (a * (1 - f) + b * f)).length(), 0.01f);
     EXPECT_NEAR(clipAt().x, x, 1.5f);
   }
 
   // A click during the slide neither restarts nor reverses it.
-  const float before = clip.progress;
+  const float before = clip().progress;
   ASSERT_TRUE(Runner::clickObject("02_08_az_clip"));
-  EXPECT_GT(clip.progress, before);
-  ASSERT_TRUE(Runner::framesUntil([&] { return clip.moving == 0; }, 100));
-  EXPECT_EQ(clip.position, 2);
+  EXPECT_GT(clip().progress, before);
+  ASSERT_TRUE(Runner::framesUntil([&] { return clip().moving == 0; }, 100));
+  EXPECT_EQ(clip().position, 2);
   EXPECT_EQ(clipAt(), b);
   EXPECT_TRUE(shown("02_08_az_flower_05"));
   EXPECT_FALSE(shown("02_08_az_bottle_03"));
@@ -406,15 +407,15 @@ TEST_F(Loc2Zones, TheClipSlidesInASecondOnlyInItsRoomAndShowsTheZoneOfItsPlace) 
   ASSERT_TRUE(Runner::clickObject("02_08_az_clip"));
   Runner::frames(10);
   OptionServices::setVarI("cur_room", 5);
-  const float paused = clip.progress;
+  const float paused = clip().progress;
   const Ogre::Vector3 pausedAt = clipAt();
   Runner::frames(60);
-  EXPECT_EQ(clip.progress, paused);
+  EXPECT_EQ(clip().progress, paused);
   EXPECT_EQ(clipAt(), pausedAt);
-  EXPECT_EQ(clip.moving, 1);
+  EXPECT_EQ(clip().moving, 1);
   OptionServices::setVarI("cur_room", 8);
-  ASSERT_TRUE(Runner::framesUntil([&] { return clip.moving == 0; }, 100));
-  EXPECT_EQ(clip.position, 1);
+  ASSERT_TRUE(Runner::framesUntil([&] { return clip().moving == 0; }, 100));
+  EXPECT_EQ(clip().position, 1);
   EXPECT_EQ(clipAt(), a);
   EXPECT_TRUE(shown("02_08_az_bottle_03"));
   EXPECT_FALSE(shown("02_08_az_flower_05"));
@@ -422,8 +423,8 @@ TEST_F(Loc2Zones, TheClipSlidesInASecondOnlyInItsRoomAndShowsTheZoneOfItsPlace) 
   // Once the flower was taken, its place shows neither zone.
   OptionServices::setVarI("02_08_az_flower_05", 1);
   ASSERT_TRUE(Runner::clickObject("02_08_az_clip"));
-  ASSERT_TRUE(Runner::framesUntil([&] { return clip.moving == 0; }, 100));
-  EXPECT_EQ(clip.position, 2);
+  ASSERT_TRUE(Runner::framesUntil([&] { return clip().moving == 0; }, 100));
+  EXPECT_EQ(clip().position, 2);
   EXPECT_FALSE(shown("02_08_az_flower_05"));
   EXPECT_FALSE(shown("02_08_az_bottle_03"));
 }

@@ -42,8 +42,7 @@ std::string drive(const std::string& name) {
 std::string boxes() {
   std::string s;
   for (const char* list : {"still", "running"})
-    for (const char* name : std::string(list) == "still" ? kStill : kRunning)
-      s += std::string("<node name=\"") + name + "\"><entity name=\"" + name + "\" meshFile=\"00_box.mesh\"/></node>\n";
+    for (const char* name : std::string(list) == "still" ? kStill : kRunning) s += tb::boxNode(name);
   return s;
 }
 

@@ -7,8 +7,7 @@
 #include "app/GameApp.h"
 #include "input/InputManager.h"
 #include "objects/GameObject.h"
-#include "sc-hdr/00_loader.h"
-#include "sc-hdr/02_cam_move.h"
+#include "sc-hdr/inspect/Inspect.h"
 
 #include <OgreEntity.h>
 #include <OgreSceneManager.h>
@@ -34,15 +33,6 @@ class CamMove : public ::testing::Test {
     tb::GameRunner::frames(2);
   }
 
-  static Script_02_cam_move& manager() { return script<Script_02_cam_move>("01_cam_move"); }
-  static Script_00_loader& loader() { return script<Script_00_loader>("00_loader"); }
-  template <class T>
-  static T& script(const std::string& name) {
-    CGameObject* o = tb::GameRunner::object(name);
-    auto* s = o ? dynamic_cast<T*>(o->script) : nullptr;
-    if (!s) throw std::runtime_error("no script on " + name);
-    return *s;
-  }
   static unsigned mask() { return g_app.viewport->getVisibilityMask(); }
   static unsigned flagsOf(const std::string& entity) { return g_app.sceneMgr->getEntity(entity)->getVisibilityFlags(); }
   // How often `who` has heard `value` from `from` so far.
@@ -93,7 +83,7 @@ TEST_F(CamMove, ARoomChangeFadesToBlackAndAnswersThere) {
   EXPECT_NEAR(ms, 873, 30);
   EXPECT_EQ(heard("00_hint", 100, ""), 1);
   EXPECT_EQ(mask(), 2u) << "only room 2 is drawn at black";
-  EXPECT_FLOAT_EQ(loader().alpha, 1.f);
+  EXPECT_FLOAT_EQ(inspect::loaderAlpha(), 1.f);
   const int fadeIn = msUntil([&] { return heard("00_game_interface", 555, "") > gameStarts; });
   EXPECT_NEAR(fadeIn, 460, 60);
   EXPECT_EQ(g_app.queryMask, 1);
@@ -106,7 +96,7 @@ TEST_F(CamMove, ShortRoomChangeAnswersWithoutTheBaseAndBackSwaps) {
   tb::GameRunner::frame();
   EXPECT_EQ(g_app.queryMask, 0) << "no picking during the fade";
   msUntil([] { return heard("zone_a", 502, "01_cam_move") == 1; });
-  tb::GameRunner::framesUntil([] { return loader().fadeState == 0; }, 200);
+  tb::GameRunner::framesUntil([] { return inspect::loaderFadeState() == 0; }, 200);
   tb::GameRunner::notify("01_cam_move", 5101, "");
   tb::GameRunner::notify("01_cam_move", 5105, "");
   ASSERT_EQ(tb::GameRunner::var("cur_cam"), 5);
@@ -133,7 +123,7 @@ TEST_F(CamMove, ACloseUpLocksUntilItsPlacementEnds) {
   tb::GameRunner::notify("01_cam_move", 80201, "zone_a");
   tb::GameRunner::notify("01_cam_move", 8201, "zone_a");
   EXPECT_EQ(tb::GameRunner::var("cur_room"), 1);
-  EXPECT_EQ(loader().fadeState, 0);
+  EXPECT_EQ(inspect::loaderFadeState(), 0);
   msUntil([] { return heard("zone_b", 6105, "01_cam_move") == 1; }, 1200);
   EXPECT_EQ(tb::GameRunner::var("is_camera_moving"), 0);
   EXPECT_EQ(g_app.input->pointerActive, 1);
@@ -183,7 +173,7 @@ TEST_F(CamMove, QuickFadesAnswerTheirRequesters) {
   EXPECT_EQ(tb::GameRunner::var("00_fader_busy"), 0) << "the fade-out is over at black";
   const int starts = heard("00_game_interface", 555, "");
   tb::GameRunner::frames(30);
-  EXPECT_FLOAT_EQ(loader().alpha, 1.f);
+  EXPECT_FLOAT_EQ(inspect::loaderAlpha(), 1.f);
   tb::GameRunner::notify("00_loader", 102, "zone_a");
   const int in = msUntil([&] { return heard("00_game_interface", 555, "") > starts; });
   EXPECT_NEAR(in, 1000, 60);
@@ -194,7 +184,7 @@ TEST_F(CamMove, QuickFadesAnswerTheirRequesters) {
   tb::GameRunner::frame();
   tb::GameRunner::notify("00_loader", 2222);
   tb::GameRunner::frame();
-  EXPECT_EQ(loader().accel, 1);
+  EXPECT_EQ(inspect::loaderAccel(), 1);
   tb::GameRunner::notify("00_loader", 2223);
   tb::GameRunner::notify("00_loader", 2222);
   const int fast = msUntil([] { return heard("zone_a", 777, "") == 1; });

@@ -36,7 +36,7 @@ using Runner = tb::GameRunner;
 
 const std::string kNodes = tb::managerAndStandIns({"00_game_interface", "00_hint", "00_movies", "02_dialogs",
                                                    "cu_puzzle", "cu_anim", "cu_anim2", "cu_req"}) +
-                           "<node name=\"00_fader\" script=\"00_fader.sc\"/>\n";
+                           tb::scriptNode("00_fader", "00_fader.sc");
 
 class CloseUps : public tb::ZoneSuite {
  protected:

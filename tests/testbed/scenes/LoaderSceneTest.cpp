@@ -6,7 +6,7 @@
 #include "app/GameApp.h"
 #include "input/InputManager.h"
 #include "objects/GameObject.h"
-#include "sc-hdr/00_loader.h"
+#include "sc-hdr/inspect/Inspect.h"
 
 #include <OgreMaterialManager.h>
 #include <OgreOverlayElement.h>
@@ -19,10 +19,9 @@
 
 namespace {
 
-Script_00_loader* loader() {
-  CGameObject* o = tb::GameRunner::object("00_loader");
-  return o ? dynamic_cast<Script_00_loader*>(o->script) : nullptr;
-}
+// Whether the location loader runs; its fade (0 idle, 1 fading in, 2 fading out).
+bool loader() { return inspect::loaderFadeState() != -1; }
+int fadeState() { return inspect::loaderFadeState(); }
 
 // The interface stand-in's notifies from the loader, in order, since `from` in the log.
 std::vector<int> interfaceHeard(size_t from) {
@@ -63,24 +62,24 @@ int loadersMade() { return kt::countOf(tb::GameRunner::log(), "CodeScript 00_loa
 bool newLoader(int before) {
   if (!tb::GameRunner::framesUntil([before] { return loadersMade() > before; }, 400)) return false;
   tb::GameRunner::frames(2);
-  return loader() != nullptr;
+  return loader();
 }
 
 TEST(LoaderScene, LoadsWaitForTheClickAndEndWith550Then555) {
   kt::TempDir dir("loader_scene");
-  tb::GameRunner::start(dir.path(), {{"opt.game_state", "100"}, {"var.cur_loc", "1"}},
-                        "<node name=\"00_loader\" script=\"00_loader.sc\"/>\n" + tb::standIn("00_game_interface") +
-                            tb::standIn("00_hint"),
-                        {"01_rooms.scene"});
+  tb::GameRunner::start(
+      dir.path(), {{"opt.game_state", "100"}, {"var.cur_loc", "1"}},
+      tb::scriptNode("00_loader", "00_loader.sc") + tb::standIn("00_game_interface") + tb::standIn("00_hint"),
+      {"01_rooms.scene"});
   // A location being played starts behind its loading window, offering to continue.
   tb::GameRunner::frames(3);
   ASSERT_TRUE(loader());
   EXPECT_TRUE(tb::GameRunner::overlayShown("loadingWindow"));
   EXPECT_EQ(caption("LoadingText"), "Click to continue");
-  EXPECT_EQ(loader()->fadeState, 0);
-  const float pulse = loader()->button.pulse;
+  EXPECT_EQ(fadeState(), 0);
+  const float pulse = inspect::loaderButtonPulse();
   tb::GameRunner::frames(10);
-  EXPECT_NE(loader()->button.pulse, pulse) << "the button pulses";
+  EXPECT_NE(inspect::loaderButtonPulse(), pulse) << "the button pulses";
   EXPECT_TRUE(interfaceHeard(0).empty());
 
   size_t mark = tb::GameRunner::log().size();
@@ -105,7 +104,7 @@ TEST(LoaderScene, LoadsWaitForTheClickAndEndWith550Then555) {
   EXPECT_EQ(tb::GameRunner::option("game_state"), "100");
   EXPECT_NE(tb::GameRunner::log().find("test_echo 00_hint: notify 100", mark), std::string::npos);
   tb::GameRunner::frames(20);
-  EXPECT_EQ(loader()->fadeState, 0) << "waits for the player";
+  EXPECT_EQ(fadeState(), 0) << "waits for the player";
   EXPECT_TRUE(tb::GameRunner::overlayShown("loadingWindow"));
   mark = tb::GameRunner::log().size();
   clickWindow();
@@ -122,8 +121,8 @@ TEST(LoaderScene, LoadsWaitForTheClickAndEndWith550Then555) {
   tb::GameRunner::notify("00_loader", 1002, "");
   ASSERT_TRUE(newLoader(second));
   EXPECT_EQ(tb::GameRunner::option("game_state"), "-11");
-  EXPECT_EQ(loader()->fadeState, 1);
-  ASSERT_TRUE(tb::GameRunner::framesUntil([] { return loader()->fadeState == 0; }, 300));
+  EXPECT_EQ(fadeState(), 1);
+  ASSERT_TRUE(tb::GameRunner::framesUntil([] { return fadeState() == 0; }, 300));
   tb::GameRunner::frames(2);
   EXPECT_EQ(interfaceHeard(mark), (std::vector<int>{550, 555}));
   EXPECT_EQ(faderBusy(), 0);

@@ -6,16 +6,16 @@
 // stand-ins.
 #include "GameRunner.h"
 #include "Loc1Start.h"
+#include "SceneXml.h"
 #include "TestSupport.h"
-#include "sc-hdr/00_billbord_depth_glow.h"
-#include "sc-hdr/01_02_sparkle.h"
-#include "sc-hdr/01_09_vlight.h"
-#include "sc-hdr/01_25_base.h"
+#include "sc-hdr/inspect/Inspect.h"
 #include "services/ObjectServices.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,9 +24,8 @@ namespace {
 using Runner = tb::GameRunner;
 
 const std::string kNodes = tb::standIn("00_game_interface") + tb::standIn("00_movies") +
-                           "<node name=\"random_glow\" script=\"00_billbord_depth_glow.sc\"><params>"
-                           "<param name=\"mat\" value=\"01_09_vlight1\"/>"
-                           "<param name=\"dist\" value=\"100000\"/></params></node>\n";
+                           sx::nodeText("random_glow", "00_billbord_depth_glow.sc",
+                                        [](sx::Node& n) { n.params("mat=01_09_vlight1;dist=100000"); });
 
 std::vector<int> playDraws() {
   std::vector<int> v;
@@ -64,15 +63,14 @@ TEST(RandomStreams, FramesOfTheCosmeticScriptsLeaveThePlayStreamWhereTheSeedPutI
   };
   const Case cases[] = {
       {"the lamp", 0, nullptr, [] { return Runner::unitGrey("01_01_lights1"); }, 10},
-      {"the flickering light", 0, nullptr, [] { return tb::scriptOf<Script_01_09_vlight>("01_09_Omni_v1").rate; }, 10},
-      {"the glow's flicker", 0, nullptr,
-       [] { return tb::scriptOf<Script_00_billbord_depth_glow>("random_glow").flickerA; }, 20},
+      {"the flickering light", 0, nullptr, [] { return inspect::vlightRate("01_09_Omni_v1"); }, 10},
+      {"the glow's flicker", 0, nullptr, [] { return inspect::glowFlickerAlpha("random_glow"); }, 20},
       {"the candles' flicker", 0, [] { Runner::notify("01_25_base", 99); },
-       [] { return tb::scriptOf<Script_01_25_base>("01_25_base").flickerSpeed; }, 20},
+       [] { return inspect::room25FlickerSpeed(); }, 20},
       {"the beginner sparkles", 3, nullptr,
        [] {
-         const char* m = tb::scriptOf<Script_01_02_sparkle>("01_02_sparkle").materialName;
-         return static_cast<float>(std::hash<std::string>()(m) % 100000);
+         const std::optional<std::string> m = inspect::sparkleMaterial();
+         return m ? static_cast<float>(std::hash<std::string>()(*m) % 100000) : NAN;
        },
        600},
   };
@@ -82,6 +80,7 @@ TEST(RandomStreams, FramesOfTheCosmeticScriptsLeaveThePlayStreamWhereTheSeedPutI
     if (c.start) c.start();
     ObjectServices::seedRandomValue(ObjectServices::kFixedRandomSeed);
     const float before = c.drawn();
+    ASSERT_FALSE(std::isnan(before)) << "the script is missing";
     ASSERT_TRUE(Runner::framesUntil([&] { return c.drawn() != before; }, c.frames)) << "it never drew";
     Runner::frames(100);
     EXPECT_NE(cosmeticDraws(), cosmetic) << "the frames drew nothing from the cosmetic stream";

@@ -108,10 +108,7 @@ const ScriptRow kRows[] = {
 };
 [[maybe_unused]] const bool g_registered = (registerScripts(kRows), true);
 
-std::string node(const std::string& name, const std::string& script = "") {
-  return "<node name=\"" + name + "\"" + (script.empty() ? "" : " script=\"" + script + "\"") + "><entity name=\"" +
-         name + "\" meshFile=\"00_box.mesh\"/></node>\n";
-}
+std::string node(const std::string& name, const std::string& script = "") { return tb::boxNode(name, script); }
 
 // Every receiver the families send to.
 const char* const kReceivers[] = {"00_game_interface", "00_movies",     "00_tutorial", "01_perscomments",

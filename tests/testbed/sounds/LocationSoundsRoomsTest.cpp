@@ -5,7 +5,7 @@
 // on OpenAL Soft's loopback device with the kit's Ogg files.
 #include "SoundBed.h"
 #include "TestSupport.h"
-#include "sc-hdr/00_movies.h"
+#include "sc-hdr/inspect/Inspect.h"
 
 #include <gtest/gtest.h>
 
@@ -33,11 +33,11 @@ class RoomLoops : public ::testing::Test {
               {"0" + std::to_string(kLocation) + "_sound_rooms.scene"});
   }
 
-  static Script_00_movies& movies() { return sb::script<Script_00_movies>("00_movies"); }
-  static const Script_00_movies::MovieSound& entry(int number) {
-    const int i = movies().getId(number);
-    if (i < 0) throw std::runtime_error("not cached: " + std::to_string(number));
-    return movies().sounds[i];
+  // The cache entry of a sound number, as the player holds it now.
+  static MovieSound entry(int number) {
+    for (const MovieSound& s : inspect::movieSounds())
+      if (s.key == number) return s;
+    throw std::runtime_error("not cached: " + std::to_string(number));
   }
   // The camera manager changes the room at once; the room entry then tells the player.
   static void enterRoom(int room) {

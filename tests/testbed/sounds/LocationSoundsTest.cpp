@@ -4,11 +4,12 @@
 // the environment track with the level's fade.
 #include "SoundBed.h"
 #include "TestSupport.h"
-#include "sc-hdr/00_movies.h"
+#include "sc-hdr/inspect/Inspect.h"
 #include "services/OptionServices.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -27,11 +28,11 @@ class LocationSounds : public ::testing::Test {
               sb::scriptNode("00_movies", "00_movies.sc") + sb::scriptNode("00_sfx_env", "00_sfx_env.sc"));
   }
 
-  static Script_00_movies& movies() { return sb::script<Script_00_movies>("00_movies"); }
-  static const Script_00_movies::MovieSound& entry(int number) {
-    const int i = movies().getId(number);
-    if (i < 0) throw std::runtime_error("not cached: " + std::to_string(number));
-    return movies().sounds[i];
+  // The cache entry of a sound number, as the player holds it now.
+  static MovieSound entry(int number) {
+    for (const MovieSound& s : inspect::movieSounds())
+      if (s.key == number) return s;
+    throw std::runtime_error("not cached: " + std::to_string(number));
   }
   static void send(const std::string& target, int value) {
     tb::GameRunner::notify(target, value);
@@ -72,20 +73,21 @@ TEST_F(LocationSounds, TheFirstChoiceOfTrack1002AfterALoadStartsNothing) {
 }
 
 TEST_F(LocationSounds, TheCacheHoldsTheLocationsExistingEffectsThenTheSharedOnes) {
-  const Script_00_movies& m = movies();
+  const std::vector<MovieSound> m = inspect::movieSounds();
   // 01_01 to 01_19 but for the three the kit leaves out, then 06_01 to 06_10.
-  ASSERT_EQ(m.soundCount, 16 + 10);
-  for (int n : {1003, 1009, 1016}) EXPECT_EQ(m.getId(n), -1) << n;
-  EXPECT_EQ(m.sounds[0].key, 1001);
-  EXPECT_EQ(m.sounds[15].key, 1019);
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(m.sounds[16 + i].key, 6001 + i);
-  for (int i = 0; i < m.soundCount; ++i) {
-    EXPECT_NE(m.sounds[i].sound, -1) << m.sounds[i].key;
-    EXPECT_EQ(m.sounds[i].state, 0);
+  ASSERT_EQ(m.size(), 16u + 10u);
+  for (int n : {1003, 1009, 1016})
+    EXPECT_TRUE(std::none_of(m.begin(), m.end(), [n](const MovieSound& s) { return s.key == n; })) << n;
+  EXPECT_EQ(m[0].key, 1001);
+  EXPECT_EQ(m[15].key, 1019);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(m[16 + i].key, 6001 + i);
+  for (const MovieSound& s : m) {
+    EXPECT_NE(s.sound, -1) << s.key;
+    EXPECT_EQ(s.state, 0);
   }
   EXPECT_EQ(std::string(soundSlots[entry(1013).sound].fileName), "01_13.ogg");
   EXPECT_EQ(tb::GameRunner::log().find("to cache failed"), std::string::npos);
-  EXPECT_NE(m.fadeTimer, -1);
+  EXPECT_TRUE(inspect::movieFadeTimerRunning());
 }
 
 TEST_F(LocationSounds, ACachedNumberPlaysOnceAndAnyRequestAsksForTheAmbience) {

@@ -67,7 +67,7 @@ inline void render(double seconds) {
 
 // A node of the scene with a script and no geometry.
 inline std::string scriptNode(const std::string& name, const std::string& script) {
-  return "<node name=\"" + name + "\" script=\"" + script + "\"/>\n";
+  return tb::scriptNode(name, script);
 }
 
 // Game-clock milliseconds of frames until `pred` holds (-1 when it never does).

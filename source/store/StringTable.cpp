@@ -1,4 +1,4 @@
-#include "app/StringTable.h"
+#include "store/StringTable.h"
 
 #include "base/Log.h"
 #include "platform/AtomicFile.h"

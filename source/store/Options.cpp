@@ -1,4 +1,4 @@
-#include "app/Options.h"
+#include "store/Options.h"
 
 #include "base/Log.h"
 #include "base/Text.h"
