@@ -46,6 +46,10 @@ std::vector<Row> allRows() {
 void writeChapter2(const std::string& folder) {
   const std::vector<Row> rows = allRows();
   writeText(folder + "/chapter2.game.env", replay::gameEnv(replay::chapter2Steps(), roomPlacer(rows)));
+  // The same after the main menu's Continue with the profile of the chapter's first save (its
+  // fourth task, after the administrator's first dialog, before any step of the player).
+  writeText(folder + "/chapter2_continue.game.env",
+            replay::gameEnv(replay::afterContinue(replay::chapter2Steps()), roomPlacer(rows)));
 }
 
 }  // namespace

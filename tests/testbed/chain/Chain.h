@@ -1,0 +1,93 @@
+// The chain's runner: links of ChainLinks.h played in turn by the test build of the game, each
+// a process of its own in one folder, on one user folder; each later link started through the
+// main menu's Continue from the profile the link before left, whose file it checks first.
+#pragma once
+
+#include "ChainLinks.h"
+#include "app/Options.h"
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace chain {
+
+// The profile a game in a folder continues: the save file that "options.ini"'s "CurSave"
+// names, and the file's bytes.
+struct Profile {
+  std::string file;
+  std::string bytes;
+  VarMap saved;  // what the game's option store reads back from it
+};
+
+// The profile of the user folder of a game run in `dir`: "" when it was read, else what is
+// wrong with it (no user, the save file missing or damaged), with the file's path.
+std::string readProfile(const std::string& dir, Profile& out);
+
+// "" when the profile that `link` is to continue in `dir` is readable and holds the bytes of
+// `left` (the profile the link before left); else the link's name, the file it read and what
+// is wrong with it.
+std::string profileProblem(const Link& link, const std::string& dir, const Profile& left);
+
+// What a save holds of a first save.
+FirstSave firstSaveOf(const VarMap& saved);
+std::string firstSaveText(const FirstSave& save);
+
+// The event player's file `replay` with one click more, on the middle of the window,
+// `afterMs` of game clock after its last record.
+std::string withClickAfter(const std::string& replay, int afterMs);
+
+// What one link's run came to.
+struct LinkRun {
+  std::string name;
+  double seconds = 0;
+  std::string firstSave;  // firstSaveText of its first save
+  std::vector<std::string> failures;
+};
+
+class Runner {
+ public:
+  // A chain in `dir` (a fresh folder), its waits ending before `budget` has passed.
+  Runner(const std::string& dir, std::chrono::seconds budget);
+
+  // Plays the links kLinks[first] to kLinks[last] in turn. A first link that continues
+  // starts from its chapter's own start (its own replay until its first save, a process of
+  // its own), a link that starts a new game from the front end's name entry. "" when every
+  // link reached its end; else why the chain stopped (the checks of the links that ran are
+  // in runs()).
+  std::string play(std::size_t first, std::size_t last);
+  // The same from kLinks[first] on, which continues `left`, a profile the folder holds.
+  std::string playOn(std::size_t first, std::size_t last, Profile left);
+
+  // The chapter's own start of `link` (its own replay and start, with a ready profile) played
+  // until its first save is written: "" then, else what went wrong.
+  std::string ownStart(const Link& link);
+
+  // The last link hands over too: it clicks the next location's loading window and ends with
+  // the next chapter's first save, as when the next link follows (for a row whose next link
+  // has not landed: its ride's time, its hand-over).
+  void handOverAtTheEnd() { m_handOverAtTheEnd = true; }
+
+  const std::vector<LinkRun>& runs() const { return m_runs; }
+  // The links' wall times and first saves, a line each, and the chain's whole time.
+  std::string report() const;
+
+ private:
+  std::string nameEntry();
+  std::string playLink(const Link& link, const Link* next, const Profile& before, LinkRun& run);
+  std::chrono::milliseconds left() const;
+  void keepLog(const std::string& name);
+
+  std::string m_dir;
+  std::chrono::steady_clock::time_point m_end;
+  std::chrono::steady_clock::time_point m_begin;
+  std::vector<LinkRun> m_runs;
+  double m_headSeconds = 0;
+  bool m_handOverAtTheEnd = false;
+};
+
+// The index of the link of that name in kLinks; kLinks.size() when there is none.
+std::size_t linkIndex(const std::string& name);
+
+}  // namespace chain
