@@ -1,12 +1,12 @@
-// A chapter's replay as the tests see it, for every location: the frames that a stretch of
-// game clock takes at the run's frame length, the deals that the kit wrote a replay for
-// (checked against what the boards dealt before the replay goes on), and the replay played
-// until it ends or falls out of step.
+// A chapter's replay as the tests see it, for every location: its start, the deals that the
+// kit wrote a replay for (checked against what the boards dealt before the replay goes on),
+// the dialogs it asked for, and the play to the end (ReplayPlay.h).
 #pragma once
 
 #include "GameRunner.h"
 #include "Loc1Menu.h"
 #include "LocStart.h"
+#include "ReplayPlay.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "input/EventRecorder.h"
@@ -23,9 +23,6 @@
 
 namespace tb {
 
-// The frames that `seconds` of game clock take at the run's frame length.
-inline int framesFor(float seconds) { return static_cast<int>(seconds / GameRunner::frameSeconds()) + 1; }
-
 // Location `location` at story step `progress` in room 01, a new game's state (the scenario
 // shows and hides its pieces), the ready profile's name as the front end set it.
 inline std::map<std::string, std::string> chapterStartVars(int location, int progress) {
@@ -35,12 +32,17 @@ inline std::map<std::string, std::string> chapterStartVars(int location, int pro
   return vars;
 }
 
+// The runner's frame length from KRO_REPLAY_FRAME_MS (milliseconds), when it is set.
+inline void frameLengthFromEnvironment() {
+  if (const char* ms = std::getenv("KRO_REPLAY_FRAME_MS")) GameRunner::setFrameSeconds(std::strtof(ms, nullptr) / 1000);
+}
+
 // The game started on the game folder in `dir` with the ready profile and the kit's
 // `replay` played under -play, at the frame length that KRO_REPLAY_FRAME_MS gives
 // (milliseconds) when it is set; false when the event player does not play.
 inline ::testing::AssertionResult startChapterReplay(const std::string& dir, const std::string& replay,
                                                      const std::map<std::string, std::string>& vars) {
-  if (const char* ms = std::getenv("KRO_REPLAY_FRAME_MS")) GameRunner::setFrameSeconds(std::strtof(ms, nullptr) / 1000);
+  frameLengthFromEnvironment();
   if (GameRunner::frameSeconds() <= 0) return ::testing::AssertionFailure() << "no frame length";
   std::cout << "frames of " << GameRunner::frameSeconds() * 1000 << " ms\n";
   readyProfile(dir);
@@ -93,41 +95,6 @@ inline std::vector<int> dialogsIn(const std::string& log, const std::vector<int>
       if (s == id) got.push_back(id);
   }
   return got;
-}
-
-// The last `lines` lines of a log.
-inline std::string logTail(const std::string& log, int lines) {
-  size_t from = log.size();
-  for (int n = 0; n <= lines && from != std::string::npos && from > 0; ++n) from = log.rfind('\n', from - 1);
-  return from == std::string::npos ? log : log.substr(from + 1);
-}
-
-// The replay played to its end; false at once, with the event player's line, when it could
-// not find an object, or when `maxSeconds` of game clock pass.
-inline ::testing::AssertionResult playToTheEnd(float maxSeconds) {
-  const std::string giveUp = "Event player gives up";
-  const bool ended = GameRunner::framesUntil(
-      [&] { return GameRunner::replayDone() || GameRunner::log().find(giveUp) != std::string::npos; },
-      framesFor(maxSeconds));
-  const std::string log = GameRunner::log();
-  const size_t at = log.find(giveUp);
-  if (at != std::string::npos) {
-    auto lineAt = [&](size_t where) {
-      const size_t from = log.rfind('\n', where);
-      return log.substr(from + 1, log.find('\n', where) - from - 1);
-    };
-    // The player's last try says what lay under the pointer instead.
-    const size_t lastTry = log.rfind("Event player can't found", at);
-    return ::testing::AssertionFailure() << "the replay fell out of step: " << lineAt(at) << " in room "
-                                         << GameRunner::var("cur_room")
-                                         << (lastTry == std::string::npos ? "" : " (" + lineAt(lastTry) + ")")
-                                         << "\nthe log's tail:\n"
-                                         << logTail(log, 40);
-  }
-  if (!ended)
-    return ::testing::AssertionFailure() << "the replay did not end in " << maxSeconds << " s\nthe log's tail:\n"
-                                         << logTail(log, 40);
-  return ::testing::AssertionSuccess();
 }
 
 }  // namespace tb

@@ -28,15 +28,12 @@ Row inRoom02(Row r) {
   return r;
 }
 
-// The pieces of a room, spread evenly across its view at height `z`: each a small box
-// "02_RR_name" with its pick zone "02_RR_az_name" in front.
-void addPieces(std::vector<Row>& rows, int room, const std::vector<std::string>& names, float z = 40) {
+// The pieces of room `room` spread across its view; a cover over a piece.
+void addPieces(std::vector<Row>& rows, int room, const std::vector<const char*>& names, float z = 40) {
   loc::addPieces(rows, kLoc, room, middle(room), names, z);
 }
-
-// A cover "02_RR_name" over a piece of its room, whose zone shows the piece's zone.
 void addCover(std::vector<Row>& rows, int room, const char* name, const char* piece) {
-  loc::addCover(rows, kLoc, room, name, {piece});
+  loc::addCover(rows, kLoc, room, name, piece, middle(room));
 }
 
 Part world() {

@@ -20,11 +20,11 @@ namespace {
 
 constexpr int kLoc = 3;
 
-void addPieces(std::vector<Row>& rows, int room, const std::vector<std::string>& names, float z) {
+void addPieces(std::vector<Row>& rows, int room, const std::vector<const char*>& names, float z) {
   loc::addPieces(rows, kLoc, room, roomX(room), names, z);
 }
 void addCover(std::vector<Row>& rows, int room, const char* name, const char* piece) {
-  loc::addCover(rows, kLoc, room, name, {piece});
+  loc::addCover(rows, kLoc, room, name, piece, roomX(room));
 }
 
 // An exit of rooms 01 and 02, which share x 0: room 01's things stand left of the middle,

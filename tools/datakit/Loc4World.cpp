@@ -12,6 +12,7 @@
 
 #include "Kit.h"
 #include "LocRows.h"
+#include "ZoneRows.h"
 
 namespace kit {
 namespace loc {
@@ -20,11 +21,11 @@ namespace {
 constexpr int kLoc = 4;
 
 // The pieces of a room across its view at height z.
-void pieces(std::vector<Row>& rows, int room, const std::vector<std::string>& names, float z) {
+void pieces(std::vector<Row>& rows, int room, const std::vector<const char*>& names, float z) {
   addPieces(rows, kLoc, room, roomX(room), names, z);
 }
-void cover(std::vector<Row>& rows, int room, const char* name, const std::vector<std::string>& under) {
-  addCover(rows, kLoc, room, name, under);
+void cover(std::vector<Row>& rows, int room, const char* name, const std::vector<const char*>& under) {
+  addCover(rows, kLoc, room, name, under, roomX(room));
 }
 
 Part world() {

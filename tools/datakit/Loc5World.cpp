@@ -14,6 +14,7 @@
 #include "Kit.h"
 #include "Loc5Layout.h"
 #include "LocRows.h"
+#include "ZoneRows.h"
 
 namespace kit {
 namespace loc {
@@ -26,11 +27,11 @@ constexpr int kLoc = 5;
 std::string prefix(int room) { return "05_" + twoDigits(room) + "_"; }
 
 // The pieces of a room, spread evenly across its view at height `z`; a cover over a piece.
-void addPieces(std::vector<Row>& rows, int room, const std::vector<std::string>& names, float z) {
+void addPieces(std::vector<Row>& rows, int room, const std::vector<const char*>& names, float z) {
   loc::addPieces(rows, kLoc, room, middle(room), names, z);
 }
 void addCover(std::vector<Row>& rows, int room, const char* name, const char* piece) {
-  loc::addCover(rows, kLoc, room, name, {piece});
+  loc::addCover(rows, kLoc, room, name, piece, middle(room));
 }
 
 // A walk zone of room `from` on to room `to`, on the line of the room exits at x from the

@@ -171,29 +171,14 @@ std::string stringXml(int id, const std::string& text);
 // part that needs a room may give its basics.
 std::vector<Row> roomBasics(int location, int room);
 
-// A piece of the story "LL_RR_name" at x (in the world) and height z: a small box, and its
-// pick zone "LL_RR_az_name" in front of it on the click task, which the game interface's
-// pick task hears (LocStory.cpp).
-void addPiece(std::vector<Row>& rows, int location, int room, const std::string& name, float x, float z);
-// The pieces of a room whose middle stands at x `middle`, in a row across its view at height z.
-void addPieces(std::vector<Row>& rows, int location, int room, float middle, const std::vector<std::string>& names,
-               float z = 40);
-// A cover "LL_RR_name" over pieces of its room (given after it, by their names after the
-// prefix): its zone, in front of the first piece's, slides the cover aside on
-// `00_move_side_zone`, hides itself and shows the pieces' zones.
-void addCover(std::vector<Row>& rows, int location, int room, const std::string& name,
-              const std::vector<std::string>& pieces);
 // The room lights that the camera manager hides and shows by room group: plain nodes of the
 // start scene, each group's prefix ("LL_RR_") and its lights' names.
 void addRoomLights(std::vector<Row>& rows, const std::vector<std::pair<const char*, std::vector<const char*>>>& groups);
 // A dialog room: its cameras past the first (a little apart) and the backdrops and lights
 // that the room entry shows for each camera ("rectdlg1", "svet1", ...), in a row behind it.
 void addDialogRoom(std::vector<Row>& rows, int location, int room, int cameras, const std::vector<const char*>& cards);
-// The basics (roomBasics) of rooms `from` to `to`.
+// The basics (roomBasics) of rooms `from` to `to` (LocStory.cpp).
 void addRoomBasics(std::vector<Row>& rows, int location, int from, int to);
-// A part with a short voice and a text line (from `lines`, in turn) for every dialog voice
-// that the location loads, but the hero's comments that come with location 1's voices.
-Part dialogVoicesPart(int location, const std::vector<const char*>& lines);
 
 // The rows of `parts` in their order, then `own`: what a replay's placer looks objects up in
 // (the first row of a name wins, as in the written scenes).
@@ -246,6 +231,11 @@ void writeLocationFixture(const LocationFixture& fixture, const std::string& fol
 // What every location scene carries, on their real scripts, and the hero (LocBase.cpp): the
 // first rows of every location's base part, location 1's too.
 std::vector<Row> everyLocationRows(int location);
+
+// The voices and texts of location `location`'s dialogs and comments: a short generated tone
+// and a line of `lines` (in turn) for each, beside the hero's comments that come with
+// location 1's.
+Part dialogVoicesPart(int location, const std::vector<const char*>& lines);
 
 // Writes locations 2 to 5 into the game folder, each from its registered parts (LocBase.cpp).
 void writeLocationFixtures(const std::string& folder);

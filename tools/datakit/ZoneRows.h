@@ -29,5 +29,55 @@ inline Row relayObject(const char* name, int room, const char* script) {
   return {name, In::Dyn, room, "", nullptr, nullptr, script, "", at(roomX(room), 1500, 0)};
 }
 
+// A piece of the story, "LL_RR_name", at x in the world: a small box, and its pick zone
+// "LL_RR_az_name" in front of it on the click task, which the game interface's pick task
+// hears.
+inline void addPiece(std::vector<Row>& rows, int location, int room, const char* name, float x, float z) {
+  const std::string prefix = twoDigits(location) + "_" + twoDigits(room) + "_";
+  rows.push_back(
+      {keep(prefix + name), In::Dyn, room, "", "00_box.mesh", nullptr, nullptr, "", box(x, 250, z, 0.2f, 0.2f, 0.2f)});
+  Pose at = zoneAt(x);
+  at.z = z;
+  rows.push_back({keep(prefix + "az_" + name), In::Dyn, room, "", "00_box.mesh", nullptr, "00_click_task.sc", "", at});
+}
+
+// The pieces of a room whose middle is at `middle`, spread evenly across its view at height
+// `z`.
+inline void addPieces(std::vector<Row>& rows, int location, int room, float middle,
+                      const std::vector<const char*>& names, float z = 40) {
+  const float step = 480.0f / static_cast<float>(names.size());
+  float x = -240 + step / 2;
+  for (const char* n : names) {
+    addPiece(rows, location, room, n, middle + x, z);
+    x += step;
+  }
+}
+
+// A cover "LL_RR_name" over pieces of its room (at `middle` when the first piece's zone is no
+// row yet): its zone, in front of the first piece's, slides the cover aside, hides itself and
+// shows the pieces' zones "LL_RR_az_piece".
+inline void addCover(std::vector<Row>& rows, int location, int room, const char* name,
+                     const std::vector<const char*>& pieces, float middle) {
+  const std::string prefix = twoDigits(location) + "_" + twoDigits(room) + "_";
+  const std::string object = prefix + name;
+  const std::string under = prefix + "az_" + pieces.front();
+  float x = middle, z = 40;
+  for (const Row& r : rows)
+    if (under == r.object) x = r.pose.x, z = r.pose.z;
+  rows.push_back(
+      {keep(object), In::Dyn, room, "", "00_box.mesh", nullptr, nullptr, "", box(x, 150, z, 0.3f, 0.1f, 0.3f)});
+  std::string params = "cur_cam=1;no_hide=0;time=1";
+  for (size_t i = 0; i < pieces.size(); ++i)
+    params += ";open_obj_" + twoDigits(static_cast<int>(i)) + "_name=" + prefix + "az_" + pieces[i];
+  params += ";move_parts_num=1;move_obj_00=" + object + ";move_obj_00_x=60;start_obj_00=0;end_obj_00=1";
+  rows.push_back({keep(prefix + "az_" + name), In::Dyn, room, "", "00_box.mesh", nullptr, "00_move_side_zone.sc",
+                  keep(params), box(x, -60, z, 0.45f, 0.45f, 0.45f)});
+}
+// A cover over one piece.
+inline void addCover(std::vector<Row>& rows, int location, int room, const char* name, const char* piece,
+                     float middle) {
+  addCover(rows, location, room, name, std::vector<const char*>{piece}, middle);
+}
+
 }  // namespace loc
 }  // namespace kit
