@@ -46,7 +46,7 @@ std::string twoDigits(int n) {
 
 FirstSave firstSaveOf(const VarMap& map) {
   FirstSave s;
-  s.progress = intOf(map, "game_progress", -1);
+  s.progress = intOf(map, "game_progress", kNoProgress);
   s.location = intOf(map, "cur_loc", -1);
   for (int slot = 0; slot < 10; ++slot) {
     const std::string head = "item_" + twoDigits(slot);
@@ -86,8 +86,6 @@ std::string loadLine(int location) { return "Scene 0" + std::to_string(location)
 
 const char* const kMenuLoaded = "Scene 00_interface_start.scene loaded";
 
-// Whether the log holds the link's end: the load of the next location; for the last link the
-// menu scene loaded again after the location's (the credits over).
 // The game variables that the chapter's own start sets and `saved` (the chain's first save of
 // the link) does not hold, each as " name: the own start's value, the chain's"; where the hero
 // stands at the save is the chain's own.
@@ -105,6 +103,8 @@ std::string notGiven(const Link& link, const VarMap& saved) {
   return out;
 }
 
+// Whether the log holds the link's end: the load of the next location; for the last link the
+// menu scene loaded again after the location's (the credits over).
 bool endLogged(const std::string& log, int nextLocation) {
   if (nextLocation != 0) return log.find(loadLine(nextLocation)) != std::string::npos;
   const size_t location = log.find("_location_start.scene loaded");
@@ -193,7 +193,8 @@ void Runner::keepLog(const std::string& name) {
 
 namespace {
 
-// The game binary in `dir`, played until `done` holds or `wait` has passed, then closed.
+// The test build of the game in a folder, its window under the pointer; closed as a player
+// closes its window.
 struct Game {
   std::unique_ptr<kt::Process> process;
   unsigned long window = 0;
@@ -287,10 +288,9 @@ std::string Runner::playLink(const Link& link, const Link* next, const Profile& 
     if (!wrong.empty()) run.failures.push_back(wrong);
   }
   // The chapter's last save in its own location: the step its own test's last save holds.
-  int last = kNoProgress;
+  int last = link.start == Start::Continue ? firstSaveOf(before.saved).progress : kNoProgress;
   for (const Profile& p : saves)
     if (firstSaveOf(p.saved).location == link.firstSave.location) last = firstSaveOf(p.saved).progress;
-  if (link.start == Start::Continue && saves.empty()) last = link.firstSave.progress;
   if (ended && last != link.lastProgress)
     run.failures.push_back("its last save holds progress " + std::to_string(last) + ", its own test's " +
                            std::to_string(link.lastProgress));
