@@ -70,6 +70,8 @@ void CHero::initHero() {
 
 Ogre::Vector3 CHero::position() const { return node ? node->getPosition() : Ogre::Vector3::ZERO; }
 
+Ogre::Vector3 CHero::standingPosition() const { return settling ? settleTo : position(); }
+
 // ---------------------------------------------------------------------------------
 // Animation slots
 

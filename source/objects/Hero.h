@@ -62,6 +62,9 @@ class CHero : public CGameObject {
   void turnTo(const Ogre::Vector3& point, CGameObject* requester);
   // Ends a running walk where the hero stands.
   void stop();
+  // Where the hero stands: the end of a walk he has arrived at while he still settles onto
+  // it, else his place.
+  Ogre::Vector3 standingPosition() const;
 
   // Gathers the walk object's triangles ahead of the first walk on it (when a room is
   // entered), so that a click only plans. A walk gathers them again only when the walk

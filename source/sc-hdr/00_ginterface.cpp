@@ -3,6 +3,7 @@
 #include "app/GameApp.h"
 #include "input/InputManager.h"
 #include "objects/GameObject.h"
+#include "objects/Hero.h"
 #include "objects/MessageQueue.h"
 #include "objects/Timer.h"
 #include "sc-hdr/Notify.h"
@@ -364,7 +365,9 @@ void Script_00_ginterface::SaveParams() {
   KRO_TRACE(" void SaveParams()");
   CGameObject* hero = findObjectByName("01_guy");
   if (hero && hero->node) {
-    const Ogre::Vector3 p = hero->node->getPosition();
+    // A save at a walk's arrival keeps the walk's end, not a place on the last few units.
+    const CHero* guy = dynamic_cast<const CHero*>(hero);
+    const Ogre::Vector3 p = guy ? guy->standingPosition() : hero->node->getPosition();
     setVarI("01_guy_pos_x", static_cast<int>(p.x));
     setVarI("01_guy_pos_y", static_cast<int>(p.y));
     setVarI("01_guy_pos_z", static_cast<int>(p.z));

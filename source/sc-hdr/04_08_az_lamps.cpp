@@ -42,7 +42,7 @@ void Script_04_08_az_lamps::ON_LBUTTONUP() {
   }
   setVarI("04_08_lamps", 1);
   setVisible(getObjectHandleByName("04_08_rectbkl"), 1);
-  fadeIn.start(owner, kLitPicture);
+  fadeIn.start(owner, kLitPicture, "04_08_az_lamps");
   sendNotifyByName(notify::kMovies, kLampsOnSound, owner);
   effects::setTexture(kRoom3Back, "04_03_bkl.jpg", "04_08_az_lamps");
   setVisible(getObjectHandleByName("04_03_svet_d"), 0);

@@ -82,7 +82,7 @@ void Script_05_10_az_grating::ON_LBUTTONUP() {
     sendNotifyByName(notify::kMovies, s.sound, owner);
     if (s.fades) {
       show(kGo, true);
-      fadeIn.start(owner, kGo);
+      fadeIn.start(owner, kGo, "05_10_az_grating");
     }
     return;
   }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 
 using namespace std::chrono_literals;
@@ -12,6 +13,19 @@ using namespace std::chrono_literals;
 namespace {
 
 const std::string& kTitle = kt::kGameTitle;
+
+// The game started in `dir` and its window closed once shown: what it wrote on stderr. The run
+// must end with status 0.
+std::string stderrOfAClosedRun(const std::string& dir, const std::vector<std::string>& args,
+                               const std::map<std::string, std::string>& env = {}) {
+  std::unique_ptr<kt::Process> game(kt::startGame(dir, args, env));
+  const unsigned long win = kt::waitForWindow(kTitle, 30s);
+  EXPECT_NE(win, 0u) << "no game window";
+  if (win) kt::closeWindow(win);
+  EXPECT_TRUE(game->wait(30s));
+  EXPECT_EQ(game->exitCode(), 0);
+  return game->stderrText();
+}
 
 class GameRun : public ::testing::Test {
  protected:
@@ -186,6 +200,24 @@ TEST_F(GameRun, FatalStartupFailureWaitsInItsMessageBox) {
   }
 }
 
+// Without a sound device (here ALSA, the system's own, as OpenAL Soft's only driver, on a
+// machine that has none) the game says so in one line on the terminal and goes on; the audio
+// libraries add no lines of their own, and under -nosfx nothing is said.
+TEST_F(GameRun, WithoutAnAudioDeviceOneLineSaysSo) {
+  const std::string noDevice = "No audio device could be opened: the game goes on without sound.";
+  const struct {
+    std::vector<std::string> args;
+    std::vector<std::string> lines;
+  } cases[] = {{{}, {noDevice}}, {{"-nosfx"}, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.empty() ? "with sound" : "-nosfx");
+    const std::string err = stderrOfAClosedRun(dir.path(), c.args, {{"ALSOFT_DRIVERS", "alsa"}});
+    if (!c.lines.empty() && err.find(noDevice) == std::string::npos && err.empty())
+      GTEST_SKIP() << "this machine's ALSA device opened";
+    EXPECT_EQ(kt::splitLines(err), c.lines) << err;
+  }
+}
+
 // Folders and archives that resources.cfg names but that are not there are told on stderr
 // at start, with or without -log; the game goes on.
 TEST_F(GameRun, MissingResourceLocationsAreReportedAtStart) {
@@ -195,13 +227,7 @@ TEST_F(GameRun, MissingResourceLocationsAreReportedAtStart) {
   const std::string here = std::filesystem::canonical(dir.path()).string();
   for (const std::vector<std::string>& args : {std::vector<std::string>{}, std::vector<std::string>{"-log"}}) {
     SCOPED_TRACE(args.empty() ? "without -log" : "with -log");
-    std::unique_ptr<kt::Process> game(kt::startGame(dir.path(), args));
-    const unsigned long win = kt::waitForWindow(kTitle, 30s);
-    ASSERT_NE(win, 0u);
-    kt::closeWindow(win);
-    ASSERT_TRUE(game->wait(30s));
-    EXPECT_EQ(game->exitCode(), 0);
-    const std::string err = game->stderrText();
+    const std::string err = stderrOfAClosedRun(dir.path(), args);
     EXPECT_NE(err.find("WARNING: resources.cfg names a folder that is not there: " + here + "/Media/Missing (group General)"),
               std::string::npos)
         << err;

@@ -94,4 +94,32 @@ TEST(RunScript, FindsTheDataFolderAmongTheArgumentsAndPassesTheSwitches) {
   }
 }
 
+// -h or --help, wherever it stands, prints the usage with every switch of the game and ends
+// with status 0 before anything is installed, built or started: the build folder it is given
+// stays unmade.
+TEST(RunScript, HelpPrintsTheUsageAndStartsNothing) {
+  kt::TempDir top("runsh_help");
+  const std::string data = top.file("data");
+  kt::makeDirs(data);
+  kt::writeMinimalConfig(data);
+  const std::vector<std::vector<std::string>> calls = {
+      {"-h"}, {"--help"}, {data, "-log", "-h"}, {"-nosfx", "--help", data}};
+  for (const auto& args : calls) {
+    SCOPED_TRACE(args.front() + " ... " + args.back());
+    auto env = kt::gameEnv(top.path());
+    env["BUILD_DIR"] = top.file("build");
+    kt::Process run(kRunScript, args, top.path(), env);
+    ASSERT_TRUE(run.wait(30s));
+    EXPECT_EQ(run.exitCode(), 0) << run.stderrText();
+    const std::string out = run.stdoutText();
+    EXPECT_EQ(out.rfind("usage: ./run.sh [DATA_FOLDER] [switches]", 0), 0u) << out;
+    for (const char* sw : {"-setup", "-log", "-info", "-nosfx", "-notex", "-lowvideomem", "-screens", "-record",
+                           "-play", "-trace", "-cheats"})
+      EXPECT_NE(out.find(std::string("  ") + sw + " "), std::string::npos) << sw;
+    EXPECT_EQ(run.stderrText(), "");
+    EXPECT_FALSE(fs::exists(top.file("build")));
+    EXPECT_EQ(kt::countWindows(kt::kGameTitle), 0);
+  }
+}
+
 }  // namespace

@@ -137,8 +137,24 @@ std::string startScene(const std::map<std::string, std::string>& setup, const st
   for (pugi::xml_node n : extra.children())
     if (!n.attribute(kLeftOut)) scene.nodes().append_copy(n);
   scene.node("test_probe", "test_probe.sc", true);
-  scene.node("test_setup", "test_setup.sc", true).params(setupParams(setup));
+  if (setup.count(kSetupFirst) != 0) {
+    // The set-up scene goes before the location's own scenes (setupFirstScene).
+    pugi::xml_node first = scene.element().child("includes");
+    if (first) {
+      first.prepend_child("include").append_attribute("name") = kSetupFirstScene;
+    } else {
+      scene.include(kSetupFirstScene);
+    }
+  } else {
+    scene.node("test_setup", "test_setup.sc", true).params(setupParams(setup));
+  }
   for (const std::string& name : includes) scene.include(name);
+  return scene.text();
+}
+
+std::string setupFirstScene(const std::map<std::string, std::string>& setup) {
+  sx::Scene scene("The test's set-up, created before the location's objects.");
+  scene.node("test_setup", "test_setup.sc").params(setupParams(setup));
   return scene.text();
 }
 
@@ -232,6 +248,7 @@ void prepareFolder(const std::string& dir, const std::map<std::string, std::stri
   kt::copyKitFolder(g_fixture, dir);
   kt::makeDirs(dir + "/userdata");
   kt::writeFile(dir + "/start.scene", startScene(setup, extraNodes, includes));
+  if (setup.count(kSetupFirst) != 0) kt::writeFile(dir + "/" + kSetupFirstScene, setupFirstScene(setup));
   dropStoodIn(dir, extraNodes);
   if (g_fromMenu) {
     sx::Scene menu;

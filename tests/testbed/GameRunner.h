@@ -33,6 +33,14 @@ constexpr int kDrawEvery = 250;
 std::string startScene(const std::map<std::string, std::string>& setup, const std::string& extraNodes = "",
                        const std::vector<std::string>& includes = {});
 
+// A setup that holds this key (any value) has its set-up in a scene of its own,
+// kSetupFirstScene, that the start scene includes before the location's scenes: its
+// variables and options hold when the location's objects are created, as when the game
+// comes from another location.
+constexpr const char* kSetupFirst = "setup_first";
+constexpr const char* kSetupFirstScene = "test_setup_first.scene";
+std::string setupFirstScene(const std::map<std::string, std::string>& setup);
+
 // A node whose test_echo records every notify it hears and answers none within a test.
 std::string standIn(const std::string& name);
 // A node whose test_echo answers every notify after `delayMs` milliseconds of game clock.

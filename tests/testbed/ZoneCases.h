@@ -40,6 +40,24 @@ inline void startWithStandIns(const std::string& tag, const std::map<std::string
   Runner::frames(3);
 }
 
+// The game started on its location's start scene with these set-up variables, then that
+// location loaded again by the loader, as after a location change or a restored game: the
+// start scene's objects are created before the set-up gives the variables, the loaded ones
+// with them. "" once the load is logged, else what went wrong; `mark` is the log's length
+// before the load.
+inline std::string startAndLoadAgain(const std::string& tag, const std::map<std::string, std::string>& vars,
+                                     size_t& mark) {
+  Runner::startOn("loc1", kt::programDir(tag).path(), vars);
+  Runner::frames(3);
+  if (!loaderFadeOver()) return "the start's fade never ended";
+  const std::string location = vars.at("var.cur_loc");
+  const std::string loaded = "Scene 0" + location + "_location_start.scene loaded";
+  mark = Runner::log().size();
+  Runner::notify("00_loader", 1000 + std::stoi(location));  // the loader's load of a location
+  if (Runner::framesUntil([&] { return Runner::log().find(loaded, mark) != std::string::npos; }, 1000)) return "";
+  return "no \"" + loaded + "\" in the log; its problems:\n" + Runner::problems();
+}
+
 // The numbers the stand-in `who` heard from `from` since `mark` (a length of the log), in order.
 inline std::vector<int> heardFrom(size_t mark, const std::string& who, const std::string& from) {
   std::vector<int> got;
@@ -188,6 +206,55 @@ inline void runClicks(const std::vector<ClickCase>& cases, const std::vector<int
     expectWalk(c.walk);
   }
   OptionServices::setVarI("current_item", 0);
+}
+
+// The numbers `numbers` sent to the zone at a story step with empty hands, the hero at
+// (0, -250, 0): numbers the zone does not list, which it ignores (no answer, sound, room
+// move, comment, step or walk).
+inline void expectIgnored(const char* zone, int progress, const std::vector<int>& numbers) {
+  SCOPED_TRACE(std::string(zone) + " at " + std::to_string(progress));
+  heroAt(Ogre::Vector3(0, -250, 0));
+  OptionServices::setVarI("game_progress", progress);
+  OptionServices::setVarI("current_item", 0);
+  OptionServices::setVarI("dialog_custom", 0);
+  const size_t mark = Runner::log().size();
+  for (int n : numbers) Runner::notify(zone, n);
+  Runner::frames(3);
+  for (const char* who : {"00_game_interface", "00_movies", "01_cam_move"})
+    EXPECT_TRUE(heardFrom(mark, who, zone).empty()) << who << " heard from the zone";
+  expectComment(kNoComment);
+  EXPECT_EQ(Runner::var("game_progress"), progress);
+  expectWalk(Walk{});
+}
+
+// A turn-and-act zone clicked at a story step with empty hands, the hero standing at
+// `from` facing +x: he turns on the spot to face `facing` (the object's node), and the game
+// interface hears `told` from the zone at once.
+struct TurnCase {
+  const char* zone;
+  int progress;
+  Ogre::Vector3 from;
+  const char* facing;
+  std::vector<int> told;
+};
+
+inline void runTurns(const std::vector<TurnCase>& cases) {
+  for (const TurnCase& c : cases) {
+    SCOPED_TRACE(std::string(c.zone) + " at " + std::to_string(c.progress));
+    heroAt(c.from);
+    OptionServices::setVarI("game_progress", c.progress);
+    OptionServices::setVarI("current_item", 0);
+    const size_t mark = Runner::log().size();
+    release(c.zone);
+    EXPECT_EQ(heardFrom(mark, "00_game_interface", c.zone), c.told);
+    ASSERT_TRUE(Runner::framesUntil([] { return !hero().turning; }, 200)) << "the hero never ends his turn";
+    const Ogre::Vector3 facing = hero().node->getOrientation() * Ogre::Vector3::UNIT_X;
+    const Ogre::Vector3 toTarget = Runner::object(c.facing)->node->_getDerivedPosition() - c.from;
+    const float heading = Ogre::Math::ATan2(facing.y, facing.x).valueDegrees();
+    const float wanted = Ogre::Math::ATan2(toTarget.y, toTarget.x).valueDegrees();
+    EXPECT_NEAR(heading, wanted, 1.0f) << "the hero faces " << c.facing;
+    EXPECT_LT(hero().node->getPosition().distance(c.from), 0.5f) << "the hero turns on the spot";
+  }
 }
 
 // A passage that an item opens: the zone, its variable and "clicked" variable, the relay that

@@ -122,10 +122,10 @@ void addLoaderStrings(sx::Scene& scene) {
   scene.string(68, "Click to continue");
 }
 
-// A room camera "<name>_cam" on its node at x, looking down on the room.
-void addCamera(pugi::xml_node parent, const std::string& name, float x, float fov) {
+// A room camera "<name>_cam" on its node at (x, y), looking down on the room.
+void addCamera(pugi::xml_node parent, const std::string& name, float x, float fov, float y = kRoomCameraY) {
   sx::Node n(parent.append_child("node"));
-  n.attr("name", name).position(x, -700, 220).rotation(0.62932f, 0, 0, 0.777146f);
+  n.attr("name", name).position(x, y, kRoomCameraZ).rotation(0.62932f, 0, 0, 0.777146f);
   pugi::xml_node cam = n.element().append_child("camera");
   cam.append_attribute("name") = (name + "_cam").c_str();
   cam.append_attribute("fov") = sx::num(fov).c_str();
@@ -144,9 +144,9 @@ std::string sceneText(const std::string& comment, const std::string& nodes) {
   return scene.text();
 }
 
-std::string roomCameraNode(const std::string& name, float x, float fov) {
+std::string roomCameraNode(const std::string& name, float x, float fov, float y) {
   pugi::xml_document doc;
-  addCamera(doc, name, x, fov);
+  addCamera(doc, name, x, fov, y);
   return sx::elementText(doc.first_child());
 }
 

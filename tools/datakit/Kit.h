@@ -75,9 +75,13 @@ void writeCamMove(const std::string& data);
 void writeCamMoveScenes(const std::string& folder);
 // A fixture scene file with its comment and these node elements, written through the
 // scene-file writer (tools/scenexml); and a room camera node (its camera named "<name>_cam")
-// with that field of view in degrees (CamMove.cpp).
+// with that field of view in degrees (CamMove.cpp), at `x` on the rooms' camera line, or at
+// `y` off it.
 std::string sceneText(const std::string& comment, const std::string& nodes);
-std::string roomCameraNode(const std::string& name, float x, float fov = 45);
+// The rooms' camera line: a room camera stands at y = kRoomCameraY, kRoomCameraZ above the
+// ground, looking along +Y and somewhat down.
+constexpr float kRoomCameraY = -700, kRoomCameraZ = 220;
+std::string roomCameraNode(const std::string& name, float x, float fov = 45, float y = kRoomCameraY);
 // The room entry's location 1 and 4 scenes, the director and the hint's texts, into the
 // fixture folder (RoomEntry.cpp).
 void writeRoomEntryScenes(const std::string& folder);
@@ -103,6 +107,10 @@ std::string sceneNode(const std::string& name, const std::string& script, const 
 // animation "start" (Geometry.cpp).
 void writeEffectScripts(const std::string& data);
 void writeEffectScriptsScene(const std::string& folder);
+// Location 4's light switch with one material and one object of its table missing: its
+// scene "04_lights_gap.scene", materials and pictures, into the fixture folder
+// (Loc4LightsGap.cpp).
+void writeLoc4LightsGap(const std::string& folder);
 void writeSuperEffectRigs(const std::string& skeletons, const std::string& meshes);
 // A rig: the skeleton file "<name>.skeleton" of a root bone with the other bones hanging
 // from it, each animation (name, seconds) bobbing the root bone once, and with `withMesh`

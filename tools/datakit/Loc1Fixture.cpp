@@ -44,13 +44,27 @@ Row scriptedPiece(const char* name, const char* script, int room, float x) {
   return r;
 }
 
-// A passage zone of room 02: its box, in front of room 01's zones (the rooms share their
-// ground), and the script of its name.
+// A passage zone of room 02: its box, beyond the rooms' camera line as room 02 is, and the
+// script of its name.
 Row passage(const char* name, float x) {
   static std::deque<std::string> scripts;  // the rows keep pointers into these
   scripts.push_back(std::string(name) + ".sc");
   return {name, In::Dyn, 2, "", "00_box.mesh", nullptr, scripts.back().c_str(), "",
           box(x, -100, 40, 0.4f, 0.4f, 0.4f)};
+}
+
+// Room 01 lies on the near side of the rooms' camera line, where a new game stands the hero
+// (53, -823): its camera 700 units behind the line, so that he stands in its view with the
+// floor at his feet above the panel, and its zones between him and the line. Room 02, which
+// shares x 0, lies beyond the line: its camera on the line never sees room 01's zones, and
+// room 01's camera meets its own zones before anything of room 02 behind them.
+constexpr float kRoom01CameraBack = -700;
+constexpr float kRoom01ZoneY = -760;
+// A zone of room 01 on its line, x from the room's middle.
+Pose room01Zone(float x) {
+  Pose p = zoneAt(x);
+  p.y = kRoom01ZoneY;
+  return p;
 }
 
 std::vector<Row> baseRows() {
@@ -69,15 +83,15 @@ std::vector<Row> baseRows() {
       {"01_31_foto", In::Cast, 0, "", "01_31_foto.mesh", nullptr, "01_31_foto.sc", "", at(roomX(31), 250, 60)},
 
       // Room 01: its camera, floor and walk plane; the take zones, relays and the way on.
-      {"01_01_Camera01", In::Static, 1, "camera", nullptr, nullptr, nullptr, "", kAt0},
-      {"01_01_wp_01", In::Static, 1, "", "00_wp_flat.mesh", nullptr, nullptr, "", kAt0},
-      {"01_01_floor", In::Static, 1, "", "00_plane.mesh", nullptr, nullptr, "", box(0, 0, -1, 5, 5, 1)},
-      {"01_01_az_suitpart", In::Dyn, 1, "", "00_box.mesh", nullptr, "01_az_suitpart.sc", "", zoneAt(120)},
-      {"01_01_az_ticketroom", In::Dyn, 1, "", "00_box.mesh", nullptr, "01_az_ticketroom.sc", "", zoneAt(180)},
+      {"01_01_Camera01", In::Static, 1, "camera", nullptr, nullptr, nullptr, "", at(0, kRoom01CameraBack, 0)},
+      // The walk plane reaches back to where a new game stands the hero.
+      {"01_01_wp_01", In::Static, 1, "", "00_wp_flat.mesh", nullptr, nullptr, "", box(0, -250, 0, 1, 1.5f, 1)},
+      {"01_01_floor", In::Static, 1, "", "00_plane.mesh", nullptr, nullptr, "", box(0, -400, -1, 6, 8, 1)},
+      {"01_01_az_suitpart", In::Dyn, 1, "", "00_box.mesh", nullptr, "01_az_suitpart.sc", "", room01Zone(120)},
+      {"01_01_az_ticketroom", In::Dyn, 1, "", "00_box.mesh", nullptr, "01_az_ticketroom.sc", "", room01Zone(180)},
       {"01_01_delitem", In::Dyn, 1, "", nullptr, nullptr, "01_delitem.sc", "", kAt0},
       {"01_01_inv_onoff", In::Dyn, 1, "", nullptr, nullptr, "01_inv_onoff.sc", "", kAt0},
-      {"01_01_az_to02", In::Dyn, 1, "", "00_box.mesh", nullptr, "01_01_az_to02.sc", "",
-       box(-150, 200, 40, 0.4f, 0.4f, 0.4f)},
+      {"01_01_az_to02", In::Dyn, 1, "", "00_box.mesh", nullptr, "01_01_az_to02.sc", "", room01Zone(-150)},
 
       // Room 02: its camera, floor and walk plane.
       {"01_02_Camera01", In::Static, 2, "camera", nullptr, nullptr, nullptr, "", at(100, 0, 0)},

@@ -81,24 +81,9 @@ const std::vector<Step> kToTheJigsaw = {
     {500, Act::Click, "02_01_az_crane"},
 };
 
-struct Place {
-  float x, y;
-};
-// On the grid of hundredths that the event player's file keeps.
-Place rounded(float x, float y) { return {std::round(x * 100) / 100, std::round(y * 100) / 100}; }
-
-// A piece of a board carried by a drag from where the pointer finds it (`from`, its board
-// place (bx, bz)) to the board place (tx, tz): the board moves a held piece by the pointer's
-// moves in its 1024 x 768 pixels and drops it when the button is let go. The pointer rests
-// on the piece before the press, so that the piece has heard it at any frame length.
-void addDrag(std::vector<Step>& steps, int wait, const char* piece, Place from, float bx, float bz, float tx,
-             float tz) {
-  const Place to = rounded(from.x + (tx - bx) / 1024.0f, from.y - (tz - bz) / 768.0f);
-  steps.push_back({wait, Act::Move, piece, from.x, from.y, true});
-  steps.push_back({300, Act::Press, piece, from.x, from.y, true});
-  steps.push_back({400, Act::Move, nullptr, to.x, to.y});
-  steps.push_back({400, Act::Release, nullptr, to.x, to.y});
-}
+using replay::addDrag;
+using replay::Place;
+using replay::rounded;
 
 // The gears board: each gear onto its own peg, the front gears first (each one's middle
 // lies on the gears behind it).

@@ -10,6 +10,7 @@
 
 #include "Kit.h"
 #include "LocRows.h"
+#include "ZoneRows.h"
 
 namespace kit {
 namespace loc {
@@ -27,45 +28,12 @@ Row inRoom02(Row r) {
   return r;
 }
 
-// A piece of the story, "02_RR_name", x from its room's middle: a small box, and its pick
-// zone "02_RR_az_name" in front of it on the click task, which the game interface's pick
-// task hears.
-void addPiece(std::vector<Row>& rows, int room, const char* name, float x, float z) {
-  const std::string object = "02_" + twoDigits(room) + "_" + name;
-  const std::string zone = "02_" + twoDigits(room) + "_az_" + name;
-  rows.push_back({keep(object), In::Dyn, room, "", "00_box.mesh", nullptr, nullptr, "",
-                  box(middle(room) + x, 250, z, 0.2f, 0.2f, 0.2f)});
-  Pose at = zoneAt(middle(room) + x);
-  at.z = z;
-  rows.push_back({keep(zone), In::Dyn, room, "", "00_box.mesh", nullptr, "00_click_task.sc", "", at});
-}
-
-// The pieces of a room, spread evenly across its view at height `z`.
+// The pieces of room `room` spread across its view; a cover over a piece.
 void addPieces(std::vector<Row>& rows, int room, const std::vector<const char*>& names, float z = 40) {
-  const float step = 480.0f / static_cast<float>(names.size());
-  float x = -240 + step / 2;
-  for (const char* n : names) {
-    addPiece(rows, room, n, x, z);
-    x += step;
-  }
+  loc::addPieces(rows, kLoc, room, middle(room), names, z);
 }
-
-// A cover "02_RR_name" over a piece of its room: its zone, in front of the piece's, slides the
-// cover aside, hides itself and shows the piece's zone "02_RR_az_piece".
 void addCover(std::vector<Row>& rows, int room, const char* name, const char* piece) {
-  const std::string prefix = "02_" + twoDigits(room) + "_";
-  const std::string object = prefix + name;
-  const std::string zone = prefix + "az_" + name;
-  const std::string under = prefix + "az_" + piece;
-  float x = middle(room), z = 40;
-  for (const Row& r : rows)
-    if (under == r.object) x = r.pose.x, z = r.pose.z;
-  rows.push_back(
-      {keep(object), In::Dyn, room, "", "00_box.mesh", nullptr, nullptr, "", box(x, 150, z, 0.3f, 0.1f, 0.3f)});
-  rows.push_back({keep(zone), In::Dyn, room, "", "00_box.mesh", nullptr, "00_move_side_zone.sc",
-                  keep("cur_cam=1;no_hide=0;time=1;open_obj_00_name=" + under +
-                       ";move_parts_num=1;move_obj_00=" + object + ";move_obj_00_x=60;start_obj_00=0;end_obj_00=1"),
-                  box(x, -60, z, 0.45f, 0.45f, 0.45f)});
+  loc::addCover(rows, kLoc, room, name, piece, middle(room));
 }
 
 // The lights the camera manager hides and shows by room group: plain nodes.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Kit.h"
+#include "Loc4Filming.h"
 #include "LocRows.h"
 #include "Replays.h"
 
@@ -35,15 +36,6 @@ constexpr float kLeft = 40 / 1024.0f, kRight = 990 / 1024.0f, kMiddle = 0.5f, kB
 constexpr int kSwitchMs = 47;
 constexpr int kPushes = 15000 / kSwitchMs;
 
-std::vector<Step> filmingSteps() {
-  std::vector<Step> steps;
-  steps.push_back({2000, Act::Click, nullptr, kMiddle, kBand});
-  for (int i = 0; i < kPushes; ++i)
-    steps.push_back({kSwitchMs, Act::Move, nullptr, i % 2 == 0 ? kLeft : kRight, kBand});
-  steps.push_back({kSwitchMs, Act::Move, nullptr, kMiddle, kBand});
-  return steps;
-}
-
 Part filmingReplay() {
   Part part;
   for (int id : kLineTexts) part.strings.push_back({id, "Keep the camera on me."});
@@ -51,7 +43,7 @@ Part filmingReplay() {
   part.files = [](const std::string& folder) {
     for (int id : kLineTexts) writeVoiceWithLevels(folder + "/" + std::to_string(id) + ".ogg", 0.3, 330, 0.0);
     writeText(folder + "/04_filming.game.env",
-              replay::gameEnv(filmingSteps(), [](const std::string&, float&, float&) { return false; }));
+              replay::gameEnv(filmingSteps(2000), [](const std::string&, float&, float&) { return false; }));
   };
   return part;
 }
@@ -59,5 +51,14 @@ Part filmingReplay() {
 const RegisterPart reg(4, 130, &filmingReplay);
 
 }  // namespace
+
+std::vector<replay::Step> filmingSteps(int tipWaitMs) {
+  std::vector<Step> steps;
+  steps.push_back({tipWaitMs, Act::Click, nullptr, kMiddle, kBand});
+  for (int i = 0; i < kPushes; ++i)
+    steps.push_back({kSwitchMs, Act::Move, nullptr, i % 2 == 0 ? kLeft : kRight, kBand});
+  steps.push_back({kSwitchMs, Act::Move, nullptr, kMiddle, kBand});
+  return steps;
+}
 }  // namespace loc
 }  // namespace kit

@@ -1,7 +1,7 @@
 // Location 4's zones, persons and lights: the passages and character zones of rooms 01 to
 // 03, the ladder and the toys of room 03, the lamps of room 08, and rooms 02 to 06 with
-// their dark and lit pictures, light and dark-only objects and the finds that appear with
-// the light. Walk meshes are wide enough for every walk and talk point of the location.
+// their dark and lit pictures, light and dark-only objects (the finds that appear with the
+// light are the world's, Loc4World.cpp). Walk meshes are wide enough for every walk and talk point of the location.
 #include <string>
 
 #include "Kit.h"
@@ -112,15 +112,7 @@ std::vector<Row> rows() {
       thing("04_04_svet", 4, -250),
       thing("04_06_svet", 6, -250),
       thing("04_04_frontd1", 4, -200),
-      thing("04_04_scenario", 4, -150),
-      thing("04_04_az_scenario", 4, -100),
       thing("04_05_frontd1", 5, -250),
-      thing("04_05_helmet", 5, -200),
-      thing("04_05_az_helmet", 5, -150),
-      thing("04_05_rug", 5, -100),
-      thing("04_05_az_rug", 5, -50),
-      thing("04_06_scenario", 6, -200),
-      thing("04_06_az_scenario", 6, -150),
 
       // Room 08: the lamps and the lit picture they fade in.
       zone("04_08_az_lamps", 8, 0, "04_08_az_lamps.sc"),
@@ -132,27 +124,8 @@ std::vector<Row> rows() {
     r.push_back(zone(keep("04_03_az_toy_" + n), 3, -200 + 40.0f * i, "04_03_az_toy.sc"));
     r.push_back(thing(keep("04_03_toy_" + n), 3, -200 + 40.0f * i));
   }
-  // The finds of the light: the bats with their zones and the boxes (plain objects here).
-  struct Find {
-    const char* name;
-    int room;
-  };
-  const Find finds[] = {{"04_04_bat_01", 4}, {"04_04_bat_02", 4}, {"04_04_bat_03", 4}, {"04_04_bat_04", 4},
-                        {"04_05_bat_05", 5}, {"04_06_bat_06", 6}, {"04_06_bat_07", 6}, {"04_06_bat_08", 6},
-                        {"04_06_bat_09", 6}};
-  float x = 0;
-  for (const Find& f : finds) {
-    const std::string bat = f.name;
-    r.push_back(thing(f.name, f.room, x));
-    r.push_back(thing(keep(bat.substr(0, 6) + "az_" + bat.substr(6)), f.room, x + 20));
-    x += 30;
-  }
-  const Find boxes[] = {{"04_04_cb_01", 4}, {"04_04_cb_02", 4}, {"04_04_cb_03", 4}, {"04_05_cb_04", 5},
-                        {"04_06_cb_05", 6}, {"04_06_cb_06", 6}, {"04_06_cb_07", 6}};
-  for (const Find& f : boxes) {
-    r.push_back(thing(f.name, f.room, x - 200));
-    x += 30;
-  }
+  // The finds of the light, the script, the helmet and the rug are pieces of the world
+  // (Loc4World.cpp).
   for (int room : {1, 2, 3, 4, 5, 6, 8})
     for (const Row& b : roomBasics(kLoc, room)) r.push_back(b);
   return r;

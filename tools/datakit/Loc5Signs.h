@@ -4,7 +4,10 @@
 // hundredths of the window, finds a point on each loose sign.
 #pragma once
 
+#include <vector>
+
 #include "LocRows.h"
+#include "Replays.h"
 
 namespace kit {
 namespace loc {
@@ -14,6 +17,11 @@ inline Pose signsBoardPose() {
   return box(roomX(14) - 515 * kSignsBoardScale, -113, 95.1f + 355 * kSignsBoardScale, kSignsBoardScale,
              kSignsBoardScale, kSignsBoardScale);
 }
+
+// The signs board played from its deal (Loc5SignsDeal.h, Loc5SignsReplay.cpp): each strip
+// taken by a quick click, carried onto its own slots and dropped by the next click, the
+// first click `firstWait` milliseconds after the step before.
+std::vector<replay::Step> signsSteps(int firstWait);
 
 }  // namespace loc
 }  // namespace kit

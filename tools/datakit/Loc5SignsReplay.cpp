@@ -85,10 +85,12 @@ bool clearPlace(int s, int j, const std::vector<bool>& placed, Place& out) {
   return false;
 }
 
-std::vector<Step> signsSteps() {
+}  // namespace
+
+std::vector<Step> signsSteps(int firstWait) {
   std::vector<bool> placed(kStrips, false);
   std::vector<Step> steps;
-  int wait = 1500;  // the location's fade-in
+  int wait = firstWait;
   for (int done = 0; done < kStrips; ++done) {
     // The first loose strip with a place on one of its signs in the clear.
     int s = -1;
@@ -112,11 +114,14 @@ std::vector<Step> signsSteps() {
   return steps;
 }
 
+namespace {
+
 Part signsReplay() {
   Part part;
   part.files = [](const std::string& folder) {
+    // The first click after the location's fade-in.
     writeText(folder + "/05_signs.game.env",
-              replay::gameEnv(signsSteps(), [](const std::string&, float&, float&) { return false; }));
+              replay::gameEnv(signsSteps(1500), [](const std::string&, float&, float&) { return false; }));
   };
   return part;
 }

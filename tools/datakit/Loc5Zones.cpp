@@ -6,6 +6,7 @@
 
 #include "Kit.h"
 #include "Loc45Looks.h"
+#include "Loc5Layout.h"
 #include "LocRows.h"
 
 namespace kit {
@@ -42,10 +43,11 @@ std::vector<Row> rows() {
       relay("05_showkey", 1),
 
       // Room 02: the advertisement, the counter and the book; the coins and their relay.
-      zone("05_02_az_adv", 2, 100, "05_02_az_adv.sc"),
-      zone("05_02_az_prilavok", 2, 160, "05_02_az_prilavok.sc"),
-      zone("05_02_az_psybook", 2, 220, "05_02_az_psybook.sc"),
-      {"05_02_coinsfly", In::Dyn, 2, "", "05_02_coinsfly.mesh", nullptr, nullptr, "", at(250, 200, 40, 0.2f)},
+      loc5::inRoom02(zone("05_02_az_adv", 2, -100, "05_02_az_adv.sc")),
+      loc5::inRoom02(zone("05_02_az_prilavok", 2, 0, "05_02_az_prilavok.sc")),
+      loc5::inRoom02(zone("05_02_az_psybook", 2, 100, "05_02_az_psybook.sc")),
+      {"05_02_coinsfly", In::Dyn, 2, "", "05_02_coinsfly.mesh", nullptr, nullptr, "",
+       at(loc5::kRoom02X + 50, 200, 40, 0.2f)},
       relay("05_showcoins", 2),
 
       // Room 04: the psychologist, the table, the way back, the first engine and the pills'
@@ -53,7 +55,7 @@ std::vector<Row> rows() {
       wideWalk("05_04_wp_01", 4),
       zone("05_04_az_psych", 4, -200, "05_04_az_psych.sc"),
       zone("05_04_az_table", 4, -140, "05_04_az_table.sc"),
-      zone("05_04_az_to01", 4, -80, nullptr),
+      zone("05_04_az_to01", 4, -80, "00_exit.sc", "to_room=1;to_cam=1;from_room=4"),
       zone("05_04_az_engine_01", 4, 0, "05_az_engine.sc", "engine_index=1"),
       thing("05_04_engine_01", 4, 0),
       thing("05_04_engine_a_01", 4, 40),
@@ -95,7 +97,7 @@ std::vector<Row> rows() {
       thing("05_10_grating_go", 10, 100, "05_10_grating_go"),
   };
   for (int room : {1, 2, 4, 5, 6, 8, 10})
-    for (const Row& b : roomBasics(kLoc, room)) r.push_back(b);
+    for (const Row& b : loc5::basics(room)) r.push_back(b);
   return r;
 }
 

@@ -3,11 +3,13 @@
 // hint, the sound objects, the in-game menu, the location's comment object "LL_perscomments",
 // the item shower, the hero's dialog places), and the hero. The parts of a location's rooms
 // register themselves beside it, from their own files.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "Kit.h"
 #include "LocRows.h"
+#include "sc-hdr/tables/Dialogs.h"
 
 namespace kit {
 namespace loc {
@@ -58,6 +60,22 @@ void writeLocationFixtures(const std::string& folder) {
     f.environment = kLitEnvironment;
     writeLocationFixture(f, folder);
   }
+}
+
+Part dialogVoicesPart(int location, const std::vector<const char*>& lines) {
+  // The hero's comments that every location plays come with location 1's voices.
+  constexpr int kSharedCommentsLast = 10004;
+  Part p;
+  size_t n = 0;
+  for (const VoiceRange& r : dialogVoices(location))
+    for (int id = std::max(r.first, kSharedCommentsLast + 1); id <= r.last; ++id)
+      p.strings.push_back({id, lines[n++ % lines.size()]});
+  p.files = [location](const std::string& folder) {
+    for (const VoiceRange& r : dialogVoices(location))
+      for (int id = std::max(r.first, kSharedCommentsLast + 1); id <= r.last; ++id)
+        writeVoiceWithLevels(folder + "/" + std::to_string(id) + ".ogg", 0.2, 330, 0.0);
+  };
+  return p;
 }
 
 }  // namespace loc

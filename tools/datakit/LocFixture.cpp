@@ -77,7 +77,7 @@ void addAnimations(sx::Node& n, const char* animations) {
 pugi::xml_node addNode(pugi::xml_node parent, const Row& r) {
   const std::string type = r.type;
   if (type == "camera") {
-    std::string s = roomCameraNode(r.object, r.pose.x, 45);
+    std::string s = roomCameraNode(r.object, r.pose.x, 45, kRoomCameraY + r.pose.y);
     // A mesh name on a camera row is the name of its camera (a view a script renders).
     if (r.mesh) {
       const std::string own = "camera name=\"" + std::string(r.object) + "_cam\"";

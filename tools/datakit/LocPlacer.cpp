@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Kit.h"
 #include "LocRows.h"
 #include "Replays.h"
 
@@ -52,7 +53,8 @@ std::function<bool(const std::string&, float&, float&)> roomPlacer(int location,
     // A room whose camera is no row (it comes with other nodes) has it where it stands.
     const Row* cam = rowNamed(rows, camera);
     const Pose p = worldPose(rows, *r);
-    return replay::roomView(cam ? cam->pose.x : roomX(r->room), p.x, p.y, p.z, x, y);
+    return replay::roomViewFrom(cam ? cam->pose.x : roomX(r->room), kRoomCameraY + (cam ? cam->pose.y : 0), p.x, p.y,
+                                p.z, x, y);
   };
 }
 

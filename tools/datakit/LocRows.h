@@ -29,7 +29,9 @@ struct Pose {
 
 // A node of the fixture. Node type: "" a plain object, "T_HERO_OBJ" the hero, "T_ANIM_OBJ"
 // an animatable character (with the dialog animations and any of `animations`), "camera" a
-// room camera (its x from the pose; a mesh names its camera, "<object>_cam" without one).
+// room camera (its x from the pose, and the pose's y its way along the view from the rooms'
+// camera line, kRoomCameraY: negative is back; a mesh names its camera, "<object>_cam"
+// without one).
 // Params: "key=value;key=value". A row with a script and a mesh is a zone that the pointer
 // picks. Animations: "skeleton:anim,skeleton:anim"
 // added to the node's list (layer 0; "skeleton:anim:move:turn" for a walk's speed and turn
@@ -211,6 +213,11 @@ void writeLocationFixture(const LocationFixture& fixture, const std::string& fol
 // What every location scene carries, on their real scripts, and the hero (LocBase.cpp): the
 // first rows of every location's base part, location 1's too.
 std::vector<Row> everyLocationRows(int location);
+
+// The voices and texts of location `location`'s dialogs and comments: a short generated tone
+// and a line of `lines` (in turn) for each, beside the hero's comments that come with
+// location 1's.
+Part dialogVoicesPart(int location, const std::vector<const char*>& lines);
 
 // Writes locations 2 to 5 into the game folder, each from its registered parts (LocBase.cpp).
 void writeLocationFixtures(const std::string& folder);

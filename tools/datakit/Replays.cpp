@@ -4,14 +4,15 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "Kit.h"
+
 namespace kit {
 namespace replay {
 
 namespace {
 
-// The room camera of the fixture: at (x, -700, 220), turned about X by the quaternion
+// The room camera of the fixture: at (x, y, kRoomCameraZ), turned about X by the quaternion
 // (0.62932, 0, 0, 0.777146), so that it looks along +Y and somewhat down.
-constexpr float kCameraY = -700, kCameraZ = 220;
 constexpr float kQx = 0.62932f, kQw = 0.777146f;
 // The scene's field of view is 45 degrees; the scene loader widens every camera's by 5%.
 constexpr float kFovDegrees = 45 * 1.05f, kAspect = 4.0f / 3.0f;
@@ -30,9 +31,13 @@ std::string line(int time, int code, const char* action, float x, float y, const
 }  // namespace
 
 bool roomView(float cameraX, float px, float py, float pz, float& x, float& y) {
+  return roomViewFrom(cameraX, kRoomCameraY, px, py, pz, x, y);
+}
+
+bool roomViewFrom(float cameraX, float cameraY, float px, float py, float pz, float& x, float& y) {
   const float angle = 2.0f * std::acos(kQw) * (kQx < 0 ? -1.0f : 1.0f);
   const float c = std::cos(angle), s = std::sin(angle);
-  const float dx = px - cameraX, dy = py - kCameraY, dz = pz - kCameraZ;
+  const float dx = px - cameraX, dy = py - cameraY, dz = pz - kRoomCameraZ;
   // The camera's axes after the turn: right (1,0,0), up (0,c,s), looking along (0,s,-c).
   const float depth = dy * s - dz * c;
   if (depth <= 0) return false;
@@ -53,6 +58,17 @@ std::vector<Step> afterContinue(const std::vector<Step>& chapter) {
   steps.insert(steps.end(), chapter.begin(), chapter.end());
   if (!chapter.empty()) steps[3].waitMs = 4000;  // the loader's fade into the location comes first
   return steps;
+}
+
+Place rounded(float x, float y) { return {std::round(x * 100) / 100, std::round(y * 100) / 100}; }
+
+void addDrag(std::vector<Step>& steps, int wait, const char* piece, Place from, float bx, float bz, float tx, float tz,
+             float pixelsPerUnit) {
+  const Place to = rounded(from.x + (tx - bx) * pixelsPerUnit / 1024.0f, from.y - (tz - bz) * pixelsPerUnit / 768.0f);
+  steps.push_back({wait, Act::Move, piece, from.x, from.y, true});
+  steps.push_back({300, Act::Press, piece, from.x, from.y, true});
+  steps.push_back({400, Act::Move, nullptr, to.x, to.y});
+  steps.push_back({400, Act::Release, nullptr, to.x, to.y});
 }
 
 std::string gameEnv(const std::vector<Step>& steps, const Placer& place) {

@@ -31,6 +31,8 @@ using Placer = std::function<bool(const std::string& object, float& x, float& y)
 // the scene says and 5% more as the loader sets it, aspect 4:3) shows the point (px, py, pz),
 // as fractions of the window; false when the point is behind the camera.
 bool roomView(float cameraX, float px, float py, float pz, float& x, float& y);
+// The same for a room camera at (cameraX, cameraY), off the rooms' camera line.
+bool roomViewFrom(float cameraX, float cameraY, float px, float py, float pz, float& x, float& y);
 
 // Where the panel shows ready item `k` (from 0, in slot order) of `ready` ready items: the
 // bottom row, centred, 100 pixels of 1024 apart, each picture 128 x 128 pixels of 1024 x 768.
@@ -45,6 +47,21 @@ constexpr float kReadyItemY = 0.8233333f + 0.0833333f;
 // button so that the menus see it at any frame rate, then the chapter's steps, the first of
 // them after the loader's fade into the location.
 std::vector<Step> afterContinue(const std::vector<Step>& chapter);
+
+// A place of the view as fractions of the window, on the grid of hundredths that the event
+// player's file keeps.
+struct Place {
+  float x, y;
+};
+Place rounded(float x, float y);
+
+// A piece of a board carried by a drag from where the pointer finds it (`from`, its board
+// place (bx, bz)) to the board place (tx, tz): the board moves a held piece by the pointer's
+// moves in its 1024 x 768 pixels, a unit for `pixelsPerUnit` pixels, and drops it when the
+// button is let go. The pointer rests on the piece before the press, so that the piece has
+// heard it at any frame length.
+void addDrag(std::vector<Step>& steps, int wait, const char* piece, Place from, float bx, float bz, float tx, float tz,
+             float pixelsPerUnit = 1);
 
 // The event player's file for the steps; throws when a step names an object that `place`
 // does not know.

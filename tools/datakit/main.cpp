@@ -147,6 +147,7 @@ void writeGameInterfaceFolder(const Paths& p) {
   writeFrontEndScene(p.ginterface + "/00_frontend_fixture.scene");
   writeLogosScenes(p.ginterface);
   writeHintTargetsScene(p.ginterface);
+  writeLoc4LightsGap(p.ginterface);
 }
 
 // Location 1's fixture folder, a game folder of its own, with the front end's menu scene

@@ -31,7 +31,9 @@ void apply(const LightStep* steps, std::size_t count, const char* effect) {
   }
 }
 
-void FadeIn::start(OBJECT_HANDLE owner, const char* material) {
+void FadeIn::start(OBJECT_HANDLE owner, const char* material, const char* effect) {
+  // A missing material is named once here; the fade still runs its second, changing nothing.
+  materialFound(material, effect);
   MaterialServices::materialSetAlpha(material, 0);
   fade = 0;
   timer.start(owner);

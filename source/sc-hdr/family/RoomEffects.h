@@ -28,8 +28,9 @@ struct FadeIn {
   zone::FrameTimer timer;
   float fade = 0;
 
-  // Alpha 0 and the timer started.
-  void start(OBJECT_HANDLE owner, const char* material);
+  // Alpha 0 and the timer started; a missing material gets the warning of materialFound,
+  // naming `effect`, once.
+  void start(OBJECT_HANDLE owner, const char* material, const char* effect);
   // On the script's ON_TIME: one frame's step while this fade's timer runs.
   void tick(OBJECT_HANDLE owner, int timerId, const char* material);
   bool fading() const { return timer.running(); }

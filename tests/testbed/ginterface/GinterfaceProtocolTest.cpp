@@ -7,6 +7,7 @@
 #include "app/GameApp.h"
 #include "input/InputManager.h"
 #include "objects/GameObject.h"
+#include "objects/Hero.h"
 #include "sc-hdr/00_ginterface.h"
 #include "sc-hdr/tables/RoomTables.h"
 
@@ -204,6 +205,28 @@ TEST_F(GinterfaceProtocol, TheHerosPoseAndTheHintChargeAreSavedAsWholeNumbers) {
   EXPECT_EQ(tb::GameRunner::var("01_guy_pos_z"), 0);
   EXPECT_EQ(tb::GameRunner::var("01_guy_rot_z"), 45);
   EXPECT_EQ(tb::GameRunner::var("00_ginterface_help_progress"), 99);
+}
+
+// A save task right after a walk's arrival: the hero still settles the last few units onto
+// the walk's end, and the save keeps that end.
+TEST_F(GinterfaceProtocol, TheSaveAtAWalksArrivalKeepsTheWalksEnd) {
+  Script_00_ginterface& s = gi();
+  CHero* hero = dynamic_cast<CHero*>(tb::GameRunner::object("01_guy"));
+  ASSERT_TRUE(hero && hero->node);
+  const Ogre::Vector3 end(-272, 3646, -195);
+  hero->node->setPosition(end + Ogre::Vector3(21, 0, 0));
+  hero->settling = true;
+  hero->settleFrom = hero->node->getPosition();
+  hero->settleTo = end;
+  s.SaveParams();
+  EXPECT_EQ(tb::GameRunner::var("01_guy_pos_x"), -272);
+  EXPECT_EQ(tb::GameRunner::var("01_guy_pos_y"), 3646);
+  EXPECT_EQ(tb::GameRunner::var("01_guy_pos_z"), -195);
+  // Settled, the place is the hero's own again.
+  hero->settling = false;
+  hero->node->setPosition(40, 20, 0);
+  s.SaveParams();
+  EXPECT_EQ(tb::GameRunner::var("01_guy_pos_x"), 40);
 }
 
 TEST_F(GinterfaceProtocol, F3SkipsTheChapterOnceUnderCheats) {

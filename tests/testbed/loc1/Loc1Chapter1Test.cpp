@@ -14,7 +14,13 @@
 #include "app/GameApp.h"
 #include "input/EventRecorder.h"
 #include "input/InputManager.h"
+#include "objects/GameObject.h"
+#include "objects/ViewState.h"
 #include "sc-hdr/01_17_base.h"
+
+#include <OgreCamera.h>
+#include <OgreEntity.h>
+#include <OgreOverlayElement.h>
 
 #include <gtest/gtest.h>
 
@@ -25,10 +31,58 @@ namespace {
 
 using Runner = tb::GameRunner;
 
-// New game, Normal, from the main menu: the director's scene and the story of the tickets,
-// the keys, the photograph, the disks and crystals that the machine upstairs takes, the ropes
-// board of room 17 (its ropes joined, or the board skipped), and the machine's ride to
-// location 3.
+// Where the view shows a point, as fractions of the window; false when it lies behind the
+// camera.
+bool inView(const Ogre::Vector3& point, float& x, float& y) {
+  const Ogre::Vector3 eye = g_view.camera->getViewMatrix() * point;
+  if (eye.z >= 0) return false;
+  const Ogre::Vector3 q = g_view.camera->getProjectionMatrix() * eye;
+  x = 0.5f + 0.5f * q.x;
+  y = 0.5f - 0.5f * q.y;
+  return true;
+}
+
+// Whether the camera has come to room 01 after "GAME START!" and the game interface has heard
+// that the fade into it is over.
+bool inRoom01AfterGameStart() {
+  const std::string log = Runner::log();
+  const size_t start = log.find("GAME START!");
+  if (start == std::string::npos) return false;
+  const size_t room = log.find("Cam 01_01_Camera01", start);
+  return room != std::string::npos && log.find("Message 7 (555) in script 00_ginterface.sc", room) != std::string::npos;
+}
+
+// The hero shown, his feet and his head inside the window and above the game interface's
+// panel.
+void expectHeroInViewAbovePanel() {
+  CGameObject* hero = Runner::object("01_guy");
+  ASSERT_TRUE(hero && hero->entity && hero->node);
+  EXPECT_TRUE(hero->entity->isVisible());
+  Ogre::OverlayElement* panel = Runner::element("__MenuItem_02__GameInterfacePanel");
+  ASSERT_NE(panel, nullptr);
+  const float panelTop = panel->_getDerivedTop();
+  const Ogre::AxisAlignedBox body = hero->entity->getWorldBoundingBox(true);
+  const Ogre::Vector3 centre = body.getCenter();
+  const Ogre::Vector3 camera = g_view.camera->getDerivedPosition();
+  const struct {
+    const char* name;
+    Ogre::Vector3 point;
+  } ends[] = {{"feet", {centre.x, centre.y, body.getMinimum().z}}, {"head", {centre.x, centre.y, body.getMaximum().z}}};
+  for (const auto& end : ends) {
+    SCOPED_TRACE(end.name);
+    float x = -1, y = -1;
+    ASSERT_TRUE(inView(end.point, x, y)) << "behind the camera at " << camera;
+    EXPECT_GT(x, 0.0f) << end.point << " from the camera at " << camera;
+    EXPECT_LT(x, 1.0f) << end.point << " from the camera at " << camera;
+    EXPECT_GT(y, 0.0f) << end.point << " from the camera at " << camera;
+    EXPECT_LT(y, panelTop) << end.point << " from the camera at " << camera << ", the panel's top at " << panelTop;
+  }
+}
+
+// New game, Normal, from the main menu: the director's scene, the hero in view in room 01,
+// and the story of the tickets, the keys, the photograph, the disks and crystals that the
+// machine upstairs takes, the ropes board of room 17 (its ropes joined, or the board
+// skipped), and the machine's ride to location 3.
 TEST(Loc1Chapter1, NewGameFromTheMenuPlaysTheChapterToLocation3) {
   const char* chosen = std::getenv("KRO_CHAPTER1_REPLAY");
   const std::string replay = chosen ? chosen : "chapter1.game.env";
@@ -37,6 +91,11 @@ TEST(Loc1Chapter1, NewGameFromTheMenuPlaysTheChapterToLocation3) {
   tb::startPlayingFromMenuWithProfile("loc1", replay, dir.path());
   ASSERT_NE(g_app.input->player, nullptr);
   ASSERT_TRUE(g_app.input->player->playing());
+
+  // After the director's scene the camera comes to room 01, where the new game has stood the
+  // hero: he is in the player's view.
+  ASSERT_TRUE(Runner::framesUntil(inRoom01AfterGameStart, 6000)) << "the camera did not come to room 01";
+  expectHeroInViewAbovePanel();
 
   ASSERT_TRUE(Runner::framesUntil([] { return Runner::replayDone(); }, 15000));
   // The replay's last steps ended the ropes board: its ropes joined as its layout asks, or

@@ -33,13 +33,14 @@ namespace {
 using tb::heard;
 using Runner = tb::GameRunner;
 
-// A walk zone of the tests (01_wp): a box of room 01's line of zones at `x`, or the walk floor
-// ("plane") or no mesh at all (""); params "k=v;k=v".
+// A walk zone of the tests (01_wp): a box of room 01's line of zones (y -760, between the room's
+// camera and room 02, which shares its ground) at `x`, or the walk floor ("plane") or no mesh at
+// all (""); params "k=v;k=v".
 std::string walkZone(const std::string& name, const std::string& mesh, float x, const std::string& params) {
   std::string s = "<node name=\"" + name + "\" script=\"01_wp.sc\">";
   if (mesh == "box") {
     s += "<position x=\"" + std::to_string(x) +
-         "\" y=\"0\" z=\"40\"/><scale x=\"0.4\" y=\"0.4\" z=\"0.4\"/>"
+         "\" y=\"-760\" z=\"40\"/><scale x=\"0.4\" y=\"0.4\" z=\"0.4\"/>"
          "<entity name=\"" +
          name + "\" meshFile=\"00_box.mesh\" selectable=\"true\"/>";
   } else if (mesh == "plane") {

@@ -1,8 +1,9 @@
-// Location 2's replays as the tests see them: the start where a chapter begins, the deals
-// that the kit wrote each replay for (checked against what the boards dealt before the
-// replay goes on), and a replay played until it ends or falls out of step.
+// Location 2's replays as the tests see them: the start where a chapter begins and the
+// lookups its log may hold; the deals and the play to the end are every chapter's
+// (ChapterReplays.h).
 #pragma once
 
+#include "ChapterReplays.h"
 #include "GameRunner.h"
 #include "Loc1Menu.h"
 #include "LocStart.h"
@@ -11,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,8 +19,12 @@ namespace loc2 {
 
 using Runner = tb::GameRunner;
 
-// The frames that `seconds` of game clock take at the run's frame length.
-inline int framesFor(float seconds) { return static_cast<int>(seconds / Runner::frameSeconds()) + 1; }
+using tb::dealProblem;
+using tb::dealsOf;
+using tb::framesFor;
+using tb::kTutorialLookups;
+using tb::layoutText;
+using tb::playToTheEnd;
 
 // Location 2 at story step `progress` in room 01, a new game's state (the scenario shows and
 // hides its pieces), the ready profile's name as the front end set it.
@@ -44,61 +48,6 @@ inline std::map<std::string, std::string> chapter2StartVars() {
   vars["var.02_06_dad"] = "2";
   vars["var.02_06_az_kamin_ingr"] = "4";
   return vars;
-}
-
-// The tutorial looks up location 1's plate and papers wherever it is created; elsewhere they
-// are missing.
-inline const std::vector<std::string> kTutorialLookups = {"Can't find object [01_03_az_plate] by name!",
-                                                          "Can't find object [01_05_az_papers] by name!"};
-
-// The deals of the kit's "<replay>.deals": board object, then its layout, a board a line.
-inline std::map<std::string, std::vector<int>> dealsOf(const std::string& replay) {
-  std::map<std::string, std::vector<int>> deals;
-  std::istringstream in(kt::readFile(std::string(KRO_BINARY_DIR) + "/loc1/" + replay + ".deals"));
-  for (std::string line; std::getline(in, line);) {
-    std::istringstream row(line);
-    std::string board;
-    row >> board;
-    for (int n; row >> n;) deals[board].push_back(n);
-  }
-  return deals;
-}
-
-inline std::string layoutText(const std::vector<int>& layout) {
-  std::string s;
-  for (int n : layout) s += (s.empty() ? "" : " ") + std::to_string(n);
-  return s;
-}
-
-// Empty when `board` dealt `dealt` as the replay expects; otherwise the board's name and both
-// layouts.
-inline std::string dealProblem(const std::string& board, const std::vector<int>& expected,
-                               const std::vector<int>& dealt) {
-  if (dealt == expected) return "";
-  return board + " dealt " + layoutText(dealt) + ", the replay was written for " + layoutText(expected);
-}
-
-// The replay played to its end; false at once, with the event player's line, when it could
-// not find an object, or when `maxSeconds` of game clock pass.
-inline ::testing::AssertionResult playToTheEnd(float maxSeconds) {
-  const std::string giveUp = "Event player gives up";
-  const bool ended = Runner::framesUntil(
-      [&] { return Runner::replayDone() || Runner::log().find(giveUp) != std::string::npos; }, framesFor(maxSeconds));
-  const std::string log = Runner::log();
-  const size_t at = log.find(giveUp);
-  if (at != std::string::npos) {
-    auto lineAt = [&](size_t where) {
-      const size_t from = log.rfind('\n', where);
-      return log.substr(from + 1, log.find('\n', where) - from - 1);
-    };
-    // The player's last try says what lay under the pointer instead.
-    const size_t lastTry = log.rfind("Event player can't found", at);
-    return ::testing::AssertionFailure() << "the replay fell out of step: " << lineAt(at) << " in room "
-                                         << Runner::var("cur_room")
-                                         << (lastTry == std::string::npos ? "" : " (" + lineAt(lastTry) + ")");
-  }
-  if (!ended) return ::testing::AssertionFailure() << "the replay did not end in " << maxSeconds << " s";
-  return ::testing::AssertionSuccess();
 }
 
 }  // namespace loc2

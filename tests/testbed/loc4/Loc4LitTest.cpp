@@ -1,14 +1,18 @@
 // Location 4 loaded by the loader with the story past the wires puzzle (step 48) and the
 // lamps of room 08 on: its rooms' scripts are created with those variables, as after a
 // location change or a restored game. Rooms 02 to 06 are lit at once, room 03 shows the
-// lamps' light, and the ladder stays out of room 03's view.
+// lamps' light and the ladder stays out of room 03's view; a later creation leaves the finds
+// of the light hidden.
 #include "GameRunner.h"
 #include "LocStart.h"
 #include "TestSupport.h"
 #include "ZoneCases.h"
+#include "sc-hdr/tables/Lights.h"
+#include "services/MaterialServices.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -16,17 +20,12 @@ namespace {
 
 using namespace tb::zc;
 
-TEST(Loc4Lit, ALoadAfterTheWiresPuzzleShowsTheRoomsLitAtOnce) {
+TEST(Loc4Lit, ALoadAfterTheWiresPuzzleShowsTheRoomsLitAtOnceWithoutTheFindsOfTheLight) {
   auto vars = tb::locStartVars(4, 2, 48);
   vars["var.04_03_ladder"] = "1";
   vars["var.04_08_lamps"] = "1";
-  Runner::startOn("loc1", kt::programDir("loc4_lit").path(), vars);
-  Runner::frames(3);
-  ASSERT_TRUE(tb::loaderFadeOver());
-  const std::string loaded = "Scene 04_location_start.scene loaded";
-  const size_t mark = Runner::log().size();
-  Runner::notify("00_loader", 1004);
-  ASSERT_TRUE(Runner::framesUntil([&] { return Runner::log().find(loaded, mark) != std::string::npos; }, 1000));
+  size_t mark = 0;
+  ASSERT_EQ("", startAndLoadAgain("loc4_lit", vars, mark));
   // At once: the first frame after the load, before any fade could have run.
   Runner::frames(1);
   ASSERT_EQ(Runner::var("game_progress"), 48);
@@ -42,6 +41,22 @@ TEST(Loc4Lit, ALoadAfterTheWiresPuzzleShowsTheRoomsLitAtOnce) {
   EXPECT_FALSE(shown("04_03_rectstairs")) << "with the lamps on the ladder is out of room 03's view";
   EXPECT_EQ(tb::occurrences(Runner::log().substr(mark), "04_02_bk game progress 48"), 1);
   EXPECT_EQ(Runner::problems().find("stays as it is"), std::string::npos) << "a light's material is missing";
+
+  // The finds of the light not yet found (a saved game has them hidden; the fixture's scene
+  // shows them): a later creation of the background lights the rooms again and leaves them
+  // hidden. Only the wires puzzle's 102 shows them.
+  ASSERT_EQ(kLoc4FoundInLightCount, 25u);
+  for (std::size_t i = 0; i < kLoc4FoundInLightCount; ++i)
+    ObjectServices::setVisible(Runner::handle(kLoc4FoundInLight[i]), 0);
+  ObjectServices::setVisible(Runner::handle("04_02_svet_l"), 0);
+  MaterialServices::materialSetTexturePassUnit("04_04_bkd", 0, 0, "04_04_bkd.jpg");
+  const size_t again = Runner::log().size();
+  post("04_02_rectbk", MSG_CREATE);
+  EXPECT_EQ(tb::occurrences(Runner::log().substr(again), "04_02_bk game progress 48"), 1);
+  EXPECT_EQ(Runner::unitTexture("04_04_bkd", 0), "04_04_bkl.jpg");
+  EXPECT_TRUE(shown("04_02_svet_l"));
+  for (std::size_t i = 0; i < kLoc4FoundInLightCount; ++i)
+    EXPECT_FALSE(shown(kLoc4FoundInLight[i])) << kLoc4FoundInLight[i];
 }
 
 }  // namespace

@@ -233,6 +233,35 @@ TEST_F(Loc4Zones, TheLadderOpensTheWayUpForGoodAndTheToysReportThemselves) {
   EXPECT_EQ(heardFrom(mark, "00_game_interface", "04_03_az_toy_09"), std::vector<int>{777});
 }
 
+// Every toy turns the hero on the spot to the middle one, wherever the toy itself stands.
+TEST_F(Loc4Zones, EveryToyTurnsTheHeroToTheMiddleToyAndCountsAtOnce) {
+  const Ogre::Vector3 below(3000, -250, 0);
+  runTurns({
+      {"04_03_az_toy_01", 50, below, "04_03_az_toy_05", {777}},
+      {"04_03_az_toy_09", 50, below, "04_03_az_toy_05", {777}},
+      {"04_03_az_toy_05", 83, Ogre::Vector3(2700, -250, 0), "04_03_az_toy_05", {777}},
+  });
+  // An active zone at every step.
+  for (int progress : {10, 83}) {
+    OptionServices::setVarI("game_progress", progress);
+    EXPECT_TRUE(focusSetsCursor("04_03_az_toy_01")) << progress;
+    EXPECT_TRUE(leaveGivesNormalCursor("04_03_az_toy_01")) << progress;
+  }
+}
+
+// The scenario's waits, and a number next to the light's own, change nothing: the toys, the
+// lamps (whose 151 the click answers) and the background of room 02 stay as they are.
+TEST_F(Loc4Zones, TheToysLampsAndLightIgnoreTheNumbersTheyDoNotList) {
+  OptionServices::setVarI("04_08_lamps", 0);
+  expectIgnored("04_03_az_toy_01", 50, {1, 151, 152, 153, 154});
+  expectIgnored("04_08_az_lamps", 50, {1, 151, 152, 153, 154});
+  expectIgnored("04_02_rectbk", 47, {1, 100, 103, 151, 152, 153, 154});
+  EXPECT_EQ(Runner::var("04_08_lamps"), 0);
+  EXPECT_FALSE(shown("04_08_rectbkl"));
+  EXPECT_EQ(Runner::unitTexture("04_02_bkd", 0), "04_02_bkd.jpg");
+  EXPECT_FALSE(shown("04_02_svet_l"));
+}
+
 TEST_F(Loc4Zones, LightOnLightsRoomsTwoToSixAndOnlyThePuzzlesNumberShowsTheFinds) {
   EXPECT_EQ(Runner::unitTexture("04_02_bkd", 0), "04_02_bkd.jpg") << "dark below 48";
   EXPECT_FALSE(shown("04_02_svet_l"));
@@ -287,6 +316,10 @@ TEST_F(Loc4Zones, TheLampsFadeRoomEightInOverASecondOnceAndOnlyWithTheLamp) {
   ASSERT_TRUE(postMessage(m));
   ASSERT_TRUE(Runner::framesUntil([] { return Runner::var("04_08_lamps") == 1; }, 5));
   EXPECT_LT(Runner::passAlpha("04_08_bkl", 0), 0.05f);
+  // The fade runs on a timer of the zone's own object, which goes once the fade is done.
+  CGameObject* lamps = Runner::object("04_08_az_lamps");
+  const int timer = tb::scriptOf<Script_04_08_az_lamps>("04_08_az_lamps").fadeIn.timer.id;
+  EXPECT_NE(lamps->timers.findId(timer), -1) << "no timer of the zone's own";
   const int ms = tb::msUntil([] { return Runner::passAlpha("04_08_bkl", 0) >= 1.0f; }, 200);
   EXPECT_NEAR(ms, 1000, 1000 * tb::kFrameSeconds + 1) << "one second, give or take a frame";
   EXPECT_TRUE(shown("04_08_rectbkl"));
@@ -300,6 +333,7 @@ TEST_F(Loc4Zones, TheLampsFadeRoomEightInOverASecondOnceAndOnlyWithTheLamp) {
   // The timer is gone once the fade is done.
   Runner::frames(2);
   EXPECT_FALSE(tb::scriptOf<Script_04_08_az_lamps>("04_08_az_lamps").fadeIn.fading());
+  EXPECT_EQ(lamps->timers.findId(timer), -1) << "the fade's timer was not killed";
   EXPECT_FLOAT_EQ(Runner::passAlpha("04_08_bkl", 0), 1.0f);
 
   // Lit: the lamp again gets a random comment, and the pointer no longer changes.

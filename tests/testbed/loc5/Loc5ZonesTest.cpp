@@ -11,6 +11,9 @@
 #include "objects/AnimatableObject.h"
 #include "sc-hdr/05_10_az_grating.h"
 
+#include <OgreAnimationState.h>
+#include <OgreEntity.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -51,7 +54,8 @@ TEST_F(Loc5Zones, CreationRestoresWhatTheStoryHasDone) {
                         "05_10_screw4", "05_10_grating_go"})
     EXPECT_FALSE(shown(n)) << n;
   EXPECT_FLOAT_EQ(Runner::passAlpha("05_10_grating_go", 0), 0.0f);
-  EXPECT_NE(Runner::log().find("engine_index 7 is not an engine"), std::string::npos);
+  EXPECT_NE(Runner::log().find("[05_05_az_engine_x]: engine_index 7 is not an engine"), std::string::npos);
+  EXPECT_NE(Runner::log().find("[05_05_az_engine_none]: engine_index 0 is not an engine"), std::string::npos);
   // The finished machine after a reload: the finished grating fully there, no fans.
   OptionServices::setVarI("game_progress", 73);
   ObjectServices::setVisible(Runner::handle("05_10_fans"), 1);
@@ -207,7 +211,8 @@ TEST_F(Loc5Zones, RoomTwoAdvertisementCounterAndBook) {
   OptionServices::setVarI("current_item", 0);
   OptionServices::setVarI("cur_room", 1);
 
-  // The scenario's 152: the coins fly, and their end moves the story on.
+  // The scenario's 152: the coins fly (the kit's flight "01" lasts a second), and their end
+  // moves the story on.
   OptionServices::setVarI("game_progress", 61);
   const size_t mark = Runner::log().size();
   Runner::notify("05_02_az_prilavok", 152);
@@ -215,8 +220,15 @@ TEST_F(Loc5Zones, RoomTwoAdvertisementCounterAndBook) {
   EXPECT_EQ(heardFrom(mark, "00_movies", "05_02_az_prilavok"), std::vector<int>{5016});
   EXPECT_TRUE(heardFrom(mark, "00_game_interface", "05_02_az_prilavok").empty()) << "before the coins have flown";
   EXPECT_EQ(Runner::var("game_progress"), 61);
-  ASSERT_TRUE(Runner::framesUntil([&] { return !heardFrom(mark, "00_game_interface", "05_02_az_prilavok").empty(); },
-                                  300));
+  Ogre::Entity* flying = Runner::object("05_02_coinsfly")->entity;
+  ASSERT_TRUE(flying && flying->hasAnimationState("01")) << "the flight is not on the coins";
+  EXPECT_TRUE(flying->getAnimationState("01")->getEnabled());
+  const int ms = tb::msUntil([&] { return !heardFrom(mark, "00_game_interface", "05_02_az_prilavok").empty(); }, 300);
+  ASSERT_GE(ms, 0) << "the coins never landed";
+  // From the 152 on: the flight's second, and the frames that the numbers take on their way.
+  const int frameMs = static_cast<int>(1000 * tb::kFrameSeconds);
+  EXPECT_GE(ms + 3 * frameMs, 1000) << "before the flight's end";
+  EXPECT_LE(ms + 3 * frameMs, 1000 + 4 * frameMs) << "well after the flight's end";
   EXPECT_EQ(heardFrom(mark, "00_game_interface", "05_02_az_prilavok"), std::vector<int>{152});
   EXPECT_EQ(Runner::var("game_progress"), 62);
 
@@ -246,33 +258,40 @@ TEST_F(Loc5Zones, TheTableTheComputerAndTheGratingOfRoomEight) {
       {"05_08_az_comp", 73, 0, {}, {}, {}, kNone, 73, kStays},
       {"05_08_az_grating", 20, 0, {}, {777}, {}, kNone, 20, kStays},
   });
+  // The counter has no pointer handlers at all: the pointer stays as it is on it and off it.
   struct Focus {
     const char* zone;
     int progress;
     bool cursor;
+    bool normalAfter = true;
   };
-  for (const Focus& f : {Focus{"05_04_az_table", 67, true}, Focus{"05_04_az_table", 66, false},
-                         Focus{"05_08_az_comp", 74, true}, Focus{"05_08_az_comp", 75, false},
-                         Focus{"05_10_az_grating", 72, true}, Focus{"05_10_az_grating", 73, false},
-                         Focus{"05_08_az_grating", 10, true}}) {
+  for (const Focus& f :
+       {Focus{"05_04_az_table", 67, true}, Focus{"05_04_az_table", 66, false}, Focus{"05_08_az_comp", 74, true},
+        Focus{"05_08_az_comp", 75, false}, Focus{"05_10_az_grating", 72, true}, Focus{"05_10_az_grating", 73, false},
+        Focus{"05_08_az_grating", 10, true}, Focus{"05_02_az_psybook", 10, true}, Focus{"05_02_az_psybook", 70, true},
+        Focus{"05_02_az_prilavok", 61, false, false}}) {
     OptionServices::setVarI("game_progress", f.progress);
     EXPECT_EQ(focusSetsCursor(f.zone), f.cursor) << f.zone << " at " << f.progress;
-    EXPECT_TRUE(leaveGivesNormalCursor(f.zone)) << f.zone;
+    EXPECT_EQ(leaveGivesNormalCursor(f.zone), f.normalAfter) << f.zone;
   }
 }
 
 TEST_F(Loc5Zones, TheGratingMachineGoesTogetherStepByStepAndFadesIn) {
+  size_t mark = Runner::log().size();
   run({
       {"05_10_az_grating", 70, 0, {}, {}, {}, 5033, 70, kStays},
       {"05_10_az_grating", 70, 105, {}, {}, {}, kRandom, 70, kStays},
       {"05_10_az_grating", 70, 151, {}, {151}, {}, kNone, 71, kStays},
   });
+  EXPECT_EQ(heardFrom(mark, "00_movies", "05_10_az_grating"), std::vector<int>{5009}) << "the fans";
   EXPECT_TRUE(shown("05_08_fans"));
   EXPECT_TRUE(shown("05_10_fans"));
+  mark = Runner::log().size();
   run({
       {"05_10_az_grating", 71, 0, {}, {}, {}, 5034, 71, kStays},
       {"05_10_az_grating", 71, 152, {}, {152}, {}, kNone, 72, kStays},
   });
+  EXPECT_EQ(heardFrom(mark, "00_movies", "05_10_az_grating"), std::vector<int>{5009}) << "the grating";
   EXPECT_FALSE(shown("05_08_fans"));
   EXPECT_FALSE(shown("05_10_fans"));
   EXPECT_TRUE(shown("05_08_gratingset"));
@@ -288,12 +307,16 @@ TEST_F(Loc5Zones, TheGratingMachineGoesTogetherStepByStepAndFadesIn) {
   setFlags(kFlags, {{153, 1}});
   OptionServices::setVarI("game_progress", 72);
   OptionServices::setVarI("current_item", 154);
-  const size_t mark = Runner::log().size();
+  mark = Runner::log().size();
   CMessage m;
   m.target = Runner::object("05_10_az_grating");
   m.type = MSG_LBUTTONUP;
   ASSERT_TRUE(postMessage(m));
   ASSERT_TRUE(Runner::framesUntil([] { return Runner::var("game_progress") == 73; }, 5));
+  // The fade runs on a timer of the zone's own object, which goes once the fade is done.
+  CGameObject* zone = Runner::object("05_10_az_grating");
+  const int timer = tb::scriptOf<Script_05_10_az_grating>("05_10_az_grating").fadeIn.timer.id;
+  EXPECT_NE(zone->timers.findId(timer), -1) << "no timer of the zone's own";
   const int ms = tb::msUntil([] { return Runner::passAlpha("05_10_grating_go", 0) >= 1.0f; }, 200);
   EXPECT_NEAR(ms, 1000, 1000 * tb::kFrameSeconds + 1) << "one second, give or take a frame";
   EXPECT_EQ(heardFrom(mark, "00_game_interface", "05_10_az_grating"), std::vector<int>{153});
@@ -302,6 +325,7 @@ TEST_F(Loc5Zones, TheGratingMachineGoesTogetherStepByStepAndFadesIn) {
     EXPECT_TRUE(shown(n)) << n;
   Runner::frames(2);
   EXPECT_FALSE(tb::scriptOf<Script_05_10_az_grating>("05_10_az_grating").fadeIn.fading());
+  EXPECT_EQ(zone->timers.findId(timer), -1) << "the fade's timer was not killed";
   run({
       {"05_10_az_grating", 74, 0, {}, {}, {}, kNone, 74, kStays},
       {"05_10_az_grating", 74, 105, {}, {}, {}, kRandom, 74, kStays},
@@ -337,7 +361,9 @@ TEST_F(Loc5Zones, EnginesStartOnlyAtSixtySixAndCountEveryClick) {
       EXPECT_EQ(Runner::var(e.variable), 1);
     }
   }
-  run({{"05_05_az_engine_x", 66, 0, {}, {}, {}, kNone, 66, kStays}});
+  // Zones that name no engine (an index past the engines, none at all) do nothing.
+  run({{"05_05_az_engine_x", 66, 0, {}, {}, {}, kNone, 66, kStays},
+       {"05_05_az_engine_none", 66, 0, {}, {}, {}, kNone, 66, kStays}});
   // The pointer: the active cursor at 66 only, and the normal one back only at 66.
   OptionServices::setVarI("game_progress", 66);
   EXPECT_TRUE(focusSetsCursor("05_05_az_engine_01"));
@@ -345,6 +371,39 @@ TEST_F(Loc5Zones, EnginesStartOnlyAtSixtySixAndCountEveryClick) {
   OptionServices::setVarI("game_progress", 65);
   EXPECT_FALSE(focusSetsCursor("05_05_az_engine_01"));
   EXPECT_FALSE(leaveGivesNormalCursor("05_05_az_engine_01"));
+}
+
+// The turn-and-act zones turn the hero on the spot: the grating of room 08 to itself, the
+// first engine to the engine (which stands behind its zone).
+TEST_F(Loc5Zones, TurnAndActZonesTurnTheHeroToTheirObjectAndCountAtOnce) {
+  runTurns({
+      {"05_08_az_grating", 20, Ogre::Vector3(7700, -250, 0), "05_08_az_grating", {777}},
+      {"05_04_az_engine_01", 66, Ogre::Vector3(3700, -250, 0), "05_04_engine_01", {777}},
+  });
+}
+
+// The scenario's waits (1, 151 to 154) at the step where each zone is in play: only the
+// counter listens, to its 152 (the coins' flight).
+TEST_F(Loc5Zones, ZonesIgnoreTheNumbersTheyDoNotList) {
+  const std::vector<int> waits = {1, 151, 152, 153, 154};
+  struct Zone {
+    const char* name;
+    int progress;
+    std::vector<int> numbers;
+  };
+  const Zone zones[] = {
+      {"05_02_az_adv", 61, waits},     {"05_02_az_psybook", 61, waits},   {"05_02_az_prilavok", 61, {1, 151, 153, 154}},
+      {"05_04_az_table", 67, waits},   {"05_08_az_comp", 74, waits},      {"05_08_az_grating", 74, waits},
+      {"05_10_az_grating", 70, waits}, {"05_04_az_engine_01", 66, waits}, {"05_05_az_engine_01", 66, waits},
+  };
+  ObjectServices::setVisible(Runner::handle("05_02_az_adv"), 1);
+  OptionServices::setVarI("05_02_az_adv", 0);
+  ObjectServices::setVisible(Runner::handle("05_05_engine_a_01"), 0);
+  for (const Zone& z : zones) expectIgnored(z.name, z.progress, z.numbers);
+  EXPECT_TRUE(shown("05_02_az_adv"));
+  EXPECT_EQ(Runner::var("05_02_az_adv"), 0);
+  EXPECT_FALSE(shown("05_05_engine_a_01"));
+  EXPECT_FALSE(shown("05_08_fans"));
 }
 
 TEST_F(Loc5Zones, RelaysPassOnlyTheirHundred) {
