@@ -29,6 +29,9 @@ Part chapter1() {
     const std::vector<Row> rows = rowsOf(registeredParts(4));
     const replay::Placer place = roomPlacer(4, rows);
     writeText(folder + "/loc4_chapter1.game.env", replay::gameEnv(kChapter1, place));
+    // The same after the main menu's Continue with the profile of the chapter's first save
+    // (its first task, which runs before any step of the player).
+    writeText(folder + "/loc4_chapter1_continue.game.env", replay::gameEnv(replay::afterContinue(kChapter1), place));
   };
   return p;
 }

@@ -138,6 +138,10 @@ Part chapter2() {
     const std::vector<Row> rows = rowsOf(registeredParts(4));
     const replay::Placer place = roomPlacer(4, rows);
     writeText(folder + "/loc4_chapter2.game.env", replay::gameEnv(chapter2Steps(), place));
+    // The same after the main menu's Continue with the profile of the chapter's first save
+    // (its first task, which runs before any step of the player).
+    writeText(folder + "/loc4_chapter2_continue.game.env",
+              replay::gameEnv(replay::afterContinue(chapter2Steps()), place));
     writeText(folder + "/loc4_chapter2.deals", deals());
   };
   return p;

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <sstream>
 #include <thread>
@@ -291,7 +292,7 @@ std::string Runner::playLink(const Link& link, const Link* next, const Profile& 
   int last = link.start == Start::Continue ? firstSaveOf(before.saved).progress : kNoProgress;
   for (const Profile& p : saves)
     if (firstSaveOf(p.saved).location == link.firstSave.location) last = firstSaveOf(p.saved).progress;
-  if (ended && last != link.lastProgress)
+  if (ended && link.lastProgress != kAnyProgress && last != link.lastProgress)
     run.failures.push_back("its last save holds progress " + std::to_string(last) + ", its own test's " +
                            std::to_string(link.lastProgress));
   if (link.start == Start::Continue) {
@@ -351,6 +352,7 @@ std::string Runner::playOn(std::size_t first, std::size_t last, Profile left) {
     const std::string stopped = playLink(link, next, left, run);
     run.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
     m_runs.push_back(run);
+    std::cout << link.name << ": " << run.seconds << " s" << (stopped.empty() ? "" : ", stopped") << std::endl;
     if (!stopped.empty()) return stopped;
     const std::string read = readProfile(m_dir, left);
     if (!read.empty()) return std::string("link ") + link.name + " left no profile: " + read;
