@@ -9,6 +9,7 @@
 #include "frontend/MenuRoad.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -215,11 +216,14 @@ struct Game {
 
 }  // namespace
 
-std::string Runner::ownStart(const Link& link) {
+std::string Runner::ownStart(const Link& link, const Vars& before) {
   if (!link.ownStart) return std::string("link ") + link.name + " has no start of its own to begin a chain with";
-  tb::prepareFolderOn("loc1", m_dir, link.ownStart());
+  Vars start = link.ownStart();
+  const bool fromMenu = start.empty();
+  for (const auto& [key, value] : before) start.emplace(key, value);
+  tb::prepareFolderOn("loc1", m_dir, start);
   tb::readyProfile(m_dir);
-  if (link.ownStart().empty()) kt::copyFile(m_dir + "/00_interface_start.scene", m_dir + "/start.scene");
+  if (fromMenu) kt::copyFile(m_dir + "/00_interface_start.scene", m_dir + "/start.scene");
   kt::copyFile(m_dir + "/" + link.ownReplay, m_dir + "/game.env");
   // Its first save: the first bytes of the profile other than the ready profile's.
   Profile ready;
@@ -295,7 +299,8 @@ std::string Runner::playLink(const Link& link, const Link* next, const Profile& 
   if (ended && link.lastProgress != kAnyProgress && last != link.lastProgress)
     run.failures.push_back("its last save holds progress " + std::to_string(last) + ", its own test's " +
                            std::to_string(link.lastProgress));
-  if (link.start == Start::Continue) {
+  if (link.start == Start::Continue && m_fromNewGame) {
+    // What the chapter's own start sets, the chapters before it must have left.
     const std::string missing = notGiven(link, before.saved);
     if (!missing.empty()) run.failures.push_back("its own start sets what the chain does not give:" + missing);
     // Continue: the menu asked the loader for the saved location, restored.
@@ -325,12 +330,35 @@ std::string Runner::playLink(const Link& link, const Link* next, const Profile& 
   return "";
 }
 
+// What the own starts of the links after `first` up to `last` assume of the story before
+// them: their game variables but the story step, the place, the profile's name and the items'
+// flags, for a chain
+// that begins with kLinks[first] to start from, as the chapters before it would have left them.
+Vars storyBefore(std::size_t first, std::size_t last) {
+  Vars story;
+  for (std::size_t i = first + 1; i <= last && i < kLinks.size(); ++i) {
+    if (!kLinks[i].ownStart) continue;
+    for (const auto& [key, value] : kLinks[i].ownStart()) {
+      if (key.rfind("var.", 0) != 0) continue;
+      const std::string name = key.substr(4);
+      // An item's flag is its pick's, in the chapter that picks it, which may be one of the chain.
+      const bool item =
+          name.rfind("item", 0) == 0 && name.size() > 4 && std::isdigit(static_cast<unsigned char>(name[4]));
+      if (!item && name != "game_progress" && name != "cur_loc" && name != "cur_room" && name != "cur_cam" &&
+          name != "name")
+        story.emplace(key, value);
+    }
+  }
+  return story;
+}
+
 std::string Runner::play(std::size_t first, std::size_t last) {
   if (first >= kLinks.size()) return "no such link";
   const Link& head = kLinks[first];
   if (!head.available) return std::string("link ") + head.name + " is not available yet";
   const auto t0 = Clock::now();
-  const std::string began = head.start == Start::NewGame ? nameEntry() : ownStart(head);
+  m_fromNewGame = head.start == Start::NewGame;
+  const std::string began = m_fromNewGame ? nameEntry() : ownStart(head, storyBefore(first, last));
   if (!began.empty()) return began;
   Profile left;
   const std::string read = readProfile(m_dir, left);
