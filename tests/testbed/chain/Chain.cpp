@@ -90,14 +90,15 @@ const char* const kMenuLoaded = "Scene 00_interface_start.scene loaded";
 
 // The game variables that the chapter's own start sets and `saved` (the chain's first save of
 // the link) does not hold, each as " name: the own start's value, the chain's"; where the hero
-// stands at the save is the chain's own.
+// stands at the save is the chain's own, and the step and the location are the first save's
+// checks (a chapter may raise the step its start sets before it saves).
 std::string notGiven(const Link& link, const VarMap& saved) {
   if (!link.ownStart) return "";
   std::string out;
   for (const auto& [key, value] : link.ownStart()) {
     if (key.rfind("var.", 0) != 0) continue;
     const std::string name = key.substr(4);
-    if (name == "cur_room" || name == "cur_cam") continue;
+    if (name == "cur_room" || name == "cur_cam" || name == "game_progress" || name == "cur_loc") continue;
     auto it = saved.find(name);
     const std::string got = it == saved.end() ? "none" : it->second;
     if (got != value) out += " " + name + ": " + value + ", " + got + ";";
