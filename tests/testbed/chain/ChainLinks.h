@@ -83,6 +83,14 @@ inline Vars loc4Chapter2Start() { return loc4::chapterStartVars(45); }
 
 inline const std::vector<std::string> kLoc1Expected = {tb::kSideStepGiveUp};
 
+// Location 5's own lines, and the kit's zone that names no engine (for the engine zone's own
+// test), which the game folder carries too.
+inline std::vector<std::string> loc5Expected() {
+  std::vector<std::string> lines = loc5::kExpectedLookups;
+  lines.push_back("[05_05_az_engine_none]: engine_index 0 is not an engine (1 to 5), the zone does nothing");
+  return lines;
+}
+
 // The tasks of a chapter's `threads` play threads at its first save: the main thread (0) at
 // `main`, every other at its first.
 inline std::vector<int> mainAt(int main, int threads) {
@@ -120,7 +128,7 @@ inline const std::vector<Link> kLinks = {
     {"loc4_chapter2", "loc4_chapter2_continue.game.env", Start::Continue, "loc4_chapter2.game.env", loc4Chapter2Start,
      5, 90000, 48, {45, 4, {{141, 1}}, mainAt(0, 5)}, tb::kTutorialLookups, true},
     {"loc5", "loc5_continue.game.env", Start::Continue, "loc5_chapter1.game.env", loc5::chapterStartVars,
-     2, 120000, 75, {60, 5, {}, mainAt(0, 21)}, loc5::kExpectedLookups, true},
+     2, 120000, 75, {60, 5, {}, mainAt(0, 21)}, loc5Expected(), true},
     {"loc2_chapter2", "loc2_chapter2_continue.game.env", Start::Continue, "loc2_chapter2.game.env", loc2::chapter2StartVars,
      4, 60000, 80, {80, 2, {{159, 1}, {160, 0}}, mainAt(3, 3)}, loc2::kTutorialLookups, true},
     {"loc4_chapter3", "loc4_chapter3_continue.game.env", Start::Continue, "loc4_chapter3.game.env", loc4::chapter3StartVars,
