@@ -24,7 +24,12 @@ const std::vector<Step> kChapter1 = {
 
 Part chapter1() {
   Part p;
-  p.files = [](const std::string& folder) { writeReplay(folder, 4, "loc4_chapter1.game.env", kChapter1); };
+  p.files = [](const std::string& folder) {
+    writeReplay(folder, 4, "loc4_chapter1.game.env", kChapter1);
+    // The same after the main menu's Continue with the profile of the chapter's first save
+    // (its first task, which runs before any step of the player).
+    writeReplay(folder, 4, "loc4_chapter1_continue.game.env", replay::afterContinue(kChapter1));
+  };
   return p;
 }
 

@@ -136,6 +136,9 @@ Part chapter2() {
   Part p;
   p.files = [](const std::string& folder) {
     writeReplay(folder, 4, "loc4_chapter2.game.env", chapter2Steps());
+    // The same after the main menu's Continue with the profile of the chapter's first save
+    // (its first task, which runs before any step of the player).
+    writeReplay(folder, 4, "loc4_chapter2_continue.game.env", replay::afterContinue(chapter2Steps()));
     writeText(folder + "/loc4_chapter2.deals", deals());
   };
   return p;

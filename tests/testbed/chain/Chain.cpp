@@ -9,9 +9,11 @@
 #include "frontend/MenuRoad.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <sstream>
 #include <thread>
@@ -46,7 +48,7 @@ std::string twoDigits(int n) {
 
 FirstSave firstSaveOf(const VarMap& map) {
   FirstSave s;
-  s.progress = intOf(map, "game_progress", -1);
+  s.progress = intOf(map, "game_progress", kNoProgress);
   s.location = intOf(map, "cur_loc", -1);
   for (int slot = 0; slot < 10; ++slot) {
     const std::string head = "item_" + twoDigits(slot);
@@ -86,18 +88,17 @@ std::string loadLine(int location) { return "Scene 0" + std::to_string(location)
 
 const char* const kMenuLoaded = "Scene 00_interface_start.scene loaded";
 
-// Whether the log holds the link's end: the load of the next location; for the last link the
-// menu scene loaded again after the location's (the credits over).
 // The game variables that the chapter's own start sets and `saved` (the chain's first save of
 // the link) does not hold, each as " name: the own start's value, the chain's"; where the hero
-// stands at the save is the chain's own.
+// stands at the save is the chain's own, and the step and the location are the first save's
+// checks (a chapter may raise the step its start sets before it saves).
 std::string notGiven(const Link& link, const VarMap& saved) {
   if (!link.ownStart) return "";
   std::string out;
   for (const auto& [key, value] : link.ownStart()) {
     if (key.rfind("var.", 0) != 0) continue;
     const std::string name = key.substr(4);
-    if (name == "cur_room" || name == "cur_cam") continue;
+    if (name == "cur_room" || name == "cur_cam" || name == "game_progress" || name == "cur_loc") continue;
     auto it = saved.find(name);
     const std::string got = it == saved.end() ? "none" : it->second;
     if (got != value) out += " " + name + ": " + value + ", " + got + ";";
@@ -105,6 +106,8 @@ std::string notGiven(const Link& link, const VarMap& saved) {
   return out;
 }
 
+// Whether the log holds the link's end: the load of the next location; for the last link the
+// menu scene loaded again after the location's (the credits over).
 bool endLogged(const std::string& log, int nextLocation) {
   if (nextLocation != 0) return log.find(loadLine(nextLocation)) != std::string::npos;
   const size_t location = log.find("_location_start.scene loaded");
@@ -193,7 +196,8 @@ void Runner::keepLog(const std::string& name) {
 
 namespace {
 
-// The game binary in `dir`, played until `done` holds or `wait` has passed, then closed.
+// The test build of the game in a folder, its window under the pointer; closed as a player
+// closes its window.
 struct Game {
   std::unique_ptr<kt::Process> process;
   unsigned long window = 0;
@@ -213,11 +217,14 @@ struct Game {
 
 }  // namespace
 
-std::string Runner::ownStart(const Link& link) {
+std::string Runner::ownStart(const Link& link, const Vars& before) {
   if (!link.ownStart) return std::string("link ") + link.name + " has no start of its own to begin a chain with";
-  tb::prepareFolderOn("loc1", m_dir, link.ownStart());
+  Vars start = link.ownStart();
+  const bool fromMenu = start.empty();
+  for (const auto& [key, value] : before) start.emplace(key, value);
+  tb::prepareFolderOn("loc1", m_dir, start);
   tb::readyProfile(m_dir);
-  if (link.ownStart().empty()) kt::copyFile(m_dir + "/00_interface_start.scene", m_dir + "/start.scene");
+  if (fromMenu) kt::copyFile(m_dir + "/00_interface_start.scene", m_dir + "/start.scene");
   kt::copyFile(m_dir + "/" + link.ownReplay, m_dir + "/game.env");
   // Its first save: the first bytes of the profile other than the ready profile's.
   Profile ready;
@@ -287,14 +294,14 @@ std::string Runner::playLink(const Link& link, const Link* next, const Profile& 
     if (!wrong.empty()) run.failures.push_back(wrong);
   }
   // The chapter's last save in its own location: the step its own test's last save holds.
-  int last = kNoProgress;
+  int last = link.start == Start::Continue ? firstSaveOf(before.saved).progress : kNoProgress;
   for (const Profile& p : saves)
     if (firstSaveOf(p.saved).location == link.firstSave.location) last = firstSaveOf(p.saved).progress;
-  if (link.start == Start::Continue && saves.empty()) last = link.firstSave.progress;
-  if (ended && last != link.lastProgress)
+  if (ended && link.lastProgress != kAnyProgress && last != link.lastProgress)
     run.failures.push_back("its last save holds progress " + std::to_string(last) + ", its own test's " +
                            std::to_string(link.lastProgress));
-  if (link.start == Start::Continue) {
+  if (link.start == Start::Continue && m_fromNewGame) {
+    // What the chapter's own start sets, the chapters before it must have left.
     const std::string missing = notGiven(link, before.saved);
     if (!missing.empty()) run.failures.push_back("its own start sets what the chain does not give:" + missing);
     // Continue: the menu asked the loader for the saved location, restored.
@@ -324,12 +331,35 @@ std::string Runner::playLink(const Link& link, const Link* next, const Profile& 
   return "";
 }
 
+// What the own starts of the links after `first` up to `last` assume of the story before
+// them: their game variables but the story step, the place, the profile's name and the items'
+// flags, for a chain
+// that begins with kLinks[first] to start from, as the chapters before it would have left them.
+Vars storyBefore(std::size_t first, std::size_t last) {
+  Vars story;
+  for (std::size_t i = first + 1; i <= last && i < kLinks.size(); ++i) {
+    if (!kLinks[i].ownStart) continue;
+    for (const auto& [key, value] : kLinks[i].ownStart()) {
+      if (key.rfind("var.", 0) != 0) continue;
+      const std::string name = key.substr(4);
+      // An item's flag is its pick's, in the chapter that picks it, which may be one of the chain.
+      const bool item =
+          name.rfind("item", 0) == 0 && name.size() > 4 && std::isdigit(static_cast<unsigned char>(name[4]));
+      if (!item && name != "game_progress" && name != "cur_loc" && name != "cur_room" && name != "cur_cam" &&
+          name != "name")
+        story.emplace(key, value);
+    }
+  }
+  return story;
+}
+
 std::string Runner::play(std::size_t first, std::size_t last) {
   if (first >= kLinks.size()) return "no such link";
   const Link& head = kLinks[first];
   if (!head.available) return std::string("link ") + head.name + " is not available yet";
   const auto t0 = Clock::now();
-  const std::string began = head.start == Start::NewGame ? nameEntry() : ownStart(head);
+  m_fromNewGame = head.start == Start::NewGame;
+  const std::string began = m_fromNewGame ? nameEntry() : ownStart(head, storyBefore(first, last));
   if (!began.empty()) return began;
   Profile left;
   const std::string read = readProfile(m_dir, left);
@@ -351,6 +381,7 @@ std::string Runner::playOn(std::size_t first, std::size_t last, Profile left) {
     const std::string stopped = playLink(link, next, left, run);
     run.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
     m_runs.push_back(run);
+    std::cout << link.name << ": " << run.seconds << " s" << (stopped.empty() ? "" : ", stopped") << std::endl;
     if (!stopped.empty()) return stopped;
     const std::string read = readProfile(m_dir, left);
     if (!read.empty()) return std::string("link ") + link.name + " left no profile: " + read;

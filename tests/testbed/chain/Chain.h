@@ -60,9 +60,10 @@ class Runner {
   // The same from kLinks[first] on, which continues `left`, a profile the folder holds.
   std::string playOn(std::size_t first, std::size_t last, Profile left);
 
-  // The chapter's own start of `link` (its own replay and start, with a ready profile) played
-  // until its first save is written: "" then, else what went wrong.
-  std::string ownStart(const Link& link);
+  // The chapter's own start of `link` (its own replay and start, with a ready profile, and the
+  // game variables `before` that it does not set) played until its first save is written: ""
+  // then, else what went wrong.
+  std::string ownStart(const Link& link, const Vars& before = {});
 
   // The last link hands over too: it clicks the next location's loading window and ends with
   // the next chapter's first save, as when the next link follows (for a row whose next link
@@ -85,7 +86,14 @@ class Runner {
   std::vector<LinkRun> m_runs;
   double m_headSeconds = 0;
   bool m_handOverAtTheEnd = false;
+  // Whether the chain began with a new game: then every later link's start is the chain's
+  // own, and what its chapter's own start sets must be in the profile it continues.
+  bool m_fromNewGame = false;
 };
+
+// What the own starts of kLinks[first + 1] to kLinks[last] assume of the story before them,
+// for a chain that begins with kLinks[first] from its own start.
+Vars storyBefore(std::size_t first, std::size_t last);
 
 // The index of the link of that name in kLinks; kLinks.size() when there is none.
 std::size_t linkIndex(const std::string& name);

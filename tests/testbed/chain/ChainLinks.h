@@ -5,10 +5,15 @@
 // what its first save holds.
 #pragma once
 
+#include "ChapterReplays.h"
 #include "Loc1Replays.h"
 #include "TestSupport.h"
 #include "loc1/Loc1Chapter3.h"
 #include "loc2/Loc2Replays.h"
+#include "loc3/Loc3Replay.h"
+#include "loc4/Loc4Chapter3.h"
+#include "loc4/Loc4Replays.h"
+#include "loc5/Loc5Replays.h"
 
 #include <map>
 #include <string>
@@ -73,8 +78,18 @@ struct Link {
 inline Vars fromMenu() { return {}; }
 inline Vars loc1Chapter3Start() { return tb::chapter3StartVars(tb::kReadyProfileName); }
 inline Vars loc2Chapter1Start() { return loc2::chapterStartVars(25); }
+inline Vars loc4Chapter1Start() { return loc4::chapterStartVars(40); }
+inline Vars loc4Chapter2Start() { return loc4::chapterStartVars(45); }
 
 inline const std::vector<std::string> kLoc1Expected = {tb::kSideStepGiveUp};
+
+// Location 5's own lines, and the kit's zone that names no engine (for the engine zone's own
+// test), which the game folder carries too.
+inline std::vector<std::string> loc5Expected() {
+  std::vector<std::string> lines = loc5::kExpectedLookups;
+  lines.push_back("[05_05_az_engine_none]: engine_index 0 is not an engine (1 to 5), the zone does nothing");
+  return lines;
+}
 
 // The tasks of a chapter's `threads` play threads at its first save: the main thread (0) at
 // `main`, every other at its first.
@@ -87,6 +102,8 @@ inline std::vector<int> mainAt(int main, int threads) {
 // A first save made before the story has a step: a new game sets none until its first
 // chapter sets one.
 constexpr int kNoProgress = -1;
+// A row that does not name the step of its chapter's last save (its own test does not).
+constexpr int kAnyProgress = -2;
 
 // The story's order, one row a link: name, the replay in the chain, its start, its own
 // replay and start, the location its ride loads (0: the menu after the credits), the ride's
@@ -98,28 +115,24 @@ constexpr int kNoProgress = -1;
 inline const std::vector<Link> kLinks = {
     {"loc1_chapter1", "chapter1.game.env", Start::NewGame, "chapter1.game.env", fromMenu,
      3, 60000, 7, {kNoProgress, 1, {{101, 1}}, mainAt(9, 8)}, kLoc1Expected, true},
-    // Not yet available: location 3's replay.
-    {"loc3", "loc3_continue.game.env", Start::Continue, "", nullptr,
-     1, 0, 0, {}, {}, false},
+    {"loc3", "loc3_continue.game.env", Start::Continue, "loc3.game.env", loc3::startVars,
+     1, 60000, kAnyProgress, {10, 3, {}, mainAt(4, 17)}, loc3::kTutorialLookups, true},
     {"loc1_chapter2", "chapter2_continue.game.env", Start::Continue, "chapter2.game.env", tb::chapter2StartVars,
      2, 40000, 24, {20, 1, {}, mainAt(4, 9)}, kLoc1Expected, true},
     {"loc2_chapter1", "loc2_chapter1_continue.game.env", Start::Continue, "loc2_chapter1.game.env", loc2Chapter1Start,
      4, 60000, 28, {25, 2, {}, mainAt(0, 29)}, loc2::kTutorialLookups, true},
-    // Not yet available: location 4's first chapter.
-    {"loc4_chapter1", "loc4_chapter1_continue.game.env", Start::Continue, "", nullptr,
-     1, 0, 0, {}, {}, false},
+    {"loc4_chapter1", "loc4_chapter1_continue.game.env", Start::Continue, "loc4_chapter1.game.env", loc4Chapter1Start,
+     1, 90000, 40, {40, 4, {}, mainAt(0, 1)}, tb::kTutorialLookups, true},
     {"loc1_chapter3", "chapter3_continue.game.env", Start::Continue, "chapter3.game.env", loc1Chapter3Start,
      4, 20000, 44, {42, 1, {}, mainAt(0, 13)}, kLoc1Expected, true},
-    // Not yet available: location 4's second chapter, location 5.
-    {"loc4_chapter2", "loc4_chapter2_continue.game.env", Start::Continue, "", nullptr,
-     5, 0, 0, {}, {}, false},
-    {"loc5", "loc5_continue.game.env", Start::Continue, "", nullptr,
-     2, 0, 0, {}, {}, false},
+    {"loc4_chapter2", "loc4_chapter2_continue.game.env", Start::Continue, "loc4_chapter2.game.env", loc4Chapter2Start,
+     5, 90000, 48, {45, 4, {{141, 1}}, mainAt(0, 5)}, tb::kTutorialLookups, true},
+    {"loc5", "loc5_continue.game.env", Start::Continue, "loc5_chapter1.game.env", loc5::chapterStartVars,
+     2, 120000, 75, {60, 5, {}, mainAt(0, 21)}, loc5Expected(), true},
     {"loc2_chapter2", "loc2_chapter2_continue.game.env", Start::Continue, "loc2_chapter2.game.env", loc2::chapter2StartVars,
      4, 60000, 80, {80, 2, {{159, 1}, {160, 0}}, mainAt(3, 3)}, loc2::kTutorialLookups, true},
-    // Not yet available: location 4's third chapter, the finale, the credits and the menu.
-    {"loc4_chapter3", "loc4_chapter3_continue.game.env", Start::Continue, "", nullptr,
-     0, 0, 87, {}, {}, false},
+    {"loc4_chapter3", "loc4_chapter3_continue.game.env", Start::Continue, "loc4_chapter3.game.env", loc4::chapter3StartVars,
+     0, 0, 87, {82, 4, {}, mainAt(0, 7)}, tb::kTutorialLookups, true},
 };
 // clang-format on
 
