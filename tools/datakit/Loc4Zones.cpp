@@ -33,29 +33,7 @@ const std::pair<const char*, const char*> kDarkLooks[] = {
 const char* const kLitPictures[] = {"04_02_bkl.jpg", "04_02_frontl1.tga", "04_02_frontl2.tga", "04_03_bkl.jpg",
                                     "04_04_bkl.jpg", "04_05_bkl.jpg",     "04_06_bkl.jpg",     "04_08_bkl.jpg"};
 
-// The way up from room 03 clicked first with empty hands, then with the ladder taken from the
-// panel (the test makes it the one ready item): the gate refuses, then opens and the view goes
-// to room 08. Any click first dismisses the loading window; the hero's comment on the refusal is over
-// before the ladder is taken.
-void writeLadderReplay(const std::string& folder) {
-  using namespace replay;
-  const std::vector<Step> steps = {
-      {3000, Act::Click, nullptr, 0.5f, 0.08f},
-      {3000, Act::Click, "04_03_az_to08"},
-      {8000, Act::Click, nullptr, readyItemX(0, 1), kReadyItemY},
-      {2000, Act::Click, "04_03_az_to08"},
-      {4000, Act::Move, nullptr, 0.5f, 0.08f},
-  };
-  const Placer place = [](const std::string& object, float& x, float& y) {
-    if (object != "04_03_az_to08") return false;
-    const Pose p = zoneAt(roomX(3) + kLadderZoneX);
-    return roomView(roomX(3), p.x, p.y, p.z, x, y);
-  };
-  writeText(folder + "/04_ladder.game.env", gameEnv(steps, place));
-}
-
 void writeFiles(const std::string& folder) {
-  writeLadderReplay(folder);
   std::string m = "// Location 4's dark and lit pictures.\n\n";
   for (const auto& [material, texture] : kDarkLooks) {
     m += loc45::pictureMaterial(material, texture);
