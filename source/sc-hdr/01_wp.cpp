@@ -13,6 +13,12 @@ namespace {
 
 constexpr int kCursorOnly = 2;  // the second cursor without the particle
 
+// A value that has the camera manager fade over to another room.
+bool isRoomChange(int p) {
+  return (p >= notify::cam::kRoomMove && p < notify::cam::kRoomMove + 10000) ||
+         (p >= notify::cam::kExitMove && p < notify::cam::kExitMove + 1000);
+}
+
 }  // namespace
 
 Script_01_wp::Script_01_wp() = default;
@@ -64,7 +70,14 @@ void Script_01_wp::ON_LBUTTONUP(vec3 pos) {
   std::snprintf(plane, sizeof plane, "%02d_%02d_wp_01", getVarI("cur_loc"), getVarI("cur_room"));
   const OBJECT_HANDLE walkPlane = getObjectHandleByName(plane);
   if (!walkerMissing) zone::walkThere(walker, target, walkPlane, rotation, hasRotation != 0);
-  if (notifyTarget) sendNotify(notifyTarget, owner, notifyParam);
+  if (!notifyTarget) return;
+  sendNotify(notifyTarget, owner, notifyParam);
+  // A way on to another room leaves the close-up the player may be in, as an exit does:
+  // otherwise the game interface keeps it as open, and a restored game opens it again.
+  String target;
+  getObjName(notifyTarget, target);
+  if (target == "01_cam_move" && isRoomChange(notifyParam))
+    sendNotify(getObjectHandleByName("00_game_interface"), owner, notify::gi::kCloseUpLeft);
 }
 
 void Script_01_wp::ON_SETFOCUS() {
