@@ -25,14 +25,17 @@
 #include <OgreBone.h>
 #include <OgreCamera.h>
 #include <OgreConfigFile.h>
+#include <OgreControllerManager.h>
 #include <OgreEntity.h>
 #include <OgreFontManager.h>
 #include <OgreException.h>
 #include <OgreLogManager.h>
 #include <OgreMaterialManager.h>
 #include <OgreMeshManager.h>
+#include <OgreOverlayManager.h>
 #include <OgreOverlaySystem.h>
 #include <OgrePass.h>
+#include <OgreRenderQueue.h>
 #include <OgreRenderSystem.h>
 #include <OgreRenderWindow.h>
 #include <OgreResourceGroupManager.h>
@@ -623,6 +626,48 @@ bool CGameApp::frameStarted(const Ogre::FrameEvent& evt) {
   return !quit;
 }
 
+bool CGameApp::undrawnFrame(float seconds) {
+  Ogre::FrameEvent evt;
+  evt.timeSinceLastFrame = seconds;
+  evt.timeSinceLastEvent = seconds;
+  if (!root->_fireFrameStarted(evt)) return false;
+  // The frame may have loaded another scene: read the scene's pointers only now.
+  Ogre::SceneManager* scene = sceneMgr;
+  Ogre::Camera* cam = viewport ? viewport->getCamera() : nullptr;
+  if (scene && cam) {
+    root->_pushCurrentSceneManager(scene);
+    Ogre::ControllerManager::getSingleton().updateAllControllers();
+    scene->_applySceneAnimations();
+    scene->_updateSceneGraph(cam);
+    Ogre::RenderQueue* queue = scene->getRenderQueue();
+    queue->clear();
+    Ogre::VisibleObjectsBoundsInfo bounds;
+    scene->_findVisibleObjects(cam, &bounds, false);
+    if (viewport->getOverlaysEnabled())
+      Ogre::OverlayManager::getSingleton()._queueOverlaysForRendering(cam, queue, viewport);
+    queue->clear();
+    root->_popCurrentSceneManager(scene);
+  }
+  if (!root->_fireFrameRenderingQueued(evt)) return false;
+  return root->_fireFrameEnded(evt);
+}
+
+void CGameApp::renderLoop() {
+  if (fixedFrameSeconds <= 0 || drawEvery <= 1) {
+    root->startRendering();
+    return;
+  }
+  root->getRenderSystem()->_initRenderTargets();
+  root->clearEventTimes();
+  root->queueEndRendering(false);
+  int undrawn = 0;
+  while (!root->endRenderingQueued()) {
+    const bool draw = screenshots || ++undrawn >= drawEvery;
+    if (draw) undrawn = 0;
+    if (!(draw ? root->renderOneFrame(fixedFrameSeconds) : undrawnFrame(fixedFrameSeconds))) break;
+  }
+}
+
 void CGameApp::showInfoTitle() {
   if (!window) return;
   if (!m_windowHandleFetched) {
@@ -743,7 +788,7 @@ int gameMain(const std::string& commandLine) {
         [] {
           if (g_app.setup()) {
             printLog("\n Video memory at start is %d mb", ScreenServices::getVideoMemory());
-            g_app.root->startRendering();
+            g_app.renderLoop();
             g_app.shutdown();
           }
         },

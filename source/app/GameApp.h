@@ -97,6 +97,21 @@ class CGameApp : public Ogre::FrameListener {
   // The length of every frame on the game clock, in seconds, whatever time the frame took;
   // 0 (the game's own): the frame's real time. The test build replays at fixed frames.
   float fixedFrameSeconds = 0.0f;
+  // Under fixed frames, one frame in this many is drawn (1: every frame, as the game does);
+  // the others are undrawn frames. The test build sets it; a game that takes screenshots
+  // draws every frame, since it reads them from drawn frames.
+  int drawEvery = 1;
+
+  // A frame that does all that drawing one does to what the game and the tests read back, and
+  // draws nothing: the frame listeners (the game's frame, the engine's frame time), the
+  // controllers, the scene's node animations, the scene graph's transforms and bounds, the
+  // entities that the camera sees posed by their animation (with what hangs on their bones),
+  // the overlays laid out. The window keeps the picture of the last drawn frame. False when
+  // a frame listener ended the render loop.
+  bool undrawnFrame(float seconds);
+  // The render loop, until a frame listener ends it: Ogre's, or under fixed frames with
+  // drawEvery above 1 frames of fixedFrameSeconds, one in drawEvery drawn.
+  void renderLoop();
 
   // Members, as the rest of the engine reads them. The option store and the string table
   // are g_options and g_strings; the view and picking state is g_view's (the members of

@@ -64,38 +64,6 @@ bool g_fromMenu = false;
 int g_drawEvery = kDrawEvery;
 int g_undrawn = 0;
 
-// A frame that does all that drawing one does to what the game and the tests read back, and
-// draws nothing: the frame listeners (the game's frame, the engine's frame time), the
-// controllers, the scene's node animations, the scene graph's transforms and bounds, the
-// entities that the camera sees posed by their animation (with what hangs on their bones),
-// the overlays laid out. The window keeps the picture of the last drawn frame.
-bool undrawnFrame(float seconds) {
-  Ogre::Root& root = *g_app.root;
-  Ogre::FrameEvent evt;
-  evt.timeSinceLastFrame = seconds;
-  evt.timeSinceLastEvent = seconds;
-  if (!root._fireFrameStarted(evt)) return false;
-  // The frame may have loaded another scene: read the scene's pointers only now.
-  Ogre::SceneManager* scene = g_app.sceneMgr;
-  Ogre::Camera* camera = g_app.viewport ? g_app.viewport->getCamera() : nullptr;
-  if (scene && camera) {
-    root._pushCurrentSceneManager(scene);
-    Ogre::ControllerManager::getSingleton().updateAllControllers();
-    scene->_applySceneAnimations();
-    scene->_updateSceneGraph(camera);
-    Ogre::RenderQueue* queue = scene->getRenderQueue();
-    queue->clear();
-    Ogre::VisibleObjectsBoundsInfo bounds;
-    scene->_findVisibleObjects(camera, &bounds, false);
-    if (g_app.viewport->getOverlaysEnabled())
-      Ogre::OverlayManager::getSingleton()._queueOverlaysForRendering(camera, queue, g_app.viewport);
-    queue->clear();
-    root._popCurrentSceneManager(scene);
-  }
-  if (!root._fireFrameRenderingQueued(evt)) return false;
-  return root._fireFrameEnded(evt);
-}
-
 // Ends the engine before static destruction, as the game does at exit.
 class RunnerEnvironment : public ::testing::Environment {
  public:
@@ -334,7 +302,7 @@ void GameRunner::frame(float seconds) {
   // A game that takes screenshots reads them from drawn frames: it draws them all.
   const bool draw = g_app.screenshots || ++g_undrawn >= g_drawEvery;
   if (draw) g_undrawn = 0;
-  if (!(draw ? g_app.root->renderOneFrame(seconds) : undrawnFrame(seconds)))
+  if (!(draw ? g_app.root->renderOneFrame(seconds) : g_app.undrawnFrame(seconds)))
     throw std::runtime_error("the game ended its render loop");
 }
 

@@ -23,7 +23,8 @@ namespace tb {
 // The frame time of the runner's frames (50 frames a second).
 constexpr float kFrameSeconds = 0.02f;
 // The runner draws one frame in this many (one each 5 s of game clock); the others run all
-// that the game and the tests read back but draw nothing (GameRunner::drawEvery).
+// that the game and the tests read back but draw nothing (GameRunner::drawEvery,
+// CGameApp::undrawnFrame). The test build of the game draws as many (KRO_PLAY_DRAW_EVERY).
 constexpr int kDrawEvery = 250;
 
 // The start scene of a test: the fixture location with test_setup (these parameters)
