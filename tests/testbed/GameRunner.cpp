@@ -9,7 +9,7 @@
 #include "input/Picking.h"
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
-#include "sc-hdr/inspect/Inspect.h"
+#include "sc-hdr/readout/ReadOut.h"
 #include "scripts/VirtualScript.h"
 
 #include <OgreCamera.h>
@@ -331,7 +331,7 @@ int GameRunner::handle(const std::string& name) {
 
 Script_00_ginterface& GameRunner::gameInterface() {
   CGameObject* o = findObjectByName("00_game_interface");
-  Script_00_ginterface* s = o ? inspect::asGameInterface(dynamic_cast<CVirtualScript*>(o->script)) : nullptr;
+  Script_00_ginterface* s = o ? readout::asGameInterface(dynamic_cast<CVirtualScript*>(o->script)) : nullptr;
   if (!s) throw std::runtime_error("no game interface script in the location");
   return *s;
 }
@@ -521,7 +521,7 @@ CVirtualScript* scriptOfObject(const std::string& name) {
   return o ? dynamic_cast<CVirtualScript*>(o->script) : nullptr;
 }
 
-bool loaderFaded() { return inspect::loaderFadeState() == 0 && !inspect::loaderFadeTimerRunning(); }
+bool loaderFaded() { return readout::loaderFadeState() == 0 && !readout::loaderFadeTimerRunning(); }
 
 bool loaderFadeOver(int maxFrames) {
   GameRunner::frames(2);

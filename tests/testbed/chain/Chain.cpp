@@ -16,7 +16,6 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
-#include <thread>
 
 namespace chain {
 
@@ -70,18 +69,6 @@ std::string firstSaveProblem(const FirstSave& want, const FirstSave& got) {
       want.tasks == shown.tasks)
     return "";
   return "the first save holds " + firstSaveText(shown) + ", the chapter's own start saves " + firstSaveText(want);
-}
-
-// Polls `pred` every fifth of a second (it reads the game's log and profile) until it holds or
-// `timeout` has passed.
-template <class Pred>
-bool pollUntil(Pred pred, std::chrono::milliseconds timeout) {
-  const auto end = Clock::now() + timeout;
-  while (Clock::now() < end) {
-    if (pred()) return true;
-    std::this_thread::sleep_for(200ms);
-  }
-  return pred();
 }
 
 std::string loadLine(int location) { return "Scene 0" + std::to_string(location) + "_location_start.scene loaded"; }
@@ -280,7 +267,7 @@ std::string Runner::playLink(const Link& link, const Link* next, const Profile& 
     if (handOver) return s.location == link.nextLocation;
     return link.nextLocation != 0 || s.progress == link.lastProgress;
   };
-  const bool ended = pollUntil(done, left());
+  const bool ended = kt::waitUntil(done, left());
   const std::string log = tb::gameLog(m_dir);
   if (!game.close()) run.failures.push_back("the game did not end when its window was closed");
   keepLog(link.name);

@@ -10,7 +10,7 @@
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
 #include "sc-hdr/Notify.h"
-#include "sc-hdr/inspect/Inspect.h"
+#include "sc-hdr/readout/ReadOut.h"
 #include "services/ObjectServices.h"
 
 #include <OgreOverlayContainer.h>
@@ -23,13 +23,13 @@
 
 namespace {
 
-using Step = inspect::LogoStep;
+using Step = readout::LogoStep;
 using tb::GameRunner;
 
 const std::string kNodes = tb::standIn("title_asker") +
                            sx::nodeText("00_title", "00_title.sc", [](sx::Node& n) { n.params("size=2;pos_y=0.1"); });
 
-std::optional<inspect::LogoSequence> logo() { return inspect::logoSequence(); }
+std::optional<readout::LogoSequence> logo() { return readout::logoSequence(); }
 
 Step state() { return logo() ? logo()->step : Step::kOther; }
 float blackAlpha() { return GameRunner::passAlpha("logo/black", 0); }
@@ -174,8 +174,8 @@ TEST_F(Logos, WithoutTheFiguresAnimationTheLogoWaitsForAClick) {
 }
 
 TEST_F(Logos, TheTitleCardIsPlacedBySizeFadesInAndAnswersItsRequester) {
-  EXPECT_FLOAT_EQ(inspect::titleSize(), 2.f);
-  EXPECT_FLOAT_EQ(inspect::titlePosY(), 0.1f);
+  EXPECT_FLOAT_EQ(readout::titleSize(), 2.f);
+  EXPECT_FLOAT_EQ(readout::titlePosY(), 0.1f);
   GameRunner::notify("00_title", notify::title::kShow, "title_asker");
   GameRunner::frame();
   Ogre::OverlayElement* picture = GameRunner::element("TitlePicture");

@@ -8,7 +8,7 @@
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "sc-hdr/ginterface/PlayThreads.h"
-#include "sc-hdr/inspect/Inspect.h"
+#include "sc-hdr/readout/ReadOut.h"
 #include "services/ObjectServices.h"
 
 #include <gtest/gtest.h>
@@ -33,14 +33,14 @@ TEST(Chapter1, PlaysThroughToTheLastTaskOfTheMainThreadWithEveryItemFound) {
       {{"var.cur_loc", "1"}, {"opt.game_state", "100"}, {"opt.load_from_save", "0"}, {"var.game_progress", "0"}},
       extraNodes(), {"01_scenario_objects.scene"});
   tb::GameRunner::frames(3);
-  ASSERT_TRUE(inspect::playThreads()) << "no game interface";
-  PlayThreads& s = *inspect::playThreads();
+  ASSERT_TRUE(readout::playThreads()) << "no game interface";
+  PlayThreads& s = *readout::playThreads();
   ASSERT_EQ(s.threadCount, 8);
   ASSERT_EQ(s.threads[0].taskCount, 62);
 
   tb::GameRunner::notify("00_game_interface", 555, "00_loader");
   tb::GameRunner::frame();
-  ASSERT_EQ(inspect::gameInterfaceStarted(), 1);
+  ASSERT_EQ(readout::gameInterfaceStarted(), 1);
 
   // The pick threads 1 to 4 (items 103 to 106): their zones report once the thread is
   // active for help, which the main thread's show-task of the item makes it.
@@ -74,7 +74,7 @@ TEST(Chapter1, PlaysThroughToTheLastTaskOfTheMainThreadWithEveryItemFound) {
   EXPECT_EQ(s.threads[5].currentTask, 0);
   EXPECT_EQ(s.threads[6].currentTask, 0);
   EXPECT_EQ(s.threads[7].currentTask, 0);
-  EXPECT_EQ(inspect::panelActive(), 1) << "no wait is left open";
+  EXPECT_EQ(readout::panelActive(), 1) << "no wait is left open";
   const std::string log = tb::GameRunner::log();
   EXPECT_EQ(log.find("already trying to start thread"), std::string::npos);
   // Notify and cut-scene tasks send as the game interface; the save task asks the front end.

@@ -9,7 +9,7 @@
 #include "input/InputManager.h"
 #include "objects/GameObject.h"
 #include "objects/Message.h"
-#include "sc-hdr/inspect/Inspect.h"
+#include "sc-hdr/readout/ReadOut.h"
 
 #include <OgreBorderPanelOverlayElement.h>
 #include <OgreOverlay.h>
@@ -44,8 +44,8 @@ class Hint : public ::testing::Test {
     if (tb::GameRunner::object("00_hint")) hideAndWait();
   }
 
-  static inspect::HintBox hint() {
-    const std::optional<inspect::HintBox> h = inspect::hintBox();
+  static readout::HintBox hint() {
+    const std::optional<readout::HintBox> h = readout::hintBox();
     if (!h) throw std::runtime_error("no hint script");
     return *h;
   }

@@ -9,7 +9,7 @@
 #include "app/GameApp.h"
 #include "sc-hdr/ginterface/PlayThreads.h"
 #include "sc-hdr/ginterface/ScenarioRunner.h"
-#include "sc-hdr/inspect/Inspect.h"
+#include "sc-hdr/readout/ReadOut.h"
 #include "services/ObjectServices.h"
 
 #include <gtest/gtest.h>
@@ -339,7 +339,7 @@ class ScenarioLoc45 : public ::testing::Test {
     tb::GameRunner::frames(5);
   }
   static PlayThreads& gi() {
-    PlayThreads* t = inspect::playThreads();
+    PlayThreads* t = readout::playThreads();
     if (!t) throw std::runtime_error("no game interface");
     return *t;
   }

@@ -8,7 +8,7 @@
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "sc-hdr/ginterface/PlayThreads.h"
-#include "sc-hdr/inspect/Inspect.h"
+#include "sc-hdr/readout/ReadOut.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ class ScenarioPlay : public ::testing::Test {
     tb::GameRunner::frames(5);
   }
   static PlayThreads& gi() {
-    PlayThreads* t = inspect::playThreads();
+    PlayThreads* t = readout::playThreads();
     if (!t) throw std::runtime_error("no game interface");
     return *t;
   }
@@ -42,7 +42,7 @@ class ScenarioPlay : public ::testing::Test {
   static void startLocation(int loc, int progress) {
     ASSERT_TRUE(tb::recreateLocation(loc, progress, 0));
     tb::GameRunner::notify("00_game_interface", 555, "00_loader");
-    ASSERT_TRUE(tb::GameRunner::framesUntil([] { return inspect::gameInterfaceStarted() != 0; }, 100));
+    ASSERT_TRUE(tb::GameRunner::framesUntil([] { return readout::gameInterfaceStarted() != 0; }, 100));
     tb::GameRunner::notify("00_game_interface", 555, "00_loader");
   }
   static bool savedTaskReaches(int thread, int index, int frames = 3000) {
@@ -64,9 +64,9 @@ TEST_F(ScenarioPlay, Location3sMainThreadRunsToItsEnd) {
 TEST_F(ScenarioPlay, Location3sPanelThreadsHideAndShowThePanel) {
   startLocation(3, 30);
   tb::GameRunner::notify("00_game_interface", 777, "03_inv_off");
-  ASSERT_TRUE(tb::GameRunner::framesUntil([] { return inspect::interfaceHidden() == 1; }, 50));
+  ASSERT_TRUE(tb::GameRunner::framesUntil([] { return readout::interfaceHidden() == 1; }, 50));
   tb::GameRunner::notify("00_game_interface", 777, "03_inv_on");
-  ASSERT_TRUE(tb::GameRunner::framesUntil([] { return inspect::interfaceHidden() == 0; }, 50));
+  ASSERT_TRUE(tb::GameRunner::framesUntil([] { return readout::interfaceHidden() == 0; }, 50));
 }
 
 // Each round's notify task waited for its 777, so the panel task that completes at once
@@ -75,10 +75,10 @@ TEST_F(ScenarioPlay, Location3sPanelThreadsHideAndShowThePanelAgainAndAgain) {
   startLocation(3, 30);
   for (int round = 0; round < 2; ++round) {
     tb::GameRunner::notify("00_game_interface", 777, "03_inv_off");
-    ASSERT_TRUE(tb::GameRunner::framesUntil([] { return inspect::interfaceHidden() == 1; }, 50)) << round;
+    ASSERT_TRUE(tb::GameRunner::framesUntil([] { return readout::interfaceHidden() == 1; }, 50)) << round;
     EXPECT_EQ(savedTask(14), 0) << "inv_off is back at its first task";
     tb::GameRunner::notify("00_game_interface", 777, "03_inv_on");
-    ASSERT_TRUE(tb::GameRunner::framesUntil([] { return inspect::interfaceHidden() == 0; }, 50)) << round;
+    ASSERT_TRUE(tb::GameRunner::framesUntil([] { return readout::interfaceHidden() == 0; }, 50)) << round;
     EXPECT_EQ(savedTask(15), 0) << "inv_on is back at its first task";
   }
 }

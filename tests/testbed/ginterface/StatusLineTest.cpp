@@ -8,7 +8,7 @@
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
 #include "objects/Timer.h"
-#include "sc-hdr/inspect/Inspect.h"
+#include "sc-hdr/readout/ReadOut.h"
 #include "services/OverlayServices.h"
 
 #include <OgreTextAreaOverlayElement.h>
@@ -41,8 +41,8 @@ class StatusLine : public ::testing::Test {
     tb::GameRunner::frames(2);
   }
 
-  static inspect::StatusLineState line() {
-    const std::optional<inspect::StatusLineState> l = inspect::statusLine(kScript);
+  static readout::StatusLineState line() {
+    const std::optional<readout::StatusLineState> l = readout::statusLine(kScript);
     if (!l) throw std::runtime_error("no status line script");
     return *l;
   }

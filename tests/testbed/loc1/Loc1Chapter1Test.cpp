@@ -16,7 +16,7 @@
 #include "input/InputManager.h"
 #include "objects/GameObject.h"
 #include "objects/ViewState.h"
-#include "sc-hdr/inspect/Inspect.h"
+#include "sc-hdr/readout/ReadOut.h"
 
 #include <OgreCamera.h>
 #include <OgreEntity.h>
@@ -100,7 +100,7 @@ TEST(Loc1Chapter1, NewGameFromTheMenuPlaysTheChapterToLocation3) {
   ASSERT_TRUE(Runner::framesUntil([] { return Runner::replayDone(); }, 15000));
   // The replay's last steps ended the ropes board: its ropes joined as its layout asks, or
   // skipped with its ropes as they were.
-  EXPECT_EQ(inspect::ropesSolved(), !skipsTheRopes) << "ropes layout " << inspect::ropesLayout();
+  EXPECT_EQ(readout::ropesSolved(), !skipsTheRopes) << "ropes layout " << readout::ropesLayout();
   // The machine's scene, the administrator's last words, and the loader's fade into
   // location 3.
   ASSERT_TRUE(Runner::framesUntil(

@@ -19,7 +19,7 @@
 #include "app/GameApp.h"
 #include "input/EventRecorder.h"
 #include "input/InputManager.h"
-#include "sc-hdr/inspect/Inspect.h"
+#include "sc-hdr/readout/ReadOut.h"
 #include "sc-hdr/tables/Faces.h"
 #include "sc-hdr/tables/MapPieces.h"
 #include "sc-hdr/tables/Silhouettes.h"
@@ -53,13 +53,13 @@ TEST(Loc1Chapter2, TheReplayPlaysTheChapterToLocation2) {
       << "main thread at task " << Runner::var("thread_00_cur__TASK") << " in room " << Runner::var("cur_room");
   // The three boards are solved: the faces, the silhouettes, and the map, whose last piece
   // the replay's last step put in place.
-  const std::vector<int> faces = inspect::facesShown();
+  const std::vector<int> faces = readout::facesShown();
   ASSERT_EQ(faces.size(), static_cast<size_t>(kFaceStrips));
   for (int image : faces) EXPECT_EQ(image, 6);
-  const std::vector<int> silhouettes = inspect::silhouettesPlaced();
+  const std::vector<int> silhouettes = readout::silhouettesPlaced();
   ASSERT_EQ(silhouettes.size(), static_cast<size_t>(kSilhouetteCount));
   for (int placed : silhouettes) EXPECT_EQ(placed, 1);
-  const std::vector<int> map = inspect::mapPiecesPlaced();
+  const std::vector<int> map = readout::mapPiecesPlaced();
   ASSERT_EQ(map.size(), static_cast<size_t>(kMapPieceCount));
   for (int i = 0; i < kMapPieceCount; ++i) EXPECT_EQ(map[i], 1) << "map piece " << i + 1;
   EXPECT_EQ(Runner::var("cur_room"), 19);

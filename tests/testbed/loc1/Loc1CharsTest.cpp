@@ -15,7 +15,7 @@
 #include "objects/AnimatableObject.h"
 #include "objects/Hero.h"
 #include "sc-hdr/family/CharZone.h"
-#include "sc-hdr/inspect/Inspect.h"
+#include "sc-hdr/readout/ReadOut.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 #include "services/ScreenServices.h"
@@ -322,7 +322,7 @@ TEST_F(Loc1Chars, TheAdministratorWalksAwayAndHisArrivalTellsTheStory) {
 }
 
 TEST_F(Loc1Chars, UpstairsTheAdministratorArrivesAndTheStoryGoesOnOnlyInHisRoom) {
-  ASSERT_NE(inspect::adminArrivalTimer(), -1) << "no administrator zone";
+  ASSERT_NE(readout::adminArrivalTimer(), -1) << "no administrator zone";
   // Room 12 at progress 6: shown, placed, progress 7, and 151 600 ms later.
   OptionServices::setVarI("game_progress", 6);
   size_t told = toldStory("01_12_az_admin").size();
@@ -342,13 +342,13 @@ TEST_F(Loc1Chars, UpstairsTheAdministratorArrivesAndTheStoryGoesOnOnlyInHisRoom)
   EXPECT_NEAR(turnOf("05_admin"), -90, 0.01f);
   EXPECT_EQ(idleOf("05_admin"), (std::vector<std::pair<std::string, int>>{{"static", -1}}));
   EXPECT_EQ(toldSince("01_12_az_admin", told), std::vector<int>{151});
-  EXPECT_EQ(inspect::adminArrivalTimer(), 0);
+  EXPECT_EQ(readout::adminArrivalTimer(), 0);
 
   // 100 at progress 7 does nothing; 99 at 7 shows and places him without a timer.
   told = toldStory("01_12_az_admin").size();
   Runner::notify("01_12_az_admin", 100, "01_cam_move");
   Runner::frames(2);
-  EXPECT_EQ(inspect::adminArrivalTimer(), 0);
+  EXPECT_EQ(readout::adminArrivalTimer(), 0);
   EXPECT_EQ(Runner::var("game_progress"), 7);
   ObjectServices::setVisible(Runner::handle("05_admin"), 0);
   ObjectServices::setObjPosition(Runner::handle("05_admin"), vec3{0, 0, 0});
@@ -356,7 +356,7 @@ TEST_F(Loc1Chars, UpstairsTheAdministratorArrivesAndTheStoryGoesOnOnlyInHisRoom)
   Runner::frames(2);
   EXPECT_TRUE(shown("05_admin"));
   EXPECT_TRUE(at("05_admin").positionEquals(Ogre::Vector3(-305, 90, 0), 0.01f));
-  EXPECT_EQ(inspect::adminArrivalTimer(), 0);
+  EXPECT_EQ(readout::adminArrivalTimer(), 0);
   // At any other progress the room shows neither him nor his zone.
   OptionServices::setVarI("game_progress", 8);
   Runner::notify("01_12_az_admin", 99, "01_cam_move");
@@ -368,7 +368,7 @@ TEST_F(Loc1Chars, UpstairsTheAdministratorArrivesAndTheStoryGoesOnOnlyInHisRoom)
   // Leaving room 12 before the 600 ms are out holds the story until the hero is back.
   OptionServices::setVarI("game_progress", 6);
   enter(12);
-  ASSERT_NE(inspect::adminArrivalTimer(), 0);
+  ASSERT_NE(readout::adminArrivalTimer(), 0);
   told = toldStory("01_12_az_admin").size();
   Runner::notify("01_cam_move", 80201);
   ASSERT_TRUE(fadeOver());
@@ -377,11 +377,11 @@ TEST_F(Loc1Chars, UpstairsTheAdministratorArrivesAndTheStoryGoesOnOnlyInHisRoom)
   const int start = g_frame.gameClock;
   ASSERT_TRUE(Runner::framesUntil([&] { return g_frame.gameClock - start > 1300; }, 200));
   EXPECT_EQ(toldSince("01_12_az_admin", told), std::vector<int>{});
-  EXPECT_NE(inspect::adminArrivalTimer(), 0) << "still waiting";
+  EXPECT_NE(readout::adminArrivalTimer(), 0) << "still waiting";
   enter(12);
   EXPECT_GT(tb::msUntil([&] { return !toldSince("01_12_az_admin", told).empty(); }, 100), -1);
   EXPECT_EQ(toldSince("01_12_az_admin", told), std::vector<int>{151});
-  EXPECT_EQ(inspect::adminArrivalTimer(), 0);
+  EXPECT_EQ(readout::adminArrivalTimer(), 0);
 }
 
 TEST_F(Loc1Chars, ARestoredProfileAt42ShowsTheDirectorInRoom02AndHidesHimInRoom06) {
@@ -436,10 +436,10 @@ TEST_F(Loc1Chars, AMissingPersonNeverMovesTheHero) {
     EXPECT_TRUE(guy().path.empty());
   }
   // Upstairs the arrival's timer still runs: let it end in room 12.
-  ASSERT_NE(inspect::adminArrivalTimer(), -1) << "no administrator zone";
-  if (inspect::adminArrivalTimer()) {
+  ASSERT_NE(readout::adminArrivalTimer(), -1) << "no administrator zone";
+  if (readout::adminArrivalTimer()) {
     enter(12);
-    ASSERT_TRUE(Runner::framesUntil([] { return inspect::adminArrivalTimer() == 0; }, 100));
+    ASSERT_TRUE(Runner::framesUntil([] { return readout::adminArrivalTimer() == 0; }, 100));
   }
 }
 

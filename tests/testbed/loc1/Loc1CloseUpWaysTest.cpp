@@ -9,7 +9,7 @@
 #include "LocSuite.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
-#include "sc-hdr/inspect/Inspect.h"
+#include "sc-hdr/readout/ReadOut.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 
@@ -36,7 +36,7 @@ const Way kWays[] = {
 
 bool shown(const std::string& name) { return ObjectServices::isObjVisible(Runner::handle(name)) != 0; }
 // The loader's fade over and game input back on.
-bool settled() { return tb::loaderFaded() && inspect::panelActive() == 1; }
+bool settled() { return tb::loaderFaded() && readout::panelActive() == 1; }
 
 class Loc1CloseUpWays : public ::testing::Test {
  protected:
@@ -115,7 +115,7 @@ TEST_F(Loc1CloseUpWays, AGameSavedAfterTheWayOnContinuesOutsideEveryCloseUp) {
   const size_t mark = Runner::log().size();
   continueFromLoadingWindow();
   if (HasFatalFailure()) return;
-  ASSERT_EQ(inspect::gameInterfaceStarted(), 1);
+  ASSERT_EQ(readout::gameInterfaceStarted(), 1);
   EXPECT_EQ(Runner::var("cur_room"), w.toRoom);
   EXPECT_EQ(Runner::varText("near_plane_obj"), "");
   // The restore looks up the saved close-up by its (empty) name and finds none.

@@ -9,7 +9,7 @@
 #include "TestSupport.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
-#include "sc-hdr/inspect/Inspect.h"
+#include "sc-hdr/readout/ReadOut.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 
@@ -94,7 +94,7 @@ TEST_F(Loc1Rides, RidesLeaveForLocation4OrAtStep25ForLocation2AndNeverStrandTheP
     Runner::notify("01_20_bk", 100, "01_cam_move");
     Runner::frames(2);
     int ms = 40;
-    EXPECT_EQ(inspect::rideTargetLocation(), c.loc);
+    EXPECT_EQ(readout::rideTargetLocation(), c.loc);
     if (first) {
       EXPECT_EQ(heard("00_game_interface", 68, "01_20_bk"), 1);
       // A second 100 and a stray number while the ride waits to start change nothing.
@@ -102,7 +102,7 @@ TEST_F(Loc1Rides, RidesLeaveForLocation4OrAtStep25ForLocation2AndNeverStrandTheP
       Runner::notify("01_20_bk", 12345);
       Runner::frames(20);
       ms += 400;
-      EXPECT_EQ(inspect::rideStep(), -1);
+      EXPECT_EQ(readout::rideStep(), -1);
       EXPECT_EQ(Runner::var("cur_loc"), 1);
       EXPECT_EQ(heard("00_game_interface", 68, "01_20_bk"), 1);
     }
@@ -117,7 +117,7 @@ TEST_F(Loc1Rides, RidesLeaveForLocation4OrAtStep25ForLocation2AndNeverStrandTheP
               Runner::notify("01_20_bk", 4242);
             }
           }
-          return inspect::loaderFadeState() == 2;
+          return readout::loaderFadeState() == 2;
         },
         400);
     EXPECT_NEAR(ms + toLoad, c.untilLoadMs, 150);  // the queued notifies add a few frames

@@ -13,7 +13,7 @@
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
 #include "sc-hdr/family/Easing.h"
-#include "sc-hdr/inspect/Inspect.h"
+#include "sc-hdr/readout/ReadOut.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 
@@ -72,7 +72,7 @@ std::vector<float> timeline(const std::vector<std::function<bool()>>& events, in
 }
 
 TEST_F(Loc1Scenes, DirectorWalksUpBlowsTheCandlesOutAndTheSceneEndsOnItsTimeline) {
-  ASSERT_NE(inspect::room25SceneTimer(), -1) << "no room 25 script";
+  ASSERT_NE(readout::room25SceneTimer(), -1) << "no room 25 script";
   auto* director = dynamic_cast<CAnimatableObject*>(Runner::object("09_director"));
   ASSERT_NE(director, nullptr);
   // Before the room is entered the city picture is black.
@@ -91,7 +91,7 @@ TEST_F(Loc1Scenes, DirectorWalksUpBlowsTheCandlesOutAndTheSceneEndsOnItsTimeline
     Ogre::Entity* e = g_app.sceneMgr->getEntity(part);
     EXPECT_TRUE(e->isParentTagPoint()) << part;  // on a bone, not on its node
   }
-  EXPECT_EQ(inspect::room25SceneTimer(), 0);
+  EXPECT_EQ(readout::room25SceneTimer(), 0);
 
   // 151: he walks up, and his arrival is reported once.
   Runner::notify("01_25_base", 151);
@@ -103,7 +103,7 @@ TEST_F(Loc1Scenes, DirectorWalksUpBlowsTheCandlesOutAndTheSceneEndsOnItsTimeline
   const Ogre::Vector3 light = nodeAt("01_25_Omni01"), him = nodeAt("09_director");
   EXPECT_NEAR(light.x - him.x, 35.38f, 0.01f);
   EXPECT_NEAR(light.z - him.z, 164.97f, 0.01f);
-  EXPECT_EQ(inspect::room25LightStage(), 0);
+  EXPECT_EQ(readout::room25LightStage(), 0);
   EXPECT_GE(lightGrey(), 0.85f);
   EXPECT_LE(lightGrey(), 1.0f);
 
@@ -154,14 +154,14 @@ TEST_F(Loc1Scenes, DirectorWalksUpBlowsTheCandlesOutAndTheSceneEndsOnItsTimeline
     EXPECT_EQ(point.layers[1].soundId, -1);
   }
   // The tick has stopped: nothing more is reported.
-  EXPECT_EQ(inspect::room25SceneTimer(), 0);
+  EXPECT_EQ(readout::room25SceneTimer(), 0);
   Runner::frames(50);
   EXPECT_EQ(answers("01_25_base", 153), 1);
 }
 
 TEST_F(Loc1Scenes, PhotographZoomsPastItsSizeSettlesAndEndsTheScene) {
-  auto zoom = [] { return inspect::room27Zoom().value(); };
-  ASSERT_TRUE(inspect::room27Zoom()) << "no room 27 script";
+  auto zoom = [] { return readout::room27Zoom().value(); };
+  ASSERT_TRUE(readout::room27Zoom()) << "no room 27 script";
   EXPECT_EQ(Runner::object("01_27_photo")->node->getScale(), Ogre::Vector3::ZERO);
   OptionServices::setVarI("game_progress", 44);
   Runner::notify("01_27_base", 151);

@@ -13,7 +13,7 @@
 #include "objects/Hero.h"
 #include "objects/MessageQueue.h"
 #include "sc-hdr/family/Zone.h"
-#include "sc-hdr/inspect/Inspect.h"
+#include "sc-hdr/readout/ReadOut.h"
 #include "sc-hdr/tables/HeroPoses.h"
 #include "sc-hdr/tables/ItemReveals.h"
 #include "scripts/CodeScript.h"
@@ -298,9 +298,9 @@ TEST_F(Loc1Shared, WalkZoneParametersAreReadInTheirOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.zone);
-    const std::optional<inspect::WalkZoneSettings> zone = inspect::walkZone(c.zone);
+    const std::optional<readout::WalkZoneSettings> zone = readout::walkZone(c.zone);
     ASSERT_TRUE(zone) << "no walk zone";
-    const inspect::WalkZoneSettings& z = *zone;
+    const readout::WalkZoneSettings& z = *zone;
     EXPECT_EQ(z.walkToCursor, c.walkToCursor);
     EXPECT_EQ(z.setStartPersPos, c.setStart);
     EXPECT_EQ(z.hasRotation, c.hasRotation);

@@ -12,7 +12,7 @@
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "objects/AnimatableObject.h"
-#include "sc-hdr/inspect/Inspect.h"
+#include "sc-hdr/readout/ReadOut.h"
 #include "sc-hdr/tables/Dialogs.h"
 
 #include <OgreEntity.h>
@@ -38,7 +38,7 @@ class Loc1Voices : public ::testing::Test {
 kt::TempDir* Loc1Voices::s_dir = nullptr;
 
 TEST_F(Loc1Voices, EveryLineOfTheLocationsDialogsHasItsTextAndItsVoice) {
-  ASSERT_GE(inspect::dialogSteps(), 0) << "no dialog player";
+  ASSERT_GE(readout::dialogSteps(), 0) << "no dialog player";
   const CStringTable::Text notFound = g_app.strings.getString("no such key");
   bool any = false;
   for (int id : dialogIds()) {
@@ -49,7 +49,7 @@ TEST_F(Loc1Voices, EveryLineOfTheLocationsDialogsHasItsTextAndItsVoice) {
       any = true;
       EXPECT_NE(g_app.strings.getString(c.value), notFound);
       int length = 0;
-      EXPECT_GE(inspect::dialogVoiceCached(c.value, length), 0);
+      EXPECT_GE(readout::dialogVoiceCached(c.value, length), 0);
       EXPECT_GT(length, 0);
       EXPECT_TRUE(kt::fileExists(s_dir->path() + "/" + std::to_string(c.value) + ".ogg"));
     }

@@ -12,7 +12,7 @@
 #include "input/Picking.h"
 #include "objects/GameObject.h"
 #include "sc-hdr/ginterface/ScenarioRunner.h"
-#include "sc-hdr/inspect/Inspect.h"
+#include "sc-hdr/readout/ReadOut.h"
 #include "sc-hdr/tables/Faces.h"
 #include "sc-hdr/tables/Ropes.h"
 
@@ -108,7 +108,7 @@ TEST_F(Loc1World2, EveryNameAndCameraOfTheScenarioFromRoom12OnIsInTheLocation) {
 TEST_F(Loc1World2, TheBoardsStandInViewOfTheirRoomCamerasWithTheirPieces) {
   g_app.setCamera("01_17_Camera01_cam");
   Runner::frames(2);
-  const std::vector<std::array<float, 3>> pins = inspect::ropesPins();
+  const std::vector<std::array<float, 3>> pins = readout::ropesPins();
   ASSERT_EQ(pins.size(), static_cast<size_t>(kRopePins));
   for (int pin = 0; pin < static_cast<int>(pins.size()); ++pin) {
     char b[32];
@@ -122,7 +122,7 @@ TEST_F(Loc1World2, TheBoardsStandInViewOfTheirRoomCamerasWithTheirPieces) {
   }
   g_app.setCamera("01_18_Camera01_cam");
   Runner::frames(2);
-  const std::vector<int> strips = inspect::faceStrips(), incoming = inspect::faceStripsIncoming();
+  const std::vector<int> strips = readout::faceStrips(), incoming = readout::faceStripsIncoming();
   ASSERT_EQ(strips.size(), static_cast<size_t>(kFaceStrips));
   ASSERT_EQ(incoming.size(), static_cast<size_t>(kFaceStrips));
   for (int j = 0; j < kFaceStrips; ++j) {

@@ -13,7 +13,7 @@
 // Real Ogre with the GL render system in a real X window.
 #include "Loc1Replays.h"
 #include "Loc2Replays.h"
-#include "sc-hdr/inspect/Inspect.h"
+#include "sc-hdr/readout/ReadOut.h"
 #include "sc-hdr/tables/Jigsaw.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ using loc2::Runner;
 // Where the jigsaw put each part, as indices of the side places.
 std::vector<int> jigsawDeal() {
   std::vector<int> deal;
-  for (const auto& side : inspect::jigsawSidePlaces()) {
+  for (const auto& side : readout::jigsawSidePlaces()) {
     int found = -1;
     for (int i = 0; i < kJigsawParts; ++i)
       if (side[0] == kJigsawSidePlaces[i].x && side[1] == kJigsawSidePlaces[i].z) found = i;
@@ -42,7 +42,7 @@ std::vector<int> jigsawDeal() {
 // Where each peg stands on its track, in hundredths.
 std::vector<int> pegsDeal() {
   std::vector<int> deal;
-  for (float t : inspect::pegPositions()) deal.push_back(static_cast<int>(std::lround(t * 100)));
+  for (float t : readout::pegPositions()) deal.push_back(static_cast<int>(std::lround(t * 100)));
   return deal;
 }
 

@@ -11,7 +11,7 @@
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
 #include "sc-hdr/family/Easing.h"
-#include "sc-hdr/inspect/Inspect.h"
+#include "sc-hdr/readout/ReadOut.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 
@@ -369,8 +369,8 @@ TEST_F(Loc2Zones, TakeZonesOfRoom08CountAtOnceWhateverTheHeroHolds) {
 
 TEST_F(Loc2Zones, TheClipSlidesInASecondOnlyInItsRoomAndShowsTheZoneOfItsPlace) {
   enter(8);
-  auto clip = [] { return inspect::clipSlide().value(); };
-  ASSERT_TRUE(inspect::clipSlide()) << "no clip script";
+  auto clip = [] { return readout::clipSlide().value(); };
+  ASSERT_TRUE(readout::clipSlide()) << "no clip script";
   auto clipAt = [] { return Runner::object("02_08_clip")->node->getPosition(); };
   const Ogre::Vector3 a(564, 0, -221), b(628, 0, -221);
   for (const char* zone : {"02_08_az_bottle_03", "02_08_az_flower_05"}) {

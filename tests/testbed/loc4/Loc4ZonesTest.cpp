@@ -9,7 +9,7 @@
 #include "TestSupport.h"
 #include "ZoneCases.h"
 #include "objects/AnimatableObject.h"
-#include "sc-hdr/inspect/Inspect.h"
+#include "sc-hdr/readout/ReadOut.h"
 #include "sc-hdr/tables/Lights.h"
 
 #include <gtest/gtest.h>
@@ -318,7 +318,7 @@ TEST_F(Loc4Zones, TheLampsFadeRoomEightInOverASecondOnceAndOnlyWithTheLamp) {
   EXPECT_LT(Runner::passAlpha("04_08_bkl", 0), 0.05f);
   // The fade runs on a timer of the zone's own object, which goes once the fade is done.
   CGameObject* lamps = Runner::object("04_08_az_lamps");
-  const int timer = inspect::zoneFadeInTimer("04_08_az_lamps");
+  const int timer = readout::zoneFadeInTimer("04_08_az_lamps");
   EXPECT_NE(lamps->timers.findId(timer), -1) << "no timer of the zone's own";
   const int ms = tb::msUntil([] { return Runner::passAlpha("04_08_bkl", 0) >= 1.0f; }, 200);
   EXPECT_NEAR(ms, 1000, 1000 * tb::kFrameSeconds + 1) << "one second, give or take a frame";
@@ -332,7 +332,7 @@ TEST_F(Loc4Zones, TheLampsFadeRoomEightInOverASecondOnceAndOnlyWithTheLamp) {
   for (int i = 1; i <= 9; ++i) EXPECT_TRUE(shown("04_03_toy_0" + std::to_string(i))) << i;
   // The timer is gone once the fade is done.
   Runner::frames(2);
-  EXPECT_FALSE(inspect::zoneFadeInRunning("04_08_az_lamps"));
+  EXPECT_FALSE(readout::zoneFadeInRunning("04_08_az_lamps"));
   EXPECT_EQ(lamps->timers.findId(timer), -1) << "the fade's timer was not killed";
   EXPECT_FLOAT_EQ(Runner::passAlpha("04_08_bkl", 0), 1.0f);
 

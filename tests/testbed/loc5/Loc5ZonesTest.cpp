@@ -9,7 +9,7 @@
 #include "TestSupport.h"
 #include "ZoneCases.h"
 #include "objects/AnimatableObject.h"
-#include "sc-hdr/inspect/Inspect.h"
+#include "sc-hdr/readout/ReadOut.h"
 
 #include <OgreAnimationState.h>
 #include <OgreEntity.h>
@@ -315,7 +315,7 @@ TEST_F(Loc5Zones, TheGratingMachineGoesTogetherStepByStepAndFadesIn) {
   ASSERT_TRUE(Runner::framesUntil([] { return Runner::var("game_progress") == 73; }, 5));
   // The fade runs on a timer of the zone's own object, which goes once the fade is done.
   CGameObject* zone = Runner::object("05_10_az_grating");
-  const int timer = inspect::zoneFadeInTimer("05_10_az_grating");
+  const int timer = readout::zoneFadeInTimer("05_10_az_grating");
   EXPECT_NE(zone->timers.findId(timer), -1) << "no timer of the zone's own";
   const int ms = tb::msUntil([] { return Runner::passAlpha("05_10_grating_go", 0) >= 1.0f; }, 200);
   EXPECT_NEAR(ms, 1000, 1000 * tb::kFrameSeconds + 1) << "one second, give or take a frame";
@@ -324,7 +324,7 @@ TEST_F(Loc5Zones, TheGratingMachineGoesTogetherStepByStepAndFadesIn) {
   for (const char* n : {"05_10_screw1", "05_10_screw2", "05_10_screw3", "05_10_screw4", "05_10_grating_go"})
     EXPECT_TRUE(shown(n)) << n;
   Runner::frames(2);
-  EXPECT_FALSE(inspect::zoneFadeInRunning("05_10_az_grating"));
+  EXPECT_FALSE(readout::zoneFadeInRunning("05_10_az_grating"));
   EXPECT_EQ(zone->timers.findId(timer), -1) << "the fade's timer was not killed";
   run({
       {"05_10_az_grating", 74, 0, {}, {}, {}, kNone, 74, kStays},

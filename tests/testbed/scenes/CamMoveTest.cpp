@@ -7,7 +7,7 @@
 #include "app/GameApp.h"
 #include "input/InputManager.h"
 #include "objects/GameObject.h"
-#include "sc-hdr/inspect/Inspect.h"
+#include "sc-hdr/readout/ReadOut.h"
 
 #include <OgreEntity.h>
 #include <OgreSceneManager.h>
@@ -83,7 +83,7 @@ TEST_F(CamMove, ARoomChangeFadesToBlackAndAnswersThere) {
   EXPECT_NEAR(ms, 873, 30);
   EXPECT_EQ(heard("00_hint", 100, ""), 1);
   EXPECT_EQ(mask(), 2u) << "only room 2 is drawn at black";
-  EXPECT_FLOAT_EQ(inspect::loaderAlpha(), 1.f);
+  EXPECT_FLOAT_EQ(readout::loaderAlpha(), 1.f);
   const int fadeIn = msUntil([&] { return heard("00_game_interface", 555, "") > gameStarts; });
   EXPECT_NEAR(fadeIn, 460, 60);
   EXPECT_EQ(g_app.queryMask, 1);
@@ -96,7 +96,7 @@ TEST_F(CamMove, ShortRoomChangeAnswersWithoutTheBaseAndBackSwaps) {
   tb::GameRunner::frame();
   EXPECT_EQ(g_app.queryMask, 0) << "no picking during the fade";
   msUntil([] { return heard("zone_a", 502, "01_cam_move") == 1; });
-  tb::GameRunner::framesUntil([] { return inspect::loaderFadeState() == 0; }, 200);
+  tb::GameRunner::framesUntil([] { return readout::loaderFadeState() == 0; }, 200);
   tb::GameRunner::notify("01_cam_move", 5101, "");
   tb::GameRunner::notify("01_cam_move", 5105, "");
   ASSERT_EQ(tb::GameRunner::var("cur_cam"), 5);
@@ -123,7 +123,7 @@ TEST_F(CamMove, ACloseUpLocksUntilItsPlacementEnds) {
   tb::GameRunner::notify("01_cam_move", 80201, "zone_a");
   tb::GameRunner::notify("01_cam_move", 8201, "zone_a");
   EXPECT_EQ(tb::GameRunner::var("cur_room"), 1);
-  EXPECT_EQ(inspect::loaderFadeState(), 0);
+  EXPECT_EQ(readout::loaderFadeState(), 0);
   msUntil([] { return heard("zone_b", 6105, "01_cam_move") == 1; }, 1200);
   EXPECT_EQ(tb::GameRunner::var("is_camera_moving"), 0);
   EXPECT_EQ(g_app.input->pointerActive, 1);
@@ -173,7 +173,7 @@ TEST_F(CamMove, QuickFadesAnswerTheirRequesters) {
   EXPECT_EQ(tb::GameRunner::var("00_fader_busy"), 0) << "the fade-out is over at black";
   const int starts = heard("00_game_interface", 555, "");
   tb::GameRunner::frames(30);
-  EXPECT_FLOAT_EQ(inspect::loaderAlpha(), 1.f);
+  EXPECT_FLOAT_EQ(readout::loaderAlpha(), 1.f);
   tb::GameRunner::notify("00_loader", 102, "zone_a");
   const int in = msUntil([&] { return heard("00_game_interface", 555, "") > starts; });
   EXPECT_NEAR(in, 1000, 60);
@@ -184,7 +184,7 @@ TEST_F(CamMove, QuickFadesAnswerTheirRequesters) {
   tb::GameRunner::frame();
   tb::GameRunner::notify("00_loader", 2222);
   tb::GameRunner::frame();
-  EXPECT_EQ(inspect::loaderAccel(), 1);
+  EXPECT_EQ(readout::loaderAccel(), 1);
   tb::GameRunner::notify("00_loader", 2223);
   tb::GameRunner::notify("00_loader", 2222);
   const int fast = msUntil([] { return heard("zone_a", 777, "") == 1; });

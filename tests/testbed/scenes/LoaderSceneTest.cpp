@@ -6,7 +6,7 @@
 #include "app/GameApp.h"
 #include "input/InputManager.h"
 #include "objects/GameObject.h"
-#include "sc-hdr/inspect/Inspect.h"
+#include "sc-hdr/readout/ReadOut.h"
 
 #include <OgreMaterialManager.h>
 #include <OgreOverlayElement.h>
@@ -20,8 +20,8 @@
 namespace {
 
 // Whether the location loader runs; its fade (0 idle, 1 fading in, 2 fading out).
-bool loader() { return inspect::loaderFadeState() != -1; }
-int fadeState() { return inspect::loaderFadeState(); }
+bool loader() { return readout::loaderFadeState() != -1; }
+int fadeState() { return readout::loaderFadeState(); }
 
 // The interface stand-in's notifies from the loader, in order, since `from` in the log.
 std::vector<int> interfaceHeard(size_t from) {
@@ -77,9 +77,9 @@ TEST(LoaderScene, LoadsWaitForTheClickAndEndWith550Then555) {
   EXPECT_TRUE(tb::GameRunner::overlayShown("loadingWindow"));
   EXPECT_EQ(caption("LoadingText"), "Click to continue");
   EXPECT_EQ(fadeState(), 0);
-  const float pulse = inspect::loaderButtonPulse();
+  const float pulse = readout::loaderButtonPulse();
   tb::GameRunner::frames(10);
-  EXPECT_NE(inspect::loaderButtonPulse(), pulse) << "the button pulses";
+  EXPECT_NE(readout::loaderButtonPulse(), pulse) << "the button pulses";
   EXPECT_TRUE(interfaceHeard(0).empty());
 
   size_t mark = tb::GameRunner::log().size();

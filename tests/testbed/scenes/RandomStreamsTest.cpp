@@ -8,7 +8,7 @@
 #include "Loc1Start.h"
 #include "SceneXml.h"
 #include "TestSupport.h"
-#include "sc-hdr/inspect/Inspect.h"
+#include "sc-hdr/readout/ReadOut.h"
 #include "services/ObjectServices.h"
 
 #include <gtest/gtest.h>
@@ -63,13 +63,13 @@ TEST(RandomStreams, FramesOfTheCosmeticScriptsLeaveThePlayStreamWhereTheSeedPutI
   };
   const Case cases[] = {
       {"the lamp", 0, nullptr, [] { return Runner::unitGrey("01_01_lights1"); }, 10},
-      {"the flickering light", 0, nullptr, [] { return inspect::vlightRate("01_09_Omni_v1"); }, 10},
-      {"the glow's flicker", 0, nullptr, [] { return inspect::glowFlickerAlpha("random_glow"); }, 20},
+      {"the flickering light", 0, nullptr, [] { return readout::vlightRate("01_09_Omni_v1"); }, 10},
+      {"the glow's flicker", 0, nullptr, [] { return readout::glowFlickerAlpha("random_glow"); }, 20},
       {"the candles' flicker", 0, [] { Runner::notify("01_25_base", 99); },
-       [] { return inspect::room25FlickerSpeed(); }, 20},
+       [] { return readout::room25FlickerSpeed(); }, 20},
       {"the beginner sparkles", 3, nullptr,
        [] {
-         const std::optional<std::string> m = inspect::sparkleMaterial();
+         const std::optional<std::string> m = readout::sparkleMaterial();
          return m ? static_cast<float>(std::hash<std::string>()(*m) % 100000) : NAN;
        },
        600},

@@ -8,7 +8,7 @@
 #include "ZoneSuite.h"
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
-#include "sc-hdr/inspect/Inspect.h"
+#include "sc-hdr/readout/ReadOut.h"
 #include "services/OptionServices.h"
 #include "services/ScreenServices.h"
 
@@ -88,7 +88,7 @@ TEST_F(RoomZones, AClickedExitLeavesAndReports777ButAnswersNobody) {
   ASSERT_TRUE(Runner::framesUntil([] { return heard("00_game_interface", 777, "cu_exit") == 1; }, 300));
   EXPECT_EQ(Runner::var("cur_room"), 5);
   EXPECT_EQ(Runner::var("cur_cam"), 2);
-  EXPECT_EQ(inspect::exitRequester("cu_exit"), 0);
+  EXPECT_EQ(readout::exitRequester("cu_exit"), 0);
   EXPECT_EQ(tb::occurrences(Runner::log(), "test_echo cu_req: notify"), 0);
   settle();
   backHome();
@@ -132,7 +132,7 @@ TEST_F(RoomZones, ATriggerOpensOnceClosesOn200AndOpensAgainOnAClick) {
   pointerAway();
   ASSERT_TRUE(Runner::clickObject("cu_trigger"));
   Runner::frame();
-  EXPECT_EQ(inspect::triggerOpened("cu_trigger"), 1);
+  EXPECT_EQ(readout::triggerOpened("cu_trigger"), 1);
   EXPECT_FALSE(visible("cu_trigger"));
   EXPECT_EQ(heard("cu_anim", 51, ""), 1);
   // Opened already: a second opening changes nothing.
@@ -145,14 +145,14 @@ TEST_F(RoomZones, ATriggerOpensOnceClosesOn200AndOpensAgainOnAClick) {
     Runner::notify("cu_trigger", 200, "cu_req");
     Runner::frames(2);
   }
-  EXPECT_EQ(inspect::triggerOpened("cu_trigger"), 0);
+  EXPECT_EQ(readout::triggerOpened("cu_trigger"), 0);
   EXPECT_TRUE(visible("cu_trigger"));
   EXPECT_EQ(heard("cu_anim", 52, ""), 1) << "closed once";
 
   pointerAway();
   ASSERT_TRUE(Runner::clickObject("cu_trigger"));
   Runner::frame();
-  EXPECT_EQ(inspect::triggerOpened("cu_trigger"), 1);
+  EXPECT_EQ(readout::triggerOpened("cu_trigger"), 1);
   EXPECT_FALSE(visible("cu_trigger"));
   EXPECT_EQ(heard("cu_anim", 51, ""), 2);
   Runner::notify("cu_trigger", 200, "cu_req");

@@ -5,7 +5,7 @@
 // on OpenAL Soft's loopback device with the kit's Ogg files.
 #include "SoundBed.h"
 #include "TestSupport.h"
-#include "sc-hdr/inspect/Inspect.h"
+#include "sc-hdr/readout/ReadOut.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ class RoomLoops : public ::testing::Test {
 
   // The cache entry of a sound number, as the player holds it now.
   static MovieSound entry(int number) {
-    for (const MovieSound& s : inspect::movieSounds())
+    for (const MovieSound& s : readout::movieSounds())
       if (s.key == number) return s;
     throw std::runtime_error("not cached: " + std::to_string(number));
   }

@@ -4,7 +4,7 @@
 // the environment track with the level's fade.
 #include "SoundBed.h"
 #include "TestSupport.h"
-#include "sc-hdr/inspect/Inspect.h"
+#include "sc-hdr/readout/ReadOut.h"
 #include "services/OptionServices.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ class LocationSounds : public ::testing::Test {
 
   // The cache entry of a sound number, as the player holds it now.
   static MovieSound entry(int number) {
-    for (const MovieSound& s : inspect::movieSounds())
+    for (const MovieSound& s : readout::movieSounds())
       if (s.key == number) return s;
     throw std::runtime_error("not cached: " + std::to_string(number));
   }
@@ -73,7 +73,7 @@ TEST_F(LocationSounds, TheFirstChoiceOfTrack1002AfterALoadStartsNothing) {
 }
 
 TEST_F(LocationSounds, TheCacheHoldsTheLocationsExistingEffectsThenTheSharedOnes) {
-  const std::vector<MovieSound> m = inspect::movieSounds();
+  const std::vector<MovieSound> m = readout::movieSounds();
   // 01_01 to 01_19 but for the three the kit leaves out, then 06_01 to 06_10.
   ASSERT_EQ(m.size(), 16u + 10u);
   for (int n : {1003, 1009, 1016})
@@ -87,7 +87,7 @@ TEST_F(LocationSounds, TheCacheHoldsTheLocationsExistingEffectsThenTheSharedOnes
   }
   EXPECT_EQ(std::string(soundSlots[entry(1013).sound].fileName), "01_13.ogg");
   EXPECT_EQ(tb::GameRunner::log().find("to cache failed"), std::string::npos);
-  EXPECT_TRUE(inspect::movieFadeTimerRunning());
+  EXPECT_TRUE(readout::movieFadeTimerRunning());
 }
 
 TEST_F(LocationSounds, ACachedNumberPlaysOnceAndAnyRequestAsksForTheAmbience) {

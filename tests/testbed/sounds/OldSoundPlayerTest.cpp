@@ -4,7 +4,7 @@
 // object, and numbers that have no place in the cache.
 #include "SoundBed.h"
 #include "TestSupport.h"
-#include "sc-hdr/inspect/Inspect.h"
+#include "sc-hdr/readout/ReadOut.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ class OldSoundPlayer : public ::testing::Test {
   }
 
   static const OldSoundEntry& entry(int n) {
-    const OldSoundEntry* e = inspect::oldSoundEntry(n);
+    const OldSoundEntry* e = readout::oldSoundEntry(n);
     if (!e) throw std::runtime_error("no cache entry " + std::to_string(n));
     return *e;
   }
@@ -61,7 +61,7 @@ TEST_F(OldSoundPlayer, TheCacheIsIndexedByNumberWithRoomsConditionsAndObject) {
 TEST_F(OldSoundPlayer, EnteringARoomFadesItsSoundInAndLeavingFadesItOut) {
   const int id = entry(211).sound;
   send(2);
-  EXPECT_EQ(inspect::oldSoundRoom(), 2);
+  EXPECT_EQ(readout::oldSoundRoom(), 2);
   EXPECT_EQ(entry(211).state, 1);
   EXPECT_TRUE(sb::slot(id).playing);
   EXPECT_TRUE(sb::slot(id).looped);
@@ -83,7 +83,7 @@ TEST_F(OldSoundPlayer, EnteringARoomFadesItsSoundInAndLeavingFadesItOut) {
 TEST_F(OldSoundPlayer, PlayingARoomRestartsItsSoundAndConditionalSoundsOnlyFadeOut) {
   const int id = entry(212).sound;
   send(24);
-  EXPECT_EQ(inspect::oldSoundRoom(), 4);
+  EXPECT_EQ(readout::oldSoundRoom(), 4);
   EXPECT_TRUE(sb::slot(id).playing);
   EXPECT_EQ(entry(212).state, 1);
   ASSERT_GT(sb::msUntil([] { return entry(212).state == 2; }, 300), 0);
@@ -109,7 +109,7 @@ TEST_F(OldSoundPlayer, ASoundWithAnObjectTellsItWhenItsLengthHasRunOut) {
   send(4209);
   EXPECT_TRUE(sb::slot(entry(209).sound).playing);
   EXPECT_FALSE(sb::slot(entry(209).sound).looped);
-  EXPECT_EQ(inspect::oldSoundLastPlayed(), 209);
+  EXPECT_EQ(readout::oldSoundLastPlayed(), 209);
   EXPECT_NE(tb::GameRunner::log().find("\n PLAY 4209 209"), std::string::npos);
   ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return heardByFire(4209) > before; }, 100));
   EXPECT_NEAR(g_frame.gameClock - t0, entry(209).length, 60);
@@ -125,7 +125,7 @@ TEST_F(OldSoundPlayer, ASoundWithAnObjectTellsItWhenItsLengthHasRunOut) {
 }
 
 TEST_F(OldSoundPlayer, ANumberPastTheCachePlaysNothing) {
-  const int last = inspect::oldSoundLastPlayed();
+  const int last = readout::oldSoundLastPlayed();
   int playing = 0;
   for (int i = 1; i < kSoundSlots; ++i) playing += sb::slot(i).playing;
   for (int value : {4300, 4999}) {
@@ -137,7 +137,7 @@ TEST_F(OldSoundPlayer, ANumberPastTheCachePlaysNothing) {
   int now = 0;
   for (int i = 1; i < kSoundSlots; ++i) now += sb::slot(i).playing;
   EXPECT_EQ(now, playing);
-  EXPECT_EQ(inspect::oldSoundLastPlayed(), last);
+  EXPECT_EQ(readout::oldSoundLastPlayed(), last);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "sc-hdr/inspect/Inspect.h"
+#include "sc-hdr/readout/ReadOut.h"
 
 #include "objects/GameObject.h"
 #include "sc-hdr/00_billbord_depth_glow.h"
@@ -33,7 +33,7 @@
 #include <iterator>
 #include <limits>
 
-namespace inspect {
+namespace readout {
 namespace {
 
 template <class T>
@@ -280,4 +280,4 @@ int dialogVoiceCached(int voice, int& length, const std::string& object) {
   return s ? s->getFromVoiceCache(voice, length) : -1;
 }
 
-}  // namespace inspect
+}  // namespace readout

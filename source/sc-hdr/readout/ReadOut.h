@@ -16,7 +16,7 @@ class CVirtualScript;
 class PlayThreads;
 class Script_00_ginterface;
 
-namespace inspect {
+namespace readout {
 
 // The game interface's script when `script` is it, else null.
 Script_00_ginterface* asGameInterface(CVirtualScript* script);
@@ -170,4 +170,4 @@ int dialogId(const std::string& object = "02_dialogs");
 int dialogSteps(const std::string& object = "02_dialogs");
 int dialogVoiceCached(int voice, int& length, const std::string& object = "02_dialogs");
 
-}  // namespace inspect
+}  // namespace readout
