@@ -209,8 +209,8 @@ void CInputManager::pressed(unsigned char& state, unsigned char& tap) {
   tap = kPressedNow;
 }
 
-void CInputManager::released(unsigned char& state, unsigned char& tap) {
-  if (tap == kPressedNow) {
+void CInputManager::released(unsigned char& state, unsigned char& tap, bool untilNextCapture) {
+  if (tap == kPressedNow || (untilNextCapture && state)) {
     tap = kReleaseDue;  // the frame has not looked yet: up at the next capture
   } else {
     state = 0;
@@ -382,7 +382,7 @@ void CInputManager::minimiseFullScreen() {
 
 bool CInputManager::handleKeyReleased(const OIS::KeyEvent& evt) {
   const unsigned code = static_cast<unsigned>(evt.key);
-  if (code < 256) released(keys[code], m_keyTap[code]);
+  if (code < 256) released(keys[code], m_keyTap[code], true);
 
   if (g_view.window && g_view.window->isFullScreen()) {
     if (code == kKeyLeftWin || code == kKeyRightWin || (code == kKeyTab && keys[kKeyLeftAlt])) minimiseFullScreen();

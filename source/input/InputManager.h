@@ -72,12 +72,15 @@ class CInputManager : public OIS::MouseListener, public OIS::KeyListener {
   int m_cursorPending = 5;  // captures after which the cursor is set again
   // A button or key pressed and let go within one capture stays down until the next
   // capture, so that the scripts, which look at the state once a frame, see a quick tap.
-  // The button messages and key handlers still run at once.
+  // A key let go always reads down until the next capture: while a held key repeats, the
+  // server sends a release and a press for every repeat, and when the two are split
+  // between reads of the connection the press only comes with the next capture, which
+  // finds the key still held. The button messages and key handlers still run at once.
   enum : unsigned char { kUp = 0, kPressedNow = 1, kReleaseDue = 2 };
   unsigned char m_keyTap[256] = {};
   unsigned char m_leftTap = kUp, m_rightTap = kUp;
   static void pressed(unsigned char& state, unsigned char& tap);
-  static void released(unsigned char& state, unsigned char& tap);
+  static void released(unsigned char& state, unsigned char& tap, bool untilNextCapture = false);
   void settleTaps();
 
   // The pointer position in the window, from the X server; false when it is unknown.

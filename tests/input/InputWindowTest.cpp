@@ -142,6 +142,27 @@ TEST_F(InputWindow, AKeyHeldThroughTheServersAutoRepeatStaysHeld) {
   EXPECT_TRUE(et::framesUntil([&] { return in.keys[0x12] == 0; }, 5s, false));
 }
 
+// A repeat whose release and press the server splits between two reads of the connection
+// (as it may on a busy machine): the release comes with one capture, the press with the
+// next. The key reads down on both frames; a real release reads up from the next capture on.
+TEST_F(InputWindow, ARepeatSplitBetweenTwoCapturesKeepsTheKeyHeld) {
+  CInputManager& in = startInput();
+  pointerOverWindow();
+  ASSERT_TRUE(et::xdo({"keydown", "e"}));
+  ASSERT_TRUE(et::framesUntil([&] { return in.keys[0x12] == 1; }, 5s, false));
+  int released = 0;
+  for (const char* step : {"keyup", "keydown"}) {
+    ASSERT_TRUE(et::xdo({step, "e"}));  // waits in the queue before the next capture
+    et::frames(1, false);
+    released += in.keys[0x12] == 0;
+  }
+  EXPECT_EQ(released, 0) << "the key read up between the repeat's release and its press";
+  ASSERT_TRUE(et::xdo({"keyup", "e"}));
+  et::frames(1, false);
+  EXPECT_EQ(in.keys[0x12], 1) << "a key let go reads down until the next capture";
+  EXPECT_TRUE(et::framesUntil([&] { return in.keys[0x12] == 0; }, 5s, false));
+}
+
 TEST_F(InputWindow, ButtonFlagsFollowThePointerButEvenWhenItIsOff) {
   CGameObject target;
   g_app.hovered = &target;
