@@ -207,7 +207,8 @@ TEST_F(WindowFocus, AWindowAwayStopsClockAndSoundAndItsReturnActivatesEveryObjec
     // the clock and the timer run on from there and the music plays again.
     EXPECT_EQ(g_activated, (std::vector<OBJECT_HANDLE>{a->handle, b->handle}));
     EXPECT_EQ(first->count(MSG_NOTIFY), 1);
-    EXPECT_GT(g_frame.gameClock, stopped);
+    // The return's own frame may be shorter than a clock tick; the clock runs on from there.
+    EXPECT_TRUE(framesUntil([&] { return g_frame.gameClock > stopped; })) << "the clock stands after the return";
     EXPECT_GT(outputLevel(), 0.01) << "the sound stays paused";
     EXPECT_TRUE(framesUntil([&] { return first->count(MSG_TIME) == 1; })) << "the timer never fired";
     for (int i = 0; i < 10; ++i) g_app.root->renderOneFrame();
