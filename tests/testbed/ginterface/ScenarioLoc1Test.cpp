@@ -10,7 +10,8 @@
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
-#include "sc-hdr/00_ginterface.h"
+#include "sc-hdr/ginterface/PlayThreads.h"
+#include "sc-hdr/readout/ReadOut.h"
 #include "sc-hdr/tables/Scenario.h"
 #include "services/ObjectServices.h"
 
@@ -374,7 +375,9 @@ void expectTask(const __TASK& t, const std::string& row) {
 
 // The thread records against the chapter's table: order, names, loops, every task.
 void expectChapter(const ChapterRows& c) {
-  Script_00_ginterface& gi = tb::GameRunner::gameInterface();
+  PlayThreads* threads = readout::playThreads();
+  ASSERT_TRUE(threads) << "the location's game interface";
+  PlayThreads& gi = *threads;
   ASSERT_EQ(gi.threadCount, static_cast<int>(c.threads.size()));
   for (size_t i = 0; i < c.threads.size(); ++i) {
     const ThreadRows& rows = c.threads[i];
@@ -426,18 +429,15 @@ class ScenarioLoc1 : public ::testing::Test {
     s_dir = &kt::programDir("scenloc1");
     std::string stands;
     for (const char* name : kNotified) stands += tb::standIn(name);
-    // A new game at its very start.
-    tb::GameRunner::start(
-        s_dir->path(),
-        {{"var.cur_loc", "1"}, {"opt.game_state", "100"}, {"opt.load_from_save", "0"}, {"var.game_progress", "0"}},
-        stands, {kObjectsScene});
+    // No "game_progress" or "load_from_save" here: the set-up object would set them again at
+    // every creation of the scene, and the tests choose them themselves.
+    tb::GameRunner::start(s_dir->path(), {{"var.cur_loc", "1"}, {"opt.game_state", "100"}}, stands, {kObjectsScene});
     tb::GameRunner::frames(3);
   }
-  // The scenario run again on the interface, as its creation runs it.
+  // The location created again, so that its game interface runs the scenario at its creation.
   static void rebuild(int progress, int loadFromSave) {
-    g_app.options.setVarI("game_progress", progress);
-    g_app.options["load_from_save"].text = std::to_string(loadFromSave);
-    tb::GameRunner::gameInterface().initGamePlay();
+    ASSERT_TRUE(tb::recreateLocation(1, progress, loadFromSave))
+        << "progress " << progress << ", restoring " << loadFromSave;
   }
   void TearDown() override { g_app.options["load_from_save"].text = "0"; }
 
@@ -445,9 +445,9 @@ class ScenarioLoc1 : public ::testing::Test {
 };
 kt::TempDir* ScenarioLoc1::s_dir = nullptr;
 
-// First, before another test runs the scenario again: what the creation of the interface
-// built at "game_progress" 0.
+// What the creation of the interface builds at "game_progress" 0 on a new game.
 TEST_F(ScenarioLoc1, ANewGameAtItsStartBuildsChapterOneAndShowsItsObjects) {
+  rebuild(0, 0);
   ASSERT_EQ(boxes().size(), 171u) << "the fixture's boxes";
   expectChapter(kChapter1);
   EXPECT_EQ(problemsSince(0), "");
@@ -501,17 +501,19 @@ TEST_F(ScenarioLoc1, GameProgressChoosesTheChapter) {
   for (const Case& c : cases) {
     SCOPED_TRACE("game_progress " + std::to_string(c.progress));
     rebuild(c.progress, 0);
-    Script_00_ginterface& gi = tb::GameRunner::gameInterface();
-    ASSERT_EQ(gi.threadCount, c.threads);
+    PlayThreads* gi = readout::playThreads();
+    ASSERT_TRUE(gi);
+    ASSERT_EQ(gi->threadCount, c.threads);
     if (c.threads) {
-      EXPECT_EQ(gi.thread(1)->name, c.firstPick);
+      EXPECT_EQ(gi->thread(1)->name, c.firstPick);
     }
   }
   // A missing "game_progress" reads 0: chapter 1.
   g_app.options.vars.erase("game_progress");
   g_app.options["load_from_save"].text = "0";
-  tb::GameRunner::gameInterface().initGamePlay();
-  EXPECT_EQ(tb::GameRunner::gameInterface().threadCount, 8);
+  ASSERT_TRUE(tb::recreateGameInterface());
+  ASSERT_TRUE(readout::playThreads());
+  EXPECT_EQ(readout::playThreads()->threadCount, 8);
 }
 
 TEST_F(ScenarioLoc1, ARestoredGameBuildsTheSameThreads) {

@@ -7,8 +7,10 @@
 #include "ScenarioRecords.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
-#include "sc-hdr/00_ginterface.h"
+#include "sc-hdr/ginterface/PlayThreads.h"
 #include "sc-hdr/ginterface/ScenarioRunner.h"
+#include "sc-hdr/readout/ReadOut.h"
+#include "sc-hdr/readout/Tasks.h"
 
 #include <gtest/gtest.h>
 
@@ -228,7 +230,12 @@ class ScenarioLoc23 : public ::testing::Test {
     tb::GameRunner::start(s_dir->path(), {{"opt.game_state", "100"}}, "", {"02_scenario.scene", "03_scenario.scene"});
     tb::GameRunner::frames(5);
   }
-  static Script_00_ginterface& gi() { return tb::GameRunner::gameInterface(); }
+  // The play threads of the location's game interface; throws when there is none.
+  static PlayThreads& gi() {
+    PlayThreads* threads = readout::playThreads();
+    if (!threads) throw std::runtime_error("no game interface");
+    return *threads;
+  }
   static std::string since(size_t mark) { return tb::GameRunner::log().substr(mark); }
   static int taskCount(int thread) { return gi().thread(thread) ? gi().thread(thread)->taskCount : -1; }
 
@@ -241,7 +248,7 @@ const char* const kLoc3 = "03_scenario.scene";
 
 TEST_F(ScenarioLoc23, Location2Chapter1BuildsItsTwentyNineThreads) {
   const size_t mark = tb::GameRunner::log().size();
-  tb::rebuildScenario(2, 25, 0);
+  ASSERT_TRUE(tb::recreateLocation(2, 25, 0));
   ASSERT_EQ(gi().threadCount, 29);
   const struct {
     int thread;
@@ -259,7 +266,7 @@ TEST_F(ScenarioLoc23, Location2Chapter1BuildsItsTwentyNineThreads) {
 }
 
 TEST_F(ScenarioLoc23, Location2Chapter2BuildsItsThreeThreads) {
-  tb::rebuildScenario(2, 80, 0);
+  ASSERT_TRUE(tb::recreateLocation(2, 80, 0));
   ASSERT_EQ(gi().threadCount, 3);
   EXPECT_EQ(gi().thread(0)->name, "main");
   EXPECT_EQ(taskCount(0), 23);
@@ -267,7 +274,7 @@ TEST_F(ScenarioLoc23, Location2Chapter2BuildsItsThreeThreads) {
 }
 
 TEST_F(ScenarioLoc23, Location3BuildsItsSeventeenThreadsOfWhichSixLoop) {
-  tb::rebuildScenario(3, 0, 0);
+  ASSERT_TRUE(tb::recreateLocation(3, 0, 0));
   ASSERT_EQ(gi().threadCount, 17);
   EXPECT_EQ(taskCount(0), 28);
   EXPECT_EQ(gi().thread(5)->name, "watches");
@@ -294,22 +301,22 @@ TEST_F(ScenarioLoc23, GameProgressChoosesTheChapter) {
       {3, 50, 0, kLoc3Chapter1}, {3, 90, 0, kLoc3Chapter1}, {3, 90, 1, kLoc3Chapter1},
   };
   for (const auto& c : cases) {
-    tb::rebuildScenario(c.loc, c.progress, c.load);
-    EXPECT_EQ(tb::threadDifferences(gi(), c.want), "")
-        << "location " << c.loc << ", progress " << c.progress << ", restoring " << c.load;
+    const std::string at = "location " + std::to_string(c.loc) + ", progress " + std::to_string(c.progress) +
+                           ", restoring " + std::to_string(c.load);
+    ASSERT_TRUE(tb::recreateLocation(c.loc, c.progress, c.load)) << at;
+    EXPECT_EQ(tb::threadDifferences(gi(), c.want), "") << at;
   }
 }
 
 TEST_F(ScenarioLoc23, RestoringChapter2HidesTheCraneYardOfRoom1) {
-  tb::setSceneVisible(kLoc2, true);
-  tb::rebuildScenario(2, 81, 1);
+  // The location's scene is loaded anew with every object shown.
+  ASSERT_TRUE(tb::recreateLocation(2, 81, 1));
   std::vector<std::string> hidden = tb::sceneObjects(kLoc2, false);
   std::sort(hidden.begin(), hidden.end());
   EXPECT_EQ(hidden,
             (std::vector<std::string>{"02_01_az_barrel", "02_01_az_can", "02_01_az_crane", "02_01_az_dev1",
                                       "02_01_az_leg", "02_01_az_raven", "02_01_az_to02", "02_01_az_to03",
                                       "02_01_az_to04", "02_01_can", "02_01_leg", "02_01_raven", "02_01_rgear"}));
-  tb::setSceneVisible(kLoc2, true);
 }
 
 // The inventory keeps no items yet, so the given item is read from the table: the first step
@@ -327,15 +334,15 @@ TEST_F(ScenarioLoc23, TheHintNeverChoosesTheRoom1GearAfterEveryCreationInLocatio
   for (const auto& c : cases) {
     ASSERT_TRUE(tb::recreateLocation(c.loc, c.progress, 0));
     const std::string at = "location " + std::to_string(c.loc) + ", progress " + std::to_string(c.progress);
-    Script_00_ginterface& s = gi();
+    PlayThreads& s = gi();
     EXPECT_EQ(s.threadCount, c.threads) << at;
     if (c.loc == 3) {
-      EXPECT_EQ(s.helpNeverObject, 0) << at;
+      EXPECT_EQ(readout::hintNeverObject(), 0) << at;
       continue;
     }
     const OBJECT_HANDLE now = tb::GameRunner::handle("02_01_rgear");
     ASSERT_NE(now, 0);
-    EXPECT_EQ(s.helpNeverObject, now) << at;
+    EXPECT_EQ(readout::hintNeverObject(), now) << at;
     if (c.progress == 25) {
       // The gear is also the last object of the pick task for item 119 ("gears").
       const __TASK* gears = s.task(6, 0);
@@ -348,7 +355,7 @@ TEST_F(ScenarioLoc23, TheHintNeverChoosesTheRoom1GearAfterEveryCreationInLocatio
 }
 
 TEST_F(ScenarioLoc23, ThePickTaskForItem131ShowsItsObjectFromRoom1) {
-  tb::rebuildScenario(2, 30, 0);
+  ASSERT_TRUE(tb::recreateLocation(2, 30, 0));
   _PLAY_THREAD* zelje = gi().getThread("zelje");
   ASSERT_TRUE(zelje);
   EXPECT_EQ(zelje->id, 22);

@@ -7,6 +7,7 @@
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
 #include "sc-hdr/00_ginterface.h"
+#include "sc-hdr/readout/Tasks.h"
 #include "sc-hdr/tables/Scenario.h"
 #include "services/ObjectServices.h"
 
@@ -68,12 +69,10 @@ std::string taskText(const __TASK& t) {
 
 }  // namespace
 
-ThreadText threadText(Script_00_ginterface& gi, int thread) {
-  return threadText(static_cast<PlayThreads&>(gi), thread);
-}
+ThreadText threadText(Script_00_ginterface& gi, int thread) { return threadText(readout::threadsOf(gi), thread); }
 
 std::string threadDifferences(Script_00_ginterface& gi, const std::vector<ThreadText>& want) {
-  return threadDifferences(static_cast<PlayThreads&>(gi), want);
+  return threadDifferences(readout::threadsOf(gi), want);
 }
 
 ThreadText threadText(PlayThreads& gi, int thread) {
@@ -137,6 +136,10 @@ bool recreateLocation(int loc, int progress, int loadFromSave) {
   g_app.options.setVarI("cur_loc", loc);
   g_app.options.setVarI("game_progress", progress);
   g_app.options["load_from_save"].text = std::to_string(loadFromSave);
+  return recreateGameInterface();
+}
+
+bool recreateGameInterface() {
   CGameObject* old = GameRunner::object("00_game_interface");
   const std::uint32_t before = old ? old->serial() : 0;
   requestSceneDelete();
@@ -144,7 +147,7 @@ bool recreateLocation(int loc, int progress, int loadFromSave) {
   return GameRunner::framesUntil(
       [&] {
         CGameObject* o = GameRunner::object("00_game_interface");
-        return o && o->serial() != before && o->script && GameRunner::gameInterface().tickTimer != 0;
+        return o && o->serial() != before && readout::gameInterfaceTickTimer() > 0;
       },
       200);
 }

@@ -51,6 +51,8 @@ void rebuildScenario(int loc, int progress, int loadFromSave);
 // "load_from_save" := loadFromSave, so that the new game interface runs the scenario at its
 // creation; false when no new interface ticks within a few seconds of frames.
 bool recreateLocation(int loc, int progress, int loadFromSave);
+// The same with the variables and options as they stand.
+bool recreateGameInterface();
 
 // The node names of a scene file of the working folder, in file order. (The objects' own
 // scene-file names cannot tell the nodes of an included file apart: the loader gives the

@@ -10,7 +10,8 @@
 #include "LocStart.h"
 #include "TestSupport.h"
 #include "ginterface/ScenarioRecords.h"
-#include "sc-hdr/00_loader.h"
+#include "sc-hdr/readout/ReadOut.h"
+#include "sc-hdr/readout/Tasks.h"
 #include "sc-hdr/tables/ItemReveals.h"
 #include "sc-hdr/tables/Scenario.h"
 
@@ -103,11 +104,7 @@ const RoomCameras kRooms[] = {{1, 1},  {2, 1},  {3, 1},  {4, 1},  {5, 1},  {6, 1
 // let go through the X server, and the loader's fade waited out.
 bool pastTheLoadingWindow() {
   const bool waits = Runner::framesUntil(
-      [] {
-        const Script_00_loader& l = tb::scriptOf<Script_00_loader>("00_loader");
-        return l.waitClick == 1 && l.ready == 1 && l.fadeState == 0;
-      },
-      tb::framesFor(20));
+      [] { return readout::loaderWaitsForClick() && readout::loaderFadeState() == 0; }, tb::framesFor(20));
   return waits && Runner::leftButton(true) && Runner::leftButton(false) && tb::loaderFadeOver();
 }
 
