@@ -9,7 +9,7 @@
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
-#include "sc-hdr/00_move_side_zone.h"
+#include "sc-hdr/readout/Scenes.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 #include "services/ScreenServices.h"
@@ -20,13 +20,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
 using tb::heard;
 using Runner = tb::GameRunner;
-using Zone = Script_00_move_side_zone;
+using Stage = readout::MoveZoneStage;
 
 // A box of that size at (x, -400, z) on its own node, with the script and what `more` adds.
 std::string box(const std::string& name, const std::string& script, float x, float z, float size,
@@ -83,7 +87,13 @@ class MoveZone : public ::testing::Test {
     ASSERT_EQ(Runner::var("cur_cam"), 1);
   }
 
-  static Zone& zone(const std::string& name) { return tb::scriptOf<Zone>(name); }
+  // The zone's state as it is now; throws without the zone.
+  static readout::MoveZoneState zone(const std::string& name) {
+    auto z = readout::moveZone(name);
+    if (!z) throw std::runtime_error("no side zone on " + name);
+    return *z;
+  }
+  static Stage stage(const std::string& name) { return zone(name).stage; }
   static bool visible(const std::string& entity) { return g_app.sceneMgr->getEntity(entity)->getVisible(); }
   static void show(const std::string& name, bool on) { ObjectServices::setVisible(Runner::handle(name), on ? 1 : 0); }
   static Ogre::Vector3 pos(const std::string& name) { return Runner::object(name)->node->getPosition(); }
@@ -93,9 +103,9 @@ class MoveZone : public ::testing::Test {
     const float d = std::min(1.0f, std::fabs(a.Dot(b)));
     return 2.0f * std::acos(d) * 180.0f / 3.14159265f;
   }
-  static void untilState(const std::string& name, int state, int maxFrames = 400) {
-    ASSERT_TRUE(Runner::framesUntil([&] { return zone(name).zoneState == state; }, maxFrames))
-        << name << " never reached state " << state;
+  static void untilState(const std::string& name, Stage state, int maxFrames = 400) {
+    ASSERT_TRUE(Runner::framesUntil([&] { return stage(name) == state; }, maxFrames))
+        << name << " never reached state " << static_cast<int>(state);
   }
 
   static void pointerAway() {
@@ -110,24 +120,25 @@ kt::TempDir* MoveZone::s_dir = nullptr;
 int MoveZone::s_revealsAtStart = 0;
 
 TEST_F(MoveZone, ARestoredOpenZoneStandsOpenWithoutMotionOrReveal) {
-  const Zone& z = zone("mz_restored");
-  EXPECT_EQ(z.zoneState, 2);
-  EXPECT_FLOAT_EQ(z.progress, 1.0f);
-  EXPECT_EQ(z.moveTimer, 0);
-  const Zone::MOVE_ANIM& part = z.parts[0];
+  const std::string name = "mz_restored";
+  EXPECT_EQ(stage(name), Stage::kOpen);
+  EXPECT_FLOAT_EQ(zone(name).progress, 1.0f);
+  EXPECT_EQ(zone(name).moveTimer, 0);
+  const std::vector<std::array<float, 3>> closed = zone(name).partsClosed;
+  ASSERT_EQ(closed.size(), 1u);
   const Ogre::Vector3 open = pos("mz_restored_part");
-  EXPECT_NEAR(open.x - part.begin.x, 10, 1e-3);
-  EXPECT_NEAR(open.z - part.begin.z, -20, 1e-3);
+  EXPECT_NEAR(open.x - closed[0][0], 10, 1e-3);
+  EXPECT_NEAR(open.z - closed[0][2], -20, 1e-3);
   EXPECT_NEAR(degreesApart(turn("mz_restored_part"), Ogre::Quaternion(Ogre::Degree(45), Ogre::Vector3::UNIT_Z)), 0,
               0.5);
   EXPECT_EQ(s_revealsAtStart, 0) << "the restore reveals nothing";
   EXPECT_EQ(Runner::var("mz_restored@lock"), 0);
   EXPECT_EQ(Runner::var("mz_drawer@lock"), 1);
-  EXPECT_EQ(zone("mz_drawer").zoneState, 0);
+  EXPECT_EQ(stage("mz_drawer"), Stage::kClosed);
 }
 
 TEST_F(MoveZone, DrawerOpensOverItsTimeWithTheSlicedPartOnTheCosineCurve) {
-  Zone& z = zone("mz_drawer");
+  const std::string name = "mz_drawer";
   show("mz_reveal_a", false);
   show("mz_reveal_b", false);
   show("mz_reveal_never", false);
@@ -135,7 +146,7 @@ TEST_F(MoveZone, DrawerOpensOverItsTimeWithTheSlicedPartOnTheCosineCurve) {
   const Ogre::Vector3 body0 = pos("mz_drawer_body");
   const Ogre::Quaternion lid0 = turn("mz_drawer_lid");
   Runner::notify("mz_drawer", 100, "mz_req");
-  untilState("mz_drawer", 1, 5);
+  untilState("mz_drawer", Stage::kOpening, 5);
   const int start = g_frame.gameClock;
   // The body's way (40 along z) in its slice, the second half of the opening, on the cosine
   // curve: where it stands at these points of the opening.
@@ -148,9 +159,9 @@ TEST_F(MoveZone, DrawerOpensOverItsTimeWithTheSlicedPartOnTheCosineCurve) {
   int firstMove = -1;
   float lidAtHalf = -1;
   bool revealedEarly = false, revealedLate = false;
-  while (z.zoneState == 1 && g_frame.gameClock - start < 3000) {
+  while (stage(name) == Stage::kOpening && g_frame.gameClock - start < 3000) {
     Runner::frame();
-    const float p = z.progress;
+    const float p = zone(name).progress;
     const Ogre::Vector3 body = pos("mz_drawer_body");
     if (firstMove < 0 && body.z != body0.z) firstMove = g_frame.gameClock - start;
     for (Point& at : points) {
@@ -163,7 +174,7 @@ TEST_F(MoveZone, DrawerOpensOverItsTimeWithTheSlicedPartOnTheCosineCurve) {
     if (p > 0.2f && !visible("mz_reveal_a")) revealedLate = true;
     if (lidAtHalf < 0 && p >= 0.5f) lidAtHalf = degreesApart(turn("mz_drawer_lid"), lid0);
   }
-  ASSERT_EQ(z.zoneState, 2);
+  ASSERT_EQ(stage(name), Stage::kOpen);
   const int opened = g_frame.gameClock - start;
   EXPECT_NEAR(firstMove, 1000, 50) << "still for the first second";
   EXPECT_NEAR(opened, 2000, 50);
@@ -178,7 +189,7 @@ TEST_F(MoveZone, DrawerOpensOverItsTimeWithTheSlicedPartOnTheCosineCurve) {
               0.5);
   EXPECT_EQ(Runner::var("mz_drawer@lock"), 0);
   EXPECT_TRUE(visible("mz_drawer")) << "no_hide 1 keeps the zone";
-  EXPECT_EQ(z.moveTimer, 0);
+  EXPECT_EQ(zone(name).moveTimer, 0);
   EXPECT_EQ(Runner::object("mz_drawer")->timers.count(), 0);
   Runner::frame();
   EXPECT_EQ(heard("mz_req", 100, "mz_drawer"), 1);
@@ -186,7 +197,7 @@ TEST_F(MoveZone, DrawerOpensOverItsTimeWithTheSlicedPartOnTheCosineCurve) {
 
   // 201 closes it, hides what it revealed at once and closes every alternative.
   Runner::notify("mz_drawer", 201, "mz_req");
-  untilState("mz_drawer", 3, 5);
+  untilState("mz_drawer", Stage::kClosing, 5);
   EXPECT_FALSE(visible("mz_reveal_a"));
   Runner::frame();
   EXPECT_EQ(heard("mz_alt_a", 200, ""), 1);
@@ -194,7 +205,7 @@ TEST_F(MoveZone, DrawerOpensOverItsTimeWithTheSlicedPartOnTheCosineCurve) {
   EXPECT_EQ(heard("mz_alt_never", 200), 0) << "after a gap in the numbers";
   EXPECT_EQ(heard("mz_req", 201, "mz_drawer"), 0) << "answered when the closing ends";
   const int closing = g_frame.gameClock;
-  untilState("mz_drawer", 0);
+  untilState("mz_drawer", Stage::kClosed);
   EXPECT_NEAR(g_frame.gameClock - closing, 2000, 60);
   Runner::frame();
   EXPECT_EQ(heard("mz_req", 201, "mz_drawer"), 1);
@@ -205,15 +216,15 @@ TEST_F(MoveZone, DrawerOpensOverItsTimeWithTheSlicedPartOnTheCosineCurve) {
 }
 
 TEST_F(MoveZone, ABumpAnswersOnlyOnceItsClosingHasEnded) {
-  Zone& z = zone("mz_drawer");
+  const std::string name = "mz_drawer";
   const int before = heard("mz_req", 300, "mz_drawer");
   Runner::notify("mz_drawer", 300, "mz_req");
-  untilState("mz_drawer", 1, 5);
+  untilState("mz_drawer", Stage::kOpening, 5);
   float highest = 0;
   ASSERT_TRUE(Runner::framesUntil(
       [&] {
-        highest = std::max(highest, z.progress);
-        return z.zoneState == 3;
+        highest = std::max(highest, zone(name).progress);
+        return stage(name) == Stage::kClosing;
       },
       200));
   EXPECT_FLOAT_EQ(highest, 1.0f) << "it opened fully first";
@@ -221,30 +232,30 @@ TEST_F(MoveZone, ABumpAnswersOnlyOnceItsClosingHasEnded) {
   Runner::frames(2);
   EXPECT_EQ(heard("mz_req", 300, "mz_drawer"), before);
   EXPECT_EQ(Runner::var("mz_drawer@lock"), 1) << "never stood open";
-  untilState("mz_drawer", 0);
+  untilState("mz_drawer", Stage::kClosed);
   Runner::frame();
   EXPECT_EQ(heard("mz_req", 300, "mz_drawer"), before + 1);
-  EXPECT_EQ(z.moveTimer, 0);
+  EXPECT_EQ(zone(name).moveTimer, 0);
 }
 
 TEST_F(MoveZone, AZoneWithoutHideHidesItselfPastTheRevealPointAndItsReversedPartJumps) {
-  Zone& z = zone("mz_hider");
-  EXPECT_FLOAT_EQ(z.time, 1.0f);
+  const std::string name = "mz_hider";
+  EXPECT_FLOAT_EQ(zone(name).seconds, 1.0f);
   EXPECT_EQ(tb::occurrences(Runner::log(), "mz_hider: time 0 is not above 0, 1 s taken"), 1);
   show("mz_hider_reveal", false);
   const Ogre::Vector3 part0 = pos("mz_hider_part");
   Runner::notify("mz_hider", 100, "mz_req");
-  untilState("mz_hider", 1, 5);
+  untilState("mz_hider", Stage::kOpening, 5);
   const int start = g_frame.gameClock;
   bool hiddenEarly = false, wrongPart = false;
-  while (z.zoneState == 1 && g_frame.gameClock - start < 2000) {
+  while (stage(name) == Stage::kOpening && g_frame.gameClock - start < 2000) {
     Runner::frame();
-    const float p = z.progress;
+    const float p = zone(name).progress;
     if (p <= 0.2f && !visible("mz_hider")) hiddenEarly = true;
     const float expected = p < 0.8f ? part0.x : part0.x + 30;
     if (std::fabs(pos("mz_hider_part").x - expected) > 1e-3) wrongPart = true;
   }
-  ASSERT_EQ(z.zoneState, 2);
+  ASSERT_EQ(stage(name), Stage::kOpen);
   EXPECT_NEAR(g_frame.gameClock - start, 1000, 50) << "a time of 0 counts as one second";
   EXPECT_FALSE(hiddenEarly);
   EXPECT_FALSE(wrongPart) << "the part stands until its start and then jumps";
@@ -252,7 +263,7 @@ TEST_F(MoveZone, AZoneWithoutHideHidesItselfPastTheRevealPointAndItsReversedPart
   EXPECT_EQ(Runner::var("mz_hider@picked"), 1);
   EXPECT_TRUE(visible("mz_hider_reveal"));
   Runner::notify("mz_hider", 200, "mz_req");
-  untilState("mz_hider", 0);
+  untilState("mz_hider", Stage::kClosed);
   EXPECT_FALSE(visible("mz_hider_reveal"));
   EXPECT_NEAR(pos("mz_hider_part").x, part0.x, 1e-3);
   Runner::frame();
@@ -260,7 +271,7 @@ TEST_F(MoveZone, AZoneWithoutHideHidesItselfPastTheRevealPointAndItsReversedPart
 }
 
 TEST_F(MoveZone, AClickOpensOnlyOnItsCameraAndWithFreeHandsAndAnswersNobody) {
-  Zone& z = zone("mz_drawer");
+  const std::string name = "mz_drawer";
   pointerAway();
   struct Blocker {
     const char* var;
@@ -271,7 +282,7 @@ TEST_F(MoveZone, AClickOpensOnlyOnItsCameraAndWithFreeHandsAndAnswersNobody) {
     OptionServices::setVarI(b.var, b.value);
     ASSERT_EQ(Runner::clickOn("mz_drawer"), "");
     Runner::frames(3);
-    EXPECT_EQ(z.zoneState, 0) << b.var;
+    EXPECT_EQ(stage(name), Stage::kClosed) << b.var;
     EXPECT_EQ(heard("00_movies", 33, "mz_drawer"), 0) << b.var;
     pointerAway();
     OptionServices::setVarI(b.var, b.var == std::string("cur_cam") ? 1 : 0);
@@ -283,17 +294,17 @@ TEST_F(MoveZone, AClickOpensOnlyOnItsCameraAndWithFreeHandsAndAnswersNobody) {
   const int altCloses = heard("mz_alt_a", 200, "");
   ASSERT_EQ(Runner::clickOn("mz_drawer"), "");
   Runner::frames(2);
-  EXPECT_EQ(z.zoneState, 1);
+  EXPECT_EQ(stage(name), Stage::kOpening);
   EXPECT_EQ(heard("00_movies", 33, "mz_drawer"), 1);
   EXPECT_EQ(heard("mz_alt_a", 200, ""), altCloses + 1);
   ASSERT_EQ(Runner::clickOn("mz_drawer"), "");
   Runner::frames(2);
-  EXPECT_EQ(z.zoneState, 1) << "a click while it moves does nothing";
-  untilState("mz_drawer", 2);
+  EXPECT_EQ(stage(name), Stage::kOpening) << "a click while it moves does nothing";
+  untilState("mz_drawer", Stage::kOpen);
   ASSERT_EQ(Runner::clickOn("mz_drawer"), "");
   Runner::frames(2);
-  EXPECT_EQ(z.zoneState, 3);
-  untilState("mz_drawer", 0);
+  EXPECT_EQ(stage(name), Stage::kClosing);
+  untilState("mz_drawer", Stage::kClosed);
   Runner::frame();
   EXPECT_EQ(heard("mz_req", 100, "mz_drawer") + heard("mz_req", 201, "mz_drawer"), answers)
       << "a click's motion answers nobody";
@@ -309,11 +320,7 @@ TEST_F(MoveZone, SliceProgressOfEmptyAndReversedSlices) {
                       {0.3f, 0.3f, 0.2f, 0.0f}, {0.3f, 0.3f, 0.3f, 1.0f},  {0.8f, 0.3f, 0.5f, 0.0f},
                       {0.8f, 0.3f, 0.8f, 1.0f}, {0.0f, 1.0f, 0.0f, 0.0f}};
   for (const Row& r : rows) {
-    Zone::MOVE_ANIM part;
-    part.sliceStart = r.start;
-    part.sliceEnd = r.end;
-    part.sliceLength = r.end - r.start;
-    const float t = Zone::sliceProgress(part, r.at);
+    const float t = readout::moveZoneSliceProgress(r.start, r.end, r.at);
     EXPECT_TRUE(std::isfinite(t));
     EXPECT_FLOAT_EQ(t, r.expected) << r.start << " " << r.end << " " << r.at;
   }
