@@ -210,21 +210,25 @@ TEST_F(EffectScripts, GlowScreenWeightFallsOffAtTheEdges) {
   struct Row {
     float x, y, w;
   };
-  for (const Row& r : {Row{0.98f, 0.98f, 0.016f}, Row{0.5f, 0.5f, 1.0f}, Row{0.5f, 0.02f, 0.4f}, Row{0.02f, 0.5f, 0.4f},
-                       Row{1.1f, 0.5f, 0.0f}, Row{0.9f, 0.9f, 0.4f}, Row{0.97f, 0.5f, 0.6f}})
-    EXPECT_NEAR(readout::glowScreenWeight(r.x, r.y), r.w, 1e-4) << r.x << "," << r.y;
-
-  // The glow moved into the lower right corner of the view is drawn at that weight.
+  // The glow moved onto each point of the view is drawn at that point's weight; the lower
+  // right corner last.
   const std::string name = "fx_glow_corner";
   ASSERT_EQ(stage(name), GlowStage::kShown);
-  const Ogre::Vector3 p = g_app.camera->getCameraToViewportRay(0.98f, 0.98f).getPoint(300);
-  Runner::object("fx_glow_corner")->node->setPosition(p);
-  Runner::frames(3);
-  float x = 0, y = 0;
-  ASSERT_TRUE(ObjectServices::getObjScreenPos(Runner::handle("fx_glow_corner"), x, y));
-  EXPECT_NEAR(x, 0.98f, 1e-3);
-  EXPECT_NEAR(y, 0.98f, 1e-3);
-  EXPECT_NEAR(Runner::unitGrey("fx/glow_corner"), 0.016f, 1e-3);
+  for (const Row& r : {Row{0.5f, 0.5f, 1.0f}, Row{0.5f, 0.02f, 0.4f}, Row{0.02f, 0.5f, 0.4f}, Row{1.1f, 0.5f, 0.0f},
+                       Row{0.9f, 0.9f, 0.4f}, Row{0.97f, 0.5f, 0.6f}, Row{0.98f, 0.98f, 0.016f}}) {
+    SCOPED_TRACE(std::to_string(r.x) + "," + std::to_string(r.y));
+    EXPECT_NEAR(readout::glowScreenWeight(r.x, r.y), r.w, 1e-4);
+    const Ogre::Vector3 p = g_app.camera->getCameraToViewportRay(r.x, r.y).getPoint(300);
+    Runner::object(name)->node->setPosition(p);
+    Runner::frames(3);
+    if (r.x <= 1.0f) {
+      float x = 0, y = 0;
+      ASSERT_TRUE(ObjectServices::getObjScreenPos(Runner::handle(name), x, y));
+      EXPECT_NEAR(x, r.x, 1e-3);
+      EXPECT_NEAR(y, r.y, 1e-3);
+    }
+    EXPECT_NEAR(Runner::unitGrey("fx/glow_corner"), r.w, 1e-3);
+  }
 }
 
 TEST_F(EffectScripts, GlowFadesOutWhenFarAndBackOnlyWhileTheCameraRests) {
