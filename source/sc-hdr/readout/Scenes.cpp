@@ -38,14 +38,6 @@ int openZoneReleaseTimer(const std::string& object) {
   return s ? s->releaseTimer : -1;
 }
 
-int openZoneMissionReport(int updateMission, int startMission, int finishMission) {
-  Script_00_near_open_zone::Pick pick;
-  pick.updateMissionId = updateMission;
-  pick.startMissionId = startMission;
-  pick.finishMissionId = finishMission;
-  return Script_00_near_open_zone::missionReport(pick);
-}
-
 int minigameZoneSolved(const std::string& object) {
   const auto* s = scriptOn<Script_00_near_plane_mini>(object);
   return s ? s->minigameDone : -1;

@@ -21,9 +21,6 @@ CloseUpStage closeUpStage(const std::string& object);
 // The release watch of an open zone (00_near_open_zone): its timer, 0 or less when it does
 // not run (the script's own "none" is -1); -1 without the script.
 int openZoneReleaseTimer(const std::string& object);
-// The report an open zone sends the game interface for a pick with these mission numbers
-// (0 for none): the update wins over the start, the start over the finish.
-int openZoneMissionReport(int updateMission, int startMission, int finishMission);
 // Whether a minigame zone (00_near_plane_mini) has heard its minigame solved (1) or not
 // (0); -1 without the script.
 int minigameZoneSolved(const std::string& object);

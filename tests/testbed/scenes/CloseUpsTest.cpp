@@ -1,16 +1,19 @@
 // The close-up zones and the snapshot fader on the fixture location, with the real camera
 // manager and loader, in the test process at 50 frames a second of game clock: the fader's
 // cover, jump and dissolve; the plane zone's camera condition, lock, entry by message,
-// objects shown only inside and its two ways out; the open zone's picks and release
-// watch; the minigame zone's whole road through the fader. Clicks through the X server
-// (xdotool). Real Ogre with the GL render system in a real X window.
+// objects shown only inside and its two ways out; the open zone's picks, their reports and
+// its release watch; the minigame zone's whole road through the fader. Clicks through the X
+// server (xdotool). Real Ogre with the GL render system in a real X window.
 #include "GameRunner.h"
+#include "SceneXml.h"
 #include "TestSupport.h"
 #include "ZoneSuite.h"
 #include "app/GameApp.h"
 #include "input/InputManager.h"
 #include "input/Picking.h"
 #include "objects/GameObject.h"
+#include "objects/Message.h"
+#include "objects/MessageQueue.h"
 #include "sc-hdr/readout/ReadOut.h"
 #include "sc-hdr/readout/Scenes.h"
 #include "services/ObjectServices.h"
@@ -25,6 +28,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -33,9 +39,38 @@ using Runner = tb::GameRunner;
 using readout::CloseUpStage;
 using readout::FaderStage;
 
+// Open zones of one pick each, for the reports: the pick's mission numbers and the report
+// the game interface hears (0: none). Zone i takes its pick while script values 60 + i and
+// 70 + i are 0; it has no box, so the pointer never finds it.
+struct ReportRow {
+  int update, start, finish, report;
+};
+const ReportRow kReportRows[] = {{5, 6, 7, 7005}, {0, 6, 7, 8006}, {0, 0, 7, 9007}, {0, 0, 0, 0}, {5, 0, 7, 7005}};
+std::string reportZone(int i) { return "cu_report_" + std::to_string(i); }
+
+std::string reportZones() {
+  std::string s;
+  int i = 0;
+  for (const ReportRow& r : kReportRows) {
+    s += sx::nodeText(reportZone(i), "00_near_open_zone.sc", [&](sx::Node& n) {
+      n.params({{"cam_in", "2"},
+                {"cam_out", "1"},
+                {"picked_script_id", std::to_string(60 + i)},
+                {"picked_script_value", "0"},
+                {"zone_script_id", std::to_string(70 + i)},
+                {"zone_script_value", "0"},
+                {"update_mission_id", std::to_string(r.update)},
+                {"start_mission_id", std::to_string(r.start)},
+                {"finish_mission_id", std::to_string(r.finish)}});
+    });
+    ++i;
+  }
+  return s;
+}
+
 const std::string kNodes = tb::managerAndStandIns({"00_game_interface", "00_hint", "00_movies", "02_dialogs",
                                                    "cu_puzzle", "cu_anim", "cu_anim2", "cu_req"}) +
-                           tb::scriptNode("00_fader", "00_fader.sc");
+                           tb::scriptNode("00_fader", "00_fader.sc") + reportZones();
 
 class CloseUps : public tb::ZoneSuite {
  protected:
@@ -190,16 +225,6 @@ TEST_F(CloseUps, PlaneZoneEnteredByItsMessageAnswersTheSenderAndLeavesInPlace) {
   // Back to the first camera for the tests after this one.
   Runner::notify("01_cam_move", 5101, "");
   Runner::frames(3);
-}
-
-TEST_F(CloseUps, MissionReportPrefersUpdateOverStartOverFinish) {
-  struct Row {
-    int update, start, finish, report;
-  };
-  const Row rows[] = {{5, 6, 7, 7005}, {0, 6, 7, 8006}, {0, 0, 7, 9007}, {0, 0, 0, 0}, {5, 0, 7, 7005}};
-  for (const Row& r : rows)
-    EXPECT_EQ(readout::openZoneMissionReport(r.update, r.start, r.finish), r.report)
-        << r.update << " " << r.start << " " << r.finish;
 }
 
 TEST_F(CloseUps, OpenZoneWithBothConditionsFalseWatchesTheReleaseAndFliesOut) {
@@ -517,6 +542,36 @@ TEST_F(CloseUps, OpenZoneTakesTheFirstPickWithItsFinishReportAndDialog) {
   OptionServices::setScriptValue(42, 0);
   setVisible("cu_picked", true);
   setVisible("cu_picked_02", true);
+}
+
+// Last: its zones' steps and returns reach the game interface's stand-in from no sender, as
+// the fixture's open zone's do, which the tests above count from the start.
+TEST_F(CloseUps, MissionReportPrefersUpdateOverStartOverFinish) {
+  for (int i = 0; i < static_cast<int>(std::size(kReportRows)); ++i) {
+    const ReportRow& r = kReportRows[i];
+    const std::string zone = reportZone(i);
+    SCOPED_TRACE(zone + ": " + std::to_string(r.update) + " " + std::to_string(r.start) + " " +
+                 std::to_string(r.finish));
+    const size_t mark = Runner::log().size();
+    // The release of the left button on the zone, as the input posts it.
+    CMessage m;
+    m.target = Runner::object(zone);
+    m.type = MSG_LBUTTONUP;
+    ASSERT_TRUE(postMessage(m));
+    ASSERT_TRUE(Runner::framesUntil([&] { return readout::closeUpStage(zone) == CloseUpStage::kInside; }, 400));
+    Runner::frame();
+    EXPECT_EQ(OptionServices::getScriptValue(60 + i), 1) << "the pick is taken";
+    std::vector<std::string> reports;
+    for (const std::string& h : tb::heardSince(mark, "00_game_interface"))
+      if (std::stoi(h) >= 7000) reports.push_back(h);
+    EXPECT_EQ(reports, r.report ? std::vector<std::string>{std::to_string(r.report) + " from none"}
+                                : std::vector<std::string>{});
+    settle();
+    ASSERT_TRUE(Runner::leftButton(true));
+    ASSERT_TRUE(Runner::leftButton(false));
+    ASSERT_TRUE(Runner::framesUntil([&] { return readout::closeUpStage(zone) == CloseUpStage::kIdle; }, 400));
+    settle();
+  }
 }
 
 }  // namespace
