@@ -2,13 +2,14 @@
 // the test process at 50 frames a second of game clock: the drawer's timed opening with a
 // part that moves only in its slice of the way, its revealed objects, its answers and its
 // alternatives; the bump; the zone that hides itself; the zone that a restored game shows
-// open; clicks through the X server (xdotool). Real Ogre with the GL render system in a
-// real X window.
+// open; parts on empty and reversed slices; clicks through the X server (xdotool). Real
+// Ogre with the GL render system in a real X window.
 #include "GameRunner.h"
 #include "SceneXml.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
+#include "sc-hdr/family/Easing.h"
 #include "sc-hdr/readout/Scenes.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -41,25 +43,54 @@ std::string box(const std::string& name, const std::string& script, float x, flo
   });
 }
 
+// The slices of the overall progress in which the parts of "mz_slices" move, on nodes of
+// their own without a box: a part moves 100 along x over its slice.
+struct Slice {
+  float start, end;
+};
+const Slice kSlices[] = {{0.5f, 1.0f}, {0.3f, 0.3f}, {0.8f, 0.3f}, {0.0f, 1.0f}};
+std::string slicePart(int i) { return "mz_slice_0" + std::to_string(i); }
+
+// A zone of those parts that opens over 2 s (by its notifies only: it has no box), closed
+// when the game was saved.
+std::string slicesZone() {
+  std::string s;
+  std::vector<std::pair<std::string, std::string>> params = {
+      {"no_hide", "1"}, {"time", "2"}, {"move_parts_num", std::to_string(std::size(kSlices))}};
+  for (int i = 0; i < static_cast<int>(std::size(kSlices)); ++i) {
+    s += sx::nodeText(slicePart(i), "", [i](sx::Node& n) { n.position(-300.0f + 10 * i, -400, 300); });
+    const std::string k = "_0" + std::to_string(i);
+    params.insert(params.end(), {{"move_obj" + k, slicePart(i)},
+                                 {"start_obj" + k, std::to_string(kSlices[i].start)},
+                                 {"end_obj" + k, std::to_string(kSlices[i].end)},
+                                 {"move_obj" + k + "_x", "100"},
+                                 {"move_obj" + k + "_y", "0"},
+                                 {"move_obj" + k + "_z", "0"}});
+  }
+  return s + sx::nodeText("mz_slices", "00_move_side_zone.sc", [&](sx::Node& n) { n.params(params); });
+}
+
 const std::string kNodes = tb::managerAndStandIns({"00_game_interface", "00_hint", "00_movies", "mz_alt_a", "mz_alt_b",
                                                    "mz_alt_never", "mz_req"}) +
                            // Open when the game was saved. Created after the set-up object (unlike the objects of
                            // included scenes), so it sees the restored game.
                            box("mz_restored_part", "", -280, 240, 0.15f) +
                            box("mz_restored_reveal", "", -260, 240, 0.15f) +
-                           box("mz_restored", "00_move_side_zone.sc", -280, 200, 0.2f, [](sx::Node& n) {
-                             n.params({{"no_hide", "1"},
-                                       {"open_obj_00_name", "mz_restored_reveal"},
-                                       {"move_parts_num", "1"},
-                                       {"move_obj_00", "mz_restored_part"},
-                                       {"move_obj_00_x", "10"},
-                                       {"move_obj_00_y", "0"},
-                                       {"move_obj_00_z", "-20"},
-                                       {"rotate_obj_00_x", "0"},
-                                       {"rotate_obj_00_y", "0"},
-                                       {"rotate_obj_00_z", "1"},
-                                       {"rotate_obj_00_angle", "45"}});
-                           });
+                           box("mz_restored", "00_move_side_zone.sc", -280, 200, 0.2f,
+                               [](sx::Node& n) {
+                                 n.params({{"no_hide", "1"},
+                                           {"open_obj_00_name", "mz_restored_reveal"},
+                                           {"move_parts_num", "1"},
+                                           {"move_obj_00", "mz_restored_part"},
+                                           {"move_obj_00_x", "10"},
+                                           {"move_obj_00_y", "0"},
+                                           {"move_obj_00_z", "-20"},
+                                           {"rotate_obj_00_x", "0"},
+                                           {"rotate_obj_00_y", "0"},
+                                           {"rotate_obj_00_z", "1"},
+                                           {"rotate_obj_00_angle", "45"}});
+                               }) +
+                           slicesZone();
 
 class MoveZone : public ::testing::Test {
  protected:
@@ -74,7 +105,8 @@ class MoveZone : public ::testing::Test {
                    {"var.cur_room", "1"},
                    {"var.cur_cam", "1"},
                    {"var.game_progress", "5"},
-                   {"var.mz_restored@lock", "0"}},
+                   {"var.mz_restored@lock", "0"},
+                   {"var.mz_slices@lock", "1"}},
                   kNodes, {"01_rooms.scene", "mz_zones.scene"});
     Runner::frames(3);
     Runner::framesUntil(tb::loaderFaded, 200);
@@ -314,16 +346,46 @@ TEST_F(MoveZone, AClickOpensOnlyOnItsCameraAndWithFreeHandsAndAnswersNobody) {
 
 TEST_F(MoveZone, SliceProgressOfEmptyAndReversedSlices) {
   struct Row {
-    float start, end, at, expected;
+    int slice;  // of kSlices
+    float at, expected;
   };
-  const Row rows[] = {{0.5f, 1.0f, 0.4f, 0.0f}, {0.5f, 1.0f, 0.75f, 0.5f}, {0.5f, 1.0f, 1.0f, 1.0f},
-                      {0.3f, 0.3f, 0.2f, 0.0f}, {0.3f, 0.3f, 0.3f, 1.0f},  {0.8f, 0.3f, 0.5f, 0.0f},
-                      {0.8f, 0.3f, 0.8f, 1.0f}, {0.0f, 1.0f, 0.0f, 0.0f}};
+  const Row rows[] = {{0, 0.4f, 0.0f}, {0, 0.75f, 0.5f}, {0, 1.0f, 1.0f}, {1, 0.2f, 0.0f},
+                      {1, 0.3f, 1.0f}, {2, 0.5f, 0.0f},  {2, 0.8f, 1.0f}, {3, 0.0f, 0.0f}};
   for (const Row& r : rows) {
-    const float t = readout::moveZoneSliceProgress(r.start, r.end, r.at);
+    const Slice& sl = kSlices[r.slice];
+    const float t = readout::moveZoneSliceProgress(sl.start, sl.end, r.at);
     EXPECT_TRUE(std::isfinite(t));
-    EXPECT_FLOAT_EQ(t, r.expected) << r.start << " " << r.end << " " << r.at;
+    EXPECT_FLOAT_EQ(t, r.expected) << sl.start << " " << sl.end << " " << r.at;
   }
+
+  // The parts of "mz_slices" stand there at points of its opening on the cosine curve: off
+  // the slices' ends, which the frames' sums of the progress miss by a little either way.
+  const Row onTheView[] = {{0, 0.4f, 0.0f},  {0, 0.75f, 0.5f}, {0, 1.0f, 1.0f},  {1, 0.2f, 0.0f},
+                           {1, 0.35f, 1.0f}, {2, 0.5f, 0.0f},  {2, 0.85f, 1.0f}, {3, 0.5f, 0.5f}};
+  std::vector<float> home;
+  for (int i = 0; i < static_cast<int>(std::size(kSlices)); ++i) home.push_back(pos(slicePart(i)).x);
+  ASSERT_EQ(stage("mz_slices"), Stage::kClosed);
+  Runner::notify("mz_slices", 100, "mz_req");
+  untilState("mz_slices", Stage::kOpening, 5);
+  std::vector<bool> seen(std::size(onTheView), false);
+  const int start = g_frame.gameClock;
+  while (stage("mz_slices") == Stage::kOpening && g_frame.gameClock - start < 3000) {
+    Runner::frame();
+    const float p = zone("mz_slices").progress;
+    for (size_t k = 0; k < std::size(onTheView); ++k) {
+      const Row& r = onTheView[k];
+      if (std::fabs(p - r.at) > 1e-4f) continue;
+      seen[k] = true;
+      const Slice& sl = kSlices[r.slice];
+      EXPECT_NEAR((pos(slicePart(r.slice)).x - home[r.slice]) / 100, ease::cosFunc(r.expected), 1e-4)
+          << sl.start << " " << sl.end << " at " << r.at;
+    }
+  }
+  ASSERT_EQ(stage("mz_slices"), Stage::kOpen);
+  for (size_t k = 0; k < std::size(onTheView); ++k) EXPECT_TRUE(seen[k]) << "no frame at " << onTheView[k].at;
+  Runner::notify("mz_slices", 200, "mz_req");
+  untilState("mz_slices", Stage::kClosed);
+  for (int i = 0; i < static_cast<int>(std::size(kSlices)); ++i) EXPECT_NEAR(pos(slicePart(i)).x, home[i], 1e-3);
 }
 
 }  // namespace
