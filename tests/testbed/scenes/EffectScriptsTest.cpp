@@ -7,8 +7,7 @@
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
-#include "sc-hdr/00_billbord_depth_glow.h"
-#include "sc-hdr/00_super_effect.h"
+#include "sc-hdr/readout/Scenes.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 
@@ -30,8 +29,7 @@ namespace {
 
 using tb::heard;
 using Runner = tb::GameRunner;
-using Glow = Script_00_billbord_depth_glow;
-using Magic = Script_00_super_effect;
+using readout::GlowStage;
 
 // The node elements of a fixture scene.
 std::string nodesOf(const std::string& scene) {
@@ -66,8 +64,13 @@ class EffectScripts : public ::testing::Test {
   static bool emitting(const std::string& system) {
     return g_app.sceneMgr->getParticleSystem(system)->getEmitter(0)->getEnabled();
   }
-  static Glow& glow(const std::string& name) { return tb::scriptOf<Glow>(name); }
-  static Magic& magic() { return tb::scriptOf<Magic>("00_super_effect"); }
+  // The glow's state as it is now; throws without the glow.
+  static readout::GlowState glow(const std::string& name) {
+    const auto g = readout::glowState(name);
+    if (!g) throw std::runtime_error("no glow on " + name);
+    return *g;
+  }
+  static GlowStage stage(const std::string& name) { return glow(name).stage; }
   static bool shown(const std::string& entity) { return g_app.sceneMgr->getEntity(entity)->getVisible(); }
   static bool setShown(const std::string& billboardSet) {
     return g_app.sceneMgr->getBillboardSet(billboardSet)->getVisible();
@@ -171,7 +174,7 @@ TEST_F(EffectScripts, MissingSystemsAreReportedOnceAndLeaveTheScriptsIdle) {
   Runner::frames(20);
   EXPECT_EQ(tb::occurrences(Runner::log().substr(since), "OGRE EXCEPTION"), 0);
   EXPECT_EQ(tb::occurrences(Runner::log().substr(since), "not found"), 0);
-  EXPECT_EQ(glow("fx_glow_missing").glowState, 0);
+  EXPECT_EQ(stage("fx_glow_missing"), GlowStage::kHidden);
 }
 
 TEST_F(EffectScripts, GlowFadesInAtItsShowSpeed) {
@@ -183,20 +186,20 @@ TEST_F(EffectScripts, GlowFadesInAtItsShowSpeed) {
   };
   for (const Row& r :
        {Row{"fx_glow_near", "fx/glow_near", 3.0f, 333}, Row{"fx_glow_default", "fx/glow_default", 1.5f, 667}}) {
-    Glow& g = glow(r.name);
-    EXPECT_FLOAT_EQ(g.showSpeed, r.speed) << r.name;
-    ASSERT_EQ(g.glowState, 2) << r.name << " shows once the camera rests near it";
+    const std::string name = r.name;
+    EXPECT_FLOAT_EQ(glow(name).showSpeed, r.speed) << r.name;
+    ASSERT_EQ(stage(name), GlowStage::kShown) << r.name << " shows once the camera rests near it";
     Runner::notify(r.name, 100);
     Runner::frames(2);
-    EXPECT_EQ(g.disabled, 1);
-    EXPECT_FLOAT_EQ(g.glow, 0.0f) << "off at once";
+    EXPECT_EQ(glow(name).disabled, 1);
+    EXPECT_FLOAT_EQ(glow(name).weight, 0.0f) << "off at once";
     Runner::frames(5);
-    EXPECT_EQ(g.glowState, 0) << "disabled: it does not come back by itself";
+    EXPECT_EQ(stage(name), GlowStage::kHidden) << "disabled: it does not come back by itself";
     EXPECT_FALSE(setShown(std::string(r.name) + "_bb"));
     EXPECT_FLOAT_EQ(Runner::unitGrey(r.mat), 0.0f);
     Runner::notify(r.name, 101);
-    ASSERT_TRUE(Runner::framesUntil([&] { return g.glowState == 1; }, 5));
-    const int ms = tb::msUntil([&] { return g.glowState == 2; }, 100);
+    ASSERT_TRUE(Runner::framesUntil([&] { return stage(name) == GlowStage::kFadingIn; }, 5));
+    const int ms = tb::msUntil([&] { return stage(name) == GlowStage::kShown; }, 100);
     EXPECT_NEAR(ms, r.ms, 30) << r.name;
     EXPECT_TRUE(setShown(std::string(r.name) + "_bb"));
     EXPECT_FLOAT_EQ(Runner::unitGrey(r.mat), 1.0f) << "no flash, full weight";
@@ -207,72 +210,76 @@ TEST_F(EffectScripts, GlowScreenWeightFallsOffAtTheEdges) {
   struct Row {
     float x, y, w;
   };
-  for (const Row& r : {Row{0.98f, 0.98f, 0.016f}, Row{0.5f, 0.5f, 1.0f}, Row{0.5f, 0.02f, 0.4f}, Row{0.02f, 0.5f, 0.4f},
-                       Row{1.1f, 0.5f, 0.0f}, Row{0.9f, 0.9f, 0.4f}, Row{0.97f, 0.5f, 0.6f}})
-    EXPECT_NEAR(Glow::screenWeight(r.x, r.y), r.w, 1e-4) << r.x << "," << r.y;
-
-  // The glow moved into the lower right corner of the view is drawn at that weight.
-  Glow& g = glow("fx_glow_corner");
-  ASSERT_EQ(g.glowState, 2);
-  const Ogre::Vector3 p = g_app.camera->getCameraToViewportRay(0.98f, 0.98f).getPoint(300);
-  Runner::object("fx_glow_corner")->node->setPosition(p);
-  Runner::frames(3);
-  float x = 0, y = 0;
-  ASSERT_TRUE(ObjectServices::getObjScreenPos(Runner::handle("fx_glow_corner"), x, y));
-  EXPECT_NEAR(x, 0.98f, 1e-3);
-  EXPECT_NEAR(y, 0.98f, 1e-3);
-  EXPECT_NEAR(Runner::unitGrey("fx/glow_corner"), 0.016f, 1e-3);
+  // The glow moved onto each point of the view is drawn at that point's weight; the lower
+  // right corner last.
+  const std::string name = "fx_glow_corner";
+  ASSERT_EQ(stage(name), GlowStage::kShown);
+  for (const Row& r : {Row{0.5f, 0.5f, 1.0f}, Row{0.5f, 0.02f, 0.4f}, Row{0.02f, 0.5f, 0.4f}, Row{1.1f, 0.5f, 0.0f},
+                       Row{0.9f, 0.9f, 0.4f}, Row{0.97f, 0.5f, 0.6f}, Row{0.98f, 0.98f, 0.016f}}) {
+    SCOPED_TRACE(std::to_string(r.x) + "," + std::to_string(r.y));
+    EXPECT_NEAR(readout::glowScreenWeight(r.x, r.y), r.w, 1e-4);
+    const Ogre::Vector3 p = g_app.camera->getCameraToViewportRay(r.x, r.y).getPoint(300);
+    Runner::object(name)->node->setPosition(p);
+    Runner::frames(3);
+    if (r.x <= 1.0f) {
+      float x = 0, y = 0;
+      ASSERT_TRUE(ObjectServices::getObjScreenPos(Runner::handle(name), x, y));
+      EXPECT_NEAR(x, r.x, 1e-3);
+      EXPECT_NEAR(y, r.y, 1e-3);
+    }
+    EXPECT_NEAR(Runner::unitGrey("fx/glow_corner"), r.w, 1e-3);
+  }
 }
 
 TEST_F(EffectScripts, GlowFadesOutWhenFarAndBackOnlyWhileTheCameraRests) {
-  EXPECT_EQ(glow("fx_glow_far").glowState, 0) << "too far from the start";
+  EXPECT_EQ(stage("fx_glow_far"), GlowStage::kHidden) << "too far from the start";
   EXPECT_FLOAT_EQ(Runner::unitGrey("fx/glow_far"), 0.0f);
 
-  Glow& g = glow("fx_glow_default");
-  ASSERT_EQ(g.glowState, 2);
+  const std::string name = "fx_glow_default";
+  ASSERT_EQ(stage(name), GlowStage::kShown);
   Ogre::SceneNode* node = Runner::object("fx_glow_default")->node;
   const Ogre::Vector3 home = node->getPosition();
   node->setPosition(home + Ogre::Vector3(0, 3000, 0));
-  const int ms = tb::msUntil([&] { return g.glowState == 0; }, 100);
+  const int ms = tb::msUntil([&] { return stage(name) == GlowStage::kHidden; }, 100);
   EXPECT_NEAR(ms, 1000, 40) << "hide speed 1";
   EXPECT_FALSE(setShown("fx_glow_default_bb"));
 
   OptionServices::setVarI("is_camera_moving", 1);
   node->setPosition(home);
   Runner::frames(10);
-  EXPECT_EQ(g.glowState, 0) << "nothing changes while the camera moves";
+  EXPECT_EQ(stage(name), GlowStage::kHidden) << "nothing changes while the camera moves";
   OptionServices::setVarI("is_camera_moving", 0);
   Runner::frames(2);
-  EXPECT_EQ(g.glowState, 1);
+  EXPECT_EQ(stage(name), GlowStage::kFadingIn);
   EXPECT_TRUE(setShown("fx_glow_default_bb"));
-  ASSERT_TRUE(Runner::framesUntil([&] { return g.glowState == 2; }, 100));
+  ASSERT_TRUE(Runner::framesUntil([&] { return stage(name) == GlowStage::kShown; }, 100));
 }
 
 TEST_F(EffectScripts, ParticleGlowEmitsOnlyWhileNear) {
-  Glow& g = glow("fx_glow_sparks");
-  EXPECT_EQ(g.glowState, 2);
+  const std::string name = "fx_glow_sparks";
+  EXPECT_EQ(stage(name), GlowStage::kShown);
   EXPECT_TRUE(emitting("fx_glow_sparks_ps"));
   Ogre::SceneNode* node = Runner::object("fx_glow_sparks")->node;
   const Ogre::Vector3 home = node->getPosition();
   node->setPosition(home + Ogre::Vector3(0, 3000, 0));
   Runner::frames(2);
   EXPECT_FALSE(emitting("fx_glow_sparks_ps"));
-  ASSERT_TRUE(Runner::framesUntil([&] { return g.glowState == 0; }, 100));
+  ASSERT_TRUE(Runner::framesUntil([&] { return stage(name) == GlowStage::kHidden; }, 100));
   node->setPosition(home);
   Runner::frames(2);
   EXPECT_TRUE(emitting("fx_glow_sparks_ps"));
-  EXPECT_EQ(g.glowState, 1);
+  EXPECT_EQ(stage(name), GlowStage::kFadingIn);
   EXPECT_FLOAT_EQ(Runner::unitGrey("fx/glow_sparks"), 1.0f) << "a particle glow leaves its material alone";
 }
 
 TEST_F(EffectScripts, HiddenGlowWaitsForItsNotifyAndFlickersBetweenItsBounds) {
-  Glow& g = glow("fx_glow_hidden");
+  const std::string name = "fx_glow_hidden";
   EXPECT_EQ(tb::occurrences(Runner::log(), "\n................0.500000 0.200000"), 1);
-  EXPECT_EQ(g.disabled, 1);
-  EXPECT_EQ(g.glowState, 0);
+  EXPECT_EQ(glow(name).disabled, 1);
+  EXPECT_EQ(stage(name), GlowStage::kHidden);
   EXPECT_FALSE(setShown("fx_glow_hidden_bb"));
   Runner::notify("fx_glow_hidden", 101);
-  ASSERT_TRUE(Runner::framesUntil([&] { return g.glowState == 2; }, 100));
+  ASSERT_TRUE(Runner::framesUntil([&] { return stage(name) == GlowStage::kShown; }, 100));
   EXPECT_TRUE(setShown("fx_glow_hidden_bb"));
   float low = 1, high = 0;
   for (int i = 0; i < 100; ++i) {
@@ -285,7 +292,7 @@ TEST_F(EffectScripts, HiddenGlowWaitsForItsNotifyAndFlickersBetweenItsBounds) {
   EXPECT_LE(high, 0.7f + 1e-4);
   EXPECT_GT(high - low, 0.02f) << "it flickers";
   Runner::notify("fx_glow_hidden", 0);
-  ASSERT_TRUE(Runner::framesUntil([&] { return g.glowState == 0; }, 100));
+  ASSERT_TRUE(Runner::framesUntil([&] { return stage(name) == GlowStage::kHidden; }, 100));
   EXPECT_FALSE(setShown("fx_glow_hidden_bb"));
 }
 
@@ -368,7 +375,7 @@ TEST_F(EffectScripts, MagicEffectPlaysItsStagesAndAnswers) {
 TEST_F(EffectScripts, ANewMagicRunDuringTheFallStartsOverAndAnswersOnce) {
   const int shows = heard("fx_req", 900), hides = heard("fx_req", 901);
   Runner::notify("00_super_effect", 111, "fx_req");
-  ASSERT_TRUE(Runner::framesUntil([] { return magic().fallTimer > 0; }, 600)) << "the fall never started";
+  ASSERT_TRUE(Runner::framesUntil([] { return readout::magicFallTimer() > 0; }, 600)) << "the fall never started";
   Runner::frames(10, kMagicFrame);
   Runner::notify("00_super_effect", 112, "fx_req");
   Runner::frame(kMagicFrame);

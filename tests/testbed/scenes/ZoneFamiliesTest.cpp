@@ -1,10 +1,11 @@
-// The zone families' row shapes that location 1's own members leave unused, on rows of the
+// The zone families' row shapes that location 1's own members leave unused, on the game's
 // zones of the other locations: passages that an item opens, take zones that turn to
 // another object, hide what they take and report through a relay, relays with conditions,
-// and depth switches on either axis, with several objects or several lines. Each class
-// below is a family base with its row; they stand on nodes of the fixture location with
-// the receivers replaced by stand-ins that record, in order, every notify they hear. The
-// left button's release goes to a zone as a real message through the queue.
+// and depth switches on the x axis, with several objects or several lines. The real scripts
+// stand on nodes of location 1's fixture with the receivers replaced by stand-ins that
+// record, in order, every notify they hear; each case is a zone, its variables and the item
+// in hand against what every receiver heard. The left button's release goes to a zone as a
+// real message through the queue.
 #include "GameRunner.h"
 #include "Loc1Start.h"
 #include "LocSuite.h"
@@ -13,11 +14,6 @@
 #include "objects/Hero.h"
 #include "objects/Message.h"
 #include "objects/MessageQueue.h"
-#include "sc-hdr/family/DepthSwitch.h"
-#include "sc-hdr/family/PassageZone.h"
-#include "sc-hdr/family/Relay.h"
-#include "sc-hdr/family/TakeZone.h"
-#include "scripts/ScriptRegistry.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 
@@ -33,81 +29,6 @@ namespace {
 
 using Runner = tb::GameRunner;
 
-// Passages that an item opens: the thorns and the chest of location 2 and the steps of
-// location 3 on their own rows, and the ladder of location 4.
-// clang-format off
-const PassageGate kLadderGate{"04_03_ladder", 162, "04_03_rectstairs", nullptr,
-                              0, 4025, 0, "04_showladder", "04_03_ladder_clicked", 0, nullptr, 151, 4006};
-const PassageRow kLadder{"04_03_az_to08.sc", "04_03_wp_01", 930, 885, 0, 0, 8, nullptr, 0, true, &kLadderGate};
-// clang-format on
-const PassageRow& kThorns = passageRow("02_01_az_to03.sc");
-const PassageRow& kChest = passageRow("02_09_az_to10.sc");
-const PassageRow& kSteps = passageRow("03_01_az_to03.sc");
-// A plain passage that refuses what the hero holds (location 2's way to room 06).
-const PassageRow& kToRoom6 = passageRow("02_05_az_to06.sc");
-
-// Take zones: the can of room 02_01 (through its relay) and the bottle of room 02_08 on
-// their own rows, and the toy of room 04_03.
-const TakeZoneRow& kCan = takeZoneRow("02_01_az_can.sc");
-const TakeZoneRow& kBottle = takeZoneRow("02_08_az_bottle_03.sc");
-const TakeZoneRow kToy{"04_03_az_toy.sc", true, "04_03_az_toy_05", true, -1, 0, false, {}, nullptr, nullptr};
-
-// Relays: the can's, which reports a take, and the ingredients', which passes 100 on only
-// at one point of the story.
-const RelayRow& kCanRelay = relayRow("02_01_can1.sc");
-const RelayRow& kIngredients = relayRow("02_showingredients.sc");
-
-// Depth switches: room 05_04's (beyond x = 90, three objects) and room 05_08's (two lines).
-const DepthSwitchRow kMiddle0504{
-    "05_04_middle.sc",
-    4,
-    1,
-    false,
-    {{'x', 90, true, true, {{"05_04_middle", 3, 80}, {"05_04_engine_a_01", 4, 81}, {"05_04_engine_n_01", 4, 81}}}}};
-const DepthSwitchRow kMiddle0508{
-    "05_08_middle.sc",
-    8,
-    1,
-    false,
-    {{'x', 55, false, true, {{"05_08_middle1", 80, 1}}}, {'x', 70, false, true, {{"05_08_middle2", 80, 1}}}}};
-
-#define TEST_FAMILY_SCRIPT(Name, Base, row)                                                  \
-  class Name : public Base {                                                                 \
-   public:                                                                                   \
-    KRO_SCRIPT_HANDLERS;                                                                     \
-    static constexpr const char* kTraceHeader = "tests/testbed/scenes/ZoneFamiliesTest.cpp"; \
-    Name() : Base(row) {}                                                                    \
-  };
-
-TEST_FAMILY_SCRIPT(Script_test_thorns, PassageZone, kThorns)
-TEST_FAMILY_SCRIPT(Script_test_chest, PassageZone, kChest)
-TEST_FAMILY_SCRIPT(Script_test_steps, PassageZone, kSteps)
-TEST_FAMILY_SCRIPT(Script_test_ladder, PassageZone, kLadder)
-TEST_FAMILY_SCRIPT(Script_test_to_room6, PassageZone, kToRoom6)
-TEST_FAMILY_SCRIPT(Script_test_can, TakeZone, kCan)
-TEST_FAMILY_SCRIPT(Script_test_bottle, TakeZone, kBottle)
-TEST_FAMILY_SCRIPT(Script_test_toy, TakeZone, kToy)
-TEST_FAMILY_SCRIPT(Script_test_can_relay, Relay, kCanRelay)
-TEST_FAMILY_SCRIPT(Script_test_ingredients, Relay, kIngredients)
-TEST_FAMILY_SCRIPT(Script_test_middle0504, DepthSwitch, kMiddle0504)
-TEST_FAMILY_SCRIPT(Script_test_middle0508, DepthSwitch, kMiddle0508)
-
-const ScriptRow kRows[] = {
-    {"test_thorns.sc", makeScript<Script_test_thorns>},
-    {"test_chest.sc", makeScript<Script_test_chest>},
-    {"test_steps.sc", makeScript<Script_test_steps>},
-    {"test_ladder.sc", makeScript<Script_test_ladder>},
-    {"test_to_room6.sc", makeScript<Script_test_to_room6>},
-    {"test_can.sc", makeScript<Script_test_can>},
-    {"test_bottle.sc", makeScript<Script_test_bottle>},
-    {"test_toy.sc", makeScript<Script_test_toy>},
-    {"test_can_relay.sc", makeScript<Script_test_can_relay>},
-    {"test_ingredients.sc", makeScript<Script_test_ingredients>},
-    {"test_middle0504.sc", makeScript<Script_test_middle0504>},
-    {"test_middle0508.sc", makeScript<Script_test_middle0508>},
-};
-[[maybe_unused]] const bool g_registered = (registerScripts(kRows), true);
-
 std::string node(const std::string& name, const std::string& script = "") { return tb::boxNode(name, script); }
 
 // Every receiver the families send to.
@@ -118,18 +39,18 @@ std::string nodes() {
   std::string s;
   for (const char* r : kReceivers) s += tb::standIn(r);
   for (const auto& [name, script] :
-       std::vector<std::pair<std::string, std::string>>{{"02_01_az_to03", "test_thorns.sc"},
-                                                        {"02_09_az_to10", "test_chest.sc"},
-                                                        {"03_01_az_to03", "test_steps.sc"},
-                                                        {"04_03_az_to08", "test_ladder.sc"},
-                                                        {"02_05_az_to06", "test_to_room6.sc"},
-                                                        {"02_01_az_can", "test_can.sc"},
-                                                        {"02_08_az_bottle_03", "test_bottle.sc"},
-                                                        {"04_03_az_toy", "test_toy.sc"},
-                                                        {"02_01_can1", "test_can_relay.sc"},
-                                                        {"02_showingredients", "test_ingredients.sc"},
-                                                        {"05_04_middle_switch", "test_middle0504.sc"},
-                                                        {"05_08_middle_switch", "test_middle0508.sc"}})
+       std::vector<std::pair<std::string, std::string>>{{"02_01_az_to03", "02_01_az_to03.sc"},
+                                                        {"02_09_az_to10", "02_09_az_to10.sc"},
+                                                        {"03_01_az_to03", "03_01_az_to03.sc"},
+                                                        {"04_03_az_to08", "04_03_az_to08.sc"},
+                                                        {"02_05_az_to06", "02_05_az_to06.sc"},
+                                                        {"02_01_az_can", "02_01_az_can.sc"},
+                                                        {"02_08_az_bottle_03", "02_08_az_bottle_03.sc"},
+                                                        {"04_03_az_toy", "04_03_az_toy.sc"},
+                                                        {"02_01_can1", "02_01_can1.sc"},
+                                                        {"02_showingredients", "02_showingredients.sc"},
+                                                        {"05_04_middle_switch", "05_04_middle.sc"},
+                                                        {"05_08_middle_switch", "05_08_middle.sc"}})
     s += node(name, script);
   for (const char* n :
        {"02_01_thorns", "02_09_chest", "03_01_step", "03_01_stepshadow", "04_03_rectstairs", "02_01_can",
@@ -319,8 +240,12 @@ TEST_F(ZoneFamilies, PassagesThatAnItemOpensAnswerShutAndOpenOnceForGood) {
       EXPECT_FALSE(shown(c.hiddenAfter)) << c.hiddenAfter;
     }
     const bool clickedShut = c.opened == 0 && c.openedAfter == 0;
-    if (std::string(c.zone) == "03_01_az_to03") EXPECT_EQ(Runner::var("03_01_az_to03_clicked"), clickedShut ? 1 : 0);
-    if (std::string(c.zone) == "04_03_az_to08") EXPECT_EQ(Runner::var("04_03_ladder_clicked"), clickedShut ? 1 : 0);
+    if (std::string(c.zone) == "03_01_az_to03") {
+      EXPECT_EQ(Runner::var("03_01_az_to03_clicked"), clickedShut ? 1 : 0);
+    }
+    if (std::string(c.zone) == "04_03_az_to08") {
+      EXPECT_EQ(Runner::var("04_03_ladder_clicked"), clickedShut ? 1 : 0);
+    }
   }
   OptionServices::setVarI("current_item", 0);
 }
@@ -397,15 +322,18 @@ TEST_F(ZoneFamilies, DepthSwitchesSetTheirGroupsOnlyOnACrossingAndOnlyInTheirRoo
   };
   const int s = start;
   const Step steps[] = {
-      // Beyond every line from the start: nothing is set.
-      {4, 100, s, s, s, s},
-      {8, 100, s, s, s, s},
-      // Room 05_04 at x = 90 is before its line; room 05_08 keeps its groups meanwhile.
-      {4, 90, 80, 81, s, s},
-      {4, 91, 3, 4, s, s},
-      {4, 95, 3, 4, s, s},
+      // Outside their rooms the switches set nothing.
+      {1, 100, s, s, s, s},
+      // The first look in its room sets the side the hero stands on: beyond every line;
+      // room 05_08 keeps its groups meanwhile.
+      {4, 100, 3, 4, s, s},
+      {8, 100, 3, 4, 80, 80},
+      // Room 05_04 at x = 90 is before its line.
+      {4, 90, 80, 81, 80, 80},
+      {4, 91, 3, 4, 80, 80},
+      {4, 95, 3, 4, 80, 80},
       // Room 05_08: each line by itself; exactly at a line is beyond it.
-      {8, 60, 3, 4, s, 1},
+      {8, 60, 3, 4, 80, 1},
       {8, 50, 3, 4, 1, 1},
       {8, 55, 3, 4, 80, 1},
       {8, 70, 3, 4, 80, 80},
