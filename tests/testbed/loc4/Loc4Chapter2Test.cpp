@@ -11,7 +11,7 @@
 // render system in a real X window.
 #include "ChapterReplays.h"
 #include "Loc1Replays.h"
-#include "sc-hdr/04_09_base.h"
+#include "sc-hdr/readout/Loc45.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +25,8 @@ using Runner = tb::GameRunner;
 // Each wire tile's quarter turns, tile 01 first; empty before the board is in the scene.
 std::vector<int> wiresDeal() {
   std::vector<int> deal;
-  if (!Runner::object("04_09_base")) return deal;
-  for (const auto& tile : tb::scriptOf<Script_04_09_base>("04_09_base").tiles) deal.push_back(tile.quarters);
+  if (const auto board = readout::wiresBoard())
+    for (const auto& tile : board->tiles) deal.push_back(tile.quarters);
   return deal;
 }
 bool dealt() {

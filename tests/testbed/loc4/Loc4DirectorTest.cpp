@@ -10,7 +10,8 @@
 #include "TestSupport.h"
 #include "ZoneCases.h"
 #include "objects/AnimatableObject.h"
-#include "sc-hdr/04_02_az_director.h"
+#include "sc-hdr/readout/Loc45.h"
+#include "services/EffectServices.h"
 
 #include <OgreParticleEmitter.h>
 #include <OgreParticleSystem.h>
@@ -48,7 +49,8 @@ class Loc4Director : public ::testing::Test {
 };
 kt::TempDir* Loc4Director::s_dir = nullptr;
 
-Script_04_02_az_director& director() { return tb::scriptOf<Script_04_02_az_director>(kZone); }
+readout::DirectorScene director() { return readout::directorScene(kZone).value(); }
+using Step = readout::DirectorStep;
 
 bool smokeEmitting() {
   Ogre::ParticleSystem* ps = g_app.sceneMgr->getParticleSystem("04_28_dad_smoke_black");
@@ -153,10 +155,10 @@ TEST_F(Loc4Director, TheScenePlaysItsStepsOnTime) {
   send(161);
   EXPECT_EQ(Runner::unitTexture("04_28_dad", 0), "04_28_dad_add");
   EXPECT_NEAR(Runner::unitGrey("04_28_dad"), 0, 1e-4);
-  EXPECT_EQ(director().sceneState, Script_04_02_az_director::kWalkIn);
+  EXPECT_EQ(director().step, Step::kWalkIn);
   // The double walks in from the scene's start and reports his arrival himself.
   ASSERT_GE(tb::msUntil([] { return tb::heard("02_dialogs", 4027, kZone) > 0; }, 200), 0);
-  EXPECT_EQ(director().sceneState, Script_04_02_az_director::kDialog);
+  EXPECT_EQ(director().step, Step::kDialog);
   EXPECT_NEAR(Runner::object("01_guy1")->node->getPosition().y, -165.1f, 5);
   EXPECT_TRUE(heardFrom(mark, "00_game_interface", kZone).empty());
 
@@ -165,9 +167,8 @@ TEST_F(Loc4Director, TheScenePlaysItsStepsOnTime) {
   Runner::notify(kZone, 4027, "02_dialogs");
   // From the frame that handled the dialog's end; the report is heard a frame after it is sent.
   const std::vector<int> at =
-      timesOf({[] { return director().sceneState == Script_04_02_az_director::kFrights; },
-               [] { return playing("06_rival") == "fear"; }, [] { return playing("01_guy1") == "fear"; },
-               [] { return playing("09_director") == "fear"; },
+      timesOf({[] { return director().step == Step::kFrights; }, [] { return playing("06_rival") == "fear"; },
+               [] { return playing("01_guy1") == "fear"; }, [] { return playing("09_director") == "fear"; },
                [&] { return !heardFrom(mark, "00_game_interface", kZone).empty(); }},
               170);
   const int frame = static_cast<int>(tb::kFrameSeconds * 1000);
@@ -177,12 +178,12 @@ TEST_F(Loc4Director, TheScenePlaysItsStepsOnTime) {
   for (int i = 0; i < 4; ++i) EXPECT_NEAR(at[i + 1] - at[0], want[i], slack[i]) << "step " << i;
   EXPECT_EQ(heardFrom(mark, "00_game_interface", kZone), std::vector<int>{161});
   EXPECT_EQ(heardFrom(mark, "00_movies", kZone), std::vector<int>{4001});
-  EXPECT_EQ(director().sceneState, Script_04_02_az_director::kReport);
+  EXPECT_EQ(director().step, Step::kReport);
 
   // The smoke at once; the picture fades in from black from 4 s on, over 1 / 0.3 s.
   mark = Runner::log().size();
   Runner::notify(kZone, 163);
-  ASSERT_GE(tb::msUntil([] { return director().sceneState == Script_04_02_az_director::kFade; }, 5), 0);
+  ASSERT_GE(tb::msUntil([] { return director().step == Step::kFade; }, 5), 0);
   EXPECT_TRUE(smokeEmitting());
   Runner::frames(195);
   EXPECT_NEAR(Runner::unitGrey("04_28_dad"), 0, 1e-4) << "the fade began early";
@@ -200,7 +201,7 @@ TEST_F(Loc4Director, TheScenePlaysItsStepsOnTime) {
   EXPECT_TRUE(rising);
   EXPECT_EQ(Runner::unitGrey("04_28_dad"), 1.0f);
   EXPECT_EQ(heardFrom(mark, "00_game_interface", kZone), std::vector<int>{163});
-  EXPECT_EQ(director().sceneState, Script_04_02_az_director::kDone);
+  EXPECT_EQ(director().step, Step::kDone);
   EXPECT_EQ(director().fadeTimer, 0);
   expectAt("03_mom", -63.221f, -19.833f, 0, -30.764f);
   expectAt("09_director", -285.863f, -95.292f, 0, -9.664f);
@@ -222,7 +223,12 @@ TEST_F(Loc4Director, TheScenePlaysItsStepsOnTime) {
 }
 
 TEST_F(Loc4Director, SmokeBeforeTheReportStillFadesThePictureIn) {
-  director().sceneState = Script_04_02_az_director::kIdle;
+  // The scene started anew and at its dialog, well before the report: the picture black.
+  const int dialogs = tb::heard("02_dialogs", 4027, kZone);
+  send(161);
+  ASSERT_GE(tb::msUntil([&] { return tb::heard("02_dialogs", 4027, kZone) > dialogs; }, 200), 0);
+  ASSERT_EQ(director().step, Step::kDialog);
+  ASSERT_NEAR(Runner::unitGrey("04_28_dad"), 0, 1e-4);
   EffectServices::setParticleEmitting("04_28_dad_smoke_black", 0);
   const size_t mark = Runner::log().size();
   send(163);

@@ -6,11 +6,12 @@
 // test answers for the dialog player and the camera manager.
 #include "GameRunner.h"
 #include "LocStart.h"
+#include "SceneAgain.h"
 #include "ScenePersons.h"
 #include "TestSupport.h"
 #include "ZoneCases.h"
 #include "objects/AnimatableObject.h"
-#include "sc-hdr/04_25_base.h"
+#include "sc-hdr/readout/Loc45.h"
 
 #include <OgreBone.h>
 #include <OgreEntity.h>
@@ -30,7 +31,7 @@ using tb::scene::points;
 const char* const kStandIns[] = {"00_game_interface", "00_movies", "01_cam_move", "02_dialogs", "interface"};
 const char* const kBase = "04_25_base";
 
-Script_04_25_base& finale() { return tb::scriptOf<Script_04_25_base>(kBase); }
+readout::Finale finale() { return readout::finale(kBase).value(); }
 
 class Loc4Finale : public ::testing::Test {
  protected:
@@ -44,22 +45,17 @@ class Loc4Finale : public ::testing::Test {
     ASSERT_TRUE(tb::loaderFadeOver());
     Runner::frames(3);
   }
-  // Each test plays the finale from its start: the script as its creation leaves it, the
-  // persons shown.
+  // Each test plays the finale from its start: the location visited afresh after the first
+  // test (the script as its creation leaves it), the persons shown.
   void SetUp() override {
-    Script_04_25_base& f = finale();
-    f.exitRequested = 0;
-    f.stage = 0;
-    f.stageT = 0;
-    f.creditsState = 0;
-    f.shadowLevel = 0;
-    f.creditsScrolling = 0;
-    f.creditsScroll = 0;
-    f.creditsLeft = -1;
-    f.dadState = 0;
-    f.finalState = 0;
-    f.exitStarted = false;
-    f.ON_CREATE();
+    static bool played = false;
+    if (played) {
+      ASSERT_TRUE(tb::startSceneAgain(kBase, [] { return readout::finale(kBase).has_value(); }));
+      Runner::frames(3);
+    }
+    played = true;
+    ASSERT_EQ(finale().stage, 0);
+    ASSERT_EQ(finale().finalState, 0);
     for (const char* n : {"02_bride", "06_rival", "04_dad"}) ObjectServices::setVisible(Runner::handle(n), 1);
     OptionServices::setVarI("cur_room", 25);
     OptionServices::setVarI("game_progress", 86);

@@ -7,7 +7,7 @@
 #include "GameRunner.h"
 #include "TestSupport.h"
 #include "ZoneCases.h"
-#include "sc-hdr/04_08_az_lamps.h"
+#include "sc-hdr/readout/ReadOut.h"
 #include "sc-hdr/tables/Lights.h"
 #include "services/MaterialServices.h"
 
@@ -112,10 +112,10 @@ TEST_F(Loc4LightsGap, TheLampsNameTheirMissingMaterialsOnceAndTheStoryGoesOn) {
   OptionServices::setVarI("current_item", 161);
   const size_t mark = Runner::log().size();
   release("04_08_az_lamps");
-  auto& lamps = tb::scriptOf<Script_04_08_az_lamps>("04_08_az_lamps");
-  const int timer = lamps.fadeIn.timer.id;
+  const int timer = readout::zoneFadeInTimer("04_08_az_lamps");
   EXPECT_NE(Runner::object("04_08_az_lamps")->timers.findId(timer), -1) << "the fade's timer";
-  const int ms = tb::msUntil([&] { return !lamps.fadeIn.fading(); }, 200);
+  ASSERT_TRUE(readout::zoneFadeInRunning("04_08_az_lamps"));
+  const int ms = tb::msUntil([] { return !readout::zoneFadeInRunning("04_08_az_lamps"); }, 200);
   EXPECT_NEAR(ms, 1000, 2 * 1000 * tb::kFrameSeconds + 1) << "the fade's second";
   Runner::frames(2);
   EXPECT_EQ(Runner::object("04_08_az_lamps")->timers.findId(timer), -1) << "the fade's timer was not killed";

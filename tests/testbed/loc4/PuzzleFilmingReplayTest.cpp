@@ -13,7 +13,7 @@
 #include "input/InputManager.h"
 #include "objects/FrameState.h"
 #include "platform/Audio.h"
-#include "sc-hdr/04_10_base.h"
+#include "sc-hdr/readout/Loc45.h"
 #include "services/OptionServices.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,6 @@
 namespace {
 
 using Runner = tb::GameRunner;
-using Base = Script_04_10_base;
 
 TEST(FilmingReplay, ThePointerAtTheEdgesFilmsEveryLineAndTheStoryMovesOn) {
   if (const char* ms = std::getenv("KRO_REPLAY_FRAME_MS")) Runner::setFrameSeconds(std::strtof(ms, nullptr) / 1000);
@@ -37,15 +36,15 @@ TEST(FilmingReplay, ThePointerAtTheEdgesFilmsEveryLineAndTheStoryMovesOn) {
   audio::useLoopbackDevice(true);
   Runner::startPlaying("loc1", "04_filming.game.env", dir.path(), vars);
   ASSERT_NE(g_app.input->player, nullptr);
-  const Base& base = tb::scriptOf<Base>("04_10_base");
   float least = 0, most = -1000;
   int pushesAt = -1, failures = 0;
   ASSERT_TRUE(Runner::framesUntil(
       [&] {
+        const readout::Filming base = readout::filming().value();
         if (base.filming && base.startDelay < 0 && pushesAt < 0) pushesAt = g_frame.gameClock;
         if (base.filming) {
-          least = std::min(least, base.cam.x);
-          most = std::max(most, base.cam.x);
+          least = std::min(least, base.camX);
+          most = std::max(most, base.camX);
         }
         failures += base.failed;
         return base.ended;

@@ -9,10 +9,11 @@
 #include "GameRunner.h"
 #include "LocStart.h"
 #include "PuzzleSupport.h"
+#include "SceneAgain.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
-#include "sc-hdr/04_10_base.h"
+#include "sc-hdr/readout/Loc45.h"
 #include "services/OptionServices.h"
 
 #include <OgreCamera.h>
@@ -27,7 +28,7 @@ namespace {
 
 using tb::heard;
 using Runner = tb::GameRunner;
-using Base = Script_04_10_base;
+const readout::FilmingTrack kTrack = readout::filmingTrack();
 
 class Filming : public ::testing::Test {
  protected:
@@ -42,7 +43,7 @@ class Filming : public ::testing::Test {
   }
   void SetUp() override { OptionServices::setVarI("cur_room", 10); }
 
-  static Base& base() { return tb::scriptOf<Base>("04_10_base"); }
+  static readout::Filming base() { return readout::filming().value(); }
   // A number to the base, and a frame for what it sends to reach the recorders.
   static void send(int value) {
     Runner::notify("04_10_base", value);
@@ -86,8 +87,8 @@ TEST_F(Filming, TheSceneOpensOnTheRigAndTheTipThenTheIntroductionAndTheFirstLine
   EXPECT_EQ(Runner::object("06_rival")->entity->getAttachedObjects().size(), 1u);
   Runner::frame();
   const Ogre::Vector3 at = g_app.camera->getDerivedPosition();
-  EXPECT_NEAR(at.x, Base::kStartX, 0.01f);
-  EXPECT_NEAR(at.z, Base::kStartZ, 0.01f);
+  EXPECT_NEAR(at.x, kTrack.startX, 0.01f);
+  EXPECT_NEAR(at.z, kTrack.startZ, 0.01f);
   EXPECT_EQ(base().filming, 0);
   send(16011);
   EXPECT_EQ(told(4022), 1);
@@ -111,16 +112,16 @@ TEST_F(Filming, WithThePointerStillTheCameraDriftsToTheRightEndAndTheLineEndPlay
   startFilming();
   // The camera stands still for the first second.
   Runner::frames(25);
-  EXPECT_EQ(base().cam.x, Base::kStartX);
+  EXPECT_EQ(base().camX, kTrack.startX);
   afterTheDelay();
   const int ms = tb::msUntil([] { return base().failed == 1; }, 400);
   ASSERT_GT(ms, 0);
   EXPECT_NEAR(ms, 5670, 120);
-  EXPECT_EQ(base().cam.x, Base::kRightEnd);
-  EXPECT_NEAR(base().cam.z, 135.461f, 0.01f);
+  EXPECT_EQ(base().camX, kTrack.rightEnd);
+  EXPECT_NEAR(base().camZ, 135.461f, 0.01f);
   // Frozen while failed.
   Runner::frames(10);
-  EXPECT_EQ(base().cam.x, Base::kRightEnd);
+  EXPECT_EQ(base().camX, kTrack.rightEnd);
   // The light blinks half a second on and half a second off until the line ends.
   const int before = told(4023);
   const int next = told(4014);
@@ -131,7 +132,7 @@ TEST_F(Filming, WithThePointerStillTheCameraDriftsToTheRightEndAndTheLineEndPlay
   EXPECT_FALSE(recShown());
   send(4023);
   EXPECT_EQ(base().failed, 0);
-  EXPECT_EQ(base().cam.x, Base::kStartX);
+  EXPECT_EQ(base().camX, kTrack.startX);
 }
 
 TEST_F(Filming, HeldAtTheLeftEdgeTheDriftToTheRightTurnsBack) {
@@ -139,14 +140,14 @@ TEST_F(Filming, HeldAtTheLeftEdgeTheDriftToTheRightTurnsBack) {
   startFilming();
   afterTheDelay();
   Runner::frames(100);  // two seconds of drift to the right
-  const float right = base().cam.x;
-  ASSERT_GT(right, Base::kStartX);
+  const float right = base().camX;
+  ASSERT_GT(right, kTrack.startX);
   pointAt(40, 384);
   float most = right;
   ASSERT_TRUE(Runner::framesUntil(
       [&] {
-        most = std::max(most, base().cam.x);
-        return base().cam.x < right - 5;
+        most = std::max(most, base().camX);
+        return base().camX < right - 5;
       },
       200));
   EXPECT_LT(base().speed, 0.0f);
@@ -169,13 +170,13 @@ TEST_F(Filming, OnlyThePointerBetweenTheTopAndBottomBandsAtAnEdgePushes) {
       {40, 384, 1}, {96, 384, 1}, {104, 384, 0}, {920, 384, 0}, {930, 384, 2},  {1000, 384, 2}, {40, 96, 0},
       {40, 104, 1}, {40, 664, 1}, {40, 672, 0},  {1000, 40, 0}, {1000, 720, 0}, {1000, 104, 2}, {512, 40, 0},
   };
-  pointAt(512, 384);
-  startFilming();
-  afterTheDelay();
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
-    base().cam.x = Base::kStartX;
-    base().speed = 0;
+    // Each case on a take begun afresh, the camera standing at its start.
+    startFilming();
+    afterTheDelay();
+    ASSERT_EQ(base().camX, kTrack.startX);
+    ASSERT_EQ(base().speed, 0.0f);
     pointAt(c.x, c.y);
     Runner::frames(2);
     EXPECT_EQ(base().arrowZone, c.zone);
@@ -225,11 +226,12 @@ TEST_F(Filming, TheSkipQuestionHoldsTheLastNumberAndAnAcceptedSkipEndsTheLine) {
   EXPECT_EQ(told(4022), n22);
   EXPECT_EQ(told(51), 1);
   EXPECT_EQ(Runner::var("04_10_base_run"), 0);
-  // The same base, made new for the next case, as a fresh visit of the location would.
   ASSERT_TRUE(Runner::framesUntil([] { return base().ending == 0; }, 80));
-  base().ended = false;
-  base().endingCountdown = 1.0f;
-  OptionServices::setVarI("game_progress", 50);
+  // The next case on a new base: the location visited afresh, at the step of the start.
+  ASSERT_TRUE(tb::startSceneAgain("04_10_base", [] { return readout::filming().has_value(); }));
+  tb::enterPuzzleRoom("04_10_Camera01_cam");
+  ASSERT_EQ(Runner::var("game_progress"), 50);
+  ASSERT_FALSE(base().ended);
 }
 
 TEST_F(Filming, TheLastLineWinsEvenAfterAFailureAndTheViewGoesBackToTheCameraManager) {
@@ -240,10 +242,9 @@ TEST_F(Filming, TheLastLineWinsEvenAfterAFailureAndTheViewGoesBackToTheCameraMan
   send(4022);
   ASSERT_EQ(g_app.followedObject.get(), Runner::object("00_cam_move2"));
   afterTheDelay();
-  base().cam.x = Base::kRightEnd - 0.5f;
-  base().speed = 10;
-  Runner::frame();
-  ASSERT_EQ(base().failed, 1);
+  // With the pointer still the camera drifts on to the right end: the take has failed.
+  ASSERT_TRUE(Runner::framesUntil([] { return base().failed == 1; }, 400));
+  ASSERT_EQ(base().camX, kTrack.rightEnd);
   const int games = heard("00_game_interface", 151, "04_10_base");
   send(4021);
   EXPECT_TRUE(base().ended);

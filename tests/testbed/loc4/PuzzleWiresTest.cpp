@@ -7,9 +7,10 @@
 #include "GameRunner.h"
 #include "LocStart.h"
 #include "PuzzleSupport.h"
+#include "SceneAgain.h"
 #include "TestSupport.h"
 #include "objects/GameObject.h"
-#include "sc-hdr/04_09_base.h"
+#include "sc-hdr/readout/Loc45.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 
@@ -25,7 +26,6 @@ namespace {
 
 using tb::heard;
 using Runner = tb::GameRunner;
-using Board = Script_04_09_base;
 
 std::string tileName(int n) {
   char b[32];
@@ -48,7 +48,8 @@ class Wires : public ::testing::Test {
     ASSERT_TRUE(Runner::framesUntil([] { return board().turning == -1; }, 50));
   }
 
-  static Board& board() { return tb::scriptOf<Board>("04_09_base"); }
+  static readout::WiresBoard board() { return readout::wiresBoard().value(); }
+  static int tiles() { return static_cast<int>(board().tiles.size()); }
   static Ogre::Quaternion turnOf(int n) { return Runner::object(tileName(n))->node->getOrientation(); }
   // The tile's turn about the vertical axis, 0 to 360.
   static float yaw(int n) { return std::fmod(turnOf(n).getYaw().valueDegrees() + 720.0f, 360.0f); }
@@ -71,7 +72,7 @@ TEST_F(Wires, ANewGameTurnsEveryTileToItsDealtQuarter) {
   EXPECT_EQ(tb::occurrences(Runner::problems(), "04_09_"), 0) << Runner::problems();
   newGame();
   int turned = 0;
-  for (int n = 0; n < Board::kTiles; ++n) {
+  for (int n = 0; n < tiles(); ++n) {
     SCOPED_TRACE(tileName(n));
     const int q = board().tiles[n].quarters;
     ASSERT_GE(q, 0);
@@ -109,8 +110,8 @@ TEST_F(Wires, AClickDuringATurnIsIgnoredAndPlaysNoSound) {
 TEST_F(Wires, ATileSwingsPastTheNextQuarterAndFromThreeBackToNoneWithoutAJump) {
   newGame();
   int n = 0;
-  while (board().tiles[n].quarters != 3) ++n;
-  ASSERT_LT(n, Board::kTiles);
+  while (n < tiles() && board().tiles[n].quarters != 3) ++n;
+  ASSERT_LT(n, tiles());
   click(n);
   ASSERT_EQ(board().turning, n);
   // Sampled every frame, the tile's turn moves smoothly: from 270 degrees on past 360 (some
@@ -166,16 +167,18 @@ void expectEndMessagesInOrder(size_t from) {
 
 TEST_F(Wires, ASkipEndsThePuzzleWhateverTheTilesShow) {
   newGame();
-  ASSERT_FALSE(board().CheckForComplete());
+  ASSERT_FALSE(board().solved);
   const size_t from = Runner::log().size();
   Runner::notify("04_09_base", 301);
   Runner::frames(2);
   EXPECT_TRUE(board().ended);
   EXPECT_EQ(Runner::var("game_progress"), 48);
   expectEndMessagesInOrder(from);
-  // The same base, made new for the next case, as a fresh visit of the location would.
-  board().ended = false;
-  OptionServices::setVarI("game_progress", 47);
+  // The next case on a new base: the location visited afresh, at the step of the start.
+  ASSERT_TRUE(tb::startSceneAgain("04_09_base", [] { return readout::wiresBoard().has_value(); }));
+  tb::enterPuzzleRoom("04_09_Camera01_cam");
+  ASSERT_EQ(Runner::var("game_progress"), 47);
+  ASSERT_FALSE(board().ended);
 }
 
 TEST_F(Wires, TheDealtBoardSolvedByItsClicksEndsOnceAndTurnsNoMore) {
@@ -184,7 +187,7 @@ TEST_F(Wires, TheDealtBoardSolvedByItsClicksEndsOnceAndTurnsNoMore) {
   for (const auto& t : board().tiles) needed += (4 - t.quarters) % 4;
   const size_t from = Runner::log().size();
   const int before = sounds();
-  for (int n = 0; n < Board::kTiles; ++n) {
+  for (int n = 0; n < tiles(); ++n) {
     SCOPED_TRACE(tileName(n));
     while (board().tiles[n].quarters != 0) {
       EXPECT_FALSE(board().ended);

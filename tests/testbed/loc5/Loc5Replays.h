@@ -2,15 +2,14 @@
 // the story, and the dialogs of a log in their order.
 #pragma once
 
+#include "../loc2/Loc2Replays.h"
 #include "GameRunner.h"
 #include "Loc1Menu.h"
 #include "LocStart.h"
-#include "../loc2/Loc2Replays.h"
-#include "sc-hdr/05_12_base.h"
-#include "sc-hdr/05_13_base.h"
-#include "sc-hdr/05_14_base.h"
-#include "services/ObjectServices.h"
 #include "TestSupport.h"
+#include "sc-hdr/readout/Loc45.h"
+#include "sc-hdr/tables/Pills.h"
+#include "services/ObjectServices.h"
 
 #include <gtest/gtest.h>
 
@@ -60,17 +59,16 @@ inline const std::vector<int> kDialogs = {5001, 5002, 5006, 5026, 5003, 5004, 50
 
 // The signs board's strips as the location's creation dealt them: first sign, size and the
 // first sign's tray place, a strip after another.
-inline std::vector<int> signsDeal() {
-  const auto& board = tb::scriptOf<Script_05_14_base>("05_14_base");
+inline std::vector<int> signsDeal(const readout::SignsBoard& board) {
   std::vector<int> deal;
-  for (int g = 0; g < board.stripCount; ++g) {
-    const auto& s = board.strips[g];
+  for (const readout::SignStrip& s : board.strips) {
     for (float v :
          {static_cast<float>(s.first), static_cast<float>(s.size), board.signPos[s.first].x, board.signPos[s.first].z})
       deal.push_back(static_cast<int>(v));
   }
   return deal;
 }
+inline std::vector<int> signsDeal() { return signsDeal(readout::signsBoard().value()); }
 
 // The boards' deals as the game meets them, each checked against the replay's deals as soon
 // as it is dealt: the memory board's large cards, one a round; the pills board's places and
@@ -79,7 +77,8 @@ inline std::vector<int> signsDeal() {
 struct DealWatch {
   std::map<std::string, std::vector<int>> expected;
   std::vector<int> cards, pillPlaces, kinds;
-  int lastPicture = -1, lastCup = -1;
+  int lastPicture = -1;
+  readout::CupState lastCup = readout::CupState::kOther;
   bool signsChecked = false;
   bool discover = std::getenv("KRO_LOC5_DISCOVER") != nullptr;
   std::string problem;
@@ -97,50 +96,52 @@ struct DealWatch {
 
   void tick() {
     if (!problem.empty()) return;
-    const auto* signs = dynamic_cast<const Script_05_14_base*>(tb::scriptOfObject("05_14_base"));
-    if (!signsChecked && signs && signs->stripCount > 0) {
-      signsChecked = true;
-      problem = loc2::dealProblem("05_14_base", want("05_14_base"), signsDeal());
-      if (!problem.empty()) return;
+    if (!signsChecked) {
+      const auto signs = readout::signsBoard();
+      if (signs && !signs->strips.empty()) {
+        signsChecked = true;
+        problem = loc2::dealProblem("05_14_base", want("05_14_base"), signsDeal(*signs));
+        if (!problem.empty()) return;
+      }
     }
     if (tb::GameRunner::var("cur_room") == 12) {
-      const auto& m = tb::scriptOf<Script_05_12_base>("05_12_base");
+      const readout::MemoryBoard m = readout::memoryBoard().value();
       if (m.bigPicture >= 0 && m.bigPicture != lastPicture) {
         lastPicture = m.bigPicture;
         cards.push_back(m.bigPicture);
-        if (discover && cards.size() == 1 && want("05_12_base").empty()) discoverMemory(m.bigPicture);
+        if (discover && cards.size() == 1 && want("05_12_base").empty()) discoverMemory(m.bigPicture, m.cards);
         check("05_12_base", cards);
       }
     }
     if (tb::GameRunner::var("cur_room") == 13) {
-      const auto& b = tb::scriptOf<Script_05_13_base>("05_13_base");
-      if (b.cupState == Script_05_13_base::kCupRising && lastCup != Script_05_13_base::kCupRising) {
+      const readout::PillsTable b = readout::pillsTable().value();
+      if (b.cup == readout::CupState::kRising && lastCup != readout::CupState::kRising) {
         if (pillPlaces.empty()) {
-          pillPlaces.assign(b.places, b.places + kPillCount);
+          pillPlaces = b.places;
           check("05_13_base", pillPlaces);
           if (discover && want("05_13_kinds").empty()) discoverPills(b);
         }
         kinds.push_back(b.askedKind);
         check("05_13_kinds", kinds);
       }
-      lastCup = b.cupState;
+      lastCup = b.cup;
     }
   }
 
   // The large cards that the play stream will deal from here, drawn as the board draws them
   // (the game is spoiled by the draws: a run that only tells the deal).
-  void discoverMemory(int first) {
+  void discoverMemory(int first, int cardCount) {
     std::string s = "05_12_base " + std::to_string(first);
     for (int k = first, round = 1; round < 12; ++round) {
       const int before = k;
-      while (k == before) k = ObjectServices::randomValue() % Script_05_12_base::kCards;
+      while (k == before) k = ObjectServices::randomValue() % cardCount;
       s += " " + std::to_string(k);
     }
     problem = "discovered: " + s;
   }
   // The kinds the cups will ask when each is answered by the first pill of that kind still on
   // the table, and the pills clicked.
-  void discoverPills(const Script_05_13_base& b) {
+  void discoverPills(const readout::PillsTable& b) {
     std::vector<bool> taken(kPillCount, false);
     std::string kindsText = "05_13_kinds", clicks = "pills";
     int asked = b.askedKind;

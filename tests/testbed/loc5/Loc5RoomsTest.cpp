@@ -9,7 +9,7 @@
 #include "TestSupport.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
-#include "sc-hdr/05_01_cp1.h"
+#include "sc-hdr/readout/Loc45.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 
@@ -64,21 +64,22 @@ TEST_F(Loc5Rooms, TrafficLightsRunTheirPatternsAndFreezeOutsideTheirRoom) {
   // Lamp bits of the 30 steps of 250 ms each.
   const int pattern[30] = {31, 30, 31, 30, 31, 30, 28, 24, 16, 0, 31, 0, 31, 0, 31,
                            0,  31, 0,  31, 0,  0,  0,  0,  0,  0, 0,  0, 0,  0, 0};
-  auto& light = tb::scriptOf<Script_05_01_cp1>("05_01_cp1");
-  auto& inverse = tb::scriptOf<Script_05_01_cp1>("05_01_cp2");
+  const auto step = [] { return readout::trafficLight("05_01_cp1").value().step; };
+  const readout::TrafficLight inverse = readout::trafficLight("05_01_cp2").value();
+  ASSERT_EQ(inverse.lamps.size(), 5u);
   // The light without a third lamp parameter has no third lamp, not the second's again.
   EXPECT_EQ(inverse.lamps[2], 0);
   EXPECT_NE(inverse.lamps[3], 0);
   OptionServices::setVarI("cur_room", 1);
   ObjectServices::setVisible(Runner::handle("05_01_lampb3"), 1);
   auto nextStep = [&] {
-    const int from = light.step;
-    ASSERT_GE(tb::msUntil([&] { return light.step != from; }, 30), 0);
+    const int from = step();
+    ASSERT_GE(tb::msUntil([&] { return step() != from; }, 30), 0);
   };
   int signalOn = 0, darkSteps = 0;
   for (int n = 0; n < 30; ++n) {
     nextStep();
-    const int s = light.step;
+    const int s = step();
     for (int i = 0; i < 5; ++i) {
       const bool bit = (pattern[s] >> i) & 1;
       EXPECT_EQ(shown("05_01_lamp" + std::to_string(i + 1)), bit) << "step " << s << " lamp " << i + 1;
@@ -94,16 +95,16 @@ TEST_F(Loc5Rooms, TrafficLightsRunTheirPatternsAndFreezeOutsideTheirRoom) {
   EXPECT_EQ(signalOn, 15) << "the signal is lit 0.75 s of every 1.5 s";
   // Elsewhere the lamps keep their state while the pattern counts on.
   OptionServices::setVarI("cur_room", 2);
-  const int frozenAt = light.step;
+  const int frozenAt = step();
   bool frozen[5];
   for (int i = 0; i < 5; ++i) frozen[i] = shown("05_01_lamp" + std::to_string(i + 1));
   for (int n = 0; n < 7; ++n) nextStep();
-  EXPECT_EQ(light.step, (frozenAt + 7) % 30);
+  EXPECT_EQ(step(), (frozenAt + 7) % 30);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(shown("05_01_lamp" + std::to_string(i + 1)), frozen[i]) << i + 1;
   OptionServices::setVarI("cur_room", 1);
   nextStep();
   for (int i = 0; i < 5; ++i)
-    EXPECT_EQ(shown("05_01_lamp" + std::to_string(i + 1)), ((pattern[light.step] >> i) & 1) != 0) << i + 1;
+    EXPECT_EQ(shown("05_01_lamp" + std::to_string(i + 1)), ((pattern[step()] >> i) & 1) != 0) << i + 1;
 }
 
 TEST_F(Loc5Rooms, DepthSwitchesSetTheGroupsOfTheHerosSideOnTheFirstTickThenOnlyOnACrossing) {

@@ -9,26 +9,29 @@
 #include "PuzzleSupport.h"
 #include "TestSupport.h"
 #include "objects/GameObject.h"
-#include "sc-hdr/05_12_base.h"
-#include "sc-hdr/family/Minigame.h"
+#include "sc-hdr/readout/Loc45.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 
 #include <OgreEntity.h>
+#include <OgreMaterialManager.h>
 #include <OgreSceneNode.h>
 #include <OgreSubEntity.h>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
 using tb::heard;
 using Runner = tb::GameRunner;
-using Base = Script_05_12_base;
+using State = readout::MemoryState;
 
 std::string zoneName(int k) { return "05_12_az_card" + std::to_string(k + 1) + "s"; }
 std::string cardName(int k) { return "05_12_card" + std::to_string(k + 1) + "s"; }
+// The material of the picture k.
+std::string picture(int k) { return "05_12_card" + std::to_string(k + 1); }
 
 class Memory : public ::testing::Test {
  protected:
@@ -42,9 +45,9 @@ class Memory : public ::testing::Test {
     tb::enterPuzzleRoom("05_12_Camera01_cam");
   }
 
-  static Base& base() { return tb::scriptOf<Base>("05_12_base"); }
-  static void waitFor(int state) {
-    ASSERT_TRUE(Runner::framesUntil([&] { return base().state == state; }, 200)) << "state " << state;
+  static readout::MemoryBoard base() { return readout::memoryBoard().value(); }
+  static void waitFor(State state) {
+    ASSERT_TRUE(Runner::framesUntil([&] { return base().state == state; }, 200)) << "state " << static_cast<int>(state);
     Runner::frames(2);  // what the base sent has reached the recorders
   }
   // A click with the pointer in the middle of the board, where the large card stands.
@@ -59,13 +62,16 @@ class Memory : public ::testing::Test {
     Runner::frames(2);
   }
   static float barScale() { return Runner::object("05_12_timeline")->node->getScale().x; }
-  static std::string bigMaterial() { return Runner::object("05_12_card")->entity->getSubEntity(0)->getMaterialName(); }
+  static std::string materialOf(const std::string& name) {
+    return Runner::object(name)->entity->getSubEntity(0)->getMaterialName();
+  }
+  static std::string bigMaterial() { return materialOf("05_12_card"); }
   static bool shown(const std::string& name) { return Runner::object(name)->entity->isVisible(); }
   // One round: the large card left, the small cards up, the card k clicked.
   static void answer(int k) {
-    waitFor(Base::kBigStands);
+    waitFor(State::kBigStands);
     clickBoard();
-    waitFor(Base::kSmallStand);
+    waitFor(State::kSmallStand);
     clickCard(k);
   }
 
@@ -86,46 +92,46 @@ TEST_F(Memory, EverythingStartsHiddenAndTheFirstCardComesUpAfterASecond) {
   ObjectServices::seedRandomValue(ObjectServices::kFixedRandomSeed);
   Runner::notify("05_12_base", 151);
   Runner::frames(45);
-  EXPECT_EQ(base().state, Base::kBigComesUp);
+  EXPECT_EQ(base().state, State::kBigComesUp);
   EXPECT_EQ(base().t, 0.0f);
   EXPECT_EQ(Runner::object("05_12_card")->node->getScale().x, 0.0f);
-  waitFor(Base::kBigStands);
-  EXPECT_EQ(bigMaterial(), "05_12_card" + std::to_string(base().bigPicture + 1));
+  waitFor(State::kBigStands);
+  EXPECT_EQ(bigMaterial(), picture(base().bigPicture));
   EXPECT_EQ(heard("00_movies", 5004, "05_12_base"), 1);
 }
 
 TEST_F(Memory, TheFirstInputsOnlyAcknowledgeTheIntroductionsAndAWrongCardAtScoreZeroKeepsTheBar) {
-  waitFor(Base::kBigStands);
+  waitFor(State::kBigStands);
   EXPECT_EQ(heard("02_dialogs", 5022, "05_12_base"), 1);
   EXPECT_EQ(base().waitFlag, 1);
   // The first release only acknowledges the line.
   clickBoard();
-  EXPECT_EQ(base().state, Base::kBigStands);
+  EXPECT_EQ(base().state, State::kBigStands);
   EXPECT_EQ(base().waitFlag, 0);
   clickBoard();
-  waitFor(Base::kSmallStand);
+  waitFor(State::kSmallStand);
   EXPECT_EQ(heard("02_dialogs", 5023, "05_12_base"), 1);
   EXPECT_EQ(heard("00_movies", 5003, "05_12_base"), 1);
   // The first card click only acknowledges the second line, even on the right card.
   const int right = base().bigPicture;
   clickCard(right);
-  EXPECT_EQ(base().state, Base::kSmallStand);
+  EXPECT_EQ(base().state, State::kSmallStand);
   EXPECT_EQ(base().score, 0);
   EXPECT_EQ(base().waitFlag, 0);
   // A wrong card: the score stays at 0, the bar where it is; the error card blinks over the
   // right one eleven times (at eight a second), then the round goes on.
   const int wrong = (right + 1) % 9;
   clickCard(wrong);
-  EXPECT_EQ(base().state, Base::kWrongShown);
+  EXPECT_EQ(base().state, State::kWrongShown);
   EXPECT_EQ(base().score, 0);
   EXPECT_TRUE(shown("05_12_card_er"));
   EXPECT_EQ(Runner::object("05_12_card_er")->node->getPosition(), Runner::object(cardName(right))->node->getPosition());
-  const int ms = tb::msUntil([] { return base().state != Base::kWrongShown; }, 200);
+  const int ms = tb::msUntil([] { return base().state != State::kWrongShown; }, 200);
   EXPECT_NEAR(ms, 1540, 80);  // 11 blinks of 7 ticks, the first begun
   EXPECT_FALSE(shown("05_12_card_er"));
   EXPECT_EQ(base().blinks, 11);
   EXPECT_EQ(barScale(), 0.0f);
-  waitFor(Base::kBigComesUp);
+  waitFor(State::kBigComesUp);
   EXPECT_NE(base().bigPicture, right);
   // The introductions are not said again.
   answer(base().bigPicture);
@@ -134,42 +140,58 @@ TEST_F(Memory, TheFirstInputsOnlyAcknowledgeTheIntroductionsAndAWrongCardAtScore
 }
 
 TEST_F(Memory, NumbersOutsideTheBoardAndAnswersOutsideTheSmallCardsDoNothing) {
-  waitFor(Base::kBigStands);
+  waitFor(State::kBigStands);
   const int score = base().score;
   for (int n : {200, 210, 5021, 5024}) Runner::notify("05_12_base", n);
   Runner::notify("05_12_base", 201 + base().bigPicture);  // the small cards are not up
   Runner::frames(2);
-  EXPECT_EQ(base().state, Base::kBigStands);
+  EXPECT_EQ(base().state, State::kBigStands);
   EXPECT_EQ(base().score, score);
 }
 
-// The puzzle bases' picture swap, as the cards, the cups and the signs use it.
-struct PictureProbe : Minigame {
-  PictureProbe() : Minigame(12) {}
-  using Minigame::setPicture;
-};
-
+// The puzzle bases' picture swap, as the cards, the cups and the signs use it, on game data
+// that lacks pictures: the large card's next draw while every picture but the one it shows is
+// missing. The card and the error card over it keep what they show, and the picture is
+// named once though both ask for it; back in the data, the next draw is put on.
 TEST_F(Memory, APictureTheGameLacksIsNotPutOnAndIsWarnedAboutOnce) {
-  Ogre::SubEntity* bar = Runner::object("05_12_timeline")->entity->getSubEntity(0);
-  PictureProbe probe;
-  const OBJECT_HANDLE h = Runner::handle("05_12_timeline");
-  const int before = tb::occurrences(Runner::log(), "no material 05_12_card10 for a picture");
-  probe.setPicture(h, "05_12_card10");
-  probe.setPicture(h, "05_12_card10");
-  EXPECT_EQ(bar->getMaterialName(), "05_12_timeline");
-  EXPECT_EQ(tb::occurrences(Runner::log(), "no material 05_12_card10 for a picture"), before + 1);
-  probe.setPicture(h, "05_12_card3");
-  EXPECT_EQ(bar->getMaterialName(), "05_12_card3");
-  probe.setPicture(h, "05_12_timeline");
+  waitFor(State::kBigStands);
+  const int shown = base().bigPicture;
+  ASSERT_EQ(bigMaterial(), picture(shown));
+  clickBoard();
+  waitFor(State::kSmallStand);
+  Ogre::MaterialManager& materials = Ogre::MaterialManager::getSingleton();
+  std::vector<Ogre::MaterialPtr> lacking;
+  for (int k = 0; k < base().cards; ++k) {
+    if (k == shown) continue;
+    lacking.push_back(materials.getByName(picture(k)));
+    ASSERT_TRUE(lacking.back()) << picture(k);
+    materials.remove(lacking.back());
+  }
+  const size_t mark = Runner::log().size();
+  clickCard(shown);
+  waitFor(State::kBigComesUp);
+  for (const Ogre::MaterialPtr& m : lacking) m->clone(m->getName());
+  const int drawn = base().bigPicture;
+  ASSERT_NE(drawn, shown);
+  EXPECT_EQ(bigMaterial(), picture(shown));
+  EXPECT_EQ(materialOf("05_12_card_er"), picture(shown));
+  const std::string warning = "no material " + picture(drawn) + " for a picture";
+  EXPECT_EQ(tb::occurrences(Runner::log().substr(mark), warning), 1);
+  EXPECT_EQ(tb::occurrences(Runner::log().substr(mark), "for a picture"), 1);
+  // The next round's card, with its picture in the data again.
+  answer(drawn);
+  waitFor(State::kBigStands);
+  EXPECT_EQ(bigMaterial(), picture(base().bigPicture));
+  EXPECT_EQ(tb::occurrences(Runner::log().substr(mark), "for a picture"), 1);
 }
 
 TEST_F(Memory, NineRightAnswersFillTheBarAndOnlyThenEndThePuzzle) {
   int last = base().bigPicture;
-  while (base().score < 9) {
+  for (int round = 0; base().score < 9; ++round) {
     SCOPED_TRACE(base().score);
-    waitFor(Base::kBigStands);
+    waitFor(State::kBigStands);
     // The large card never shows the same picture twice in a row.
-    if (base().score > 1) {
+    if (round > 0) {
       EXPECT_NE(base().bigPicture, last);
     }
     last = base().bigPicture;
@@ -190,7 +212,7 @@ TEST_F(Memory, NineRightAnswersFillTheBarAndOnlyThenEndThePuzzle) {
       600));
   EXPECT_FALSE(early);
   EXPECT_EQ(barScale(), 1.0f);
-  EXPECT_EQ(base().state, Base::kIdle);
+  EXPECT_EQ(base().state, State::kIdle);
   Runner::frames(2);
   EXPECT_EQ(Runner::var("game_progress"), 65);
   EXPECT_EQ(heard("interface", 20001), 1);
@@ -199,7 +221,7 @@ TEST_F(Memory, NineRightAnswersFillTheBarAndOnlyThenEndThePuzzle) {
   Runner::notify("05_12_base", 151);
   Runner::frames(60);
   EXPECT_EQ(heard("interface", 20001), 1);
-  EXPECT_EQ(base().state, Base::kIdle);
+  EXPECT_EQ(base().state, State::kIdle);
 }
 
 }  // namespace

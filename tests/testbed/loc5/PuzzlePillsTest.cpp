@@ -10,7 +10,8 @@
 #include "PuzzleSupport.h"
 #include "TestSupport.h"
 #include "objects/GameObject.h"
-#include "sc-hdr/05_13_base.h"
+#include "sc-hdr/readout/Loc45.h"
+#include "sc-hdr/tables/Pills.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 
@@ -18,16 +19,16 @@
 #include <OgreSceneNode.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
 using tb::heard;
 using Runner = tb::GameRunner;
-using Base = Script_05_13_base;
+using Cup = readout::CupState;
 
 std::string pillName(int n) {
   char b[32];
@@ -47,19 +48,20 @@ class Pills : public ::testing::Test {
     tb::enterPuzzleRoom("05_13_Camera01_cam");
   }
 
-  static Base& base() { return tb::scriptOf<Base>("05_13_base"); }
+  static readout::PillsTable base() { return readout::pillsTable().value(); }
   static void newGame(unsigned seed) {
     ObjectServices::seedRandomValue(seed);
     Runner::notify("05_13_base", 151);
     Runner::frames(2);
   }
   static void cupUp() {
-    ASSERT_TRUE(Runner::framesUntil([] { return base().cupState == Base::kCupWaiting && base().flying == -1; }, 100));
+    ASSERT_TRUE(Runner::framesUntil([] { return base().cup == Cup::kWaiting && base().flying == -1; }, 100));
   }
   // A pill of the asked kind (the first one left), or of another kind.
   static int pillOfKind(bool asked) {
-    for (int n = 0; n < kPillCount; ++n)
-      if (!base().pills[n].taken && (base().pills[n].kind == base().askedKind) == asked) return n;
+    const readout::PillsTable b = base();
+    for (int n = 0; n < static_cast<int>(b.pills.size()); ++n)
+      if (!b.pills[n].taken && (b.pills[n].kind == b.askedKind) == asked) return n;
     return -1;
   }
   static void click(int n) {
@@ -68,8 +70,9 @@ class Pills : public ::testing::Test {
     Runner::frame();
   }
   static bool askedKindOnTable() {
-    for (const auto& p : base().pills)
-      if (!p.taken && p.kind == base().askedKind) return true;
+    const readout::PillsTable b = base();
+    for (const auto& p : b.pills)
+      if (!p.taken && p.kind == b.askedKind) return true;
     return false;
   }
   static int taken() {
@@ -84,7 +87,7 @@ kt::TempDir* Pills::s_dir = nullptr;
 
 TEST_F(Pills, NoPillIsTakenBeforeTheFirstCupHasRisen) {
   EXPECT_EQ(tb::occurrences(Runner::problems(), "05_13_"), 0) << Runner::problems();
-  EXPECT_EQ(base().cupState, Base::kCupWaiting);
+  EXPECT_EQ(base().cup, Cup::kWaiting);
   EXPECT_EQ(base().askedKind, -1);
   for (int n : {0, 7, 19}) Runner::notify("05_13_base", 201 + n);
   Runner::frames(3);
@@ -92,7 +95,9 @@ TEST_F(Pills, NoPillIsTakenBeforeTheFirstCupHasRisen) {
   EXPECT_EQ(base().wrong, 0);
   EXPECT_EQ(heard("02_dialogs", 5021, "05_13_base"), 0);
   // Laid out at creation already: every pill on a place of its own.
-  std::set<int> places(std::begin(base().places), std::end(base().places));
+  const std::vector<int> laid = base().places;
+  ASSERT_EQ(laid.size(), static_cast<size_t>(kPillCount));
+  std::set<int> places(laid.begin(), laid.end());
   EXPECT_EQ(places.size(), 20u);
   const Ogre::Vector3 p = Runner::object(pillName(3))->node->getPosition();
   EXPECT_EQ(p, Ogre::Vector3(kPillPlaces[base().places[3]].x, 0, kPillPlaces[base().places[3]].z));
@@ -100,7 +105,7 @@ TEST_F(Pills, NoPillIsTakenBeforeTheFirstCupHasRisen) {
 
 TEST_F(Pills, ClicksWhileTheCupMovesOrAPillFliesDoNothing) {
   newGame(ObjectServices::kFixedRandomSeed);
-  ASSERT_EQ(base().cupState, Base::kCupRising);
+  ASSERT_EQ(base().cup, Cup::kRising);
   Runner::notify("05_13_base", 201 + pillOfKind(true));
   Runner::frame();
   EXPECT_EQ(base().flying, -1);
@@ -115,7 +120,7 @@ TEST_F(Pills, ClicksWhileTheCupMovesOrAPillFliesDoNothing) {
   EXPECT_EQ(base().flying, first);
   EXPECT_EQ(base().wrong, 0);
   ASSERT_TRUE(Runner::framesUntil([] { return base().flying == -1; }, 30));
-  EXPECT_EQ(base().cupState, Base::kCupSinking);
+  EXPECT_EQ(base().cup, Cup::kSinking);
   EXPECT_FALSE(Runner::object(pillName(first))->entity->isVisible());
   Runner::notify("05_13_base", 201 + pillOfKind(true));
   Runner::frame();
@@ -149,8 +154,7 @@ TEST_F(Pills, AWrongPillBringsEveryPillBackOnNewPlacesAfterItsLine) {
   }
   cupUp();
   ASSERT_EQ(taken(), 3);
-  int before[kPillCount];
-  std::copy(std::begin(base().places), std::end(base().places), before);
+  std::vector<int> before = base().places;
   const int lines = heard("02_dialogs", 5021, "05_13_base");
   click(pillOfKind(false));
   EXPECT_EQ(base().wrong, 1);
@@ -159,7 +163,7 @@ TEST_F(Pills, AWrongPillBringsEveryPillBackOnNewPlacesAfterItsLine) {
   Runner::notify("05_13_base", 201 + pillOfKind(true));
   Runner::frames(20);
   EXPECT_EQ(base().flying, -1);
-  EXPECT_EQ(base().cupState, Base::kCupWaiting);
+  EXPECT_EQ(base().cup, Cup::kWaiting);
   EXPECT_EQ(taken(), 3);
   Runner::notify("05_13_base", 5021);
   Runner::frame();
@@ -173,15 +177,15 @@ TEST_F(Pills, AWrongPillBringsEveryPillBackOnNewPlacesAfterItsLine) {
     moved += base().places[n] != before[n];
   }
   EXPECT_GT(moved, 10);
-  EXPECT_EQ(base().cupState, Base::kCupRising);
+  EXPECT_EQ(base().cup, Cup::kRising);
   // A second answer the table is not waiting for lays nothing out.
   cupUp();
   Runner::notify("05_13_base", 201 + pillOfKind(true));
   Runner::frame();
-  std::copy(std::begin(base().places), std::end(base().places), before);
+  before = base().places;
   Runner::notify("05_13_base", 5021);
   Runner::frame();
-  EXPECT_TRUE(std::equal(std::begin(before), std::end(before), std::begin(base().places)));
+  EXPECT_EQ(base().places, before);
   EXPECT_NE(base().flying, -1);
 }
 

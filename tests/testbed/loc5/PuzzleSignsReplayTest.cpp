@@ -10,7 +10,7 @@
 #include "app/GameApp.h"
 #include "input/EventRecorder.h"
 #include "input/InputManager.h"
-#include "sc-hdr/05_14_base.h"
+#include "sc-hdr/readout/Loc45.h"
 
 #include <gtest/gtest.h>
 
@@ -20,18 +20,18 @@
 namespace {
 
 using Runner = tb::GameRunner;
-using Base = Script_05_14_base;
 
 TEST(SignsReplay, TheReplayCarriesEveryStripOfTheDealtBoardOntoItsSlots) {
   kt::TempDir dir("loc5_signs_replay");
   Runner::startPlaying("loc1", "05_signs.game.env", dir.path(), tb::locStartVars(5, 14, 74));
   ASSERT_NE(g_app.input->player, nullptr);
-  const Base& board = tb::scriptOf<Base>("05_14_base");
   // The base deals the board at its creation, within the first frames.
-  ASSERT_TRUE(Runner::framesUntil([&] { return board.stripCount > 0; }, 50));
+  ASSERT_TRUE(Runner::framesUntil([] { return !readout::signsBoard().value().strips.empty(); }, 50));
+  const readout::SignsBoard board = readout::signsBoard().value();
+  const int stripCount = static_cast<int>(board.strips.size());
   const int strips = static_cast<int>(sizeof signs_deal::kStrips / sizeof signs_deal::kStrips[0]);
-  bool dealt = board.stripCount == strips;
-  for (int g = 0; g < board.stripCount && dealt; ++g) {
+  bool dealt = stripCount == strips;
+  for (int g = 0; g < stripCount && dealt; ++g) {
     const signs_deal::DealtStrip& d = signs_deal::kStrips[g];
     const auto& s = board.strips[g];
     dealt =
@@ -39,16 +39,18 @@ TEST(SignsReplay, TheReplayCarriesEveryStripOfTheDealtBoardOntoItsSlots) {
   }
   if (!dealt) {
     std::cout << "the board dealt:\n";
-    for (int g = 0; g < board.stripCount; ++g)
+    for (int g = 0; g < stripCount; ++g)
       std::cout << "    {" << board.strips[g].first << ", " << board.strips[g].size << ", "
                 << board.signPos[board.strips[g].first].x << ", " << board.signPos[board.strips[g].first].z << "},\n";
   }
   ASSERT_TRUE(dealt) << "the board dealt another layout than the replay's";
   ASSERT_TRUE(Runner::framesUntil([] { return Runner::replayDone(); }, 6000));
-  ASSERT_TRUE(Runner::framesUntil([&] { return board.ended; }, 100));
-  for (int g = 0; g < board.stripCount; ++g) {
-    EXPECT_EQ(board.strips[g].placed, 1) << g;
-    EXPECT_EQ(board.strips[g].slot, board.strips[g].first) << g;
+  ASSERT_TRUE(Runner::framesUntil([] { return readout::signsBoard().value().ended; }, 100));
+  const readout::SignsBoard solved = readout::signsBoard().value();
+  ASSERT_EQ(static_cast<int>(solved.strips.size()), stripCount);
+  for (int g = 0; g < stripCount; ++g) {
+    EXPECT_EQ(solved.strips[g].placed, 1) << g;
+    EXPECT_EQ(solved.strips[g].slot, solved.strips[g].first) << g;
   }
   EXPECT_EQ(Runner::var("game_progress"), 75);
   EXPECT_EQ(Runner::log().find("Event player gives up"), std::string::npos);

@@ -13,7 +13,8 @@
 #include "input/InputManager.h"
 #include "input/Picking.h"
 #include "objects/GameObject.h"
-#include "sc-hdr/05_14_base.h"
+#include "sc-hdr/readout/Loc45.h"
+#include "sc-hdr/tables/Signs.h"
 #include "services/OptionServices.h"
 
 #include <OgreEntity.h>
@@ -24,12 +25,15 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
 using tb::heard;
 using Runner = tb::GameRunner;
-using Base = Script_05_14_base;
+using readout::BoardPoint;
+using readout::SignStrip;
+using readout::StripState;
 
 std::string signName(int s) {
   char b[32];
@@ -52,13 +56,15 @@ class Signs : public ::testing::Test {
     ASSERT_TRUE(Runner::framesUntil([] { return still(); }, 200));
   }
 
-  static Base& base() { return tb::scriptOf<Base>("05_14_base"); }
-  static const Base::SIGN_GROUP& strip(int g) { return base().strips[g]; }
-  static vec3 firstPos(int g) { return base().signPos[strip(g).first]; }
+  static readout::SignsBoard base() { return readout::signsBoard().value(); }
+  static int strips() { return static_cast<int>(base().strips.size()); }
+  static SignStrip strip(int g) { return base().strips.at(g); }
+  static BoardPoint firstPos(int g) { return base().signPos[strip(g).first]; }
   static bool still() {
-    for (int g = 0; g < base().stripCount; ++g)
-      if (strip(g).state != Base::kResting) return false;
-    return base().hand.held == -1;
+    const readout::SignsBoard b = base();
+    for (const SignStrip& s : b.strips)
+      if (s.state != StripState::kResting) return false;
+    return b.held == -1;
   }
   static int pointerX() { return static_cast<int>(g_app.input->cursorX * 1024.0f + 0.5f); }
   static int pointerY() { return static_cast<int>(g_app.input->cursorY * 768.0f + 0.5f); }
@@ -75,33 +81,33 @@ class Signs : public ::testing::Test {
     return false;
   }
   // The strip taken by a press held past the grace, its first sign dragged onto `to`.
-  static void takeAndDrag(int g, vec3 to) {
+  static void takeAndDrag(int g, BoardPoint to) {
     ASSERT_TRUE(pointAtStrip(g)) << "strip " << g << " is covered";
     ASSERT_TRUE(Runner::leftButton(true));
     Runner::frames(12);
-    ASSERT_EQ(base().hand.held, g);
-    const vec3 from = firstPos(g);
+    ASSERT_EQ(base().held, g);
+    const BoardPoint from = firstPos(g);
     ASSERT_TRUE(Runner::pointerToPixel(pointerX() + static_cast<int>(std::lround(to.x - from.x)),
                                        pointerY() - static_cast<int>(std::lround(to.z - from.z))));
     ASSERT_EQ(firstPos(g).x, to.x);
     ASSERT_EQ(firstPos(g).z, to.z);
   }
-  static void carry(int g, vec3 to) {
+  static void carry(int g, BoardPoint to) {
     takeAndDrag(g, to);
     ASSERT_TRUE(Runner::leftButton(false));
     Runner::frame();
-    ASSERT_EQ(base().hand.held, -1);
+    ASSERT_EQ(base().held, -1);
   }
   // Until every strip rests, and what the base sent has reached the recorders.
   static void settle() {
     ASSERT_TRUE(Runner::framesUntil([] { return still(); }, 200));
     Runner::frames(2);
   }
-  static bool fits(int g, int slot) {
-    const Base::SIGN_GROUP& s = strip(g);
+  static bool fits(const readout::SignsBoard& b, int g, int slot) {
+    const SignStrip& s = b.strips[g];
     if (slot / kSignsInRow != (slot + s.size - 1) / kSignsInRow) return false;
     for (int j = 0; j < s.size; ++j)
-      if (base().slotKind[slot + j] != base().slotKind[s.first + j]) return false;
+      if (b.slotKind[slot + j] != b.slotKind[s.first + j]) return false;
     return true;
   }
 
@@ -112,15 +118,15 @@ kt::TempDir* Signs::s_dir = nullptr;
 TEST_F(Signs, TheBoardIsDealtWhenTheBaseIsMade) {
   EXPECT_EQ(tb::occurrences(Runner::problems(), "05_14_"), 0) << Runner::problems();
   int covered = 0;
-  for (int g = 0; g < base().stripCount; ++g) {
+  for (int g = 0; g < strips(); ++g) {
     SCOPED_TRACE(g);
-    const Base::SIGN_GROUP& s = strip(g);
+    const SignStrip s = strip(g);
     EXPECT_EQ(s.first, covered);
     EXPECT_GE(s.size, 1);
     EXPECT_LE(s.size, 4);
     EXPECT_EQ(s.first / 12, (s.first + s.size - 1) / 12);
     covered += s.size;
-    const vec3 p = firstPos(g);
+    const BoardPoint p = firstPos(g);
     EXPECT_GE(p.x, 178.0f);
     EXPECT_LE(p.x, 846.0f - 30.0f * s.size);
     EXPECT_GE(-p.z, 406.0f);
@@ -138,7 +144,7 @@ TEST_F(Signs, TheBoardIsDealtWhenTheBaseIsMade) {
   EXPECT_EQ(Runner::object("05_14_signb_14")->node->getPosition(), Ogre::Vector3(362, 0, -294));
   EXPECT_EQ(Runner::object("05_14_signg_14")->entity->getRenderQueueGroup(), 10);
   // The scenario's opening 151 is no new game.
-  const vec3 before = firstPos(0);
+  const BoardPoint before = firstPos(0);
   Runner::notify("05_14_base", 151);
   Runner::frames(2);
   EXPECT_EQ(firstPos(0).x, before.x);
@@ -146,51 +152,53 @@ TEST_F(Signs, TheBoardIsDealtWhenTheBaseIsMade) {
 
 TEST_F(Signs, AQuickClickKeepsTheStripAndTheClickThatDropsItTakesNone) {
   int a = 0;
-  while (a < base().stripCount && !pointAtStrip(a)) ++a;
-  ASSERT_LT(a, base().stripCount);
+  while (a < strips() && !pointAtStrip(a)) ++a;
+  ASSERT_LT(a, strips());
   tb::clickHere();
   Runner::frames(15);
-  EXPECT_EQ(base().hand.held, a);
+  EXPECT_EQ(base().held, a);
   EXPECT_EQ(Runner::object(signName(strip(a).first))->entity->getRenderQueueGroup(), 90);
   // The strip follows the pointer, so the next click lands on one of its own signs: it
   // drops the strip there and takes nothing.
   ASSERT_TRUE(Runner::pointerToPixel(pointerX() + 20, pointerY() - 10));
   tb::clickHere();
   Runner::frames(15);
-  EXPECT_EQ(base().hand.held, -1);
-  EXPECT_EQ(strip(a).state, Base::kResting);  // dropped in the tray, where it lies
+  EXPECT_EQ(base().held, -1);
+  EXPECT_EQ(strip(a).state, StripState::kResting);  // dropped in the tray, where it lies
   EXPECT_EQ(Runner::object(signName(strip(a).first))->entity->getRenderQueueGroup(), 89 - a);
   // The next press takes, and a release after the grace drops.
   ASSERT_TRUE(Runner::leftButton(true));
   Runner::frames(12);
-  EXPECT_EQ(base().hand.held, a);
+  EXPECT_EQ(base().held, a);
   ASSERT_TRUE(Runner::leftButton(false));
   Runner::frame();
-  EXPECT_EQ(base().hand.held, -1);
+  EXPECT_EQ(base().held, -1);
 }
 
 TEST_F(Signs, AStripSettlesOnAnotherFreeRunOfItsKindsAndTakenAgainFreesIt) {
   // A strip of one sign and a free slot of its kind other than its own.
   int g = -1, slot = -1;
-  for (int c = 0; c < base().stripCount && g == -1; ++c)
+  const readout::SignsBoard board = base();
+  const std::vector<SignStrip>& all = board.strips;
+  for (int c = 0; c < static_cast<int>(all.size()) && g == -1; ++c)
     for (int i = 0; i < kSignSlots && g == -1; ++i)
-      if (strip(c).size == 1 && i != strip(c).first && fits(c, i)) g = c, slot = i;
+      if (all[c].size == 1 && i != all[c].first && fits(board, c, i)) g = c, slot = i;
   ASSERT_NE(g, -1);
   const int sounds = settled();
-  carry(g, vec3{base().restPos[slot].x + 9, 0, base().restPos[slot].z - 9});
-  EXPECT_EQ(strip(g).state, Base::kSlidingOn);
+  carry(g, BoardPoint{base().restPos[slot].x + 9, base().restPos[slot].z - 9});
+  EXPECT_EQ(strip(g).state, StripState::kSlidingOn);
   settle();
   EXPECT_EQ(strip(g).placed, 1);
   EXPECT_EQ(strip(g).slot, slot);
   EXPECT_EQ(settled(), sounds + 1);
   EXPECT_EQ(firstPos(g).x, base().restPos[slot].x);
-  EXPECT_TRUE(base().GroupsIsSignExists(slot));
+  EXPECT_TRUE(base().slotCovered[slot]);
   // Taken again its slot is free at once; dropped in the tray it stays exactly there.
-  takeAndDrag(g, vec3{500, 0, -480});
-  EXPECT_FALSE(base().GroupsIsSignExists(slot));
+  takeAndDrag(g, BoardPoint{500, -480});
+  EXPECT_FALSE(base().slotCovered[slot]);
   ASSERT_TRUE(Runner::leftButton(false));
   Runner::frames(3);
-  EXPECT_EQ(strip(g).state, Base::kResting);
+  EXPECT_EQ(strip(g).state, StripState::kResting);
   EXPECT_EQ(firstPos(g).x, 500.0f);
   EXPECT_EQ(firstPos(g).z, -480.0f);
 }
@@ -198,27 +206,28 @@ TEST_F(Signs, AStripSettlesOnAnotherFreeRunOfItsKindsAndTakenAgainFreesIt) {
 TEST_F(Signs, AStripDroppedPartlyOverAPlacedStripSlidesBackIntoTheTray) {
   // A placed strip a, and a strip c whose kinds fit a run of slots over a's.
   int a = -1, c = -1, slot = -1;
-  for (int p = 0; p < base().stripCount && c == -1; ++p)
-    for (int q = 0; q < base().stripCount && c == -1; ++q)
+  const readout::SignsBoard board = base();
+  const std::vector<SignStrip>& all = board.strips;
+  for (int p = 0; p < static_cast<int>(all.size()) && c == -1; ++p)
+    for (int q = 0; q < static_cast<int>(all.size()) && c == -1; ++q)
       for (int i = 0; i < kSignSlots && c == -1; ++i) {
-        if (p == q || i == strip(q).first || !fits(q, i)) continue;
-        const bool over = i < strip(p).first + strip(p).size && strip(p).first < i + strip(q).size;
-        const bool ownFree =
-            strip(q).first + strip(q).size <= strip(p).first || strip(p).first + strip(p).size <= strip(q).first;
+        if (p == q || i == all[q].first || !fits(board, q, i)) continue;
+        const bool over = i < all[p].first + all[p].size && all[p].first < i + all[q].size;
+        const bool ownFree = all[q].first + all[q].size <= all[p].first || all[p].first + all[p].size <= all[q].first;
         if (over && ownFree) a = p, c = q, slot = i;
       }
   ASSERT_NE(c, -1);
   carry(a, base().restPos[strip(a).first]);
   settle();
   ASSERT_EQ(strip(a).placed, 1);
-  const vec3 drop = base().restPos[slot];
+  const BoardPoint drop = base().restPos[slot];
   carry(c, drop);
   // Over the board and off every fitting free run: back to the nearest point of the tray,
   // four times as fast as a strip settles.
-  EXPECT_EQ(strip(c).state, Base::kSlidingBack);
+  EXPECT_EQ(strip(c).state, StripState::kSlidingBack);
   EXPECT_EQ(strip(c).target.x, std::min(drop.x, 846.0f - 30.0f * strip(c).size));
   EXPECT_EQ(strip(c).target.z, -406.0f);
-  const int ms = tb::msUntil([&] { return strip(c).state == Base::kResting; }, 100);
+  const int ms = tb::msUntil([&] { return strip(c).state == StripState::kResting; }, 100);
   EXPECT_LE(ms, 1000 * (406.0f + drop.z) / 400.0f + 40);
   EXPECT_EQ(strip(c).placed, 0);
   EXPECT_EQ(strip(a).placed, 1);
@@ -228,7 +237,7 @@ TEST_F(Signs, EveryStripOnItsOwnSlotsEndsTheGameOnceWithItsMessagesInOrder) {
   const size_t from = Runner::log().size();
   // Strips in turn, each as soon as the pointer can reach one of its signs over the others.
   for (int pass = 0; pass < 4; ++pass) {
-    for (int g = 0; g < base().stripCount; ++g) {
+    for (int g = 0; g < strips(); ++g) {
       SCOPED_TRACE(g);
       if (strip(g).placed || !pointAtStrip(g)) continue;
       EXPECT_FALSE(base().ended);
@@ -253,7 +262,7 @@ TEST_F(Signs, EveryStripOnItsOwnSlotsEndsTheGameOnceWithItsMessagesInOrder) {
   Runner::notify("05_14_base", 301);
   Runner::notify("05_14_base", 101);
   Runner::frames(3);
-  EXPECT_EQ(base().hand.held, -1);
+  EXPECT_EQ(base().held, -1);
   EXPECT_EQ(heard("05_08_az_mom", 99, "05_14_base"), 1);
   EXPECT_EQ(heard("interface", 20001), 1);
 }
