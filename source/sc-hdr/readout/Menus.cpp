@@ -3,7 +3,11 @@
 #include "objects/GameObject.h"
 #include "sc-hdr/00_interface.h"
 #include "sc-hdr/00_tutorial.h"
+#include "sc-hdr/02_dialogs_orvelin.h"
+#include "sc-hdr/family/DialogEngine.h"
 #include "sc-hdr/family/MenuEngine.h"
+
+#include <utility>
 
 namespace readout {
 namespace {
@@ -37,6 +41,33 @@ MenuItem itemOf(const MENU_DATA& m, const ITEM& it) {
   r.screenX = (r.isText ? it.x : it.x + it.sx / 2) + b.x;
   r.screenY = it.y + it.sy / 2 + b.y;
   return r;
+}
+
+DialogActionKind kindOf(int state) {
+  switch (state) {
+    case DialogEngine::ANIM_LOOP:
+      return DialogActionKind::kLoop;
+    case DialogEngine::OBJ_HIDE:
+      return DialogActionKind::kHide;
+    case DialogEngine::OBJ_SHOW:
+      return DialogActionKind::kShow;
+    case DialogEngine::ANIM_LINKED:
+      return DialogActionKind::kLinked;
+    case DialogEngine::ANIM_CLEAR_LOOP:
+      return DialogActionKind::kClearLoop;
+    case DialogEngine::POS_ROT:
+      return DialogActionKind::kPosRot;
+    case DialogEngine::ANIM_ONCE:
+      return DialogActionKind::kOnce;
+    case DialogEngine::ANIM_TALK:
+      return DialogActionKind::kTalk;
+    case DialogEngine::OBJ_NOTIFY:
+      return DialogActionKind::kNotify;
+    case DialogEngine::ANIM_CLEAR_TALK:
+      return DialogActionKind::kClearTalk;
+    default:
+      return DialogActionKind::kOther;
+  }
 }
 
 }  // namespace
@@ -108,6 +139,33 @@ std::optional<TutorialPopUp> tutorialPopUp(const std::string& object) {
   return TutorialPopUp{
       s->shownStep, s->pending != 0, static_cast<int>(s->plateObj), static_cast<int>(s->gameInterfaceObj), s->okId,
       s->checkId,   s->arrowId};
+}
+
+std::optional<DialogPlayerState> dialogPlayer(const std::string& object) {
+  const DialogEngine* e = ownerOn<DialogEngine>(object);
+  if (!e) return std::nullopt;
+  DialogPlayerState p;
+  p.dialogId = e->dialogId;
+  p.curStep = e->curStep;
+  p.stepTimer = e->stepTimer;
+  p.afterCam = e->afterCam;
+  p.hasCamera = e->hasCamera != 0;
+  for (int i = 0; i < e->stepCount && i < DialogEngine::kMaxSteps; ++i) {
+    const DialogStep& s = e->steps[i];
+    DialogStepState step{s.text_id, s.room_cam, s.voice, s.voiceLength, {}};
+    for (int a = 0; a < s.actionCount && a < DialogEngine::kMaxActions; ++a) {
+      const DialogAction& d = s.actions[a];
+      step.actions.push_back({kindOf(d.state), static_cast<int>(d.pers), d.anim, d.anim2, d.X, d.Y, d.Z, d.rZ, d.msg});
+    }
+    p.steps.push_back(std::move(step));
+  }
+  return p;
+}
+
+std::optional<DialogSkipButton> dialogSkipButton(const std::string& object) {
+  const Script_02_dialogs_orvelin* s = ownerOn<Script_02_dialogs_orvelin>(object);
+  if (!s) return std::nullopt;
+  return DialogSkipButton{s->skipShown != 0, s->skipHover != 0, s->skipAlpha, s->skipLeft, s->skipTop};
 }
 
 }  // namespace readout

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace readout {
 
@@ -91,5 +92,55 @@ struct TutorialPopUp {
   int okId = -1, checkId = -1, arrowId = -1;
 };
 std::optional<TutorialPopUp> tutorialPopUp(const std::string& object = "00_tutorial");
+
+// The dialog player (02_dialogs.sc, 02_dialogs_orvelin.sc on "02_dialogs"): the steps that
+// the dialog it plays was built into, as the table's builders gave them (empty when none
+// runs), where it is in them, its step timer (-1 none) and the camera it restores at the end.
+enum class DialogActionKind {
+  kLoop,
+  kHide,
+  kShow,
+  kLinked,
+  kClearLoop,
+  kPosRot,
+  kOnce,
+  kTalk,
+  kNotify,
+  kClearTalk,
+  kOther
+};
+struct DialogActionState {
+  DialogActionKind kind = DialogActionKind::kOther;
+  int object = 0;  // a handle; 0: no object had the name
+  std::string anim, anim2;
+  float x = 0, y = 0, z = 0, rz = 0;
+  int msg = 0;
+};
+struct DialogStepState {
+  int textId = -1;  // -1: a silent step
+  int roomCam = 0;
+  int voice = -1;  // the sound slot; -1 none
+  int voiceLength = 0;
+  std::vector<DialogActionState> actions;
+};
+struct DialogPlayerState {
+  int dialogId = 0;
+  int curStep = 0;
+  int stepTimer = -1;
+  int afterCam = 0;
+  bool hasCamera = false;
+  std::vector<DialogStepState> steps;
+};
+std::optional<DialogPlayerState> dialogPlayer(const std::string& object = "02_dialogs");
+
+// The continue button of the player with one (02_dialogs_orvelin.sc): whether it is shown
+// and under the pointer, its highlight 0..1 and its top-left corner before the panels move.
+struct DialogSkipButton {
+  bool shown = false;
+  bool hover = false;
+  float alpha = 0;
+  float left = 0, top = 0;
+};
+std::optional<DialogSkipButton> dialogSkipButton(const std::string& object = "02_dialogs");
 
 }  // namespace readout
