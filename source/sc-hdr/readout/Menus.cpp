@@ -136,9 +136,15 @@ std::optional<FrontEndProfiles> frontEndProfiles(const std::string& object) {
 std::optional<TutorialPopUp> tutorialPopUp(const std::string& object) {
   const Script_00_tutorial* s = ownerOn<Script_00_tutorial>(object);
   if (!s) return std::nullopt;
-  return TutorialPopUp{
-      s->shownStep, s->pending != 0, static_cast<int>(s->plateObj), static_cast<int>(s->gameInterfaceObj), s->okId,
-      s->checkId,   s->arrowId};
+  TutorialPopUp p;
+  p.shownStep = s->shownStep;
+  p.countdown = s->pending != 0;
+  p.plateObject = s->plateObj;
+  p.gameInterfaceObject = s->gameInterfaceObj;
+  p.okId = s->okId;
+  p.checkId = s->checkId;
+  p.arrowId = s->arrowId;
+  return p;
 }
 
 std::optional<DialogPlayerState> dialogPlayer(const std::string& object) {
