@@ -7,7 +7,11 @@
 #include "app/GameApp.h"
 #include "frontend/FrontEndNodes.h"
 #include "input/InputManager.h"
-#include "sc-hdr/00_interface.h"
+#include "objects/GameObject.h"
+#include "objects/Message.h"
+#include "objects/ObjectScript.h"
+#include "sc-hdr/readout/Menus.h"
+#include "sc-hdr/tables/FrontEnd.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,36 +19,83 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
-using Iface = Script_00_interface;
 using Clock = std::chrono::steady_clock;
-
-Iface& iface() { return tb::scriptOf<Iface>("interface"); }
+using readout::MenuFade;
 
 kt::TempDir* g_dir = nullptr;
 
-// The game on the kit's menus with the options menu fully shown.
+[[noreturn]] void fail(const char* what) {
+  std::fprintf(stderr, "%s\n", what);
+  std::exit(1);
+}
+
+// A key pressed and released through the X server, each seen by the game's input.
+void tap(const char* key, int code) {
+  if (!kt::xdotool({"keydown", key}) ||
+      !tb::GameRunner::framesUntil([code] { return g_app.input->keys[code] != 0; }, 200) ||
+      !kt::xdotool({"keyup", key}) ||
+      !tb::GameRunner::framesUntil([code] { return g_app.input->keys[code] == 0; }, 200))
+    fail("a key was never seen");
+  tb::GameRunner::frame();
+}
+
+// A click at the centre of a menu's item, once that menu is shown.
+void clickWhenShown(int mid, const char* name) {
+  if (!tb::GameRunner::framesUntil([mid] { return readout::menuFade("interface", mid) == MenuFade::kShown; }, 300))
+    fail("a menu never showed");
+  const std::optional<readout::MenuItem> it = readout::menuItemNamed("interface", mid, name);
+  if (!it || !tb::GameRunner::pointerTo(it->screenX, it->screenY) || !tb::GameRunner::leftButton(true) ||
+      !tb::GameRunner::leftButton(false))
+    fail("an item could not be clicked");
+}
+
+// The game on the kit's menus with the options menu fully shown: on the fresh folder a
+// user named "a" is made in the name entry, and Options is clicked in the main menu.
 void startGame() {
   if (g_dir) return;
   g_dir = &kt::programDir("frontend_bench");
   tb::GameRunner::start(g_dir->path(), {{"opt.game_state", "0"}}, frontEndNodes(), {"00_frontend_fixture.scene"});
   tb::GameRunner::frames(3);
-  iface().menuHide(Iface::kName);
-  iface().show(Iface::kOptions);
-  if (!tb::GameRunner::framesUntil([] { return iface().menus[Iface::kOptions].state == MENU_SHOWN; }, 300)) {
-    std::fprintf(stderr, "the options menu never showed\n");
-    std::exit(1);
-  }
+  // Without a window manager the keyboard follows the pointer.
+  if (!tb::GameRunner::pointerTo(0.02f, 0.02f)) fail("the pointer never moved");
+  if (!tb::GameRunner::framesUntil([] { return readout::menuFade("interface", kFrontEndName) == MenuFade::kShown; },
+                                   300))
+    fail("the name entry never showed");
+  tap("a", 30);
+  tap("Return", 28);
+  clickWhenShown(kFrontEndMain, "OptionsText");
+  if (!tb::GameRunner::framesUntil([] { return readout::menuFade("interface", kFrontEndOptions) == MenuFade::kShown; },
+                                   300))
+    fail("the options menu never showed");
 }
 
-// The knob's centre as window fractions.
+// One tick of the front end, delivered as the message queue delivers its timer's message.
+void tick() {
+  CGameObject* o = tb::GameRunner::object("interface");
+  if (!o || !o->script) fail("no front end");
+  CMessage m;
+  m.target = o;
+  m.type = MSG_TIME;
+  o->script->dispatch(m);
+}
+
+// The game-sound slider (0): its knob's centre as window fractions, and its state.
 void knobCentre(float& x, float& y) {
-  const MENU_DATA& m = iface().menus[Iface::kOptions];
-  const ITEM& k = m.items[iface().volumes[0].knob];
-  x = k.x + k.sx / 2 + m.borders[k.border].x;
-  y = k.y + k.sy / 2 + m.borders[k.border].y;
+  const std::optional<readout::MenuVolume> v = readout::menuVolume("interface", 0);
+  const std::optional<readout::MenuItem> k =
+      v ? readout::menuItem("interface", kFrontEndOptions, v->knob) : std::nullopt;
+  if (!k) fail("no game-sound knob");
+  x = k->screenX;
+  y = k->screenY;
+}
+readout::MenuVolume gameSounds() {
+  const std::optional<readout::MenuVolume> v = readout::menuVolume("interface", 0);
+  if (!v) fail("no game-sound slider");
+  return *v;
 }
 
 void report(benchmark::State& state, double slowestUs) { state.counters["slowest_us"] = slowestUs; }
@@ -57,7 +108,7 @@ void BM_OptionsTickPlain(benchmark::State& state) {
   double slowest = 0;
   for (auto _ : state) {
     const auto t0 = Clock::now();
-    iface().ON_TIME();
+    tick();
     slowest = std::max(slowest, std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
   }
   report(state, slowest);
@@ -71,8 +122,8 @@ void BM_OptionsTickDragging(benchmark::State& state) {
   g_app.input->cursorX = x;
   g_app.input->cursorY = y;
   g_app.input->leftButton = 1;
-  iface().ON_TIME();
-  if (!iface().volumes[0].dragging) {
+  tick();
+  if (!gameSounds().dragging) {
     state.SkipWithError("the knob was not grabbed");
     return;
   }
@@ -80,16 +131,16 @@ void BM_OptionsTickDragging(benchmark::State& state) {
   float step = 0.002f;
   double slowest = 0;
   for (auto _ : state) {
-    const int vol = iface().volumes[0].vol;
+    const int vol = gameSounds().vol;
     if ((vol >= 100 && step > 0) || (vol <= 0 && step < 0)) step = -step;
     g_app.input->cursorX += step;
     const auto t0 = Clock::now();
-    iface().ON_TIME();
+    tick();
     slowest = std::max(slowest, std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
   }
-  const bool dragging = iface().volumes[0].dragging != 0;
+  const bool dragging = gameSounds().dragging != 0;
   g_app.input->leftButton = 0;
-  iface().ON_TIME();
+  tick();
   if (!dragging) state.SkipWithError("the drag ended before the run did");
   report(state, slowest);
 }

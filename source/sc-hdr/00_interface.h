@@ -7,6 +7,7 @@
 #pragma once
 
 #include "sc-hdr/family/MenuEngine.h"
+#include "sc-hdr/tables/FrontEnd.h"
 #include "scripts/CodeScript.h"
 
 class Script_00_interface : public virtual CodeScript, public MenuEngine {
@@ -17,18 +18,18 @@ class Script_00_interface : public virtual CodeScript, public MenuEngine {
 
   // Menu ids.
   enum {
-    kMain = 0,
-    kQuit = 1,
-    kUsers = 2,
-    kName = 3,
-    kGame = 4,
-    kDialog = 5,
-    kOptions = 6,
-    kTip = 7,
-    kCredits = 8,
-    kDifficulty = 10
+    kMain = kFrontEndMain,
+    kQuit = kFrontEndQuit,
+    kUsers = kFrontEndUsers,
+    kName = kFrontEndName,
+    kGame = kFrontEndGame,
+    kDialog = kFrontEndDialog,
+    kOptions = kFrontEndOptions,
+    kTip = kFrontEndTip,
+    kCredits = kFrontEndCredits,
+    kDifficulty = kFrontEndDifficulty
   };
-  static constexpr int kSlots = 5;
+  static constexpr int kSlots = kProfileSlots;
   static constexpr int kMaxNameLength = 15;
 
   Script_00_interface();

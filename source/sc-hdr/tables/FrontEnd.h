@@ -8,6 +8,23 @@
 class Script_00_interface;
 struct ITEM;
 
+// The front end's menus by id, the `mid` of the rows below.
+enum FrontEndMenu : int {
+  kFrontEndMain = 0,
+  kFrontEndQuit = 1,
+  kFrontEndUsers = 2,
+  kFrontEndName = 3,
+  kFrontEndGame = 4,
+  kFrontEndDialog = 5,
+  kFrontEndOptions = 6,
+  kFrontEndTip = 7,
+  kFrontEndCredits = 8,
+  kFrontEndDifficulty = 10
+};
+
+// The profile slots, each a save file of its own (profileSaveName).
+constexpr int kProfileSlots = 5;
+
 struct FrontEndBorderRow {
   int mid;
   const char* overlay;

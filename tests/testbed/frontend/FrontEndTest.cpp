@@ -6,52 +6,66 @@
 #include "GameRunner.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
-#include "store/Options.h"
 #include "input/InputManager.h"
-#include "sc-hdr/00_interface.h"
+#include "objects/GameObject.h"
+#include "sc-hdr/readout/Menus.h"
+#include "sc-hdr/tables/FrontEnd.h"
 #include "sound/SfxCore.h"
+#include "store/Options.h"
 
 #include <OgreOverlayElement.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 
 using namespace std::chrono_literals;
 
 namespace {
 
-using Iface = Script_00_interface;
+using readout::MenuFade;
 
 const std::string kNodes = frontEndNodes() + tb::standIn("tip_sender") + tb::standIn("00_minigame_starter");
 
-Iface& iface() { return tb::scriptOf<Iface>("interface"); }
+std::optional<MenuFade> fade(int mid) { return readout::menuFade("interface", mid); }
+readout::FrontEndProfiles profiles() {
+  const std::optional<readout::FrontEndProfiles> p = readout::frontEndProfiles();
+  if (!p) throw std::runtime_error("no front end on \"interface\"");
+  return *p;
+}
+readout::MenuVolume volume(int slider) {
+  const std::optional<readout::MenuVolume> v = readout::menuVolume("interface", slider);
+  if (!v) throw std::runtime_error("no slider " + std::to_string(slider));
+  return *v;
+}
 
-const ITEM* itemNamed(int mid, const std::string& name) {
-  const MENU_DATA& m = iface().menus[mid];
-  for (int i = 0; i < m.itemCount; ++i)
-    if (m.items[i].name == name) return &m.items[i];
-  return nullptr;
+std::optional<readout::MenuItem> itemNamed(int mid, const std::string& name) {
+  return readout::menuItemNamed("interface", mid, name);
+}
+readout::MenuItem item(int mid, const std::string& name) {
+  const std::optional<readout::MenuItem> it = itemNamed(mid, name);
+  if (!it) throw std::runtime_error("no item " + name + " in menu " + std::to_string(mid));
+  return *it;
 }
 
 bool shown(int mid) {
-  return tb::GameRunner::framesUntil([mid] { return iface().menus[mid].state == MENU_SHOWN; }, 300);
+  return tb::GameRunner::framesUntil([mid] { return fade(mid) == MenuFade::kShown; }, 300);
 }
 bool hidden(int mid) {
-  return tb::GameRunner::framesUntil([mid] { return iface().menus[mid].state == MENU_HIDDEN; }, 300);
+  return tb::GameRunner::framesUntil([mid] { return fade(mid) == MenuFade::kHidden; }, 300);
 }
 
 // A click with the pointer at the centre of the item.
 void click(int mid, const std::string& name) {
-  const ITEM* it = itemNamed(mid, name);
-  ASSERT_NE(it, nullptr) << name;
-  const BORDER& b = iface().menus[mid].borders[it->border];
-  const float x = (it->isText ? it->x : it->x + it->sx / 2) + b.x;
-  const float y = it->y + it->sy / 2 + b.y;
-  ASSERT_TRUE(tb::GameRunner::pointerTo(x, y));
+  const std::optional<readout::MenuItem> it = itemNamed(mid, name);
+  ASSERT_TRUE(it) << name;
+  ASSERT_TRUE(tb::GameRunner::pointerTo(it->screenX, it->screenY));
   ASSERT_TRUE(tb::GameRunner::leftButton(true));
   ASSERT_TRUE(tb::GameRunner::leftButton(false));
 }
@@ -108,7 +122,7 @@ void clearField() {
 
 std::string savedName(int slot) {
   std::string name;
-  g_app.options.readSaveValue(Iface::saveName(slot), "name", name);
+  g_app.options.readSaveValue(profileSaveName(slot), "name", name);
   return name;
 }
 
@@ -132,33 +146,39 @@ std::string iniCurSave() {
 }
 
 // The front end starts over on a user folder holding these users (slot, name), with
-// "CurSave" `current` (-1 none): the option store writes the save files, then the
-// interface builds its menus and makes its start choice again, as at its creation.
+// "CurSave" `current` (-1 none): the option store writes the save files, then the menu
+// scene is loaded again, as the loader brings the game back to it, and the new interface
+// builds its menus and makes its start choice.
 void startOver(const std::map<int, std::string>& users, int current, const VarMap& extra = {}) {
-  for (int i = 0; i < Iface::kSlots; ++i) g_app.options.deleteUserFile(Iface::saveName(i));
+  for (int i = 0; i < kProfileSlots; ++i) g_app.options.deleteUserFile(profileSaveName(i));
   for (const auto& u : users) {
     VarMap vars = extra;
     vars["name"] = u.second;
-    ASSERT_TRUE(g_app.options.writeSaveFile(Iface::saveName(u.first), vars));
+    ASSERT_TRUE(g_app.options.writeSaveFile(profileSaveName(u.first), vars));
   }
   g_app.options["CurSave"].text = std::to_string(current);
   ASSERT_TRUE(g_app.options.saveOption("CurSave"));
   g_app.options["game_state"].text = "0";
   g_app.options.vars.clear();
-  iface().menusInit();
+  CGameObject* old = tb::GameRunner::object("interface");
+  const std::uint32_t before = old ? old->serial() : 0;
+  requestSceneDelete();
+  requestSceneLoad("start.scene");
   ASSERT_TRUE(tb::GameRunner::framesUntil(
-      [] {
-        return iface().menus[Iface::kMain].state == MENU_SHOWN || iface().menus[Iface::kName].state == MENU_SHOWN ||
-               iface().menus[Iface::kUsers].state == MENU_SHOWN;
+      [before] {
+        CGameObject* o = tb::GameRunner::object("interface");
+        return o && o->serial() != before &&
+               (fade(kFrontEndMain) == MenuFade::kShown || fade(kFrontEndName) == MenuFade::kShown ||
+                fade(kFrontEndUsers) == MenuFade::kShown);
       },
       300));
 }
 
 // Opens the users menu from the main menu.
 void openUsers() {
-  ASSERT_TRUE(shown(Iface::kMain));
-  click(Iface::kMain, "UserChangeText");
-  ASSERT_TRUE(shown(Iface::kUsers));
+  ASSERT_TRUE(shown(kFrontEndMain));
+  click(kFrontEndMain, "UserChangeText");
+  ASSERT_TRUE(shown(kFrontEndUsers));
 }
 
 class FrontEnd : public ::testing::Test {
@@ -177,18 +197,18 @@ kt::TempDir* FrontEnd::s_dir = nullptr;
 
 // Runs first, on the folder the game started with.
 TEST_F(FrontEnd, AFreshFolderOpensTheNameEntryThatCannotBeCancelled) {
-  ASSERT_TRUE(shown(Iface::kName));
-  EXPECT_EQ(iface().menus[Iface::kMain].state, MENU_HIDDEN);
-  EXPECT_EQ(iface().curSave, 0);
-  EXPECT_EQ(iface().newSlot, 0);
-  EXPECT_EQ(itemNamed(Iface::kName, "NameCancel")->disabled, 1);
+  ASSERT_TRUE(shown(kFrontEndName));
+  EXPECT_EQ(fade(kFrontEndMain), MenuFade::kHidden);
+  EXPECT_EQ(profiles().curSave, 0);
+  EXPECT_EQ(profiles().newSlot, 0);
+  EXPECT_EQ(item(kFrontEndName, "NameCancel").disabled, 1);
   EXPECT_EQ(tb::heard("00_title", 100), 1);
   EXPECT_EQ(tb::GameRunner::problems(), "");
 }
 
 TEST_F(FrontEnd, NamesAreTypedWithBlanksShiftRepeatAndFifteenCharacters) {
   startOver({}, -1);
-  ASSERT_TRUE(shown(Iface::kName));
+  ASSERT_TRUE(shown(kFrontEndName));
   // No leading blank, no second blank in a row.
   typeText(" a  b");
   EXPECT_EQ(nameField(), "a b");
@@ -223,35 +243,35 @@ TEST_F(FrontEnd, NamesAreTypedWithBlanksShiftRepeatAndFifteenCharacters) {
   clearField();
   tap("space", 57);
   tap("Return", 28);
-  EXPECT_EQ(iface().menus[Iface::kName].state, MENU_SHOWN);
+  EXPECT_EQ(fade(kFrontEndName), MenuFade::kShown);
 }
 
 TEST_F(FrontEnd, EnterCreatesTheFirstUserAndOpensTheMainMenu) {
   startOver({}, -1);
-  ASSERT_TRUE(shown(Iface::kName));
+  ASSERT_TRUE(shown(kFrontEndName));
   keyDown("shift", 42);
   tap("a", 30);
   keyUp("shift", 42);
   typeText("nn ");
   tap("Return", 28);
-  ASSERT_TRUE(shown(Iface::kMain));
+  ASSERT_TRUE(shown(kFrontEndMain));
   // The trailing blank is dropped.
   EXPECT_EQ(savedName(0), "Ann");
   EXPECT_EQ(iniCurSave(), "0");
   EXPECT_EQ(tb::GameRunner::element("HelloText")->getCaption().asUTF8(), "Hello, Ann");
-  EXPECT_EQ(itemNamed(Iface::kMain, "ContinueGameText")->disabled, 1);
+  EXPECT_EQ(item(kFrontEndMain, "ContinueGameText").disabled, 1);
 }
 
 TEST_F(FrontEnd, UsersAreCreatedAndRenamedWithoutTakingAnotherUsersName) {
   startOver({{0, "ann"}}, 0);
   for (const char* name : {"bob", "cid"}) {
     openUsers();
-    click(Iface::kUsers, "UserCreate");
-    ASSERT_TRUE(shown(Iface::kName));
-    EXPECT_EQ(itemNamed(Iface::kName, "NameCancel")->disabled, 0);
+    click(kFrontEndUsers, "UserCreate");
+    ASSERT_TRUE(shown(kFrontEndName));
+    EXPECT_EQ(item(kFrontEndName, "NameCancel").disabled, 0);
     typeText(name);
     tap("Return", 28);
-    ASSERT_TRUE(shown(Iface::kMain));
+    ASSERT_TRUE(shown(kFrontEndMain));
   }
   EXPECT_EQ(savedName(1), "bob");
   EXPECT_EQ(savedName(2), "cid");
@@ -261,27 +281,27 @@ TEST_F(FrontEnd, UsersAreCreatedAndRenamedWithoutTakingAnotherUsersName) {
   // which keeps everything else, and no other file changes.
   const std::map<std::string, VarMap> before = userFiles();
   openUsers();
-  click(Iface::kUsers, "User01");
-  EXPECT_EQ(iface().selectedUser, 1);
-  click(Iface::kUsers, "UserRename");
-  ASSERT_TRUE(shown(Iface::kName));
+  click(kFrontEndUsers, "User01");
+  EXPECT_EQ(profiles().selectedUser, 1);
+  click(kFrontEndUsers, "UserRename");
+  ASSERT_TRUE(shown(kFrontEndName));
   EXPECT_EQ(nameField(), "bob");
   clearField();
   typeText("cid");
-  click(Iface::kName, "NameOk");
+  click(kFrontEndName, "NameOk");
   tb::GameRunner::frames(5);
-  EXPECT_EQ(iface().menus[Iface::kName].state, MENU_SHOWN);
+  EXPECT_EQ(fade(kFrontEndName), MenuFade::kShown);
   EXPECT_EQ(userFiles(), before);
   clearField();
   typeText("bert");
-  click(Iface::kName, "NameOk");
-  ASSERT_TRUE(shown(Iface::kUsers));
+  click(kFrontEndName, "NameOk");
+  ASSERT_TRUE(shown(kFrontEndUsers));
   std::map<std::string, VarMap> renamed = before;
   renamed["save_01.sav"]["name"] = "bert";
   EXPECT_EQ(userFiles(), renamed);
   EXPECT_EQ(tb::GameRunner::element("User01")->getCaption().asUTF8(), "bert");
   // Renaming another user leaves the current user's name in the field.
-  EXPECT_EQ(iface().editName, "cid");
+  EXPECT_EQ(profiles().editName, "cid");
 }
 
 // Deleting a user through the question, by the users saved and the current one.
@@ -309,31 +329,31 @@ TEST_F(FrontEnd, DeletingAUserLeavesTheLowestRemainingOneCurrent) {
     std::map<std::string, VarMap> files = userFiles();
     ASSERT_EQ(files.size(), c.users.size());
     openUsers();
-    if (c.deleted != c.current) click(Iface::kUsers, "User0" + std::to_string(c.deleted));
-    EXPECT_EQ(iface().selectedUser, c.deleted);
-    click(Iface::kUsers, "UserDelete");
-    ASSERT_TRUE(shown(Iface::kDialog));
+    if (c.deleted != c.current) click(kFrontEndUsers, "User0" + std::to_string(c.deleted));
+    EXPECT_EQ(profiles().selectedUser, c.deleted);
+    click(kFrontEndUsers, "UserDelete");
+    ASSERT_TRUE(shown(kFrontEndDialog));
     // The users menu does nothing while the question is up.
-    click(Iface::kUsers, "UserBack");
-    EXPECT_EQ(iface().menus[Iface::kUsers].state, MENU_SHOWN);
-    click(Iface::kDialog, c.yes ? "DeleteYes" : "DeleteNo");
-    ASSERT_TRUE(hidden(Iface::kDialog));
-    if (c.yes) files.erase(Iface::saveName(c.deleted));
+    click(kFrontEndUsers, "UserBack");
+    EXPECT_EQ(fade(kFrontEndUsers), MenuFade::kShown);
+    click(kFrontEndDialog, c.yes ? "DeleteYes" : "DeleteNo");
+    ASSERT_TRUE(hidden(kFrontEndDialog));
+    if (c.yes) files.erase(profileSaveName(c.deleted));
     EXPECT_EQ(userFiles(), files);
-    EXPECT_EQ(iface().curSave, c.currentAfter);
+    EXPECT_EQ(profiles().curSave, c.currentAfter);
     EXPECT_EQ(iniCurSave(), std::to_string(c.currentAfter));
     if (c.currentAfter >= 0) {
       EXPECT_EQ(tb::GameRunner::varText("name"), c.users.at(c.currentAfter));
     }
-    EXPECT_EQ(itemNamed(Iface::kUsers, "UserBack")->disabled, c.backDisabled);
-    EXPECT_EQ(itemNamed(Iface::kUsers, "User0" + std::to_string(c.deleted))->disabled, c.yes ? 1 : 0);
+    EXPECT_EQ(item(kFrontEndUsers, "UserBack").disabled, c.backDisabled);
+    EXPECT_EQ(item(kFrontEndUsers, "User0" + std::to_string(c.deleted)).disabled, c.yes ? 1 : 0);
     // "UserBack" leads back only while a user is current.
-    click(Iface::kUsers, "UserBack");
+    click(kFrontEndUsers, "UserBack");
     if (c.backDisabled) {
       tb::GameRunner::frames(5);
-      EXPECT_EQ(iface().menus[Iface::kUsers].state, MENU_SHOWN);
+      EXPECT_EQ(fade(kFrontEndUsers), MenuFade::kShown);
     } else {
-      EXPECT_TRUE(shown(Iface::kMain));
+      EXPECT_TRUE(shown(kFrontEndMain));
     }
   }
 }
@@ -341,11 +361,11 @@ TEST_F(FrontEnd, DeletingAUserLeavesTheLowestRemainingOneCurrent) {
 // A user made from the users menu: Create, the name typed and Enter, back to the main menu.
 void createUser(const std::string& name) {
   openUsers();
-  click(Iface::kUsers, "UserCreate");
-  ASSERT_TRUE(shown(Iface::kName));
+  click(kFrontEndUsers, "UserCreate");
+  ASSERT_TRUE(shown(kFrontEndName));
   typeText(name);
   tap("Return", 28);
-  ASSERT_TRUE(shown(Iface::kMain));
+  ASSERT_TRUE(shown(kFrontEndMain));
 }
 
 // A new user goes into the lowest free slot; the other users' saves stay as they were.
@@ -370,13 +390,13 @@ TEST_F(FrontEnd, ANewUserTakesTheLowestFreeSlot) {
     createUser("gus");
     if (HasFatalFailure()) return;
     std::map<std::string, VarMap> after = userFiles();
-    const std::string made = Iface::saveName(c.slot);
+    const std::string made = profileSaveName(c.slot);
     ASSERT_EQ(after.count(made), 1u);
     EXPECT_EQ(after[made]["name"], "gus");
     EXPECT_EQ(after[made]["cur_loc"], "0");
     after.erase(made);
     EXPECT_EQ(after, before);
-    EXPECT_EQ(iface().curSave, c.slot);
+    EXPECT_EQ(profiles().curSave, c.slot);
     EXPECT_EQ(iniCurSave(), std::to_string(c.slot));
   }
 }
@@ -398,37 +418,37 @@ TEST_F(FrontEnd, ANewUsersNameIsKeptByTheNextSave) {
 TEST_F(FrontEnd, CreateWithFiveUsersDoesNothing) {
   startOver({{0, "ann"}, {1, "bob"}, {2, "cid"}, {3, "dan"}, {4, "eve"}}, 3);
   openUsers();
-  click(Iface::kUsers, "UserCreate");
+  click(kFrontEndUsers, "UserCreate");
   tb::GameRunner::frames(5);
-  EXPECT_EQ(iface().menus[Iface::kUsers].state, MENU_SHOWN);
-  EXPECT_EQ(iface().menus[Iface::kName].state, MENU_HIDDEN);
-  for (int i = 0; i < Iface::kSlots; ++i)
-    EXPECT_TRUE(kt::fileExists(g_app.options.getFullName(Iface::saveName(i), false)));
+  EXPECT_EQ(fade(kFrontEndUsers), MenuFade::kShown);
+  EXPECT_EQ(fade(kFrontEndName), MenuFade::kHidden);
+  for (int i = 0; i < kProfileSlots; ++i)
+    EXPECT_TRUE(kt::fileExists(g_app.options.getFullName(profileSaveName(i), false)));
   EXPECT_EQ(iniCurSave(), "3");
 }
 
 TEST_F(FrontEnd, NewGameAsksFirstOverASavedGameAndContinueLoadsIt) {
   startOver({{1, "bob"}}, 1);
-  ASSERT_TRUE(shown(Iface::kMain));
+  ASSERT_TRUE(shown(kFrontEndMain));
   // No saved game: straight to the difficulty menu.
-  EXPECT_EQ(itemNamed(Iface::kMain, "ContinueGameText")->disabled, 1);
-  click(Iface::kMain, "NewGameText");
-  ASSERT_TRUE(shown(Iface::kDifficulty));
-  EXPECT_EQ(iface().menus[Iface::kDialog].state, MENU_HIDDEN);
-  click(Iface::kDifficulty, "DifficultyBack");
-  ASSERT_TRUE(shown(Iface::kMain));
+  EXPECT_EQ(item(kFrontEndMain, "ContinueGameText").disabled, 1);
+  click(kFrontEndMain, "NewGameText");
+  ASSERT_TRUE(shown(kFrontEndDifficulty));
+  EXPECT_EQ(fade(kFrontEndDialog), MenuFade::kHidden);
+  click(kFrontEndDifficulty, "DifficultyBack");
+  ASSERT_TRUE(shown(kFrontEndMain));
 
   // A saved game in location 3: the question first; Continue loads it.
   startOver({{1, "bob"}}, 1, {{"cur_loc", "3"}, {"game_progress", "12"}});
-  ASSERT_TRUE(shown(Iface::kMain));
-  EXPECT_EQ(itemNamed(Iface::kMain, "ContinueGameText")->disabled, 0);
-  click(Iface::kMain, "NewGameText");
-  ASSERT_TRUE(shown(Iface::kDialog));
-  EXPECT_EQ(iface().dialogKind, 4);
-  click(Iface::kDialog, "DeleteNo");
-  ASSERT_TRUE(shown(Iface::kMain));
+  ASSERT_TRUE(shown(kFrontEndMain));
+  EXPECT_EQ(item(kFrontEndMain, "ContinueGameText").disabled, 0);
+  click(kFrontEndMain, "NewGameText");
+  ASSERT_TRUE(shown(kFrontEndDialog));
+  EXPECT_EQ(profiles().dialogKind, 4);
+  click(kFrontEndDialog, "DeleteNo");
+  ASSERT_TRUE(shown(kFrontEndMain));
   const int loads = tb::heard("00_loader", 1003);
-  click(Iface::kMain, "ContinueGameText");
+  click(kFrontEndMain, "ContinueGameText");
   tb::GameRunner::frames(2);
   EXPECT_EQ(tb::GameRunner::option("game_state"), "100");
   EXPECT_EQ(tb::GameRunner::option("load_from_save"), "1");
@@ -439,32 +459,32 @@ TEST_F(FrontEnd, TheInGameMenuTipsAndQuestions) {
   startOver({{1, "bob"}}, 1, {{"cur_loc", "1"}, {"game_progress", "12"}});
   // The in-game menu on 99; Esc held gives control back once.
   tb::GameRunner::notify("interface", 99);
-  ASSERT_TRUE(shown(Iface::kGame));
+  ASSERT_TRUE(shown(kFrontEndGame));
   const int backs = tb::heard("00_game_interface", 99, "interface");
   keyDown("Escape", 1);
   tb::GameRunner::frames(10);
   keyUp("Escape", 1);
   EXPECT_EQ(tb::heard("00_game_interface", 99, "interface"), backs + 1);
-  ASSERT_TRUE(hidden(Iface::kGame));
+  ASSERT_TRUE(hidden(kFrontEndGame));
 
   // A tip answers on the press, and with tip + 10000 once it has faded out.
   const int first = tb::heard("tip_sender", 10001, "interface");
   const int firstFaded = tb::heard("tip_sender", 20001, "interface");
   tb::GameRunner::notify("interface", 10001, "tip_sender");
-  ASSERT_TRUE(shown(Iface::kTip));
+  ASSERT_TRUE(shown(kFrontEndTip));
   ASSERT_TRUE(tb::GameRunner::leftButton(true));
   EXPECT_EQ(tb::heard("tip_sender", 10001, "interface"), first + 1);
   ASSERT_TRUE(tb::GameRunner::leftButton(false));
-  ASSERT_TRUE(hidden(Iface::kTip));
+  ASSERT_TRUE(hidden(kFrontEndTip));
   tb::GameRunner::frames(2);
   EXPECT_EQ(tb::heard("tip_sender", 20001, "interface"), firstFaded + 1);
   // 20001 hides it without the first answer.
   const int second = tb::heard("tip_sender", 10002, "interface");
   const int secondFaded = tb::heard("tip_sender", 20002, "interface");
   tb::GameRunner::notify("interface", 10002, "tip_sender");
-  ASSERT_TRUE(shown(Iface::kTip));
+  ASSERT_TRUE(shown(kFrontEndTip));
   tb::GameRunner::notify("interface", 20001);
-  ASSERT_TRUE(hidden(Iface::kTip));
+  ASSERT_TRUE(hidden(kFrontEndTip));
   tb::GameRunner::frames(2);
   EXPECT_EQ(tb::heard("tip_sender", 10002, "interface"), second);
   EXPECT_EQ(tb::heard("tip_sender", 20002, "interface"), secondFaded + 1);
@@ -473,20 +493,20 @@ TEST_F(FrontEnd, TheInGameMenuTipsAndQuestions) {
   for (const int q : {90, 92, 94}) {
     const int answers = tb::heard("00_game_interface", q + 1, "interface");
     tb::GameRunner::notify("interface", q);
-    ASSERT_TRUE(shown(Iface::kDialog));
-    click(Iface::kDialog, "DeleteYes");
+    ASSERT_TRUE(shown(kFrontEndDialog));
+    click(kFrontEndDialog, "DeleteYes");
     EXPECT_EQ(tb::heard("00_game_interface", q + 1, "interface"), answers);
-    ASSERT_TRUE(hidden(Iface::kDialog));
+    ASSERT_TRUE(hidden(kFrontEndDialog));
     tb::GameRunner::frames(2);
     EXPECT_EQ(tb::heard("00_game_interface", q + 1, "interface"), answers + 1) << q;
   }
 
   // "GameMainMenu" saves and goes back to the menu scene.
   tb::GameRunner::notify("interface", 99);
-  ASSERT_TRUE(shown(Iface::kGame));
+  ASSERT_TRUE(shown(kFrontEndGame));
   g_app.options.setVarI("game_progress", 13);
   const int returns = tb::heard("00_loader", 1100);
-  click(Iface::kGame, "GameMainMenu");
+  click(kFrontEndGame, "GameMainMenu");
   tb::GameRunner::frames(2);
   EXPECT_EQ(tb::heard("00_loader", 1100), returns + 1);
   EXPECT_GE(tb::heard("00_minigame_starter", 2000), 1);
@@ -499,17 +519,8 @@ TEST_F(FrontEnd, TheInGameMenuTipsAndQuestions) {
 // ---------------------------------------------------------------------------------
 // Options and difficulty
 
-// The centre of an item that is no text, as a window fraction.
-void centreOf(int mid, const std::string& name, float& x, float& y) {
-  const ITEM* it = itemNamed(mid, name);
-  ASSERT_NE(it, nullptr) << name;
-  const BORDER& b = iface().menus[mid].borders[it->border];
-  x = it->x + it->sx / 2 + b.x;
-  y = it->y + it->sy / 2 + b.y;
-}
-
 bool testSoundPlays() {
-  const int id = iface().sounds[0];
+  const int id = profiles().testSound;
   if (id <= 0) return false;
   const SoundSlot& s = soundSlots[id];
   return s.channel != audio::kNone && audio::channelIsActive(s.channel) == audio::kPlaying && s.loop == 1;
@@ -522,9 +533,9 @@ std::string iniValue(const std::string& key) {
 }
 
 void openOptionsFromMain() {
-  ASSERT_TRUE(shown(Iface::kMain));
-  click(Iface::kMain, "OptionsText");
-  ASSERT_TRUE(shown(Iface::kOptions));
+  ASSERT_TRUE(shown(kFrontEndMain));
+  click(kFrontEndMain, "OptionsText");
+  ASSERT_TRUE(shown(kFrontEndOptions));
 }
 
 struct DragCase {
@@ -550,51 +561,51 @@ TEST_F(FrontEnd, DraggingAKnobStoresItsVolumeAndTheGameSoundsKnobPlaysTheTestSou
   openOptionsFromMain();
   for (const DragCase& c : kDrags) {
     SCOPED_TRACE(c.what);
-    float x = 0, y = 0;
-    centreOf(Iface::kOptions, c.knob, x, y);
+    const readout::MenuItem knob = item(kFrontEndOptions, c.knob);
+    float x = knob.screenX, y = knob.screenY;
     ASSERT_TRUE(tb::GameRunner::pointerTo(x, y));
     ASSERT_TRUE(tb::GameRunner::leftButton(true));
     EXPECT_EQ(testSoundPlays(), c.testSound);
     // The knob follows the pointer to the end of the bar; the pointer stays on it.
-    for (int i = 0; i < 40 && iface().volumes[c.slider].vol != c.volume; ++i) {
+    for (int i = 0; i < 40 && volume(c.slider).vol != c.volume; ++i) {
       x += c.step;
       ASSERT_TRUE(tb::GameRunner::pointerTo(x, y));
-      ASSERT_EQ(iface().volumes[c.slider].dragging, 1) << "the pointer left the knob at " << x;
+      ASSERT_EQ(volume(c.slider).dragging, 1) << "the pointer left the knob at " << x;
     }
     // The option and the sound core follow on every tick.
-    EXPECT_EQ(iface().volumes[c.slider].vol, c.volume);
+    EXPECT_EQ(volume(c.slider).vol, c.volume);
     EXPECT_EQ(tb::GameRunner::option(c.key), std::to_string(c.volume));
     for (int cat = c.slider == 0 ? 1 : 0; cat <= (c.slider == 0 ? 3 : 0); ++cat)
       EXPECT_FLOAT_EQ(sfxCore.categoryVolume[cat], static_cast<float>(c.volume)) << cat;
     EXPECT_EQ(testSoundPlays(), c.testSound);
     // The release ends the drag and the test sound, and stores the volume.
     ASSERT_TRUE(tb::GameRunner::leftButton(false));
-    EXPECT_EQ(iface().volumes[c.slider].dragging, 0);
+    EXPECT_EQ(volume(c.slider).dragging, 0);
     EXPECT_FALSE(testSoundPlays());
     EXPECT_EQ(iniValue(c.key), std::to_string(c.volume));
   }
 
   // The pointer leaving the knob ends the drag and the test sound while the button is
   // held, and stores the volume the knob had reached.
-  float x = 0, y = 0;
-  centreOf(Iface::kOptions, "OptionsGameVolumeControl", x, y);
+  const readout::MenuItem knob = item(kFrontEndOptions, "OptionsGameVolumeControl");
+  float x = knob.screenX, y = knob.screenY;
   ASSERT_TRUE(tb::GameRunner::pointerTo(x, y));
   ASSERT_TRUE(tb::GameRunner::leftButton(true));
   EXPECT_TRUE(testSoundPlays());
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(tb::GameRunner::pointerTo(x += 0.02f, y));
-  const int reached = iface().volumes[0].vol;
+  const int reached = volume(0).vol;
   EXPECT_GT(reached, 0);
   EXPECT_EQ(iniValue("SoundVolume"), "0");
   ASSERT_TRUE(tb::GameRunner::pointerTo(x, y + 0.1f));
-  EXPECT_EQ(iface().volumes[0].dragging, 0);
+  EXPECT_EQ(volume(0).dragging, 0);
   EXPECT_FALSE(testSoundPlays());
   EXPECT_EQ(iniValue("SoundVolume"), std::to_string(reached));
   ASSERT_TRUE(tb::GameRunner::leftButton(false));
-  EXPECT_EQ(iface().volumes[0].vol, reached);
+  EXPECT_EQ(volume(0).vol, reached);
 
   // "OptionsBack" returns to the main menu.
-  click(Iface::kOptions, "OptionsBack");
-  ASSERT_TRUE(shown(Iface::kMain));
+  click(kFrontEndOptions, "OptionsBack");
+  ASSERT_TRUE(shown(kFrontEndMain));
   EXPECT_EQ(tb::GameRunner::problems(), "");
 }
 
@@ -607,15 +618,15 @@ TEST_F(FrontEnd, AdvancedDifficultyDuringAGameChangesItsValuesAtOnceButNotTheHin
              {"skip_minigame_time", "60"},
              {"help_num", "3"}});
   tb::GameRunner::notify("interface", 99);
-  ASSERT_TRUE(shown(Iface::kGame));
-  click(Iface::kGame, "GameOptions");
-  ASSERT_TRUE(shown(Iface::kOptions));
+  ASSERT_TRUE(shown(kFrontEndGame));
+  click(kFrontEndGame, "GameOptions");
+  ASSERT_TRUE(shown(kFrontEndOptions));
   struct After {
     int checkState, advanced, sparkle, respawn, skip;
   };
   for (const After& a : {After{0, 1, 0, 60, 120}, After{1, 0, 1, 20, 60}}) {
-    click(Iface::kOptions, "CheckBox3");
-    EXPECT_EQ(itemNamed(Iface::kOptions, "CheckBox3")->checkState, a.checkState);
+    click(kFrontEndOptions, "CheckBox3");
+    EXPECT_EQ(item(kFrontEndOptions, "CheckBox3").checkState, a.checkState);
     EXPECT_EQ(tb::GameRunner::var("advanced"), a.advanced);
     EXPECT_EQ(tb::GameRunner::var("az_sparkle"), a.sparkle);
     EXPECT_EQ(tb::GameRunner::var("hint_respawn_time"), a.respawn);
@@ -623,8 +634,8 @@ TEST_F(FrontEnd, AdvancedDifficultyDuringAGameChangesItsValuesAtOnceButNotTheHin
     EXPECT_EQ(tb::GameRunner::var("help_num"), 3);
   }
   // Back to the in-game menu it came from.
-  click(Iface::kOptions, "OptionsBack");
-  ASSERT_TRUE(shown(Iface::kGame));
+  click(kFrontEndOptions, "OptionsBack");
+  ASSERT_TRUE(shown(kFrontEndGame));
 }
 
 TEST_F(FrontEnd, TheTutorialBoxFollowsTheTutorialSwitchEachTimeTheInGameMenuOpens) {
@@ -634,11 +645,11 @@ TEST_F(FrontEnd, TheTutorialBoxFollowsTheTutorialSwitchEachTimeTheInGameMenuOpen
     SCOPED_TRACE(on);
     g_app.options.setVarI("tutorial_on", on);
     tb::GameRunner::notify("interface", 99);
-    ASSERT_TRUE(shown(Iface::kGame));
-    click(Iface::kGame, "GameOptions");
-    ASSERT_TRUE(shown(Iface::kOptions));
+    ASSERT_TRUE(shown(kFrontEndGame));
+    click(kFrontEndGame, "GameOptions");
+    ASSERT_TRUE(shown(kFrontEndOptions));
     const int state = on ? 0 : 1;
-    EXPECT_EQ(itemNamed(Iface::kOptions, "CheckBox2")->checkState, state);
+    EXPECT_EQ(item(kFrontEndOptions, "CheckBox2").checkState, state);
     // State 1 shows the material's first pass, state 0 its second.
     const float first = state == 1 ? 1.0f : 0.0f;
     EXPECT_TRUE(tb::GameRunner::framesUntil(
@@ -648,12 +659,12 @@ TEST_F(FrontEnd, TheTutorialBoxFollowsTheTutorialSwitchEachTimeTheInGameMenuOpen
         },
         100));
     // Its click switches the tutorial back.
-    click(Iface::kOptions, "CheckBox2");
+    click(kFrontEndOptions, "CheckBox2");
     EXPECT_EQ(tb::GameRunner::var("tutorial_on"), on ? 0 : 1);
-    click(Iface::kOptions, "OptionsBack");
-    ASSERT_TRUE(shown(Iface::kGame));
-    click(Iface::kGame, "GameReturn");
-    ASSERT_TRUE(hidden(Iface::kGame));
+    click(kFrontEndOptions, "OptionsBack");
+    ASSERT_TRUE(shown(kFrontEndGame));
+    click(kFrontEndGame, "GameReturn");
+    ASSERT_TRUE(hidden(kFrontEndGame));
   }
 }
 
@@ -667,11 +678,11 @@ TEST_F(FrontEnd, NormalAndAdvancedNewGamesSetTheirVariables) {
                                   DifficultyCase{"DifficultyHard", 1, 1, 0, 60, 120, 0}}) {
     SCOPED_TRACE(c.item);
     startOver({{1, "bob"}}, 1);
-    ASSERT_TRUE(shown(Iface::kMain));
-    click(Iface::kMain, "NewGameText");
-    ASSERT_TRUE(shown(Iface::kDifficulty));
+    ASSERT_TRUE(shown(kFrontEndMain));
+    click(kFrontEndMain, "NewGameText");
+    ASSERT_TRUE(shown(kFrontEndDifficulty));
     const int loads = tb::heard("00_loader", 1001);
-    click(Iface::kDifficulty, c.item);
+    click(kFrontEndDifficulty, c.item);
     EXPECT_EQ(tb::GameRunner::var("help_num"), c.helpNum);
     EXPECT_EQ(tb::GameRunner::var("advanced"), c.advanced);
     EXPECT_EQ(tb::GameRunner::var("az_sparkle"), c.sparkle);
@@ -691,11 +702,11 @@ TEST_F(FrontEnd, FullScreenBoxStoresTheModeItSwitchesTo) {
   startOver({{1, "bob"}}, 1);
   openOptionsFromMain();
   const bool full = tb::GameRunner::option("Full Screen") == "Yes";
-  EXPECT_EQ(itemNamed(Iface::kOptions, "CheckBox1")->checkState, full ? 0 : 1);
+  EXPECT_EQ(item(kFrontEndOptions, "CheckBox1").checkState, full ? 0 : 1);
   for (const bool on : {!full, full}) {
     SCOPED_TRACE(on);
-    click(Iface::kOptions, "CheckBox1");
-    EXPECT_EQ(itemNamed(Iface::kOptions, "CheckBox1")->checkState, on ? 0 : 1);
+    click(kFrontEndOptions, "CheckBox1");
+    EXPECT_EQ(item(kFrontEndOptions, "CheckBox1").checkState, on ? 0 : 1);
     EXPECT_EQ(iniValue("Full Screen"), on ? "Yes" : "No");
     EXPECT_EQ(tb::GameRunner::option("Full Screen"), on ? "Yes" : "No");
     // The pointer is followed again in the window's new size.

@@ -8,7 +8,8 @@
 #include "input/InputManager.h"
 #include "objects/GameObject.h"
 #include "platform/Audio.h"
-#include "sc-hdr/02_dialogs_orvelin.h"
+#include "sc-hdr/Notify.h"
+#include "sc-hdr/readout/Menus.h"
 #include "sc-hdr/tables/DialogsOrvelin.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
@@ -23,11 +24,16 @@
 
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <regex>
+#include <stdexcept>
 
 namespace {
 
 using tb::heard;
+
+// The player stops its dialog without answer or camera change on the loader's reload number.
+constexpr int kStop = notify::loader::kReloadBase;
 
 // The rest of the table's cast and the objects its scenes tell, as plain objects (so that
 // the table finds every name).
@@ -105,14 +111,23 @@ class DialogsOrvelin : public ::testing::Test {
   }
   void SetUp() override { ASSERT_TRUE(tb::GameRunner::pointerTo(0.2f, 0.2f)); }
   void TearDown() override {
-    if (player().stepCount != 0) {
-      tb::GameRunner::notify("02_dialogs", Script_00_msg::MSG_RELOAD_BASE);
+    if (!player().steps.empty()) {
+      tb::GameRunner::notify("02_dialogs", kStop);
       tb::GameRunner::frames(2);
     }
     OptionServices::setOptionI("menu_03", 0);
   }
 
-  static Script_02_dialogs_orvelin& player() { return tb::scriptOf<Script_02_dialogs_orvelin>("02_dialogs"); }
+  static readout::DialogPlayerState player() {
+    const std::optional<readout::DialogPlayerState> p = readout::dialogPlayer();
+    if (!p) throw std::runtime_error("no dialog player");
+    return *p;
+  }
+  static readout::DialogSkipButton skip() {
+    const std::optional<readout::DialogSkipButton> b = readout::dialogSkipButton();
+    if (!b) throw std::runtime_error("no continue button");
+    return *b;
+  }
   static std::string caption() {
     Ogre::OverlayElement* e = tb::GameRunner::element("Line");
     return e ? e->getCaption().asUTF8() : std::string("(none)");
@@ -129,6 +144,11 @@ class DialogsOrvelin : public ::testing::Test {
   static void start(int id) {
     tb::GameRunner::notify("02_dialogs", id, "zone_a");
     tb::GameRunner::frame();
+  }
+  // The running dialog stopped, its steps gone.
+  static void stop() {
+    tb::GameRunner::notify("02_dialogs", kStop);
+    ASSERT_TRUE(tb::GameRunner::framesUntil([] { return player().steps.empty(); }, 10));
   }
   static int answers(int id) { return heard("zone_a", id, "02_dialogs"); }
   // The cameras "01_cam_move" was told since `from` (an offset into the log), in order.
@@ -164,9 +184,8 @@ class DialogsOrvelin : public ::testing::Test {
 kt::TempDir* DialogsOrvelin::s_dir = nullptr;
 
 TEST_F(DialogsOrvelin, AOneStepDialogShowsTheButtonWhoseHighlightFollowsThePointer) {
-  Script_02_dialogs_orvelin& p = player();
-  EXPECT_NEAR(p.skipLeft, kSkipLeft, 1e-5);
-  EXPECT_NEAR(p.skipTop, kSkipTop, 1e-5);
+  EXPECT_NEAR(skip().left, kSkipLeft, 1e-5);
+  EXPECT_NEAR(skip().top, kSkipTop, 1e-5);
   Ogre::OverlayElement* text = tb::GameRunner::element("DialogSkipText");
   ASSERT_TRUE(text);
   EXPECT_EQ(text->getCaption().asUTF8(), "Continue");
@@ -175,30 +194,30 @@ TEST_F(DialogsOrvelin, AOneStepDialogShowsTheButtonWhoseHighlightFollowsThePoint
   const int before = answers(1002), ended = heard("00_game_interface", 200);
   start(1002);
   EXPECT_EQ(caption(), "The door is locked.");
-  EXPECT_EQ(p.skipShown, 1);
+  EXPECT_EQ(skip().shown, 1);
   for (const char* e : {"DialogSkipText", "DialogSkipText2", "DialogSkipButton", "DialogSkipButtonFx"})
     EXPECT_TRUE(shown(e)) << e;
   EXPECT_EQ(tb::GameRunner::option("is_dialog_start"), "1");
   // Over the button the highlight brightens at 3 a second...
   const float us = 0.0625f;
   ASSERT_TRUE(tb::GameRunner::pointerTo(kSkipLeft + 0.04f, kSkipTop - us + 0.02f));
-  EXPECT_EQ(p.skipHover, 1);
-  const float from = p.skipAlpha;
+  EXPECT_EQ(skip().hover, 1);
+  const float from = skip().alpha;
   EXPECT_GT(from, 0.f);
   EXPECT_LT(from, 0.3f);
-  EXPECT_NEAR(tb::msUntil([&] { return p.skipAlpha == 1.f; }, 100), (1.f - from) / 3.f * 1000.f, 21);
+  EXPECT_NEAR(tb::msUntil([] { return skip().alpha == 1.f; }, 100), (1.f - from) / 3.f * 1000.f, 21);
   EXPECT_FLOAT_EQ(highlight(), 1.f);
   // ...and off it dims at 1 a second, hidden once dark.
   ASSERT_TRUE(tb::GameRunner::pointerTo(0.5f, 0.5f));
-  EXPECT_EQ(p.skipHover, 0);
+  EXPECT_EQ(skip().hover, 0);
   tb::GameRunner::frames(10);
-  EXPECT_NEAR(highlight(), p.skipAlpha, 1e-6);
-  EXPECT_GT(p.skipAlpha, 0.f);
+  EXPECT_NEAR(highlight(), skip().alpha, 1e-6);
+  EXPECT_GT(skip().alpha, 0.f);
   EXPECT_TRUE(shown("DialogSkipButtonFx"));
-  const float lit = p.skipAlpha;
+  const float lit = skip().alpha;
   EXPECT_LT(lit, 0.85f);
   EXPECT_NEAR(tb::msUntil([] { return !shown("DialogSkipButtonFx"); }, 100), lit * 1000.f, 21);
-  EXPECT_EQ(p.skipAlpha, 0.f);
+  EXPECT_EQ(skip().alpha, 0.f);
   EXPECT_EQ(answers(1002), before) << "the line waits for the player";
   // A click on the button ends the dialog, once.
   ASSERT_TRUE(tb::GameRunner::pointerTo(kSkipLeft + 0.04f, kSkipTop - us + 0.02f));
@@ -223,7 +242,7 @@ TEST_F(DialogsOrvelin, ALineWithoutVoiceWaitsForAClickARightClickEscapeOrANotify
     tb::GameRunner::frames(400);  // 8 s
     EXPECT_EQ(answers(1010), before);
     EXPECT_TRUE(tb::GameRunner::overlayShown("TextLinesOverlay"));
-    EXPECT_EQ(player().skipShown, 1);
+    EXPECT_EQ(skip().shown, 1);
     switch (in) {
       case Left:
         click();
@@ -241,7 +260,7 @@ TEST_F(DialogsOrvelin, ALineWithoutVoiceWaitsForAClickARightClickEscapeOrANotify
         break;
     }
     tb::GameRunner::frames(2);
-    EXPECT_EQ(player().stepCount, 0) << "ended";
+    EXPECT_TRUE(player().steps.empty()) << "ended";
     EXPECT_EQ(answers(1010), before + (in == Notify ? 0 : 1));
     EXPECT_EQ(answers(1011), replaced + (in == Notify ? 1 : 0));
   }
@@ -252,10 +271,11 @@ TEST_F(DialogsOrvelin, AVoicedStepLastsItsVoiceAndTenThousandStopsWithoutAnswerO
   const int restored = heard("00_sfx_env", 100), freed = heard("00_game_interface", 100);
   const size_t mark = tb::GameRunner::log().size();
   start(1000);
-  const DialogStep& first = player().steps[0];
+  ASSERT_FALSE(player().steps.empty());
+  const readout::DialogStepState first = player().steps[0];
   ASSERT_NE(first.voice, -1) << "10901 is in the voice cache";
   EXPECT_NEAR(first.voiceLength, 600, 30);
-  EXPECT_EQ(player().skipShown, 0);
+  EXPECT_EQ(skip().shown, 0);
   EXPECT_FALSE(shown("DialogSkipButton"));
   EXPECT_EQ(caption(), "Line 10901 on the phone.");
   EXPECT_NEAR(tb::msUntil([] { return caption() == "Line 10902 on the phone."; }, 100), first.voiceLength, 40);
@@ -266,19 +286,19 @@ TEST_F(DialogsOrvelin, AVoicedStepLastsItsVoiceAndTenThousandStopsWithoutAnswerO
   EXPECT_EQ(camerasSince(mark), std::vector<int>{5122});
   EXPECT_EQ(heard("00_sfx_env", 60), lowered + 1);
   EXPECT_EQ(heard("00_game_interface", 101), busy + 1);
-  tb::GameRunner::notify("02_dialogs", Script_00_msg::MSG_RELOAD_BASE, "zone_a");
+  tb::GameRunner::notify("02_dialogs", kStop, "zone_a");
   tb::GameRunner::frames(3);
-  EXPECT_EQ(player().stepCount, 0);
+  EXPECT_TRUE(player().steps.empty());
   EXPECT_FALSE(tb::GameRunner::overlayShown("DialogOverlay"));
   EXPECT_FALSE(tb::GameRunner::overlayShown("TextLinesOverlay"));
   EXPECT_EQ(camerasSince(mark), std::vector<int>{5122}) << "the camera stays";
   EXPECT_EQ(answers(1000), 0);
-  EXPECT_EQ(answers(Script_00_msg::MSG_RELOAD_BASE), 0);
+  EXPECT_EQ(answers(kStop), 0);
   EXPECT_EQ(heard("00_sfx_env", 100), restored + 1);
   EXPECT_EQ(heard("00_game_interface", 100), freed + 1);
   EXPECT_EQ(tb::GameRunner::option("is_dialog_start"), "0");
   // With no dialog running it still gives the ambience and the interface back.
-  tb::GameRunner::notify("02_dialogs", Script_00_msg::MSG_RELOAD_BASE, "zone_a");
+  tb::GameRunner::notify("02_dialogs", kStop, "zone_a");
   tb::GameRunner::frames(2);
   EXPECT_EQ(heard("00_sfx_env", 100), restored + 2);
   EXPECT_EQ(heard("00_game_interface", 100), freed + 2);
@@ -322,10 +342,10 @@ TEST_F(DialogsOrvelin, TheThirdMenuMovesThePanelsAndTheButtonUp) {
     // The line's place in the panel: one line up by its height.
     EXPECT_NEAR(tb::GameRunner::element("Line")->getTop(), (0.16f - 0.025f) / 2, 1e-6);
     ASSERT_TRUE(tb::GameRunner::pointerTo(kSkipLeft + 0.04f, kSkipTop - us + 0.005f));
-    EXPECT_EQ(player().skipHover, 1);
+    EXPECT_EQ(skip().hover, 1);
     ASSERT_TRUE(tb::GameRunner::pointerTo(kSkipLeft + 0.04f, kSkipTop - us - 0.005f));
-    EXPECT_EQ(player().skipHover, 0);
-    tb::GameRunner::notify("02_dialogs", Script_00_msg::MSG_RELOAD_BASE);
+    EXPECT_EQ(skip().hover, 0);
+    tb::GameRunner::notify("02_dialogs", kStop);
     tb::GameRunner::frames(2);
   }
 }
@@ -399,24 +419,25 @@ std::string nameOf(OBJECT_HANDLE h) {
 
 // The objects of a step with a talk (body and lip) action, and its other actions, in the
 // transcription's words.
-void describe(const DialogStep& s, std::string& talkers, std::string& others) {
-  for (int i = 0; i < s.actionCount; ++i) {
-    const DialogAction& a = s.actions[i];
+void describe(const readout::DialogStepState& s, std::string& talkers, std::string& others) {
+  using Kind = readout::DialogActionKind;
+  for (const readout::DialogActionState& a : s.actions) {
     std::string other;
-    switch (a.state) {
-      case DialogEngine::ANIM_TALK:
-      case DialogEngine::ANIM_CLEAR_TALK:
-        talkers += (talkers.empty() ? "" : ",") + nameOf(a.pers);
+    switch (a.kind) {
+      case Kind::kTalk:
+      case Kind::kClearTalk:
+        talkers += (talkers.empty() ? "" : ",") + nameOf(a.object);
         break;
-      case DialogEngine::OBJ_NOTIFY:
-        other = "AddObjNotify " + nameOf(a.pers) + " " + std::to_string(a.msg);
+      case Kind::kNotify:
+        other = "AddObjNotify " + nameOf(a.object) + " " + std::to_string(a.msg);
         break;
-      case DialogEngine::OBJ_HIDE:
-      case DialogEngine::OBJ_SHOW:
-        other = "AddObjVisible " + nameOf(a.pers) + (a.state == DialogEngine::OBJ_SHOW ? " 1" : " 0");
+      case Kind::kHide:
+      case Kind::kShow:
+        other = "AddObjVisible " + nameOf(a.object) + (a.kind == Kind::kShow ? " 1" : " 0");
         break;
-      case DialogEngine::POS_ROT:
-        other = "AddPersPosRot " + nameOf(a.pers) + " " + fmt(a.X) + " " + fmt(a.Y) + " " + fmt(a.Z) + " " + fmt(a.rZ);
+      case Kind::kPosRot:
+        other =
+            "AddPersPosRot " + nameOf(a.object) + " " + fmt(a.x) + " " + fmt(a.y) + " " + fmt(a.z) + " " + fmt(a.rz);
         break;
       default:
         break;
@@ -431,36 +452,42 @@ TEST_F(DialogsOrvelin, TheTableBuildsEveryDialogAsWrittenDown) {
   std::vector<int> ids;
   for (const auto& r : rows) ids.push_back(r.first);
   EXPECT_EQ(orvelinIds(), ids);
-  Script_02_dialogs_orvelin& p = player();
-  ASSERT_EQ(p.stepCount, 0);
+  ASSERT_TRUE(player().steps.empty());
+  // Each dialog started as a starter starts it, its steps read while it plays, then stopped.
   for (const auto& [id, e] : rows) {
-    p.dlg_SetId(id);
-    ASSERT_EQ(p.buildSteps(), static_cast<int>(e.texts.size())) << id;
-    for (int i = 0; i < p.stepCount; ++i) {
+    start(id);
+    const readout::DialogPlayerState p = player();
+    ASSERT_EQ(p.steps.size(), e.texts.size()) << id;
+    for (size_t i = 0; i < p.steps.size(); ++i) {
       std::string talkers, others;
       describe(p.steps[i], talkers, others);
-      EXPECT_EQ(p.steps[i].text_id, e.texts[i]) << id << " step " << i;
-      EXPECT_EQ(p.steps[i].room_cam, e.cams[i]) << id << " step " << i;
+      EXPECT_EQ(p.steps[i].textId, e.texts[i]) << id << " step " << i;
+      EXPECT_EQ(p.steps[i].roomCam, e.cams[i]) << id << " step " << i;
       EXPECT_EQ(talkers, e.talkers[i]) << id << " step " << i;
       EXPECT_EQ(others, e.others[i]) << id << " step " << i;
     }
     EXPECT_EQ(p.afterCam, e.after) << id;
-    p.dlg_Init();
+    stop();
   }
   // The two rows written out call by call keep their animations.
-  p.dlg_SetId(1000);
-  ASSERT_EQ(p.buildSteps(), 9);
-  EXPECT_STREQ(p.steps[0].actions[0].anim, "phone_static");
-  EXPECT_STREQ(p.steps[0].actions[0].anim2, "rot_01");
-  EXPECT_EQ(p.steps[0].actions[1].state, DialogEngine::ANIM_CLEAR_LOOP);
-  EXPECT_STREQ(p.steps[7].actions[0].anim, "phone_worry");
-  p.dlg_Init();
-  p.dlg_SetId(3062);
-  ASSERT_EQ(p.buildSteps(), 8);
-  EXPECT_EQ(p.steps[1].actions[0].state, DialogEngine::ANIM_CLEAR_TALK);
-  EXPECT_STREQ(p.steps[1].actions[0].anim, "dialog");
-  EXPECT_STREQ(p.steps[1].actions[0].anim2, "dlg");
-  p.dlg_Init();
+  start(1000);
+  const readout::DialogPlayerState phone = player();
+  ASSERT_EQ(phone.steps.size(), 9u);
+  ASSERT_GE(phone.steps[0].actions.size(), 2u);
+  EXPECT_EQ(phone.steps[0].actions[0].anim, "phone_static");
+  EXPECT_EQ(phone.steps[0].actions[0].anim2, "rot_01");
+  EXPECT_EQ(phone.steps[0].actions[1].kind, readout::DialogActionKind::kClearLoop);
+  ASSERT_GE(phone.steps[7].actions.size(), 1u);
+  EXPECT_EQ(phone.steps[7].actions[0].anim, "phone_worry");
+  stop();
+  start(3062);
+  const readout::DialogPlayerState lord = player();
+  ASSERT_EQ(lord.steps.size(), 8u);
+  ASSERT_GE(lord.steps[1].actions.size(), 1u);
+  EXPECT_EQ(lord.steps[1].actions[0].kind, readout::DialogActionKind::kClearTalk);
+  EXPECT_EQ(lord.steps[1].actions[0].anim, "dialog");
+  EXPECT_EQ(lord.steps[1].actions[0].anim2, "dlg");
+  stop();
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
-#include "sc-hdr/00_tutorial.h"
+#include "sc-hdr/readout/Menus.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 
@@ -15,6 +15,7 @@
 #include <OgreTextAreaOverlayElement.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -39,24 +40,30 @@ class Tutorial : public ::testing::Test {
                            {"var.tutorial_3", "1"}},
                           kNodes, {"00_tutorial_fixture.scene"});
     tb::GameRunner::frames(3);
-    s_firstStep = tutorial().shownStep;
+    s_firstStep = popUp().shownStep;
   }
   void SetUp() override {
     // The pop-up closed, the button up, every step shown already, no countdown.
     ASSERT_TRUE(tb::GameRunner::leftButton(false));
+    // A countdown to step 8 that a test left running runs out first (its step is hidden next).
+    ASSERT_TRUE(tb::GameRunner::framesUntil([] { return !popUp().countdown; }, 1000));
     for (const char* v : kOnceVars) OptionServices::setVarI(v, 1);
     OptionServices::setVarI("tutorial_on", 1);
     send(100);
-    ASSERT_TRUE(tb::GameRunner::framesUntil([] { return tutorial().menus[0].state == MENU_HIDDEN; }, 100));
+    ASSERT_TRUE(tb::GameRunner::framesUntil([] { return fade() == readout::MenuFade::kHidden; }, 100));
     tb::GameRunner::frame();  // the answer of the step just closed
     OptionServices::setVarI("item103", 0);
-    tutorial().pending = 0;
   }
-  static Script_00_tutorial& tutorial() {
-    CGameObject* o = tb::GameRunner::object("00_tutorial");
-    auto* s = o ? dynamic_cast<Script_00_tutorial*>(o->script) : nullptr;
-    if (!s) throw std::runtime_error("no tutorial");
-    return *s;
+  static readout::TutorialPopUp popUp() {
+    const std::optional<readout::TutorialPopUp> p = readout::tutorialPopUp();
+    if (!p) throw std::runtime_error("no tutorial");
+    return *p;
+  }
+  static std::optional<readout::MenuFade> fade() { return readout::menuFade("00_tutorial", 0); }
+  static readout::MenuItem item(int id) {
+    const std::optional<readout::MenuItem> it = readout::menuItem("00_tutorial", 0, id);
+    if (!it) throw std::runtime_error("no item " + std::to_string(id) + " in the pop-up");
+    return *it;
   }
   // A notify to the tutorial, delivered in the next frame.
   static void send(int value, const std::string& sender = "") {
@@ -73,9 +80,13 @@ class Tutorial : public ::testing::Test {
                        "test_echo " + who + ": notify " + std::to_string(value) + " from 00_tutorial\n");
   }
   static void waitShown() {
-    ASSERT_TRUE(tb::GameRunner::framesUntil([] { return tutorial().menus[0].state == MENU_SHOWN; }, 100));
+    ASSERT_TRUE(tb::GameRunner::framesUntil([] { return fade() == readout::MenuFade::kShown; }, 100));
   }
-  static const BORDER& panel() { return tutorial().menus[0].borders[0]; }
+  static readout::MenuBorder panel() {
+    const std::optional<readout::MenuBorder> b = readout::menuBorder("00_tutorial", 0, 0);
+    if (!b) throw std::runtime_error("no panel");
+    return *b;
+  }
   static void click(float x, float y) {
     ASSERT_TRUE(tb::GameRunner::pointerTo(x, y));
     ASSERT_TRUE(tb::GameRunner::leftButton(true));
@@ -83,7 +94,7 @@ class Tutorial : public ::testing::Test {
   }
   // The middle of a text item of the pop-up on the screen.
   static void clickText(int id) {
-    const ITEM& it = tutorial().menus[0].items[id];
+    const readout::MenuItem it = item(id);
     click(panel().x + it.x, panel().y + it.y + it.sy / 2);
   }
 
@@ -96,8 +107,8 @@ int Tutorial::s_firstStep = -2;
 TEST_F(Tutorial, ARestoredProfileInRoom3AtProgress3ShowsStep4InTheFirstFrame) {
   EXPECT_EQ(s_firstStep, 4);
   EXPECT_EQ(tb::GameRunner::var("tutorial_4"), 1);
-  EXPECT_EQ(tutorial().plateObj, tb::GameRunner::handle("01_03_az_plate"));
-  EXPECT_EQ(tutorial().gameInterfaceObj, tb::GameRunner::handle("00_game_interface"));
+  EXPECT_EQ(popUp().plateObject, tb::GameRunner::handle("01_03_az_plate"));
+  EXPECT_EQ(popUp().gameInterfaceObject, tb::GameRunner::handle("00_game_interface"));
   // The step's text is a static text in the pop-up's own colours.
   auto* text = static_cast<Ogre::TextAreaOverlayElement*>(tb::GameRunner::element("MainText"));
   const Ogre::ColourValue top = text->getColourTop(), bottom = text->getColourBottom();
@@ -144,9 +155,9 @@ TEST_F(Tutorial, ContextRequestsShowTheStepOfTheRoomAndProgressOnce) {
               std::string::npos);
     EXPECT_EQ(heard("00_game_interface", 152), answers + (c.answered ? 1 : 0));
     EXPECT_EQ(heard("01_cam_move", 152), 0);
-    EXPECT_EQ(tutorial().shownStep, c.step);
+    EXPECT_EQ(popUp().shownStep, c.step);
     if (c.step == -1) {
-      EXPECT_EQ(tutorial().menus[0].state, MENU_HIDDEN);
+      EXPECT_EQ(fade(), readout::MenuFade::kHidden);
       // A row that matched takes its once-variable even when nothing is shown (tutorial off).
       if (c.onceVar && c.tutorialOn == 0) {
         EXPECT_EQ(tb::GameRunner::var(c.onceVar), 1);
@@ -156,16 +167,16 @@ TEST_F(Tutorial, ContextRequestsShowTheStepOfTheRoomAndProgressOnce) {
       continue;
     }
     EXPECT_EQ(tb::GameRunner::var(c.onceVar), 1);
-    EXPECT_EQ(tutorial().menus[0].state, MENU_FADING_IN);
+    EXPECT_EQ(fade(), readout::MenuFade::kFadingIn);
     EXPECT_EQ(tb::GameRunner::element("TutorialArrow")->getMaterialName(), c.arrow);
     EXPECT_EQ(tb::GameRunner::element("MainText")->getCaption().asUTF8().find('\n') == std::string::npos,
               c.step == 0 || c.step == 3);
     waitShown();
     // A second request in the same place shows nothing more.
     send(100);
-    ASSERT_TRUE(tb::GameRunner::framesUntil([] { return tutorial().menus[0].state == MENU_HIDDEN; }, 100));
+    ASSERT_TRUE(tb::GameRunner::framesUntil([] { return fade() == readout::MenuFade::kHidden; }, 100));
     send(152, c.sender);
-    EXPECT_EQ(tutorial().menus[0].state, MENU_HIDDEN);
+    EXPECT_EQ(fade(), readout::MenuFade::kHidden);
   }
 }
 
@@ -189,7 +200,7 @@ TEST_F(Tutorial, ThePanelSitsAboveItsObjectAndBelowItWhenMirroredUpward) {
     const int lines = 1 + kt::countOf(tb::GameRunner::element("MainText")->getCaption().asUTF8(), "\n");
     const float h = static_cast<float>(lines) * 0.03125f + 0.17f;
     EXPECT_NEAR(tb::GameRunner::element("MainBorder")->getHeight(), h, 1e-6f);
-    const ITEM& box = tutorial().menus[0].items[tutorial().checkId];
+    const readout::MenuItem box = item(popUp().checkId);
     EXPECT_NEAR(box.y, static_cast<float>(lines) * 0.03125f + 0.1f, 1e-6f);
     EXPECT_NEAR(tb::GameRunner::element("TutorialCheckBox1")->getLeft(), 0.215f, 1e-6f);
     float x = 0, y = 0;
@@ -199,7 +210,7 @@ TEST_F(Tutorial, ThePanelSitsAboveItsObjectAndBelowItWhenMirroredUpward) {
     EXPECT_NEAR(panel().x, px, 1e-4f);
     EXPECT_NEAR(panel().y, py, 1e-4f);
     EXPECT_NEAR(tb::GameRunner::element("MainBorder")->getLeft(), px, 1e-4f);
-    const ITEM& arrow = tutorial().menus[0].items[tutorial().arrowId];
+    const readout::MenuItem arrow = item(popUp().arrowId);
     EXPECT_NEAR(arrow.x, c.h ? 0.325f : -0.02f, 1e-6f);
     EXPECT_NEAR(arrow.y, c.v ? h - 0.065f - (h + 0.035f) : h - 0.065f, 1e-6f);
   }
@@ -210,17 +221,17 @@ TEST_F(Tutorial, ADirectStepIsAnsweredWithItsNumberAfterTheFadeOut) {
   const int fives = heard("step_sender", 5);
   where(3, 0);
   send(5, "step_sender");
-  EXPECT_EQ(tutorial().shownStep, 4);
+  EXPECT_EQ(popUp().shownStep, 4);
   EXPECT_EQ(tb::GameRunner::element("MainText")->getCaption().asUTF8().substr(0, 14), "Take the plate");
   waitShown();
   // OK, clicked: the pop-up fades out in about 0.7 s and only then is the sender answered.
-  clickText(tutorial().okId);
-  EXPECT_EQ(tutorial().menus[0].state, MENU_FADING_OUT);
+  clickText(popUp().okId);
+  EXPECT_EQ(fade(), readout::MenuFade::kFadingOut);
   EXPECT_EQ(heard("step_sender", 5), fives);
   const int start = g_frame.gameClock;
   ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return heard("step_sender", 5) == fives + 1; }, 100));
   EXPECT_NEAR(g_frame.gameClock - start, 714, 60);
-  EXPECT_EQ(tutorial().shownStep, -1);
+  EXPECT_EQ(popUp().shownStep, -1);
   EXPECT_FALSE(tb::GameRunner::element("MainBorder")->isVisible());
   // One answer only; a later context step does not answer the old sender again.
   OptionServices::setVarI("tutorial_3", 0);
@@ -228,7 +239,7 @@ TEST_F(Tutorial, ADirectStepIsAnsweredWithItsNumberAfterTheFadeOut) {
   send(152, "01_cam_move");
   waitShown();
   send(100);
-  tb::GameRunner::framesUntil([] { return tutorial().menus[0].state == MENU_HIDDEN; }, 100);
+  tb::GameRunner::framesUntil([] { return fade() == readout::MenuFade::kHidden; }, 100);
   EXPECT_EQ(kt::countOf(tb::GameRunner::log(), "test_echo step_sender: notify"), answers + 1);
 }
 
@@ -239,7 +250,7 @@ TEST_F(Tutorial, HidingWhileHiddenDoesNothing) {
   const std::string before = tb::GameRunner::log();
   send(100);
   tb::GameRunner::frames(60);
-  EXPECT_EQ(tutorial().pending, 0);
+  EXPECT_FALSE(popUp().countdown);
   EXPECT_EQ(tb::GameRunner::var("tutorial_8"), 0);
   EXPECT_EQ(kt::countOf(tb::GameRunner::log(), "from 00_tutorial"), kt::countOf(before, "from 00_tutorial"));
 }
@@ -250,22 +261,22 @@ TEST_F(Tutorial, TheTakeZoneSetsStep4AndTheCountdownShowsStep8FifteenSecondsLate
   OptionServices::setVarI("tutorial_8", 0);
   send(151, "01_03_az_plate");
   EXPECT_EQ(tb::GameRunner::var("tutorial_4"), 1);
-  EXPECT_EQ(tutorial().menus[0].state, MENU_HIDDEN);
+  EXPECT_EQ(fade(), readout::MenuFade::kHidden);
   // The next request that matches no row starts the countdown.
   const int answers = heard("00_game_interface", 152);
   send(152, "00_game_interface");
   EXPECT_EQ(heard("00_game_interface", 152), answers + 1);
-  EXPECT_EQ(tutorial().pending, 1);
+  EXPECT_TRUE(popUp().countdown);
   EXPECT_EQ(tb::GameRunner::var("tutorial_8"), 1);
   const int start = g_frame.gameClock;
-  ASSERT_TRUE(tb::GameRunner::framesUntil([] { return tutorial().shownStep == 8; }, 1000));
+  ASSERT_TRUE(tb::GameRunner::framesUntil([] { return popUp().shownStep == 8; }, 1000));
   EXPECT_NEAR(g_frame.gameClock - start, 15000, 40);
   EXPECT_EQ(tb::GameRunner::element("TutorialArrow")->getMaterialName(), "TutorialArrow");
   // 151 from another object hides the pop-up and leaves the variable alone.
   waitShown();
   OptionServices::setVarI("tutorial_4", 0);
   send(151, "step_sender");
-  EXPECT_EQ(tutorial().menus[0].state, MENU_FADING_OUT);
+  EXPECT_EQ(fade(), readout::MenuFade::kFadingOut);
   EXPECT_EQ(tb::GameRunner::var("tutorial_4"), 0);
 }
 
@@ -273,7 +284,7 @@ TEST_F(Tutorial, UntickingTheBoxSwitchesTheTutorialOffAtOnce) {
   where(2, 0);
   send(2, "step_sender");
   waitShown();
-  const ITEM& box = tutorial().menus[0].items[tutorial().checkId];
+  const readout::MenuItem box = item(popUp().checkId);
   ASSERT_EQ(box.checkState, 1);
   // Over the box's text the light surrounds the indicator left of it, with the box's margins.
   const float left = panel().x + box.x - box.sx / 2, top = panel().y + box.y;
@@ -284,16 +295,16 @@ TEST_F(Tutorial, UntickingTheBoxSwitchesTheTutorialOffAtOnce) {
   EXPECT_NEAR(light->getTop(), top + box.sy / 2 - 0.0416667f / 2 - 0.0208333f, 1e-5f);
   EXPECT_NEAR(light->getWidth(), 0.0625f, 1e-5f);
   EXPECT_NEAR(light->getHeight(), 0.0833334f, 1e-5f);
-  clickText(tutorial().checkId);
-  EXPECT_EQ(box.checkState, 0);
+  clickText(popUp().checkId);
+  EXPECT_EQ(item(popUp().checkId).checkState, 0);
   EXPECT_EQ(tb::GameRunner::var("tutorial_on"), 0);
-  EXPECT_EQ(tutorial().menus[0].state, MENU_SHOWN) << "the box does not close the pop-up";
+  EXPECT_EQ(fade(), readout::MenuFade::kShown) << "the box does not close the pop-up";
   // Off: a named step is not shown and is answered at once.
   send(7, "step_sender");
   EXPECT_EQ(heard("step_sender", 7), 1);
-  EXPECT_EQ(tutorial().shownStep, 1);
+  EXPECT_EQ(popUp().shownStep, 1);
   // Ticked again, it is on again.
-  clickText(tutorial().checkId);
+  clickText(popUp().checkId);
   EXPECT_EQ(tb::GameRunner::var("tutorial_on"), 1);
 }
 

@@ -1,0 +1,177 @@
+#include "sc-hdr/readout/Menus.h"
+
+#include "objects/GameObject.h"
+#include "sc-hdr/00_interface.h"
+#include "sc-hdr/00_tutorial.h"
+#include "sc-hdr/02_dialogs_orvelin.h"
+#include "sc-hdr/family/DialogEngine.h"
+#include "sc-hdr/family/MenuEngine.h"
+
+#include <utility>
+
+namespace readout {
+namespace {
+
+template <class T>
+T* ownerOn(const std::string& object) {
+  CGameObject* o = findObjectByName(object);
+  return o ? dynamic_cast<T*>(o->script) : nullptr;
+}
+
+const MENU_DATA* menuOf(const std::string& object, int menu) {
+  MenuEngine* e = ownerOn<MenuEngine>(object);
+  return e ? e->menu(menu) : nullptr;
+}
+
+MenuItem itemOf(const MENU_DATA& m, const ITEM& it) {
+  MenuItem r;
+  r.id = it.id;
+  r.name = it.name;
+  r.border = it.border;
+  r.isText = it.isText != 0;
+  r.x = it.x;
+  r.y = it.y;
+  r.sx = it.sx;
+  r.sy = it.sy;
+  r.disabled = it.disabled;
+  r.slider = it.slider;
+  r.checkState = it.checkState;
+  r.checkAlpha = it.checkAlpha;
+  const BORDER& b = m.borders[it.border];
+  r.screenX = (r.isText ? it.x : it.x + it.sx / 2) + b.x;
+  r.screenY = it.y + it.sy / 2 + b.y;
+  return r;
+}
+
+DialogActionKind kindOf(int state) {
+  switch (state) {
+    case DialogEngine::ANIM_LOOP:
+      return DialogActionKind::kLoop;
+    case DialogEngine::OBJ_HIDE:
+      return DialogActionKind::kHide;
+    case DialogEngine::OBJ_SHOW:
+      return DialogActionKind::kShow;
+    case DialogEngine::ANIM_LINKED:
+      return DialogActionKind::kLinked;
+    case DialogEngine::ANIM_CLEAR_LOOP:
+      return DialogActionKind::kClearLoop;
+    case DialogEngine::POS_ROT:
+      return DialogActionKind::kPosRot;
+    case DialogEngine::ANIM_ONCE:
+      return DialogActionKind::kOnce;
+    case DialogEngine::ANIM_TALK:
+      return DialogActionKind::kTalk;
+    case DialogEngine::OBJ_NOTIFY:
+      return DialogActionKind::kNotify;
+    case DialogEngine::ANIM_CLEAR_TALK:
+      return DialogActionKind::kClearTalk;
+    default:
+      return DialogActionKind::kOther;
+  }
+}
+
+}  // namespace
+
+std::optional<MenuFade> menuFade(const std::string& object, int menu) {
+  const MENU_DATA* m = menuOf(object, menu);
+  if (!m) return std::nullopt;
+  switch (m->state) {
+    case MENU_HIDDEN:
+      return MenuFade::kHidden;
+    case MENU_FADING_IN:
+      return MenuFade::kFadingIn;
+    case MENU_SHOWN:
+      return MenuFade::kShown;
+    case MENU_FADING_OUT:
+      return MenuFade::kFadingOut;
+  }
+  return std::nullopt;
+}
+
+std::optional<MenuSize> menuSize(const std::string& object, int menu) {
+  const MENU_DATA* m = menuOf(object, menu);
+  if (!m) return std::nullopt;
+  return MenuSize{m->borderCount, m->itemCount};
+}
+
+std::optional<MenuBorder> menuBorder(const std::string& object, int menu, int border) {
+  const MENU_DATA* m = menuOf(object, menu);
+  if (!m || border < 0 || border >= m->borderCount) return std::nullopt;
+  const BORDER& b = m->borders[border];
+  return MenuBorder{b.x, b.y, b.x0, b.y0};
+}
+
+std::optional<MenuItem> menuItem(const std::string& object, int menu, int id) {
+  const MENU_DATA* m = menuOf(object, menu);
+  if (!m || id < 0 || id >= m->itemCount) return std::nullopt;
+  return itemOf(*m, m->items[id]);
+}
+
+std::optional<MenuItem> menuItemNamed(const std::string& object, int menu, const std::string& name) {
+  const MENU_DATA* m = menuOf(object, menu);
+  for (int i = 0; m && i < m->itemCount; ++i)
+    if (m->items[i].name == name) return itemOf(*m, m->items[i]);
+  return std::nullopt;
+}
+
+std::optional<MenuLight> menuLight(const std::string& object) {
+  const MenuEngine* e = ownerOn<MenuEngine>(object);
+  if (!e) return std::nullopt;
+  return MenuLight{e->light.state, e->light.claimed != 0, e->light.level};
+}
+
+std::optional<MenuVolume> menuVolume(const std::string& object, int slider) {
+  const MenuEngine* e = ownerOn<MenuEngine>(object);
+  if (!e || slider < 0 || slider >= static_cast<int>(e->volumes.size())) return std::nullopt;
+  const VOLUME_CTRL& v = e->volumes[slider];
+  return MenuVolume{v.vol, v.level, v.dragging != 0, v.knob};
+}
+
+std::optional<FrontEndProfiles> frontEndProfiles(const std::string& object) {
+  const Script_00_interface* s = ownerOn<Script_00_interface>(object);
+  if (!s) return std::nullopt;
+  return FrontEndProfiles{s->curSave, s->newSlot, s->selectedUser, s->editName, s->dialogKind, s->sounds[0]};
+}
+
+std::optional<TutorialPopUp> tutorialPopUp(const std::string& object) {
+  const Script_00_tutorial* s = ownerOn<Script_00_tutorial>(object);
+  if (!s) return std::nullopt;
+  TutorialPopUp p;
+  p.shownStep = s->shownStep;
+  p.countdown = s->pending != 0;
+  p.plateObject = s->plateObj;
+  p.gameInterfaceObject = s->gameInterfaceObj;
+  p.okId = s->okId;
+  p.checkId = s->checkId;
+  p.arrowId = s->arrowId;
+  return p;
+}
+
+std::optional<DialogPlayerState> dialogPlayer(const std::string& object) {
+  const DialogEngine* e = ownerOn<DialogEngine>(object);
+  if (!e) return std::nullopt;
+  DialogPlayerState p;
+  p.dialogId = e->dialogId;
+  p.curStep = e->curStep;
+  p.stepTimer = e->stepTimer;
+  p.afterCam = e->afterCam;
+  p.hasCamera = e->hasCamera != 0;
+  for (int i = 0; i < e->stepCount && i < DialogEngine::kMaxSteps; ++i) {
+    const DialogStep& s = e->steps[i];
+    DialogStepState step{s.text_id, s.room_cam, s.voice, s.voiceLength, {}};
+    for (int a = 0; a < s.actionCount && a < DialogEngine::kMaxActions; ++a) {
+      const DialogAction& d = s.actions[a];
+      step.actions.push_back({kindOf(d.state), static_cast<int>(d.pers), d.anim, d.anim2, d.X, d.Y, d.Z, d.rZ, d.msg});
+    }
+    p.steps.push_back(std::move(step));
+  }
+  return p;
+}
+
+std::optional<DialogSkipButton> dialogSkipButton(const std::string& object) {
+  const Script_02_dialogs_orvelin* s = ownerOn<Script_02_dialogs_orvelin>(object);
+  if (!s) return std::nullopt;
+  return DialogSkipButton{s->skipShown != 0, s->skipHover != 0, s->skipAlpha, s->skipLeft, s->skipTop};
+}
+
+}  // namespace readout
