@@ -1,0 +1,81 @@
+#include "sc-hdr/readout/Loc1.h"
+
+#include "objects/GameObject.h"
+#include "sc-hdr/01_17_base.h"
+#include "sc-hdr/01_18_base.h"
+#include "sc-hdr/01_19_base.h"
+#include "sc-hdr/01_21_base.h"
+
+namespace readout {
+namespace {
+
+template <class T>
+const T* boardOn(const std::string& object) {
+  CGameObject* o = findObjectByName(object);
+  return o ? dynamic_cast<const T*>(o->script) : nullptr;
+}
+
+BoardPoint pointOf(const vec3& v) { return BoardPoint{v.x, v.y, v.z}; }
+
+SilhouetteMove moveOf(int state) {
+  switch (state) {
+    case Script_01_21_base::kGoingHome:
+      return SilhouetteMove::kGoingHome;
+    case Script_01_21_base::kToMiddle:
+      return SilhouetteMove::kToMiddle;
+    case Script_01_21_base::kOntoSilhouette:
+      return SilhouetteMove::kOntoSilhouette;
+    default:
+      return SilhouetteMove::kAtRest;
+  }
+}
+
+}  // namespace
+
+std::optional<FacesBoard> facesBoard(const std::string& object) {
+  const auto* s = boardOn<Script_01_18_base>(object);
+  if (!s) return std::nullopt;
+  FacesBoard b;
+  b.sliding = s->sliding;
+  b.slideProgress = s->slideProgress;
+  b.hovered = s->hovered;
+  for (const auto& g : s->glows) b.glows.push_back(g.alpha);
+  b.images.assign(std::begin(s->images), std::end(s->images));
+  b.finished = s->finished;
+  b.ended = s->ended;
+  return b;
+}
+
+std::optional<SilhouettesBoard> silhouettesBoard(const std::string& object) {
+  const auto* s = boardOn<Script_01_21_base>(object);
+  if (!s) return std::nullopt;
+  SilhouettesBoard b;
+  for (const auto& it : s->items)
+    b.items.push_back(SilhouetteItem{moveOf(it.state), pointOf(it.pos), pointOf(it.home), pointOf(it.target),
+                                     it.targetSilhouette, it.placed, pointOf(it.silhouettePos), it.occupant});
+  b.held = s->hand.held;
+  b.ended = s->ended;
+  return b;
+}
+
+std::optional<MapBoard> mapBoard(const std::string& object) {
+  const auto* s = boardOn<Script_01_19_base>(object);
+  if (!s) return std::nullopt;
+  MapBoard b;
+  for (const auto& p : s->pieces)
+    b.pieces.push_back(
+        MapPiece{pointOf(p.pos), pointOf(p.target), p.placed, p.rotation, p.rotationDir, p.rotationProgress});
+  b.focused = s->focused;
+  b.dragged = s->dragged;
+  b.trans = s->trans;
+  b.transProgress = s->transProgress;
+  b.timer = s->timerId;
+  return b;
+}
+
+int ropeInHandPin(const std::string& object) {
+  const auto* s = boardOn<Script_01_17_base>(object);
+  return s ? s->hangingPin : -2;
+}
+
+}  // namespace readout
