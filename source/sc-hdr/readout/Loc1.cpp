@@ -1,16 +1,20 @@
 #include "sc-hdr/readout/Loc1.h"
 
 #include "objects/GameObject.h"
+#include "sc-hdr/01_06_az_plan.h"
+#include "sc-hdr/01_12_az_gm.h"
+#include "sc-hdr/01_16_az_cylinder.h"
 #include "sc-hdr/01_17_base.h"
 #include "sc-hdr/01_18_base.h"
 #include "sc-hdr/01_19_base.h"
 #include "sc-hdr/01_21_base.h"
+#include "sc-hdr/family/RevealZone.h"
 
 namespace readout {
 namespace {
 
 template <class T>
-const T* boardOn(const std::string& object) {
+const T* scriptOn(const std::string& object) {
   CGameObject* o = findObjectByName(object);
   return o ? dynamic_cast<const T*>(o->script) : nullptr;
 }
@@ -33,7 +37,7 @@ SilhouetteMove moveOf(int state) {
 }  // namespace
 
 std::optional<FacesBoard> facesBoard(const std::string& object) {
-  const auto* s = boardOn<Script_01_18_base>(object);
+  const auto* s = scriptOn<Script_01_18_base>(object);
   if (!s) return std::nullopt;
   FacesBoard b;
   b.sliding = s->sliding;
@@ -47,7 +51,7 @@ std::optional<FacesBoard> facesBoard(const std::string& object) {
 }
 
 std::optional<SilhouettesBoard> silhouettesBoard(const std::string& object) {
-  const auto* s = boardOn<Script_01_21_base>(object);
+  const auto* s = scriptOn<Script_01_21_base>(object);
   if (!s) return std::nullopt;
   SilhouettesBoard b;
   for (const auto& it : s->items)
@@ -59,7 +63,7 @@ std::optional<SilhouettesBoard> silhouettesBoard(const std::string& object) {
 }
 
 std::optional<MapBoard> mapBoard(const std::string& object) {
-  const auto* s = boardOn<Script_01_19_base>(object);
+  const auto* s = scriptOn<Script_01_19_base>(object);
   if (!s) return std::nullopt;
   MapBoard b;
   for (const auto& p : s->pieces)
@@ -74,8 +78,32 @@ std::optional<MapBoard> mapBoard(const std::string& object) {
 }
 
 int ropeInHandPin(const std::string& object) {
-  const auto* s = boardOn<Script_01_17_base>(object);
+  const auto* s = scriptOn<Script_01_17_base>(object);
   return s ? s->hangingPin : -2;
+}
+
+std::optional<RevealSlide> revealSlide(const std::string& object) {
+  const auto* s = scriptOn<RevealZone>(object);
+  if (!s) return std::nullopt;
+  return RevealSlide{s->timer.id, s->progress, RevealZone::kRate};
+}
+
+std::optional<PlanRise> planRise(const std::string& object) {
+  const auto* s = scriptOn<Script_01_06_az_plan>(object);
+  if (!s) return std::nullopt;
+  return PlanRise{s->timer.id, pointOf(s->planPos)};
+}
+
+std::optional<MachineScene> machineScene(const std::string& object) {
+  const auto* s = scriptOn<Script_01_12_az_gm>(object);
+  if (!s) return std::nullopt;
+  return MachineScene{s->activeFlag, s->sceneState, s->diskRot.y};
+}
+
+std::optional<CylinderSwing> cylinderSwing(const std::string& object) {
+  const auto* s = scriptOn<Script_01_16_az_cylinder>(object);
+  if (!s) return std::nullopt;
+  return CylinderSwing{s->cylState, s->timer.id, pointOf(s->closedPos), pointOf(s->openPos)};
 }
 
 }  // namespace readout

@@ -1,7 +1,7 @@
-// Read-outs of the inner state of location 1's boards, for the tests where what the game
-// shows (positions, materials, what the stand-ins heard) does not tell it: each a copy of
-// the board as it is now, by object name, none when the object is missing or runs another
-// script. No script class is declared here.
+// Read-outs of the inner state of location 1's boards and take zones, for the tests where
+// what the game shows (positions, materials, what the stand-ins heard) does not tell it:
+// each a copy of the script's state as it is now, by object name, none when the object is
+// missing or runs another script. No script class is declared here.
 #pragma once
 
 #include <optional>
@@ -74,5 +74,38 @@ std::optional<MapBoard> mapBoard(const std::string& object = "01_19_rectbk");
 // The ropes board (01_17_base): the pin the rope in hand hangs from (-1 nothing in hand; -2
 // without the board).
 int ropeInHandPin(const std::string& object = "01_17_base");
+
+// Location 1's take zones, by the zone's object; none without the script. A zone that slides
+// its object aside (family RevealZone: 01_03_az_plate, 01_05_az_papers): its frame timer
+// (0 when it does not run), the slide's progress 0..1 and its rate (progress a second).
+struct RevealSlide {
+  int timer = 0;
+  float progress = 0;
+  float rate = 0;
+};
+std::optional<RevealSlide> revealSlide(const std::string& object);
+// The plan of room 06 (01_06_az_plan): its rise's timer (0 none) and where the plan is.
+struct PlanRise {
+  int timer = 0;
+  BoardPoint pos;
+};
+std::optional<PlanRise> planRise(const std::string& object = "01_06_az_plan");
+// The machine of room 12 (01_12_az_gm): whether the story has enabled it (the story's 151),
+// its cut scene's step (0 idle, 1 asked for, 2 hero placed, 3 turning, 4 reported) and the
+// disks' turn about y.
+struct MachineScene {
+  int active = 0;
+  int sceneState = 0;
+  float diskTurn = 0;
+};
+std::optional<MachineScene> machineScene(const std::string& object = "01_12_az_gm");
+// The cylinder of room 16 (01_16_az_cylinder): its state (0 closed, 1 opening second half,
+// 2 open, 3 closing second half), its motion's timer (0 none) and its two rest points.
+struct CylinderSwing {
+  int state = 0;
+  int timer = 0;
+  BoardPoint closed, open;
+};
+std::optional<CylinderSwing> cylinderSwing(const std::string& object = "01_16_az_cylinder");
 
 }  // namespace readout
