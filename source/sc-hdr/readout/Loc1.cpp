@@ -1,6 +1,9 @@
 #include "sc-hdr/readout/Loc1.h"
 
 #include "objects/GameObject.h"
+#include "sc-hdr/01_01_lights1.h"
+#include "sc-hdr/01_02_sparkle.h"
+#include "sc-hdr/01_03_death.h"
 #include "sc-hdr/01_06_az_plan.h"
 #include "sc-hdr/01_12_az_gm.h"
 #include "sc-hdr/01_16_az_cylinder.h"
@@ -105,5 +108,24 @@ std::optional<CylinderSwing> cylinderSwing(const std::string& object) {
   if (!s) return std::nullopt;
   return CylinderSwing{s->cylState, s->timer.id, pointOf(s->closedPos), pointOf(s->openPos)};
 }
+
+int lampPhase(const std::string& object) {
+  const auto* s = scriptOn<Script_01_01_lights1>(object);
+  return s ? s->phase : -1;
+}
+
+std::optional<SparkleHint> sparkleHint(const std::string& object) {
+  const auto* s = scriptOn<Script_01_02_sparkle>(object);
+  if (!s) return std::nullopt;
+  return SparkleHint{s->hintState, s->timer.id};
+}
+
+std::optional<GhostDrift> ghostDrift(const std::string& object) {
+  const auto* s = scriptOn<Script_01_03_death>(object);
+  if (!s) return std::nullopt;
+  return GhostDrift{s->progress, s->timer.id};
+}
+
+float ghostWave(float x) { return Script_01_03_death::CosFunc(x); }
 
 }  // namespace readout

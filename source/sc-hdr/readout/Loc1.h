@@ -108,4 +108,23 @@ struct CylinderSwing {
 };
 std::optional<CylinderSwing> cylinderSwing(const std::string& object = "01_16_az_cylinder");
 
+// Location 1's room effects. The lamp of room 01 (01_01_lights1): the phase of its round
+// (0-17), -1 without it.
+int lampPhase(const std::string& object = "01_01_lights1");
+// The beginner's sparkle (01_02_sparkle): its step (0 off, 1 waiting, 2 fading in, 3 held,
+// 4 fading out) and its frame timer (0 none); none without it.
+struct SparkleHint {
+  int state = 0;
+  int timer = 0;
+};
+std::optional<SparkleHint> sparkleHint(const std::string& object = "01_02_sparkle");
+// The ghost of room 03 (01_03_death): how far along its path it has drifted (0..1) and its
+// frame timer (0 none); none without it. ghostWave is the wave its bobbing follows.
+struct GhostDrift {
+  float progress = 0;
+  int timer = 0;
+};
+std::optional<GhostDrift> ghostDrift(const std::string& object = "01_03_death");
+float ghostWave(float x);
+
 }  // namespace readout
