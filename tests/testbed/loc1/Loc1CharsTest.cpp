@@ -7,15 +7,17 @@
 // stand-ins that record what they hear. Real Ogre with the GL render system in a real X
 // window.
 #include "GameRunner.h"
+#include "Loc1Boards.h"
 #include "Loc1Start.h"
 #include "LocSuite.h"
+#include "SceneXml.h"
 #include "TestSupport.h"
 #include "ZoneHover.h"
 #include "app/GameApp.h"
 #include "objects/AnimatableObject.h"
 #include "objects/Hero.h"
-#include "sc-hdr/family/CharZone.h"
 #include "sc-hdr/readout/ReadOut.h"
+#include "sc-hdr/tables/CharZones.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 #include "services/ScreenServices.h"
@@ -37,7 +39,8 @@ CHero& guy() { return *dynamic_cast<CHero*>(Runner::object("01_guy")); }
 CAnimatableObject& person(const std::string& name) { return *dynamic_cast<CAnimatableObject*>(Runner::object(name)); }
 bool shown(const std::string& name) { return ObjectServices::isObjVisible(Runner::handle(name)) != 0; }
 int logged(const std::string& what) { return tb::occurrences(Runner::log(), what); }
-CharZone& zone(const std::string& name) { return tb::scriptOf<CharZone>(name); }
+// The row of the character zone on the object of that name (its script is named after it).
+const CharZoneRow& rowOf(const std::string& zone) { return charZoneRow((zone + ".sc").c_str()); }
 
 // Everything "00_game_interface" has heard from that zone, in order.
 std::vector<int> toldStory(const std::string& from) {
@@ -213,7 +216,7 @@ TEST_F(Loc1Chars, ClicksAnswerByTheStoryStepTheItemInHandAndTheItemFlags) {
     Runner::frames(2);
 
     if (c.answer == kTalk) {
-      const CharZoneRow& row = zone(c.zone).row;
+      const CharZoneRow& row = rowOf(c.zone);
       EXPECT_FALSE(guy().path.empty()) << "the hero walks up";
       EXPECT_TRUE(guy().path.back().positionEquals(Ogre::Vector3(row.talk.x, row.talk.y, row.talk.z), 0.5f));
       EXPECT_TRUE(at("01_guy1").positionEquals(Ogre::Vector3(row.double_.x, row.double_.y, row.double_.z), 0.01f));
@@ -417,21 +420,32 @@ TEST_F(Loc1Chars, ARestoredProfileAt42ShowsTheDirectorInRoom02AndHidesHimInRoom0
   EXPECT_NEAR(turnOf("09_director"), 82, 0.01f);
 }
 
+// The location loaded anew with a cast scene that lacks the administrator and the
+// director, so that the zones find no person at their creation; then as it was.
 TEST_F(Loc1Chars, AMissingPersonNeverMovesTheHero) {
+  const std::string cast = s_dir->path() + "/01_cast.scene";
+  const std::string whole = kt::readFile(cast);
+  sx::Scene without;
+  ASSERT_TRUE(without.parse(whole));
+  ASSERT_TRUE(without.removeNode("05_admin"));
+  ASSERT_TRUE(without.removeNode("09_director"));
+  kt::writeFile(cast, without.text());
+  tb::reloadLocation("01_02_az_admin", [] { return Runner::handle("01_12_az_admin") != 0; });
+  kt::writeFile(cast, whole);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(Runner::handle("05_admin"), 0);
+  ASSERT_EQ(Runner::handle("09_director"), 0);
   OptionServices::setVarI("game_progress", 6);
   enter(2);
   const Ogre::Vector3 heroAt = at("01_guy");
   for (const char* name : {"01_02_az_admin", "01_02_az_director", "01_06_az_director", "01_12_az_admin"}) {
     SCOPED_TRACE(name);
-    CharZone& z = zone(name);
-    const OBJECT_HANDLE kept = z.personHandle;
-    z.personHandle = 0;
+    ASSERT_NE(rowOf(name).person, nullptr);
     for (int param : {99, 98, 89, 100}) {
       OptionServices::setVarI("game_progress", std::string(name) == "01_02_az_director" ? 42 : 6);
       Runner::notify(name, param, "01_cam_move");
       Runner::frames(2);
     }
-    z.personHandle = kept;
     EXPECT_TRUE(at("01_guy").positionEquals(heroAt, 0.01f));
     EXPECT_TRUE(guy().path.empty());
   }
@@ -441,6 +455,9 @@ TEST_F(Loc1Chars, AMissingPersonNeverMovesTheHero) {
     enter(12);
     ASSERT_TRUE(Runner::framesUntil([] { return readout::adminArrivalTimer() == 0; }, 100));
   }
+  // The location back with its cast for the tests after.
+  tb::reloadLocation("01_02_az_admin", [] { return Runner::handle("05_admin") != 0; });
+  ASSERT_NE(Runner::handle("09_director"), 0);
 }
 
 TEST_F(Loc1Chars, FocusShowsTheZoneCursorByTheSparkleAndLeavingSetsTheNormalOne) {

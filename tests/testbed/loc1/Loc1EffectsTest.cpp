@@ -6,6 +6,7 @@
 // materials, visibility and render queues from the scene. Real Ogre with the GL render
 // system in a real X window.
 #include "GameRunner.h"
+#include "Loc1Boards.h"
 #include "Loc1Start.h"
 #include "LocSuite.h"
 #include "SceneXml.h"
@@ -13,10 +14,8 @@
 #include "objects/AnimatableObject.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
-#include "sc-hdr/00_loader.h"
-#include "sc-hdr/01_01_lights1.h"
 #include "sc-hdr/01_02_sparkle.h"
-#include "sc-hdr/01_03_death.h"
+#include "sc-hdr/readout/Loc1.h"
 #include "sc-hdr/tables/RoomEffects.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
@@ -81,11 +80,11 @@ class Loc1Effects : public ::testing::Test {
 kt::TempDir* Loc1Effects::s_dir = nullptr;
 
 TEST_F(Loc1Effects, LampRunsThroughItsEighteenPhasesInAboutSevenAndAHalfSeconds) {
-  auto& lamp = tb::scriptOf<Script_01_01_lights1>("01_01_lights1");
+  const auto phase = [] { return readout::lampPhase(); };
   // Wait for the start of a round, then watch one round and the start of the next at 100
   // frames a second (the brightness is then redrawn every frame).
-  ASSERT_TRUE(Runner::framesUntil([&] { return lamp.phase == 17; }, 1000));
-  ASSERT_TRUE(Runner::framesUntil([&] { return lamp.phase == 0; }, 100));
+  ASSERT_TRUE(Runner::framesUntil([&] { return phase() == 17; }, 1000));
+  ASSERT_TRUE(Runner::framesUntil([&] { return phase() == 0; }, 100));
   std::vector<int> order;
   std::vector<float> entered;
   float t = 0;
@@ -93,14 +92,14 @@ TEST_F(Loc1Effects, LampRunsThroughItsEighteenPhasesInAboutSevenAndAHalfSeconds)
   while (t < 7.9f) {
     Runner::frame(0.01f);
     t += 0.01f;
-    if (order.empty() || order.back() != lamp.phase) {
-      order.push_back(lamp.phase);
+    if (order.empty() || order.back() != phase()) {
+      order.push_back(phase());
       entered.push_back(t);
     }
     // Bright in even phases, dim in phase 1, fluttering in the other odd ones.
     const float grey = Runner::unitGrey("01_01_lights1");
-    const float top = lamp.phase % 2 == 0 ? 0.87f : lamp.phase == 1 ? 0.7f : 0.8f;
-    const float range = lamp.phase % 2 == 0 ? 0.05f : 0.025f;
+    const float top = phase() % 2 == 0 ? 0.87f : phase() == 1 ? 0.7f : 0.8f;
+    const float range = phase() % 2 == 0 ? 0.05f : 0.025f;
     if (grey > top + 1e-4f || grey < top - range - 1e-4f) ++badGrey;
   }
   EXPECT_EQ(badGrey, 0);
@@ -201,15 +200,15 @@ TEST_F(Loc1Effects, SparkleChoicesFollowRoomStepAndWhatIsShown) {
 }
 
 TEST_F(Loc1Effects, SparkleFadesInHoldsFadesOutEveryFiveSecondsAndStopsAfterStepFour) {
-  auto& sparkle = tb::scriptOf<Script_01_02_sparkle>("01_02_sparkle");
-  ASSERT_TRUE(sparkle.timer.running());
+  const auto sparkle = [] { return tb::present(readout::sparkleHint(), "sparkle"); };
+  ASSERT_NE(sparkle().timer, 0);
   OptionServices::setVarI("advanced", 0);
   OptionServices::setVarI("game_progress", 3);
   OptionServices::setVarI("cur_room", 2);
   OptionServices::setVarI("01_02_go_to03", 0);
   // From the start of a wait: dark for 5 s, 1 s up to half brightness, held 1 s, 1 s down.
-  ASSERT_TRUE(Runner::framesUntil([&] { return sparkle.hintState == 4; }, 600));
-  ASSERT_TRUE(Runner::framesUntil([&] { return sparkle.hintState == 1; }, 100));
+  ASSERT_TRUE(Runner::framesUntil([&] { return sparkle().state == 4; }, 600));
+  ASSERT_TRUE(Runner::framesUntil([&] { return sparkle().state == 1; }, 100));
   EXPECT_FLOAT_EQ(Runner::unitGrey("01_02_sparkle1"), 0.0f);
   struct Sample {
     float at;  // seconds from the start of the wait
@@ -228,18 +227,18 @@ TEST_F(Loc1Effects, SparkleFadesInHoldsFadesOutEveryFiveSecondsAndStopsAfterStep
   OptionServices::setVarI("advanced", 1);
   Runner::frames(600);
   EXPECT_FLOAT_EQ(Runner::unitGrey("01_02_sparkle1"), 0.0f);
-  EXPECT_TRUE(sparkle.timer.running());
+  EXPECT_NE(sparkle().timer, 0);
   // Once the story has passed step 4 the hint ends at its next choice.
   OptionServices::setVarI("game_progress", 5);
   Runner::frames(260);
-  EXPECT_FALSE(sparkle.timer.running());
-  EXPECT_EQ(sparkle.hintState, 0);
+  EXPECT_EQ(sparkle().timer, 0);
+  EXPECT_EQ(sparkle().state, 0);
   OptionServices::setVarI("advanced", 0);
   OptionServices::setVarI("game_progress", 3);
 }
 
 TEST_F(Loc1Effects, GhostShowsOnTheSecondEntryIntoRoom03AndShadowOnTheFirstIntoRoom10) {
-  auto& ghost = tb::scriptOf<Script_01_03_death>("01_03_death");
+  const auto ghost = [] { return tb::present(readout::ghostDrift(), "ghost"); };
   OptionServices::setVarI("01_03_death_num", 0);
   OptionServices::setVarI("01_10_shadow_num", 0);
   EXPECT_FALSE(shown("01_03_death"));
@@ -273,17 +272,18 @@ TEST_F(Loc1Effects, GhostShowsOnTheSecondEntryIntoRoom03AndShadowOnTheFirstIntoR
   EXPECT_NEAR(start.z, -141, 4.5f);
   // Half way along the drift it is half way along the path, give or take the bobbing.
   Runner::frames(416);
-  EXPECT_NEAR(ghost.progress, 0.5f, 0.01f);
+  const float progress = ghost().progress;
+  EXPECT_NEAR(progress, 0.5f, 0.01f);
   EXPECT_EQ(heard("00_movies", 1001, "01_03_death"), 1);
   const Ogre::Vector3 mid = at("01_03_death");
-  EXPECT_NEAR(mid.x, 106 - 223 * ghost.progress, 0.01f);
-  EXPECT_NEAR(mid.y, -121 * ghost.progress + 3 * Script_01_03_death::CosFunc(10 * ghost.progress + 0.7f), 0.01f);
-  EXPECT_NEAR(mid.z, -141 - 70 * ghost.progress + 4 * Script_01_03_death::CosFunc(10 * ghost.progress), 0.01f);
+  EXPECT_NEAR(mid.x, 106 - 223 * progress, 0.01f);
+  EXPECT_NEAR(mid.y, -121 * progress + 3 * readout::ghostWave(10 * progress + 0.7f), 0.01f);
+  EXPECT_NEAR(mid.z, -141 - 70 * progress + 4 * readout::ghostWave(10 * progress), 0.01f);
   EXPECT_TRUE(shown("01_03_death"));
   // It vanishes about 16.7 s after it showed.
   const int drifted = tb::msUntil([] { return !shown("01_03_death"); }, 600);
   EXPECT_NEAR(416 * 20 + drifted, 16667, 60);
-  EXPECT_FALSE(ghost.timer.running());
+  EXPECT_EQ(ghost().timer, 0);
 
   // Third entry: nothing.
   enter(10);

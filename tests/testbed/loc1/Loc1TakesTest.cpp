@@ -5,19 +5,17 @@
 // hear. Real Ogre with the GL render system in a real X window. The last tests reload the
 // location and then leave it for location 3.
 #include "GameRunner.h"
+#include "Loc1Boards.h"
 #include "Loc1Start.h"
 #include "LocSuite.h"
+#include "SceneXml.h"
 #include "TestSupport.h"
 #include "ZoneHover.h"
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
-#include "sc-hdr/00_loader.h"
-#include "sc-hdr/01_03_az_plate.h"
-#include "sc-hdr/01_05_az_papers.h"
-#include "sc-hdr/01_06_az_plan.h"
-#include "sc-hdr/01_12_az_gm.h"
-#include "sc-hdr/01_16_az_cylinder.h"
+#include "sc-hdr/readout/Loc1.h"
+#include "sc-hdr/tables/RevealZones.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 #include "services/ScreenServices.h"
@@ -38,7 +36,11 @@ bool shown(const std::string& name) { return ObjectServices::isObjVisible(Runner
 void show(const std::string& name, bool on) { ObjectServices::setVisible(Runner::handle(name), on ? 1 : 0); }
 Ogre::Vector3 at(const std::string& name) { return Runner::object(name)->node->getPosition(); }
 Ogre::Vector3 v(const float (&p)[3]) { return Ogre::Vector3(p[0], p[1], p[2]); }
-Ogre::Vector3 v(const vec3& p) { return Ogre::Vector3(p.x, p.y, p.z); }
+Ogre::Vector3 v(const readout::BoardPoint& p) { return Ogre::Vector3(p.x, p.y, p.z); }
+readout::RevealSlide slide(const std::string& zone) { return tb::present(readout::revealSlide(zone), zone); }
+readout::PlanRise plan() { return tb::present(readout::planRise(), "plan"); }
+readout::MachineScene gm() { return tb::present(readout::machineScene(), "machine"); }
+readout::CylinderSwing cyl() { return tb::present(readout::cylinderSwing(), "cylinder"); }
 Ogre::Vector3 heroAt() { return guy().node->getPosition(); }
 // Where the hero looks, flat on the ground.
 Ogre::Vector3 facing() {
@@ -169,8 +171,7 @@ TEST_F(Loc1Takes, RevealSlideEasesToHalfWayAndEndsExactlyAtItsEnd) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.zone);
     enter(c.room);
-    auto& zone = dynamic_cast<RevealZone&>(*tb::scriptOfObject(c.zone));
-    const RevealZoneRow& row = zone.row;
+    const RevealZoneRow& row = revealZoneRow((std::string(c.zone) + ".sc").c_str());
     OptionServices::setVarI(row.variable, 0);
     show(row.revealed, false);
     const int sounds = heard("00_movies", c.sound, c.zone);
@@ -178,7 +179,8 @@ TEST_F(Loc1Takes, RevealSlideEasesToHalfWayAndEndsExactlyAtItsEnd) {
     ASSERT_NEAR(at(row.object).distance(v(row.start)), 0.0f, 0.01f) << "the scene's start";
 
     ASSERT_TRUE(Runner::clickObject(c.zone));
-    ASSERT_TRUE(zone.timer.running());
+    const int timer = slide(c.zone).timer;
+    ASSERT_NE(timer, 0);
     EXPECT_FALSE(shown(c.zone)) << "the zone hides itself";
     EXPECT_EQ(heard("00_movies", c.sound, c.zone), sounds + 1);
     EXPECT_EQ(heard("00_tutorial", 151, c.zone), tutorials + 1);
@@ -187,23 +189,28 @@ TEST_F(Loc1Takes, RevealSlideEasesToHalfWayAndEndsExactlyAtItsEnd) {
     const size_t tutorialAt = log.rfind(std::string("test_echo 00_tutorial: notify 151 from ") + c.zone);
     EXPECT_EQ(soundAt < tutorialAt, c.soundFirst) << "the row's order";
 
-    // A click that still reached the zone while it slides starts nothing.
-    const float p = zone.progress;
-    zone.ON_LBUTTONUP(vec3{});
-    EXPECT_EQ(zone.progress, p);
+    // A click that still reached the zone while it slides (shown again for it) starts
+    // nothing: the slide goes on from where it was, on its one timer.
+    const float p = slide(c.zone).progress;
+    show(c.zone, true);
+    ASSERT_TRUE(Runner::clickObject(c.zone));
+    show(c.zone, false);
+    EXPECT_GT(slide(c.zone).progress, p);
+    EXPECT_EQ(slide(c.zone).timer, timer);
     EXPECT_EQ(heard("00_movies", c.sound, c.zone), sounds + 1) << "no second slide";
+    EXPECT_EQ(heard("00_tutorial", 151, c.zone), tutorials + 1);
 
-    ASSERT_LT(zone.progress, 0.5f);
-    Runner::frame((0.5f - zone.progress) / RevealZone::kRate);
-    ASSERT_NEAR(zone.progress, 0.5f, 0.01f);
+    ASSERT_LT(slide(c.zone).progress, 0.5f);
+    Runner::frame((0.5f - slide(c.zone).progress) / slide(c.zone).rate);
+    ASSERT_NEAR(slide(c.zone).progress, 0.5f, 0.01f);
     const Ogre::Vector3 half = (v(row.start) + v(row.end)) / 2;
     EXPECT_LT(at(row.object).distance(half), 0.02f * v(row.start).distance(v(row.end)));
     EXPECT_FALSE(shown(row.revealed));
     EXPECT_EQ(Runner::var(row.variable), 0);
 
     Runner::frame(0.4f);  // past 1 within this tick
-    EXPECT_FALSE(zone.timer.running());
-    EXPECT_EQ(zone.progress, 0.0f);
+    EXPECT_EQ(slide(c.zone).timer, 0);
+    EXPECT_EQ(slide(c.zone).progress, 0.0f);
     EXPECT_EQ(at(row.object), v(row.end)) << "exactly at the end";
     EXPECT_TRUE(shown(row.revealed));
     EXPECT_EQ(Runner::var(row.variable), 1);
@@ -212,59 +219,37 @@ TEST_F(Loc1Takes, RevealSlideEasesToHalfWayAndEndsExactlyAtItsEnd) {
   }
 }
 
-// A zone whose object the scene lacks (its lookup gave 0) still slides nothing to its end,
-// records the move and shows what lay behind.
-TEST_F(Loc1Takes, RevealZoneWithoutItsObjectMovesNothingAndStillReveals) {
-  enter(5);
-  auto& zone = tb::scriptOf<Script_01_05_az_papers>("01_05_az_papers");
-  const RevealZoneRow& row = zone.row;
-  const OBJECT_HANDLE object = zone.objectHandle;
-  ObjectServices::setObjPosition(object, vec3{row.start[0], row.start[1], row.start[2]});
-  zone.objectHandle = 0;
-  OptionServices::setVarI(row.variable, 0);
-  show(row.revealed, false);
-  show("01_05_az_papers", true);
-  Runner::frames(2);
-  ASSERT_TRUE(Runner::clickObject("01_05_az_papers"));
-  ASSERT_TRUE(Runner::framesUntil([&] { return !zone.timer.running(); }, 100));
-  EXPECT_EQ(Runner::var(row.variable), 1);
-  EXPECT_TRUE(shown(row.revealed));
-  EXPECT_EQ(at(row.object), v(row.start)) << "nothing was moved";
-  zone.objectHandle = object;
-}
-
 TEST_F(Loc1Takes, PlanRisesAtThirtyAStopsAtTheTopAndIgnoresClicksWhileRising) {
   enter(6);
-  auto& plan = tb::scriptOf<Script_01_06_az_plan>("01_06_az_plan");
   show("01_06_az_picture_01", false);
   const int sounds = heard("00_movies", 1016, "01_06_az_plan");
   ASSERT_TRUE(Runner::clickObject("01_06_az_plan"));
-  ASSERT_TRUE(plan.timer.running());
+  ASSERT_TRUE(plan().timer != 0);
   EXPECT_EQ(heard("00_movies", 1016, "01_06_az_plan"), sounds + 1);
-  const int first = plan.timer.id;
+  const int first = plan().timer;
 
-  const float y0 = plan.planPos.y;
+  const float y0 = plan().pos.y;
   Runner::frames(10);
-  EXPECT_NEAR(plan.planPos.y - y0, 10 * tb::kFrameSeconds * 30.0f, 0.01f) << "30 units a second";
-  EXPECT_NEAR(at("01_06_plan").y, plan.planPos.y, 0.001f);
+  EXPECT_NEAR(plan().pos.y - y0, 10 * tb::kFrameSeconds * 30.0f, 0.01f) << "30 units a second";
+  EXPECT_NEAR(at("01_06_plan").y, plan().pos.y, 0.001f);
 
   ASSERT_TRUE(Runner::clickObject("01_06_az_plan")) << "still shown while it rises";
   EXPECT_EQ(heard("00_movies", 1016, "01_06_az_plan"), sounds + 1) << "the click is ignored";
-  EXPECT_EQ(plan.timer.id, first) << "the rise keeps its one timer";
+  EXPECT_EQ(plan().timer, first) << "the rise keeps its one timer";
 
-  ASSERT_TRUE(Runner::framesUntil([&] { return !plan.timer.running(); }, 200));
-  EXPECT_GE(plan.planPos.y, 215.0f);
-  EXPECT_LT(plan.planPos.y, 215.0f + tb::kFrameSeconds * 30.0f + 0.001f) << "the first tick at the top";
+  ASSERT_TRUE(Runner::framesUntil([&] { return !plan().timer != 0; }, 200));
+  EXPECT_GE(plan().pos.y, 215.0f);
+  EXPECT_LT(plan().pos.y, 215.0f + tb::kFrameSeconds * 30.0f + 0.001f) << "the first tick at the top";
   EXPECT_FALSE(shown("01_06_plan"));
   EXPECT_FALSE(shown("01_06_az_plan"));
   EXPECT_TRUE(shown("01_06_az_picture_01"));
 
   // Nothing keeps showing the picture's zone once the rise is over.
-  const float top = plan.planPos.y;
+  const float top = plan().pos.y;
   show("01_06_az_picture_01", false);
   Runner::frames(5);
   EXPECT_FALSE(shown("01_06_az_picture_01"));
-  EXPECT_EQ(plan.planPos.y, top) << "it never comes back down";
+  EXPECT_EQ(plan().pos.y, top) << "it never comes back down";
   show("01_06_az_picture_01", true);
 }
 
@@ -275,7 +260,6 @@ TEST_F(Loc1Takes, MachineStartsWithoutItsItemsShown) {
 
 TEST_F(Loc1Takes, MachineTakesDisksThenCrystalsOnceEnabledAndTellsTheStory) {
   enter(12);
-  auto& gm = tb::scriptOf<Script_01_12_az_gm>("01_12_az_gm");
   OptionServices::setVarI("01_12_az_gm_disks", 0);
   OptionServices::setVarI("01_12_az_gm_crystals", 0);
   OptionServices::setVarI("item105", 1);
@@ -294,7 +278,7 @@ TEST_F(Loc1Takes, MachineTakesDisksThenCrystalsOnceEnabledAndTellsTheStory) {
   OptionServices::setVarI("game_progress", 30);
 
   // Before the story's 151 the items are ignored.
-  ASSERT_EQ(gm.activeFlag, 0);
+  ASSERT_EQ(gm().active, 0);
   OptionServices::setVarI("current_item", 105);
   ASSERT_TRUE(Runner::clickObject("01_12_az_gm"));
   Runner::frames(2);
@@ -304,7 +288,7 @@ TEST_F(Loc1Takes, MachineTakesDisksThenCrystalsOnceEnabledAndTellsTheStory) {
 
   Runner::notify("01_12_az_gm", 151);
   Runner::frames(2);
-  ASSERT_EQ(gm.activeFlag, 1);
+  ASSERT_EQ(gm().active, 1);
 
   // The disks first: placed, relayed, and the hero only turns towards them.
   const int removedDisks = heard("00_game_interface", 777, "01_12_deldisks");
@@ -349,7 +333,6 @@ TEST_F(Loc1Takes, MachineTakesDisksThenCrystalsOnceEnabledAndTellsTheStory) {
 
 TEST_F(Loc1Takes, CutSceneRunsInRoomTwelveOnlyAndReportsAfterThreeSeconds) {
   enter(12);
-  auto& gm = tb::scriptOf<Script_01_12_az_gm>("01_12_az_gm");
   Runner::notify("01_12_az_gm", 151);
   Runner::frames(1);
   const int reported = heard("00_game_interface", 152, "01_12_az_gm");
@@ -357,40 +340,38 @@ TEST_F(Loc1Takes, CutSceneRunsInRoomTwelveOnlyAndReportsAfterThreeSeconds) {
   OptionServices::setVarI("cur_room", 13);
   Runner::notify("01_12_az_gm", 152);
   Runner::frames(50);
-  EXPECT_EQ(gm.sceneState, 1);
-  EXPECT_EQ(gm.diskRot.y, 0.0f);
+  EXPECT_EQ(gm().sceneState, 1);
+  EXPECT_EQ(gm().diskTurn, 0.0f);
   EXPECT_GT(heroAt().distance(Ogre::Vector3(-220, -190, 0)), 1.0f);
 
   OptionServices::setVarI("cur_room", 12);
   Runner::frames(1);
   EXPECT_LT(heroAt().distance(Ogre::Vector3(-220, -190, 0)), 0.01f) << "placed at the first tick";
-  EXPECT_EQ(gm.sceneState, 3);
+  EXPECT_EQ(gm().sceneState, 3);
   Runner::frames(99);  // two seconds of turning
-  EXPECT_NEAR(gm.diskRot.y, -180.0f, 2.0f);
+  EXPECT_NEAR(gm().diskTurn, -180.0f, 2.0f);
   EXPECT_EQ(heard("00_game_interface", 152, "01_12_az_gm"), reported);
   const int ms = tb::msUntil([&] { return heard("00_game_interface", 152, "01_12_az_gm") == reported + 1; }, 200);
   EXPECT_NEAR(ms, 1000, 60) << "reported after three seconds";
-  EXPECT_EQ(gm.sceneState, 4);
+  EXPECT_EQ(gm().sceneState, 4);
   // The disks turn on, within one turn below 0.
   float lowest = 0;
   for (int i = 0; i < 150; ++i) {
     Runner::frame();
-    lowest = std::min(lowest, gm.diskRot.y);
-    ASSERT_GE(gm.diskRot.y, -360.0f);
-    ASSERT_LE(gm.diskRot.y, 0.0f);
+    lowest = std::min(lowest, gm().diskTurn);
+    ASSERT_GE(gm().diskTurn, -360.0f);
+    ASSERT_LE(gm().diskTurn, 0.0f);
   }
   EXPECT_LT(lowest, -300.0f) << "past a full turn";
   vec3 rot;
   ObjectServices::getObjRotation(Runner::handle("01_12_diskrot"), rot);
   Ogre::Quaternion want;
-  want.FromAngleAxis(Ogre::Degree(gm.diskRot.y), Ogre::Vector3::UNIT_Y);
+  want.FromAngleAxis(Ogre::Degree(gm().diskTurn), Ogre::Vector3::UNIT_Y);
   EXPECT_TRUE(Runner::object("01_12_diskrot")->node->getOrientation().equals(want, Ogre::Degree(0.5f)));
-  gm.timer.stop(Runner::handle("01_12_az_gm"));
 }
 
 TEST_F(Loc1Takes, CylinderSwingsInTwoSegmentsEachWayAndHidesDiskTwoWhileOpen) {
   enter(16);
-  auto& cyl = tb::scriptOf<Script_01_16_az_cylinder>("01_16_az_cylinder");
   const Ogre::Vector3 zoneHome = at("01_16_az_cylinder");
   const auto sounds = [] { return heard("00_movies", 1008, "01_16_az_cylinder"); };
   OptionServices::setVarI("01_16_disk_02", 0);
@@ -409,27 +390,27 @@ TEST_F(Loc1Takes, CylinderSwingsInTwoSegmentsEachWayAndHidesDiskTwoWhileOpen) {
     ObjectServices::setObjPosition(Runner::handle("01_16_az_cylinder"), vec3{zoneHome.x, zoneHome.y, zoneHome.z});
     Runner::frames(2);
     const int before = sounds();
-    const int startState = cyl.cylState;
+    const int startState = cyl().state;
     ASSERT_TRUE(Runner::clickObject("01_16_az_cylinder"));
-    ASSERT_TRUE(cyl.timer.running());
+    ASSERT_TRUE(cyl().timer != 0);
     EXPECT_EQ(sounds(), before + 1);
     if (c.clickDuring) {
       ASSERT_TRUE(Runner::clickObject("01_16_az_cylinder")) << "the zone stays until the motion ends";
       EXPECT_EQ(sounds(), before + 1) << "a click during the motion is ignored";
-      ASSERT_TRUE(Runner::framesUntil([&] { return !cyl.timer.running(); }, 200));
+      ASSERT_TRUE(Runner::framesUntil([&] { return cyl().timer == 0; }, 200));
     }
     const float outer = startState == 0 ? 0.4f : 2.0f / 3.0f;
     const float inner = startState == 0 ? 2.0f / 3.0f : 0.4f;
     if (!c.clickDuring) {
-      const int first = tb::msUntil([&] { return cyl.cylState != startState; }, 200);
-      const int second = tb::msUntil([&] { return !cyl.timer.running(); }, 200);
+      const int first = tb::msUntil([&] { return cyl().state != startState; }, 200);
+      const int second = tb::msUntil([&] { return cyl().timer == 0; }, 200);
       // The click's own frames ran the start of the first segment.
       EXPECT_GT(first, 0);
       EXPECT_LE(first, outer * 1000 + 20);
       EXPECT_NEAR(second, inner * 1000, 30);
     }
-    EXPECT_EQ(cyl.cylState, c.endState);
-    const Ogre::Vector3 rest = v(c.endState == 2 ? cyl.openPos : cyl.closedPos);
+    EXPECT_EQ(cyl().state, c.endState);
+    const Ogre::Vector3 rest = v(c.endState == 2 ? cyl().open : cyl().closed);
     EXPECT_EQ(at("01_16_cylinder"), rest);
     EXPECT_EQ(at("01_16_az_cylinder"), rest) << "the zone follows the cylinder";
     EXPECT_EQ(shown("01_16_az_disk_02"), c.diskShown);
@@ -440,7 +421,6 @@ TEST_F(Loc1Takes, CylinderSwingsInTwoSegmentsEachWayAndHidesDiskTwoWhileOpen) {
 
 TEST_F(Loc1Takes, CylinderAtProgress44OnlyCounts) {
   enter(16);
-  auto& cyl = tb::scriptOf<Script_01_16_az_cylinder>("01_16_az_cylinder");
   OptionServices::setVarI("game_progress", 44);
   const Ogre::Vector3 cylAt = at("01_16_cylinder");
   const int counted = heard("00_game_interface", 777, "01_16_az_cylinder");
@@ -451,9 +431,44 @@ TEST_F(Loc1Takes, CylinderAtProgress44OnlyCounts) {
   }
   EXPECT_EQ(heard("00_game_interface", 777, "01_16_az_cylinder"), counted + 2);
   EXPECT_EQ(heard("00_movies", 1008, "01_16_az_cylinder"), sounds);
-  EXPECT_FALSE(cyl.timer.running());
+  EXPECT_FALSE(cyl().timer != 0);
   EXPECT_EQ(at("01_16_cylinder"), cylAt);
   OptionServices::setVarI("game_progress", 30);
+}
+
+// A zone whose object the scene lacks (its lookup gives 0: the location loaded anew with
+// the papers' object named otherwise in its room's scene) still slides nothing to its end,
+// records the move and shows what lay behind. The saved game continued after it loads the
+// location as it was.
+TEST_F(Loc1Takes, RevealZoneWithoutItsObjectMovesNothingAndStillReveals) {
+  const RevealZoneRow& row = revealZoneRow("01_05_az_papers.sc");
+  const std::string aside = std::string(row.object) + "_aside";
+  const std::string roomScene = s_dir->path() + "/01_05_dyn.scene";
+  const std::string whole = kt::readFile(roomScene);
+  sx::Scene renamed;
+  ASSERT_TRUE(renamed.parse(whole));
+  pugi::xml_node papers = renamed.findNode(row.object);
+  ASSERT_TRUE(papers);
+  papers.attribute("name") = aside.c_str();
+  papers.child("entity").attribute("name") = aside.c_str();
+  kt::writeFile(roomScene, renamed.text());
+  const int progress = Runner::var("game_progress");
+  tb::reloadLocation("01_05_az_papers", [] { return Runner::handle("01_05_az_papers") != 0; });
+  kt::writeFile(roomScene, whole);
+  ASSERT_FALSE(HasFatalFailure());
+  OptionServices::setVarI("game_progress", progress);
+  ASSERT_EQ(Runner::handle(row.object), 0);
+  enter(5);
+  ObjectServices::setObjPosition(Runner::handle(aside), vec3{row.start[0], row.start[1], row.start[2]});
+  OptionServices::setVarI(row.variable, 0);
+  show(row.revealed, false);
+  show("01_05_az_papers", true);
+  Runner::frames(2);
+  ASSERT_TRUE(Runner::clickObject("01_05_az_papers"));
+  ASSERT_TRUE(Runner::framesUntil([] { return slide("01_05_az_papers").timer == 0; }, 100));
+  EXPECT_EQ(Runner::var(row.variable), 1);
+  EXPECT_TRUE(shown(row.revealed));
+  EXPECT_EQ(at(aside), v(row.start)) << "nothing was moved";
 }
 
 // The last two: the location saved and loaded again, then left for location 3.
@@ -477,7 +492,7 @@ TEST_F(Loc1Takes, SlidObjectsStandAtTheirEndAfterASavedGameIsContinued) {
   EXPECT_TRUE(shown("01_12_diskrot"));
   EXPECT_TRUE(shown("01_12_gmlight"));
   EXPECT_FALSE(shown("01_12_az_gm"));
-  EXPECT_EQ(tb::scriptOf<Script_01_12_az_gm>("01_12_az_gm").activeFlag, 0) << "it waits for the story's 151";
+  EXPECT_EQ(gm().active, 0) << "it waits for the story's 151";
   EXPECT_EQ(at("01_03_plate"), v(revealZoneRow("01_03_az_plate.sc").end));
   EXPECT_EQ(at("01_05_papers"), v(revealZoneRow("01_05_az_papers.sc").start)) << "not moved, not put at its end";
 }

@@ -5,11 +5,12 @@
 // single ending; a skip in the middle of a slide. Real Ogre with the GL render system in a
 // real X window.
 #include "GameRunner.h"
+#include "Loc1Boards.h"
 #include "LocSuite.h"
 #include "PuzzleSupport.h"
 #include "TestSupport.h"
 #include "Waits.h"
-#include "sc-hdr/01_18_base.h"
+#include "sc-hdr/readout/Loc1.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 
@@ -27,7 +28,6 @@ namespace {
 
 using tb::heard;
 using Runner = tb::GameRunner;
-using Faces = Script_01_18_base;
 
 // Game clock enough for the six presses that take a strip round all its images.
 constexpr int kRoundMs = 6 * 2500;
@@ -45,6 +45,11 @@ class FacesPuzzle : public ::testing::Test {
     s_dir = &tb::startLocationSuite(
         "faces", {{"opt.game_state", "0"}, {"var.cur_loc", "1"}, {"var.cur_room", "18"}, {"var.game_progress", "5"}},
         {"00_game_interface", "00_movies", "interface"});
+    enterRoom();
+  }
+  // The room as the puzzle's tests play it: the administrator out of the way, the room's
+  // camera the view.
+  static void enterRoom() {
     ObjectServices::setVisible(Runner::handle("05_admin"), 0);
     tb::enterPuzzleRoom("01_18_Camera01_cam");
   }
@@ -54,7 +59,8 @@ class FacesPuzzle : public ::testing::Test {
     pointAway();
   }
 
-  static Faces& faces() { return tb::scriptOf<Faces>("01_18_base"); }
+  static readout::FacesBoard faces() { return tb::present(readout::facesBoard(), "faces board"); }
+  static float glow(int k) { return faces().glows[k]; }
   static Ogre::Entity* entity(const std::string& name) { return g_app.sceneMgr->getEntity(name); }
   static float xOf(const std::string& name) { return Runner::object(name)->node->getPosition().x; }
   static std::string strip(int j) { return "01_18_face_" + two(j + 1); }
@@ -87,12 +93,12 @@ TEST_F(FacesPuzzle, TheStripsStartOnTheirImages) {
 TEST_F(FacesPuzzle, AButtonGlowsUnderThePointerAndFadesAfter) {
   tb::pointOnto("01_18_btn_05");
   ASSERT_TRUE(Runner::framesUntil([] { return faces().hovered == 4; }, 5));
-  tb::expectGlowStep(faces().glows[4].alpha, 0.12f, 1.0f);
+  tb::expectGlowStepOf([] { return glow(4); }, 0.12f, 1.0f);
   Runner::frames(10);
   EXPECT_FLOAT_EQ(tb::manualColour("01_18_btn_s5", Ogre::LBX_MODULATE), 1.0f);
   EXPECT_FLOAT_EQ(tb::manualColour("01_18_btn_s6", Ogre::LBX_MODULATE), 0.0f);
   pointAway();
-  tb::expectGlowStep(faces().glows[4].alpha, -0.04f, 0.0f);
+  tb::expectGlowStepOf([] { return glow(4); }, -0.04f, 0.0f);
   Runner::frames(30);
   EXPECT_FLOAT_EQ(tb::manualColour("01_18_btn_s5", Ogre::LBX_MODULATE), 0.0f);
 }
@@ -176,9 +182,8 @@ TEST_F(FacesPuzzle, OutsideTheRoomASlidePauses) {
 }
 
 // A skip further on in the story, in the middle of a slide. It runs before the completed
-// portrait, and gives that test the puzzle back unended.
+// portrait, and gives that test a fresh puzzle: the location loaded anew.
 TEST_F(FacesPuzzle, ASkipEndsThePuzzleAtOnceAndLeavesTheStoryWhereItIs) {
-  Faces& puzzle = faces();
   const int stories = heard("00_game_interface", 777, "01_18_base");
   const int overs = heard("interface", 20001);
   const int completions = heard("00_movies", 1003, "01_18_base");
@@ -187,7 +192,7 @@ TEST_F(FacesPuzzle, ASkipEndsThePuzzleAtOnceAndLeavesTheStoryWhereItIs) {
   Runner::notify("01_18_base", 505);
   Runner::notify("01_18_base", 102);
   Runner::frames(10);
-  ASSERT_EQ(puzzle.sliding, 0);
+  ASSERT_EQ(faces().sliding, 0);
   Ogre::SceneNode* moving = Runner::object(incoming(0))->node;
   Runner::notify("01_18_base", 301);
   Runner::frame();
@@ -199,7 +204,8 @@ TEST_F(FacesPuzzle, ASkipEndsThePuzzleAtOnceAndLeavesTheStoryWhereItIs) {
   EXPECT_TRUE(entity("05_admin")->getVisible());
   // The strips stay as they were; no completion, glow or second ending follows.
   EXPECT_EQ(moving->getPosition(), at);
-  EXPECT_EQ(puzzle.sliding, 0);
+  EXPECT_EQ(faces().sliding, 0);
+  EXPECT_TRUE(faces().ended);
   EXPECT_EQ(heard("00_movies", 1003, "01_18_base"), completions);
   EXPECT_FLOAT_EQ(tb::manualColour("01_18_btn_s5", Ogre::LBX_MODULATE), 0.0f);
   Runner::notify("01_18_base", 301);
@@ -207,12 +213,13 @@ TEST_F(FacesPuzzle, ASkipEndsThePuzzleAtOnceAndLeavesTheStoryWhereItIs) {
   Runner::frames(3);
   EXPECT_EQ(heard("00_game_interface", 777, "01_18_base"), stories + 1);
   EXPECT_EQ(heard("00_movies", 1006, "01_18_base"), slides + 1);
-  // The puzzle back as it was before the skip, its slide going on.
+  // A fresh puzzle, as the suite began on it.
   OptionServices::setVarI("game_progress", 5);
-  puzzle.ended = false;
-  Runner::notify("01_18_base", 605);
-  ObjectServices::setVisible(Runner::handle("05_admin"), 0);
-  Runner::frame();
+  tb::reloadLocation("01_18_base", [] {
+    const auto b = readout::facesBoard();
+    return b && !b->ended && b->sliding == -1;
+  });
+  enterRoom();
 }
 
 TEST_F(FacesPuzzle, TheCompletedPortraitComesOutOfWhiteAndEndsThePuzzleOnce) {
@@ -243,7 +250,7 @@ TEST_F(FacesPuzzle, TheCompletedPortraitComesOutOfWhiteAndEndsThePuzzleOnce) {
   EXPECT_EQ(faces().finished, 1);
   Runner::frame();
   EXPECT_EQ(heard("00_movies", 1003, "01_18_base"), completions + 1);
-  for (const auto& g : faces().glows) EXPECT_EQ(g.alpha, 0.0f);
+  for (float g : faces().glows) EXPECT_EQ(g, 0.0f);
   // Out of white in 2 s, then 4 s more.
   const int start = g_frame.gameClock;
   Runner::frames(50);

@@ -6,6 +6,7 @@
 // skipped while its last object glides. Real Ogre with the GL render system in a real X
 // window.
 #include "GameRunner.h"
+#include "Loc1Boards.h"
 #include "Loc1Start.h"
 #include "LocSuite.h"
 #include "PuzzleSupport.h"
@@ -13,10 +14,9 @@
 #include "Waits.h"
 #include "input/InputManager.h"
 #include "objects/GameObject.h"
-#include "objects/MessageQueue.h"
-#include "sc-hdr/00_loader.h"
-#include "sc-hdr/01_19_base.h"
-#include "sc-hdr/01_21_base.h"
+#include "sc-hdr/readout/Loc1.h"
+#include "sc-hdr/tables/MapPieces.h"
+#include "sc-hdr/tables/Silhouettes.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 
@@ -25,7 +25,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -33,7 +32,6 @@ namespace {
 
 using tb::heard;
 using Runner = tb::GameRunner;
-using Map = Script_01_19_base;
 
 std::string zoneOf(int i) {
   char b[32];
@@ -65,7 +63,7 @@ class MapPuzzle : public ::testing::Test {
     ScreenServices::setMouseCursor(0);
     Runner::frames(2);
   }
-  static Map& map() { return tb::scriptOf<Map>("01_19_rectbk"); }
+  static readout::MapBoard map() { return tb::present(readout::mapBoard(), "map board"); }
   static bool turning() {
     for (const auto& p : map().pieces)
       if (p.rotationDir != 0) return true;
@@ -101,7 +99,7 @@ class MapPuzzle : public ::testing::Test {
   }
   // The drag that brings piece i to its place, off by (ox, oz).
   static void dragToPlace(int i, int ox = 0, int oz = 0) {
-    const auto& p = map().pieces[i];
+    const auto p = map().pieces[i];
     drag(i, static_cast<int>(std::lround(p.target.x - p.pos.x)) + ox,
          static_cast<int>(std::lround(p.target.z - p.pos.z)) + oz);
   }
@@ -192,7 +190,7 @@ TEST_F(MapPuzzle, ATurnOvershootsAndSettles) {
 TEST_F(MapPuzzle, APieceThatIsNotUprightOrStillTurningNeverSnaps) {
   // Piece 1 lies half turned: dropped right on its place, it stays there and keeps the focus.
   dragToPlace(0);
-  const auto& p = map().pieces[0];
+  const auto p = map().pieces[0];
   EXPECT_EQ(map().dragged, -1);
   EXPECT_EQ(p.placed, 0);
   EXPECT_NEAR(p.pos.x, p.target.x, 0.51f);
@@ -230,7 +228,7 @@ TEST_F(MapPuzzle, AnUprightPieceSnapsWithin25AndIsOutOfPlayThen) {
                  std::to_string(c.oz));
     const int snaps = heard("00_movies", 1011, "01_19_rectbk");
     dragToPlace(c.piece, c.ox, c.oz);
-    const auto& p = map().pieces[c.piece];
+    const auto p = map().pieces[c.piece];
     EXPECT_EQ(p.placed, c.snaps ? 1 : 0);
     Runner::frame();
     EXPECT_EQ(heard("00_movies", 1011, "01_19_rectbk"), snaps + (c.snaps ? 1 : 0));
@@ -273,39 +271,46 @@ TEST_F(MapPuzzle, ARightClickWhileDraggingTurnsNothing) {
 }
 
 TEST_F(MapPuzzle, ASkipEndsTheSilhouettesBoardAtOnceWhileItsLastObjectGlides) {
-  auto& board = tb::scriptOf<Script_01_21_base>("01_21_base");
-  OptionServices::setVarI("cur_room", 21);
+  using Move = readout::SilhouetteMove;
+  enter(21);
   ObjectServices::seedRandomValue(ObjectServices::kFixedRandomSeed);
   Runner::notify("01_21_base", 151);
   Runner::frame();
-  // Eleven objects settled; the twelfth on its way to its silhouette.
+  const auto still = [] {
+    const auto b = tb::silhouettes();
+    for (const auto& it : b.items)
+      if (it.move != Move::kAtRest) return false;
+    return b.held == -1;
+  };
+  // Eleven objects settled; the twelfth on its way to its silhouette, dropped as far off it
+  // as it may be, and skipped while still clearly off it.
   for (int k = 0; k < 11; ++k) {
-    board.items[k].placed = 1;
-    board.items[board.items[k].targetSilhouette = k].occupant = k;
+    SCOPED_TRACE(kSilhouettes[k].object);
+    tb::carrySilhouette(k, k, 0, 0);
+    ASSERT_TRUE(Runner::framesUntil(still, 200));
   }
-  auto& last = board.items[11];
-  last.state = Script_01_21_base::kToMiddle;
-  last.targetSilhouette = 11;
-  last.target = vec3{last.silhouettePos.x, 0, -384};
-  board.items[11].occupant = 11;
-  Runner::frames(2);
-  const float z = last.pos.z;
-  ASSERT_GT(std::fabs(z - last.silhouettePos.z), 30.0f);
+  const bool upper = tb::silhouettes().items[11].silhouettePos.z > kSilhouetteMiddleZ;
+  tb::carrySilhouette(11, 11, 0, upper ? 39 : -39);
+  const auto last = [] { return tb::silhouettes().items[11]; };
+  ASSERT_EQ(last().targetSilhouette, 11);
+  ASSERT_TRUE(Runner::framesUntil(
+      [&] { return last().move != Move::kAtRest && std::fabs(last().pos.z - last().silhouettePos.z) > 30.0f; }, 20));
+  const float z = last().pos.z;
   Runner::notify("01_21_base", 301);
   Runner::frames(2);
+  EXPECT_TRUE(tb::silhouettes().ended);
   EXPECT_EQ(heard("00_game_interface", 151, "01_21_base"), 1);
   EXPECT_EQ(heard("interface", 20001), 1);
   EXPECT_EQ(tb::occurrences(Runner::log(), "\n GAME OVER"), 1);
   // The object stays where it was; it never settles into a second ending.
   Runner::frames(60);
-  EXPECT_EQ(last.pos.z, z);
-  EXPECT_EQ(last.placed, 0);
+  EXPECT_EQ(last().pos.z, z);
+  EXPECT_EQ(last().placed, 0);
   Runner::notify("01_21_base", 301);
   Runner::frames(2);
   EXPECT_EQ(heard("00_game_interface", 151, "01_21_base"), 1);
   EXPECT_EQ(heard("interface", 20001), 1);
-  OptionServices::setVarI("cur_room", 19);
-  Runner::frame();
+  enter(19);
 }
 
 TEST_F(MapPuzzle, TheLastSnapFadesTheMapInAndTheCameraLeavesForRoom20) {
@@ -361,16 +366,10 @@ TEST_F(MapPuzzle, TheLastSnapFadesTheMapInAndTheCameraLeavesForRoom20) {
 // its pieces were doing: the piece that had the focus keeps it but turns no more, and no
 // other piece takes the focus.
 TEST_F(MapPuzzle, ASkippedBoardTakesNoClickAnyMore) {
-  const std::uint32_t before = Runner::object("01_19_rectbk")->serial();
-  requestSceneDelete();
-  requestSceneLoad("start.scene");
-  ASSERT_TRUE(Runner::framesUntil(
-      [&] {
-        CGameObject* o = Runner::object("01_19_rectbk");
-        return o && o->serial() != before && dynamic_cast<Map*>(o->script) && map().timerId != 0;
-      },
-      300));
-  ASSERT_TRUE(tb::loaderFadeOver());
+  tb::reloadLocation("01_19_rectbk", [] {
+    const auto b = readout::mapBoard();
+    return b && b->timer != 0;
+  });
   enter(19);
   focus(0);
   const int overs = heard("interface", 20001);

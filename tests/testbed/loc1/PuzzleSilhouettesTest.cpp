@@ -5,13 +5,13 @@
 // the glide over the middle line; a silhouette taken by the object sent to it; the
 // twelfth object's single ending. Real Ogre with the GL render system in a real X window.
 #include "GameRunner.h"
+#include "Loc1Boards.h"
 #include "Loc1Start.h"
 #include "LocSuite.h"
 #include "PuzzleSupport.h"
 #include "TestSupport.h"
 #include "input/InputManager.h"
-#include "sc-hdr/00_loader.h"
-#include "sc-hdr/01_21_base.h"
+#include "sc-hdr/readout/Loc1.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 
@@ -26,7 +26,7 @@ namespace {
 
 using tb::heard;
 using Runner = tb::GameRunner;
-using Board = Script_01_21_base;
+using Move = readout::SilhouetteMove;
 
 class SilhouettesPuzzle : public ::testing::Test {
  protected:
@@ -44,39 +44,30 @@ class SilhouettesPuzzle : public ::testing::Test {
     ASSERT_TRUE(Runner::framesUntil([] { return still(); }, 200));
   }
 
-  static Board& board() { return tb::scriptOf<Board>("01_21_base"); }
+  static readout::SilhouettesBoard board() { return tb::silhouettes(); }
+  static readout::SilhouetteItem item(int k) { return board().items[k]; }
   static bool still() {
     for (const auto& it : board().items)
-      if (it.state != Board::kAtRest) return false;
-    return board().hand.held == -1;
+      if (it.move != Move::kAtRest) return false;
+    return board().held == -1;
   }
   static Ogre::Vector3 nodeAt(const char* name) { return Runner::object(name)->node->getPosition(); }
-  static int pointerX() { return static_cast<int>(g_app.input->cursorX * 1024.0f + 0.5f); }
-  static int pointerY() { return static_cast<int>(g_app.input->cursorY * 768.0f + 0.5f); }
   static void newGame() {
     Runner::notify("01_21_base", 151);
     Runner::frame();
   }
-  // A real click on object a, which takes it, and a click with the pointer moved so far
-  // that the object lies (dx, dz) off the silhouette b, which drops it there.
-  static void carry(int a, int b, int dx, int dz) {
-    tb::pointOnto(kSilhouettes[a].object);
-    tb::clickHere();
-    ASSERT_EQ(board().hand.held, a);
-    const auto& it = board().items[a];
-    const vec3 to = board().items[b].silhouettePos;
-    const int mx = static_cast<int>(std::lround(to.x + dx - it.pos.x));
-    const int mz = static_cast<int>(std::lround(to.z + dz - it.pos.z));
-    ASSERT_TRUE(Runner::pointerToPixel(pointerX() + mx, pointerY() - mz));
-    ASSERT_EQ(it.pos.x, to.x + dx);
-    ASSERT_EQ(it.pos.z, to.z + dz);
-    tb::clickHere();
-    ASSERT_EQ(board().hand.held, -1);
-  }
+  static void carry(int a, int b, int dx, int dz) { tb::carrySilhouette(a, b, dx, dz); }
 
   static kt::TempDir* s_dir;
 };
 kt::TempDir* SilhouettesPuzzle::s_dir = nullptr;
+
+// Frames of `seconds` for as long as it lives.
+struct ShortFrames {
+  explicit ShortFrames(float seconds) { Runner::setFrameSeconds(seconds); }
+  ~ShortFrames() { Runner::setFrameSeconds(was); }
+  const float was = Runner::frameSeconds();
+};
 
 int sounds() { return heard("00_movies", 1010, "01_21_base"); }
 
@@ -98,7 +89,7 @@ TEST_F(SilhouettesPuzzle, TheFixedRandomNumbersDealOneLayout) {
   newGame();
   for (int k = 0; k < 12; ++k) {
     SCOPED_TRACE(kSilhouettes[k].object);
-    const auto& it = board().items[k];
+    const auto it = item(k);
     const Layout& l = kSeededLayout[k];
     EXPECT_EQ(nodeAt(kSilhouettes[k].object), Ogre::Vector3(l.homeX, 0, l.homeZ));
     EXPECT_EQ(nodeAt(kSilhouettes[k].silhouette), Ogre::Vector3(l.silhouetteX, 0, l.silhouetteZ));
@@ -158,11 +149,11 @@ TEST_F(SilhouettesPuzzle, ADropGlidesOntoAFittingSilhouetteWithinItsWindowOrHome
     const bool upper = board().items[b].silhouettePos.z > kSilhouetteMiddleZ;
     const int before = sounds();
     carry(a, b, c.dx, upper ? -c.toward : c.toward);
-    const auto& it = board().items[a];
-    EXPECT_EQ(it.targetSilhouette, c.onto ? b : -1);
+    EXPECT_EQ(item(a).targetSilhouette, c.onto ? b : -1);
     ASSERT_TRUE(Runner::framesUntil([] { return still(); }, 200));
     Runner::frame();
-    const vec3 end = c.onto ? board().items[b].silhouettePos : it.home;
+    const auto it = item(a);
+    const readout::BoardPoint end = c.onto ? item(b).silhouettePos : it.home;
     EXPECT_EQ(nodeAt(kSilhouettes[a].object), Ogre::Vector3(end.x, 0, end.z));
     EXPECT_EQ(it.placed, c.onto ? 1 : 0);
     EXPECT_EQ(board().items[b].occupant, c.onto ? a : -1);
@@ -176,52 +167,54 @@ TEST_F(SilhouettesPuzzle, ADropGlidesOntoAFittingSilhouetteWithinItsWindowOrHome
 TEST_F(SilhouettesPuzzle, ASilhouetteIsTakenByTheObjectSentToItUntilThatObjectIsTakenAgain) {
   ObjectServices::seedRandomValue(ObjectServices::kFixedRandomSeed);
   newGame();
-  const auto& amulet1 = board().items[0];
-  const auto& amulet3 = board().items[2];
   // Amulet 1 dropped 39 above the upper row's silhouette of its own: it glides down over
-  // the middle line first, then up onto it; the silhouette is taken from the drop on.
-  carry(0, 0, 0, 39);
-  ASSERT_NE(amulet1.state, Board::kAtRest);
-  EXPECT_EQ(board().items[0].occupant, 0);
-  // Amulet 3 fits it too, but dropped there while amulet 1 is on its way, it goes home.
-  auto& third = board().items[2];
-  third.pos = board().items[0].silhouettePos;
-  board().ItemsPutSel(2);
-  EXPECT_EQ(amulet3.state, Board::kGoingHome);
-  EXPECT_EQ(board().items[0].occupant, 0);
+  // the middle line first, then up onto it; the silhouette is taken from the drop on. Its
+  // glide is played at 5 ms frames, long enough in frames for the real clicks that carry
+  // amulet 3 meanwhile.
+  {
+    const ShortFrames shortFrames(0.005f);
+    carry(0, 0, 0, 39);
+    ASSERT_NE(item(0).move, Move::kAtRest);
+    EXPECT_EQ(item(0).occupant, 0);
+    // Amulet 3 fits it too, but dropped there while amulet 1 is on its way, it goes home.
+    carry(2, 0, 0, 0);
+  }
+  EXPECT_EQ(item(2).targetSilhouette, -1);
+  EXPECT_EQ(item(2).move, Move::kGoingHome);
+  EXPECT_EQ(item(0).occupant, 0);
   // Taken again on its way, amulet 1 stops there and the silhouette is free.
-  ASSERT_NE(amulet1.state, Board::kAtRest);
-  EXPECT_EQ(amulet1.pos.x, 319.0f);
+  ASSERT_NE(item(0).move, Move::kAtRest);
+  EXPECT_EQ(item(0).pos.x, 319.0f);
   Runner::notify("01_21_base", 101);
   Runner::frame();
-  EXPECT_EQ(board().hand.held, 0);
-  EXPECT_EQ(amulet1.state, Board::kAtRest);
-  EXPECT_EQ(board().items[0].occupant, -1);
-  const vec3 held = amulet1.pos;
+  EXPECT_EQ(board().held, 0);
+  EXPECT_EQ(item(0).move, Move::kAtRest);
+  EXPECT_EQ(item(0).occupant, -1);
+  const readout::BoardPoint held = item(0).pos;
   Runner::frames(5);
-  EXPECT_EQ(amulet1.pos.z, held.z);
+  EXPECT_EQ(item(0).pos.z, held.z);
   // Nothing else is taken while it is in hand.
   Runner::notify("01_21_base", 103);
   Runner::frame();
-  EXPECT_EQ(board().hand.held, 0);
+  EXPECT_EQ(board().held, 0);
   // Carried off every silhouette and dropped, it goes home; then amulet 3 takes the
   // silhouette and amulet 1 amulet 3's.
-  ASSERT_TRUE(Runner::pointerToPixel(pointerX() + 64, pointerY()));
-  EXPECT_EQ(amulet1.pos.x, held.x + 64);
+  ASSERT_TRUE(tb::movePointerBy(64, 0));
+  EXPECT_EQ(item(0).pos.x, held.x + 64);
   tb::clickHere();
-  EXPECT_EQ(amulet1.state, Board::kGoingHome);
+  EXPECT_EQ(item(0).move, Move::kGoingHome);
   ASSERT_TRUE(Runner::framesUntil([] { return still(); }, 200));
   carry(2, 0, 0, 0);
   ASSERT_TRUE(Runner::framesUntil([] { return still(); }, 200));
   carry(0, 2, 0, 0);
   ASSERT_TRUE(Runner::framesUntil([] { return still(); }, 200));
-  EXPECT_EQ(board().items[0].occupant, 2);
-  EXPECT_EQ(board().items[2].occupant, 0);
-  EXPECT_EQ(amulet1.placed + amulet3.placed, 2);
+  EXPECT_EQ(item(0).occupant, 2);
+  EXPECT_EQ(item(2).occupant, 0);
+  EXPECT_EQ(item(0).placed + item(2).placed, 2);
   // A placed object is not taken again.
   Runner::notify("01_21_base", 101);
   Runner::frame();
-  EXPECT_EQ(board().hand.held, -1);
+  EXPECT_EQ(board().held, -1);
 }
 
 TEST_F(SilhouettesPuzzle, TheTwelfthSettledObjectEndsThePuzzleOnce) {
@@ -244,7 +237,7 @@ TEST_F(SilhouettesPuzzle, TheTwelfthSettledObjectEndsThePuzzleOnce) {
   Runner::frames(3);
   EXPECT_EQ(heard("00_game_interface", 151, "01_21_base"), 1);
   EXPECT_EQ(heard("interface", 20001), 1);
-  EXPECT_EQ(board().items[11].placed, 1);
+  EXPECT_EQ(item(11).placed, 1);
 }
 
 }  // namespace
