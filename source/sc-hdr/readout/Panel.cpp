@@ -1,0 +1,56 @@
+#include "sc-hdr/readout/Panel.h"
+
+#include "objects/GameObject.h"
+#include "sc-hdr/00_ginterface.h"
+
+namespace readout {
+namespace {
+
+const Script_00_ginterface* panelOn(const std::string& object) {
+  CGameObject* o = findObjectByName(object);
+  return o ? dynamic_cast<const Script_00_ginterface*>(o->script) : nullptr;
+}
+
+PanelPicture pictureOf(const ___OVERLAY& ov) {
+  return {{ov.position.x, ov.position.y}, {ov.hitPosition.x, ov.hitPosition.y}, {ov.hitSize.x, ov.hitSize.y}};
+}
+
+}  // namespace
+
+std::optional<PanelTick> panelTick(const std::string& object) {
+  const Script_00_ginterface* s = panelOn(object);
+  if (!s) return std::nullopt;
+  return PanelTick{s->tickTimer, s->frameSeconds, s->captionTimer};
+}
+
+std::optional<PanelWait> panelWait(const std::string& object) {
+  const Script_00_ginterface* s = panelOn(object);
+  if (!s) return std::nullopt;
+  return PanelWait{s->closeUpObject, s->prevCloseUpObject, s->awaitedObject, s->awaitedValue, s->answerCount};
+}
+
+std::optional<PanelPointer> panelPointer(const std::string& object) {
+  const Script_00_ginterface* s = panelOn(object);
+  if (!s) return std::nullopt;
+  return PanelPointer{s->pointerItem, s->lastItem, s->helpState, s->helpCharge};
+}
+
+std::vector<PanelSlot> panelSlots(const std::string& object) {
+  std::vector<PanelSlot> slots;
+  if (const Script_00_ginterface* s = panelOn(object))
+    for (const _ITEM& it : s->items)
+      slots.push_back({it.itemId, it.occupied, it.ready, it.passCount, pictureOf(it.picture)});
+  return slots;
+}
+
+std::vector<PanelButton> panelMenuButtons(int menu, const std::string& object) {
+  std::vector<PanelButton> buttons;
+  const Script_00_ginterface* s = panelOn(object);
+  if (!s || menu < 0 || menu >= kPanelMenuCount) return buttons;
+  const MENU& m = s->menus[menu];
+  for (int i = 0; i < m.itemCount && i < kPanelMenuMaxItems; ++i)
+    buttons.push_back({pictureOf(m.items[i].picture), m.items[i].disabled});
+  return buttons;
+}
+
+}  // namespace readout
