@@ -86,6 +86,7 @@ TEST_F(Loc1Fixture, AClickedCommentIsPlayedByTheCommentThread) {
   EXPECT_GE(threads.threads[0].currentTask, 0) << "the game's start started the comment thread";
   OptionServices::setVarI("game_progress", 43);
   Runner::frames(5);
+  ASSERT_NE(readout::dialogSteps(), -1) << "no dialog player on 02_dialogs";
   EXPECT_EQ(readout::dialogId(), 0) << "the thread's own 1 plays nothing";
 
   ASSERT_TRUE(Runner::clickObject("01_01_az_suitpart"));
