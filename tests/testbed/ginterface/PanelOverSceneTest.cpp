@@ -6,6 +6,7 @@
 // when its stand-in answers. The real pointer and button through the X server (xdotool);
 // real Ogre with the GL render system.
 #include "GameRunner.h"
+#include "PanelSlots.h"
 #include "SceneXml.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
@@ -68,31 +69,19 @@ class PanelOverScene : public ::testing::Test {
     Runner::frames(5);
   }
   void SetUp() override {
-    ASSERT_EQ(pointer().hintState, 0) << "the hint runs";
+    ASSERT_EQ(panel::pointer().hintState, 0) << "the hint runs";
     ASSERT_TRUE(Runner::pointerTo(0.5f, 0.3f));
     ASSERT_TRUE(Runner::leftButton(false));
-    ASSERT_TRUE(Runner::framesUntil([] { return readout::panelActive() == 1 && pointer().item == 0; }, 200));
+    ASSERT_TRUE(Runner::framesUntil([] { return readout::panelActive() == 1 && panel::pointer().item == 0; }, 200));
     hero().place(Ogre::Vector3(0, 0, 0), Ogre::Vector3::ZERO);
     Runner::frames(2);
   }
 
-  static readout::PanelPointer pointer() {
-    const std::optional<readout::PanelPointer> p = readout::panelPointer();
-    if (!p) throw std::runtime_error("no game interface");
-    return *p;
-  }
-  // The slot that holds `item`, -1 for none.
-  static int slotOf(int item) {
-    const std::vector<readout::PanelSlot> slots = readout::panelSlots();
-    for (size_t i = 0; i < slots.size(); ++i)
-      if (slots[i].occupied != 0 && slots[i].itemId == item) return static_cast<int>(i);
-    return -1;
-  }
   // The remover answers and the thread takes the item away; the slot frees once its button
   // has dimmed.
   static bool itemTakenAway() {
     Runner::notify("00_game_interface", 1, kRemover);
-    return Runner::framesUntil([] { return slotOf(kItem) == -1; }, 200);
+    return Runner::framesUntil([] { return panel::slotOf(kItem) == -1; }, 200);
   }
   static CHero& hero() { return *dynamic_cast<CHero*>(Runner::object("01_guy")); }
   static CGameObject* floor() { return Runner::object("01_01_wp_cursor"); }
@@ -113,18 +102,11 @@ class PanelOverScene : public ::testing::Test {
 kt::TempDir* PanelOverScene::s_dir = nullptr;
 
 TEST_F(PanelOverScene, APressOnASlotTakesItsItemAndTheHeroStays) {
-  const int slot = slotOf(kItem);
+  const int slot = panel::slotOf(kItem);
   ASSERT_GE(slot, 0) << "the restored item is in its slot";
-  ASSERT_TRUE(Runner::framesUntil(
-      [&] {
-        const readout::PanelPicture button = readout::panelMenuButtons(0).at(3 + slot).picture;
-        return button.position == button.hitPosition;
-      },
-      300))
-      << "the slot comes to rest in its row";
+  ASSERT_TRUE(Runner::framesUntil([&] { return panel::slotAtRest(slot); }, 300)) << "the slot comes to rest in its row";
   Runner::frames(10);
-  const readout::PanelPicture pic = readout::panelSlots().at(slot).picture;
-  const float x = pic.hitPosition[0] + pic.hitSize[0] / 2, y = pic.hitPosition[1] + pic.hitSize[1] / 2;
+  const float x = panel::slotMiddle(slot)[0], y = panel::slotMiddle(slot)[1];
   ASSERT_TRUE(floorUnder(x, y)) << "the floor lies under the slot";
 
   ASSERT_TRUE(Runner::pointerTo(x, y));
@@ -132,7 +114,7 @@ TEST_F(PanelOverScene, APressOnASlotTakesItsItemAndTheHeroStays) {
   EXPECT_EQ(g_app.hovered, nullptr) << "nothing of the scene is under the slot";
   const size_t presses = floorPresses();
   click();
-  EXPECT_EQ(pointer().item, kItem) << "the slot's item is on the pointer";
+  EXPECT_EQ(panel::pointer().item, kItem) << "the slot's item is on the pointer";
   EXPECT_EQ(floorPresses(), presses);
   EXPECT_TRUE(hero().path.empty()) << "the hero stays";
   EXPECT_EQ(hero().node->getPosition(), Ogre::Vector3(0, 0, 0));
@@ -143,7 +125,7 @@ TEST_F(PanelOverScene, APressOnASlotTakesItsItemAndTheHeroStays) {
   ASSERT_TRUE(Runner::framesUntil([] { return g_app.hovered == floor(); }, 50));
   Runner::frames(15);  // past the press grace
   click();
-  EXPECT_EQ(pointer().item, 0);
+  EXPECT_EQ(panel::pointer().item, 0);
   EXPECT_EQ(floorPresses(), presses + 1);
   EXPECT_FALSE(hero().path.empty()) << "the hero walks";
   EXPECT_TRUE(itemTakenAway());
@@ -167,7 +149,7 @@ TEST_F(PanelOverScene, APressOnTheMenuButtonOpensTheMenuAndTheHeroStays) {
 TEST_F(PanelOverScene, ThePanelBesideItsButtonsLeavesTheFloorUnderIt) {
   // With the inventory empty every slot button is disabled, and a disabled button is never
   // over: the middle of the panel is the scene's.
-  if (slotOf(kItem) != -1) ASSERT_TRUE(itemTakenAway());
+  if (panel::slotOf(kItem) != -1) ASSERT_TRUE(itemTakenAway());
   const std::vector<readout::PanelButton> buttons = readout::panelMenuButtons(0);
   ASSERT_GE(buttons.size(), 13u);
   for (int i = 3; i <= 12; ++i) ASSERT_NE(buttons[i].disabled, 0) << i;
