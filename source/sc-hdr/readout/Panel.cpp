@@ -6,9 +6,9 @@
 namespace readout {
 namespace {
 
-const Script_00_ginterface* panelOn(const std::string& object) {
+Script_00_ginterface* panelOn(const std::string& object) {
   CGameObject* o = findObjectByName(object);
-  return o ? dynamic_cast<const Script_00_ginterface*>(o->script) : nullptr;
+  return o ? dynamic_cast<Script_00_ginterface*>(o->script) : nullptr;
 }
 
 PanelPicture pictureOf(const ___OVERLAY& ov) {
@@ -51,6 +51,45 @@ std::vector<PanelButton> panelMenuButtons(int menu, const std::string& object) {
   for (int i = 0; i < m.itemCount && i < kPanelMenuMaxItems; ++i)
     buttons.push_back({pictureOf(m.items[i].picture), m.items[i].disabled});
   return buttons;
+}
+
+PanelMenuState panelMenuState(int menu, const std::string& object) {
+  const Script_00_ginterface* s = panelOn(object);
+  if (!s || menu < 0 || menu >= kPanelMenuCount) return PanelMenuState::kNone;
+  switch (s->menus[menu].state) {
+    case PANEL_MENU_HIDDEN:
+      return PanelMenuState::kHidden;
+    case PANEL_MENU_SHOWING:
+      return PanelMenuState::kShowing;
+    case PANEL_MENU_SHOWN:
+      return PanelMenuState::kShown;
+    case PANEL_MENU_HIDING:
+      return PanelMenuState::kHiding;
+    default:
+      return PanelMenuState::kNone;
+  }
+}
+
+int panelChapterSkipKey(const std::string& object) {
+  const Script_00_ginterface* s = panelOn(object);
+  return s ? s->f3State : -1;
+}
+
+// The room questions read the game variables and the hint's state, and log; they change
+// nothing.
+int panelPuzzle(const std::string& object) {
+  Script_00_ginterface* s = panelOn(object);
+  return s ? s->IsMiniGame() : -1;
+}
+
+int panelWantsBackButton(const std::string& object) {
+  Script_00_ginterface* s = panelOn(object);
+  return s ? s->IsNeedBackButton() : -1;
+}
+
+int panelSkipsDialog(int dialog, const std::string& object) {
+  Script_00_ginterface* s = panelOn(object);
+  return s ? s->IsNeedSkipDialogButton(dialog) : -1;
 }
 
 }  // namespace readout

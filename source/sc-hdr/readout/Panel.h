@@ -70,4 +70,21 @@ struct PanelButton {
 };
 std::vector<PanelButton> panelMenuButtons(int menu, const std::string& object = "00_game_interface");
 
+// The state of menu `menu`: hidden, sliding in, shown, sliding out; kNone without the
+// interface or for a menu it does not have.
+enum class PanelMenuState { kHidden, kShowing, kShown, kHiding, kNone };
+PanelMenuState panelMenuState(int menu, const std::string& object = "00_game_interface");
+
+// The chapter skip's key state under cheats (0 up; 1, 2 the press; 3 the release); -1
+// without the interface.
+int panelChapterSkipKey(const std::string& object = "00_game_interface");
+
+// What the interface makes of the room the game variables name, as it asks itself each time
+// (each question logs its "IS MINI GAME" line): the puzzle's number there (0 none), whether
+// it wants its back button (1) or not (0), and whether a dialog's skip button is shown (1)
+// or not (0); -1 without the interface.
+int panelPuzzle(const std::string& object = "00_game_interface");
+int panelWantsBackButton(const std::string& object = "00_game_interface");
+int panelSkipsDialog(int dialog, const std::string& object = "00_game_interface");
+
 }  // namespace readout
