@@ -35,6 +35,21 @@ std::optional<PanelPointer> panelPointer(const std::string& object) {
   return PanelPointer{s->pointerItem, s->lastItem, s->helpState, s->helpCharge};
 }
 
+std::optional<PanelHint> panelHint(const std::string& object) {
+  const Script_00_ginterface* s = panelOn(object);
+  if (!s) return std::nullopt;
+  PanelHint h;
+  h.rate = s->helpRate;
+  h.light = s->helpLight;
+  h.glow = s->newLocGlow;
+  h.startTime = s->helpStartTime;
+  h.endTime = s->helpEndTime;
+  h.target = s->helpTarget;
+  h.iconPosition = {s->helpIcon.position.x, s->helpIcon.position.y};
+  h.iconSize = {s->helpIcon.size.x, s->helpIcon.size.y};
+  return h;
+}
+
 std::vector<PanelSlot> panelSlots(const std::string& object) {
   std::vector<PanelSlot> slots;
   if (const Script_00_ginterface* s = panelOn(object))

@@ -43,6 +43,22 @@ struct PanelPointer {
 };
 std::optional<PanelPointer> panelPointer(const std::string& object = "00_game_interface");
 
+// The hint: its charge's rate per second of charging and the light of the full charge
+// (0 to 1), the glow of the pointer's particles, the flight's start and end (game-clock
+// milliseconds), the object it flies to (a handle, 0 none) and where its icon stands and
+// how big it is (screen fractions); none without the interface.
+struct PanelHint {
+  float rate = 0;
+  float light = 0;
+  float glow = 0;
+  int startTime = 0;
+  int endTime = 0;
+  int target = 0;
+  std::array<float, 2> iconPosition{};
+  std::array<float, 2> iconSize{};
+};
+std::optional<PanelHint> panelHint(const std::string& object = "00_game_interface");
+
 // Where one of the panel's pictures stands now, and the rectangle that takes its presses
 // (screen fractions, x then y).
 struct PanelPicture {
