@@ -42,16 +42,10 @@ std::string extraNodes() {
   return s;
 }
 
-// Location 1 at story step 30, outside every chapter: the scenario builds no thread.
+// A restored game outside every chapter, its first three slots holding the items.
 std::map<std::string, std::string> setup() {
-  std::map<std::string, std::string> vars = {
-      {"opt.game_state", "100"}, {"var.cur_loc", "1"}, {"var.game_progress", "30"}, {"opt.load_from_save", "1"}};
-  for (int i = 0; i < 3; ++i) {
-    const std::string slot = "var.item_0" + std::to_string(i);
-    vars[slot + "_id"] = std::to_string(kItems[i]);
-    vars[slot + "_num"] = "1";
-    vars[slot + "_ready_to_use"] = "1";
-  }
+  std::map<std::string, std::string> vars = panel::restoredOutsideStory();
+  for (int i = 0; i < 3; ++i) panel::savedSlot(vars, i, kItems[i]);
   return vars;
 }
 

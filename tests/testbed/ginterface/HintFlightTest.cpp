@@ -76,15 +76,11 @@ class HintFlight : public ::testing::Test {
   // The location made afresh from a save whose charge is empty, with `used` hints used and
   // advanced mode on or off, its first tick a millisecond long.
   static void afreshWithEmptyCharge(int used, int advanced) {
-    std::map<std::string, std::string> vars = {{"opt.game_state", "100"},
-                                               {"var.cur_loc", "1"},
-                                               {"var.cur_room", "1"},
-                                               {"var.game_progress", "30"},
-                                               {"opt.load_from_save", "1"},
-                                               {"var.help_num", "3"},
-                                               {"var.00_ginterface_help_progress", "0"},
-                                               {"var.00_ginterface_help_num", std::to_string(used)},
-                                               {"var.advanced", std::to_string(advanced)}};
+    const std::map<std::string, std::string> vars =
+        panel::restoredOutsideStory({{"var.help_num", "3"},
+                                     {"var.00_ginterface_help_progress", "0"},
+                                     {"var.00_ginterface_help_num", std::to_string(used)},
+                                     {"var.advanced", std::to_string(advanced)}});
     kt::writeFile(s_dir->file("afresh.scene"), tb::startScene(vars, extraNodes(), {"hint_targets.scene"}));
     const size_t mark = tb::GameRunner::log().size();
     requestSceneDelete();
@@ -285,10 +281,7 @@ TEST_F(HintFlight, APressBelowFullChargeOrWithNothingToShowSpendsNothing) {
       {"nothing to show", 1.0f, 2, "HELP: nothing to show now; the charge is kept"},
   };
   for (const Case& c : cases) {
-    if (c.charge < 1)
-      ASSERT_TRUE(chargeTo(c.charge)) << c.what;
-    else
-      ASSERT_TRUE(chargeFully()) << c.what;
+    ASSERT_TRUE(c.charge < 1 ? chargeTo(c.charge) : chargeFully()) << c.what;
     const float charged = charge();
     g_app.options.setVarI("game_progress", c.progress);
     g_app.options.setVarI("help_num", 3);

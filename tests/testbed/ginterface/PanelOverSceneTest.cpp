@@ -46,16 +46,9 @@ class PanelOverScene : public ::testing::Test {
     s_dir = &kt::programDir("panel_over_scene");
     // Location 1 outside every chapter, restored: the scenario builds no thread, and the
     // saved slot 0 comes back at the loader's first 555, ready.
-    Runner::start(s_dir->path(),
-                  {{"opt.game_state", "100"},
-                   {"var.cur_loc", "1"},
-                   {"var.cur_room", "1"},
-                   {"var.game_progress", "30"},
-                   {"opt.load_from_save", "1"},
-                   {"var.item_00_id", std::to_string(kItem)},
-                   {"var.item_00_num", "1"},
-                   {"var.item_00_ready_to_use", "1"}},
-                  extraNodes());
+    std::map<std::string, std::string> setup = panel::restoredOutsideStory();
+    panel::savedSlot(setup, 0, kItem);
+    Runner::start(s_dir->path(), setup, extraNodes());
     Runner::frames(5);
     // A looping thread: it waits for the remover's answer, then takes the item away.
     PlayThreads* threads = readout::playThreads();
@@ -149,7 +142,9 @@ TEST_F(PanelOverScene, APressOnTheMenuButtonOpensTheMenuAndTheHeroStays) {
 TEST_F(PanelOverScene, ThePanelBesideItsButtonsLeavesTheFloorUnderIt) {
   // With the inventory empty every slot button is disabled, and a disabled button is never
   // over: the middle of the panel is the scene's.
-  if (panel::slotOf(kItem) != -1) ASSERT_TRUE(itemTakenAway());
+  if (panel::slotOf(kItem) != -1) {
+    ASSERT_TRUE(itemTakenAway());
+  }
   const std::vector<readout::PanelButton> buttons = readout::panelMenuButtons(0);
   ASSERT_GE(buttons.size(), 13u);
   for (int i = 3; i <= 12; ++i) ASSERT_NE(buttons[i].disabled, 0) << i;

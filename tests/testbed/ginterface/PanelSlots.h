@@ -1,12 +1,14 @@
 // What the panel tests read of the game interface's pointer and inventory slots, through the
-// panel read-outs (sc-hdr/readout/Panel.h).
+// panel read-outs (sc-hdr/readout/Panel.h), and the set-up of the restored game they start.
 #pragma once
 
 #include "sc-hdr/readout/Panel.h"
 
 #include <array>
+#include <map>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace panel {
@@ -36,6 +38,26 @@ inline bool slotAtRest(int slot) {
 inline std::array<float, 2> slotMiddle(int slot) {
   const readout::PanelPicture pic = readout::panelSlots().at(slot).picture;
   return {pic.hitPosition[0] + pic.hitSize[0] / 2, pic.hitPosition[1] + pic.hitSize[1] / 2};
+}
+
+// The set-up of a restored game on location 1, room 1, at story step 30 (outside every
+// chapter: the scenario builds no thread), with these parameters besides (they win).
+inline std::map<std::string, std::string> restoredOutsideStory(const std::map<std::string, std::string>& more = {}) {
+  std::map<std::string, std::string> setup = {{"opt.game_state", "100"},
+                                              {"var.cur_loc", "1"},
+                                              {"var.cur_room", "1"},
+                                              {"var.game_progress", "30"},
+                                              {"opt.load_from_save", "1"}};
+  for (const auto& p : more) setup[p.first] = p.second;
+  return setup;
+}
+
+// The saved slot `slot` holding one `item`, ready to use: the game brings it back at its start.
+inline void savedSlot(std::map<std::string, std::string>& setup, int slot, int item) {
+  const std::string var = "var.item_" + std::string(slot < 10 ? "0" : "") + std::to_string(slot);
+  setup[var + "_id"] = std::to_string(item);
+  setup[var + "_num"] = "1";
+  setup[var + "_ready_to_use"] = "1";
 }
 
 }  // namespace panel
