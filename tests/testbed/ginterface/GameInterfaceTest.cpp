@@ -1,12 +1,16 @@
 // The game interface on its fixture location, in the test process: the kit's panel
 // resources load with a clean log, the play-thread adders build their records from the
-// scene's objects, and the panel helpers place overlays and fade material passes. Real
+// scene's objects, and the panel helpers place overlays and fade material passes (on a
+// thread table and helpers of the test's own, the code the game interface runs). Real
 // Ogre with the GL render system in a real X window.
 #include "GameRunner.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
-#include "sc-hdr/00_ginterface.h"
+#include "sc-hdr/ginterface/PanelHelpers.h"
+#include "sc-hdr/ginterface/PlayThreads.h"
+#include "services/MaterialServices.h"
+#include "services/OverlayServices.h"
 
 #include <OgreBillboardSet.h>
 #include <OgreFont.h>
@@ -57,15 +61,6 @@ class GameInterface : public ::testing::Test {
     tb::GameRunner::frames(5);
   }
 
-  // The interface script of the fixture's "00_game_interface".
-  static Script_00_ginterface& gi() { return tb::GameRunner::gameInterface(); }
-  // A fresh thread table, as a new game interface has it.
-  static Script_00_ginterface& freshThreads() {
-    Script_00_ginterface& s = gi();
-    s.threadCount = 0;
-    s.threads.clear();
-    return s;
-  }
   static OBJECT_HANDLE handle(const std::string& name) { return tb::GameRunner::handle(name); }
 
   static kt::TempDir* s_dir;
@@ -171,7 +166,7 @@ TEST_F(GameInterface, AnEchoAnswersANotifyOfTheRunner) {
 TEST_F(GameInterface, AddersBuildTheirTasks) {
   struct Case {
     const char* what;
-    std::function<void(Script_00_ginterface&)> add;
+    std::function<void(PlayThreads&)> add;
     int type, param, param2, objects, warnings;
     std::vector<std::string> names;    // the objects' scene names ("" for handle 0)
     std::vector<std::string> visuals;  // checked when given
@@ -218,7 +213,7 @@ TEST_F(GameInterface, AddersBuildTheirTasks) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Script_00_ginterface& s = freshThreads();
+    PlayThreads s;  // a fresh table, as a new game interface has it
     s.threadAdd();
     const std::string before = tb::GameRunner::log();
     c.add(s);
@@ -243,7 +238,7 @@ TEST_F(GameInterface, AddersBuildTheirTasks) {
     EXPECT_EQ(occurrences(logged, "WARNING: Can't find object [] by name!"), c.warnings) << logged;
   }
   // The family's rooms and cameras, and the show flags the general adder gives.
-  Script_00_ginterface& s = freshThreads();
+  PlayThreads s;
   s.threadAdd();
   s.__TASKAddObjEx(TT_CLICK, 0, "01_05_az_ticketroom", 3, rooms, cams, 0, 4);
   const __TASK& t = *s.task(0, 0);
@@ -259,7 +254,7 @@ TEST_F(GameInterface, AddersBuildTheirTasks) {
 }
 
 TEST_F(GameInterface, PickedObjectsJoinTheOpenPickTask) {
-  Script_00_ginterface& s = freshThreads();
+  PlayThreads s;
   s.threadAdd();
   __TASK* pick = s.nextFreeTask();
   ASSERT_TRUE(pick);
@@ -287,7 +282,7 @@ TEST_F(GameInterface, PickedObjectsJoinTheOpenPickTask) {
 }
 
 TEST_F(GameInterface, ThreadsAreFoundByNameAndKeepTheirLoopFlag) {
-  Script_00_ginterface& s = freshThreads();
+  PlayThreads s;
   s.threadAdd();
   s.threadName("hall");
   s.threadAdd();
@@ -315,7 +310,7 @@ TEST_F(GameInterface, ThreadsAreFoundByNameAndKeepTheirLoopFlag) {
 }
 
 TEST_F(GameInterface, AReusedTaskSlotKeepsWhatTaskInitLeaves) {
-  Script_00_ginterface& s = freshThreads();
+  PlayThreads s;
   s.threadAdd();
   s.taskAddLoadRoom(83101);
   __TASK& slot = *s.task(0, 0);
@@ -339,7 +334,7 @@ TEST_F(GameInterface, AReusedTaskSlotKeepsWhatTaskInitLeaves) {
 }
 
 TEST_F(GameInterface, AdditionsBeyondTheLimitsAreRefused) {
-  Script_00_ginterface& s = freshThreads();
+  PlayThreads s;
   std::string before = tb::GameRunner::log();
   s.taskAddDialog(1);
   s.taskAddPikedObj("01_05_az_ticketroom_01", 5, 1, 1);
@@ -377,12 +372,13 @@ TEST_F(GameInterface, AdditionsBeyondTheLimitsAreRefused) {
 // --- The panel helpers -------------------------------------------------------------
 
 TEST_F(GameInterface, ACaptionIsStoredAtTheCentreOfItsRectangle) {
-  Script_00_ginterface& s = gi();
+  PanelHelpers s;
   const size_t before = tb::GameRunner::problems().size();
   // A text area stands in a container.
-  s.overlayCreatePanel("__GameInterface/Button", 160, "__kit_button_box", nullptr, nullptr, nullptr, nullptr);
-  s.overlayCreateFromTemplate("__GameInterface/Button", 160, "__kit_button_box", "__MenuItemBt_00kit", "Comment",
-                              "TextArea", nullptr, nullptr);
+  OverlayServices::overlayCreatePanel("__GameInterface/Button", 160, "__kit_button_box", nullptr, nullptr, nullptr,
+                                      nullptr);
+  OverlayServices::overlayCreateFromTemplate("__GameInterface/Button", 160, "__kit_button_box", "__MenuItemBt_00kit",
+                                             "Comment", "TextArea", nullptr, nullptr);
   ___OVERLAY ov;
   s.ovInit(ov, "__GameInterface/Button", "__kit_button_box", "__MenuItemBt_00kit", "Fonts/00_font_01");
   s.ovSet(ov, 0, 0.0f, -10.0f / 768, 260.0f / 1024, 32.0f / 768, 78);
@@ -401,7 +397,7 @@ TEST_F(GameInterface, ACaptionIsStoredAtTheCentreOfItsRectangle) {
 }
 
 TEST_F(GameInterface, APanelKeepsItsMaterialWhenCreatedWithoutOne) {
-  Script_00_ginterface& s = gi();
+  PanelHelpers s;
   const size_t before = tb::GameRunner::problems().size();
   ___OVERLAY ov;
   s.ovInit(ov, "__GameInterfacePanel", "__MenuItem_00kit", "", "00_ginterface/menuitems/menu");
@@ -432,7 +428,7 @@ TEST_F(GameInterface, APanelKeepsItsMaterialWhenCreatedWithoutOne) {
 }
 
 TEST_F(GameInterface, APassFadesInOverOneSecondOfTicks) {
-  Script_00_ginterface& s = gi();
+  PanelHelpers s;
   s.frameSeconds = tb::kFrameSeconds;
   __MAT_PASS p;
   s.passInit(p);
@@ -443,7 +439,7 @@ TEST_F(GameInterface, APassFadesInOverOneSecondOfTicks) {
   int ticks = 0;
   while (p.state == PASS_FADING_IN && ticks < 100) {
     s.passUpdate(p);
-    s.materialSetPassAlpha("00_ginterface/item/117", p.pass, p.alpha);
+    MaterialServices::materialSetPassAlpha("00_ginterface/item/117", p.pass, p.alpha);
     tb::GameRunner::frame();
     ++ticks;
   }

@@ -7,7 +7,8 @@
 #include "input/InputManager.h"
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
-#include "sc-hdr/00_ginterface.h"
+#include "sc-hdr/readout/Panel.h"
+#include "sc-hdr/readout/ReadOut.h"
 
 #include <OgreOverlay.h>
 #include <OgreOverlayManager.h>
@@ -15,9 +16,11 @@
 
 namespace {
 
-Script_00_ginterface* gi() {
-  CGameObject* o = tb::GameRunner::object("00_game_interface");
-  return o ? dynamic_cast<Script_00_ginterface*>(o->script) : nullptr;
+// The slots of the inventory that hold an item.
+int itemsHeld() {
+  int n = 0;
+  for (const readout::PanelSlot& slot : readout::panelSlots()) n += slot.occupied != 0 ? 1 : 0;
+  return n;
 }
 
 class GinterfaceLocation : public ::testing::Test {
@@ -40,21 +43,21 @@ class GinterfaceLocation : public ::testing::Test {
 kt::TempDir* GinterfaceLocation::s_dir = nullptr;
 
 TEST_F(GinterfaceLocation, OutsideAPlayedLocationThePanelIsBuiltButNothingTicks) {
-  Script_00_ginterface* s = gi();
-  ASSERT_TRUE(s);
-  EXPECT_EQ(s->tickTimer, 0);
+  ASSERT_TRUE(readout::panelTick());
+  EXPECT_EQ(readout::panelTick()->timer, 0);
   tb::GameRunner::frames(5);
-  EXPECT_FLOAT_EQ(s->frameSeconds, 0.0f) << "no tick ran";
-  EXPECT_FLOAT_EQ(s->captionTimer, 1.0f);
+  EXPECT_FLOAT_EQ(readout::panelTick()->frameSeconds, 0.0f) << "no tick ran";
+  EXPECT_FLOAT_EQ(readout::panelTick()->captionTimer, 1.0f);
   EXPECT_EQ(tb::GameRunner::varText("drag_item"), "0");
   EXPECT_EQ(tb::GameRunner::varText("current_item"), "0");
   EXPECT_EQ(g_app.input->pointerActive, 0);
 }
 
 TEST_F(GinterfaceLocation, ANewLocationBuildsItsInterfaceAfreshAndRestoresTheSavedGame) {
-  Script_00_ginterface* before = gi();
-  ASSERT_TRUE(before);
-  before->started = 1;
+  // The loader's first 555 starts this location's game: its interface has started.
+  ASSERT_EQ(readout::gameInterfaceStarted(), 0);
+  tb::GameRunner::notify("00_game_interface", 555, "00_loader");
+  ASSERT_TRUE(tb::GameRunner::framesUntil([] { return readout::gameInterfaceStarted() == 1; }, 20));
   g_app.options["game_state"].text = "100";
   g_app.options["load_from_save"].text = "1";
   g_app.options.setVar("near_plane_obj", "01_05_az_closeup");
@@ -80,14 +83,13 @@ TEST_F(GinterfaceLocation, ANewLocationBuildsItsInterfaceAfreshAndRestoresTheSav
   requestSceneLoad("start.scene");
   ASSERT_TRUE(tb::GameRunner::framesUntil(
       [&] {
-        Script_00_ginterface* s = gi();
-        return s && s->frameSeconds > 0;
+        const std::optional<readout::PanelTick> t = readout::panelTick();
+        return t && t->frameSeconds > 0;
       },
       100))
       << "the new interface ticks";
-  Script_00_ginterface* s = gi();
-  EXPECT_EQ(s->started, 0);
-  EXPECT_NE(s->tickTimer, 0);
+  EXPECT_EQ(readout::gameInterfaceStarted(), 0);
+  EXPECT_NE(readout::panelTick()->timer, 0);
   EXPECT_TRUE(tb::GameRunner::overlayShown("__GameInterfaceNum"));
   EXPECT_TRUE(tb::GameRunner::overlayShown("__GameInterface/Lights"));
   EXPECT_FALSE(tb::GameRunner::overlayShown("__GameInterfaceOther"));
@@ -97,17 +99,19 @@ TEST_F(GinterfaceLocation, ANewLocationBuildsItsInterfaceAfreshAndRestoresTheSav
   ASSERT_TRUE(tb::GameRunner::framesUntil(
       [&] { return since(mark).find("test_echo 01_05_az_closeup: notify 444 from none") != std::string::npos; }, 50));
   EXPECT_NE(since(mark).find("GAME START!"), std::string::npos);
-  EXPECT_EQ(s->closeUpObject, tb::GameRunner::object("01_05_az_closeup")->handle);
+  EXPECT_EQ(readout::panelWait()->closeUp, tb::GameRunner::object("01_05_az_closeup")->handle);
   EXPECT_EQ(tb::GameRunner::option("load_from_save"), "0");
   // The saved item comes back in the lowest slot, ready, its variables written anew.
   EXPECT_EQ(tb::GameRunner::var("item_00_id"), 117);
   EXPECT_EQ(tb::GameRunner::var("item_00_num"), 2);
   EXPECT_EQ(tb::GameRunner::var("item_00_ready_to_use"), 1);
   EXPECT_EQ(tb::GameRunner::var("item_00_need_counter"), 0);
-  EXPECT_EQ(s->items[0].occupied, 1);
-  EXPECT_EQ(s->items[0].ready, 1);
-  EXPECT_EQ(s->items[0].passCount, 2) << "its full picture fades in over its base";
-  EXPECT_EQ(s->invGetItemsCount(), 1);
+  const std::vector<readout::PanelSlot> slots = readout::panelSlots();
+  ASSERT_FALSE(slots.empty());
+  EXPECT_EQ(slots[0].occupied, 1);
+  EXPECT_EQ(slots[0].ready, 1);
+  EXPECT_EQ(slots[0].passCount, 2) << "its full picture fades in over its base";
+  EXPECT_EQ(itemsHeld(), 1);
   for (const char* v : {"item_03_id", "item_03_num", "item_03_ready_to_use", "item_03_need_counter"})
     EXPECT_EQ(tb::GameRunner::var(v), 0) << v;
   EXPECT_EQ(g_app.input->pointerActive, 1);

@@ -1,16 +1,21 @@
 // A press on the panel over a walk floor, on the game interface's fixture location with a
 // floor that walks the hero to the clicked point under the whole view: the panel's slot or
 // button takes the press and the floor under it hears nothing, while a press beside the
-// panel still walks the hero. The real pointer and button through the X server (xdotool);
+// panel still walks the hero. The game is a restored one whose first slot held item 101; a
+// thread of the test's own, built as a scenario builds its threads, takes the item away
+// when its stand-in answers. The real pointer and button through the X server (xdotool);
 // real Ogre with the GL render system.
 #include "GameRunner.h"
+#include "PanelSlots.h"
 #include "SceneXml.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "input/Picking.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
-#include "sc-hdr/00_ginterface.h"
+#include "sc-hdr/ginterface/PlayThreads.h"
+#include "sc-hdr/readout/Panel.h"
+#include "sc-hdr/readout/ReadOut.h"
 
 #include <OgreCamera.h>
 #include <OgreSceneNode.h>
@@ -20,10 +25,14 @@ namespace {
 
 using Runner = tb::GameRunner;
 
+// The item of the restored slot, and the stand-in whose answer makes the thread take it away.
+constexpr int kItem = 101;
+constexpr const char* kRemover = "kit_item_remover";
+
 // The floor: the fixture's walk mesh (1000 x 1000 at z 0) under the camera's whole view,
 // walking the hero to where it is clicked.
 std::string extraNodes() {
-  return tb::standIn("00_hint") + tb::echoNode("interface", 300) +
+  return tb::standIn("00_hint") + tb::standIn(kRemover) + tb::echoNode("interface", 300) +
          sx::nodeText("01_01_wp_cursor", "01_wp.sc", [](sx::Node& n) {
            n.position(0, 0, 0).scale(2, 2, 1).entity("01_01_wp_cursor", "00_wp_flat.mesh").selectable();
            n.param("walk_to_cursor", "1");
@@ -35,20 +44,38 @@ class PanelOverScene : public ::testing::Test {
   static void SetUpTestSuite() {
     if (s_dir) return;
     s_dir = &kt::programDir("panel_over_scene");
-    tb::startPanelOutsideStory(s_dir->path(), extraNodes());
+    // Location 1 outside every chapter, restored: the scenario builds no thread, and the
+    // saved slot 0 comes back at the loader's first 555, ready.
+    std::map<std::string, std::string> setup = panel::restoredOutsideStory();
+    panel::savedSlot(setup, 0, kItem);
+    Runner::start(s_dir->path(), setup, extraNodes());
+    Runner::frames(5);
+    // A looping thread: it waits for the remover's answer, then takes the item away.
+    PlayThreads* threads = readout::playThreads();
+    ASSERT_TRUE(threads) << "no game interface";
+    threads->threadAdd();
+    threads->threadName("remove_item");
+    threads->taskAddNotify(kRemover, 1);
+    threads->taskAddRemoveInv(kItem);
+    threads->lastThread()->loop = 1;
+    Runner::notify("00_game_interface", 555, "00_loader");
+    Runner::frames(5);
   }
   void SetUp() override {
-    Script_00_ginterface& s = gi();
-    s.helpState = 0;
-    s.helpCharge = 0;
+    ASSERT_EQ(panel::pointer().hintState, 0) << "the hint runs";
     ASSERT_TRUE(Runner::pointerTo(0.5f, 0.3f));
     ASSERT_TRUE(Runner::leftButton(false));
-    ASSERT_TRUE(Runner::framesUntil([&] { return s.panelActive == 1 && s.pointerItem == 0; }, 200));
+    ASSERT_TRUE(Runner::framesUntil([] { return readout::panelActive() == 1 && panel::pointer().item == 0; }, 200));
     hero().place(Ogre::Vector3(0, 0, 0), Ogre::Vector3::ZERO);
     Runner::frames(2);
   }
 
-  static Script_00_ginterface& gi() { return Runner::gameInterface(); }
+  // The remover answers and the thread takes the item away; the slot frees once its button
+  // has dimmed.
+  static bool itemTakenAway() {
+    Runner::notify("00_game_interface", 1, kRemover);
+    return Runner::framesUntil([] { return panel::slotOf(kItem) == -1; }, 200);
+  }
   static CHero& hero() { return *dynamic_cast<CHero*>(Runner::object("01_guy")); }
   static CGameObject* floor() { return Runner::object("01_01_wp_cursor"); }
   // Whether the floor's polygons lie under that point of the window.
@@ -68,15 +95,11 @@ class PanelOverScene : public ::testing::Test {
 kt::TempDir* PanelOverScene::s_dir = nullptr;
 
 TEST_F(PanelOverScene, APressOnASlotTakesItsItemAndTheHeroStays) {
-  const int slot = gi().invAddTask(101, 1, 1);
-  ASSERT_GE(slot, 0);
-  const ___OVERLAY& button = gi().menus[0].items[3 + slot].picture;
-  ASSERT_TRUE(Runner::framesUntil(
-      [&] { return button.position.x == button.hitPosition.x && button.position.y == button.hitPosition.y; }, 300))
-      << "the slot comes to rest in its row";
+  const int slot = panel::slotOf(kItem);
+  ASSERT_GE(slot, 0) << "the restored item is in its slot";
+  ASSERT_TRUE(Runner::framesUntil([&] { return panel::slotAtRest(slot); }, 300)) << "the slot comes to rest in its row";
   Runner::frames(10);
-  const ___OVERLAY& pic = gi().items[slot].picture;
-  const float x = pic.hitPosition.x + pic.hitSize.x / 2, y = pic.hitPosition.y + pic.hitSize.y / 2;
+  const float x = panel::slotMiddle(slot)[0], y = panel::slotMiddle(slot)[1];
   ASSERT_TRUE(floorUnder(x, y)) << "the floor lies under the slot";
 
   ASSERT_TRUE(Runner::pointerTo(x, y));
@@ -84,7 +107,7 @@ TEST_F(PanelOverScene, APressOnASlotTakesItsItemAndTheHeroStays) {
   EXPECT_EQ(g_app.hovered, nullptr) << "nothing of the scene is under the slot";
   const size_t presses = floorPresses();
   click();
-  EXPECT_EQ(gi().pointerItem, 101) << "the slot's item is on the pointer";
+  EXPECT_EQ(panel::pointer().item, kItem) << "the slot's item is on the pointer";
   EXPECT_EQ(floorPresses(), presses);
   EXPECT_TRUE(hero().path.empty()) << "the hero stays";
   EXPECT_EQ(hero().node->getPosition(), Ogre::Vector3(0, 0, 0));
@@ -95,10 +118,10 @@ TEST_F(PanelOverScene, APressOnASlotTakesItsItemAndTheHeroStays) {
   ASSERT_TRUE(Runner::framesUntil([] { return g_app.hovered == floor(); }, 50));
   Runner::frames(15);  // past the press grace
   click();
-  EXPECT_EQ(gi().pointerItem, 0);
+  EXPECT_EQ(panel::pointer().item, 0);
   EXPECT_EQ(floorPresses(), presses + 1);
   EXPECT_FALSE(hero().path.empty()) << "the hero walks";
-  gi().invRemoveTask(101);
+  EXPECT_TRUE(itemTakenAway());
 }
 
 TEST_F(PanelOverScene, APressOnTheMenuButtonOpensTheMenuAndTheHeroStays) {
@@ -119,7 +142,12 @@ TEST_F(PanelOverScene, APressOnTheMenuButtonOpensTheMenuAndTheHeroStays) {
 TEST_F(PanelOverScene, ThePanelBesideItsButtonsLeavesTheFloorUnderIt) {
   // With the inventory empty every slot button is disabled, and a disabled button is never
   // over: the middle of the panel is the scene's.
-  for (int i = 3; i <= 12; ++i) ASSERT_NE(gi().menus[0].items[i].disabled, 0) << i;
+  if (panel::slotOf(kItem) != -1) {
+    ASSERT_TRUE(itemTakenAway());
+  }
+  const std::vector<readout::PanelButton> buttons = readout::panelMenuButtons(0);
+  ASSERT_GE(buttons.size(), 13u);
+  for (int i = 3; i <= 12; ++i) ASSERT_NE(buttons[i].disabled, 0) << i;
   ASSERT_TRUE(floorUnder(0.5f, 0.93f));
   ASSERT_TRUE(Runner::pointerTo(0.5f, 0.93f));
   EXPECT_TRUE(Runner::framesUntil([] { return g_app.hovered == floor(); }, 50));

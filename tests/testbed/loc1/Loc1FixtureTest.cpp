@@ -10,8 +10,8 @@
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
-#include "sc-hdr/00_ginterface.h"
-#include "sc-hdr/02_dialogs.h"
+#include "sc-hdr/ginterface/PlayThreads.h"
+#include "sc-hdr/readout/ReadOut.h"
 #include "services/OptionServices.h"
 
 #include <OgreOverlayElement.h>
@@ -27,8 +27,18 @@ class Loc1Fixture : public ::testing::Test {
     if (s_dir) return;
     s_dir = &tb::startLocationSuite("loc1_fixture", tb::loc1StartVars("100"));
     Runner::frames(2);
+    // Story step 30 lies outside every chapter: the scenario built no thread. The comment
+    // thread every chapter's scenario runs is added as its row adds it, before the loader's
+    // first 555 starts the game's threads.
+    PlayThreads* threads = readout::playThreads();
+    ASSERT_TRUE(threads) << "no game interface";
+    ASSERT_EQ(readout::gameInterfaceStarted(), 0) << "the game has started already";
+    threads->threadAdd();
+    threads->threadName("perscomments");
+    threads->taskAddNotify("01_perscomments", 1);
+    threads->taskAddDialogCustom();
+    threads->lastThread()->loop = 1;
   }
-  static Script_02_dialogs& dialogs() { return tb::scriptOf<Script_02_dialogs>("02_dialogs"); }
   // The player continues from the loading window; the loader fades in.
   static void continueFromLoadingWindow() {
     if (s_continued) return;
@@ -70,23 +80,20 @@ TEST_F(Loc1Fixture, LoadsWithACleanLogAndContinuesIntoRoom1) {
 
 TEST_F(Loc1Fixture, AClickedCommentIsPlayedByTheCommentThread) {
   continueFromLoadingWindow();
-  Script_00_ginterface& gi = Runner::gameInterface();
-  // The comment thread every location's scenario runs.
-  gi.threadAdd();
-  gi.threadName("perscomments");
-  gi.taskAddNotify("01_perscomments", 1);
-  gi.taskAddDialogCustom();
-  gi.lastThread()->loop = 1;
-  gi.threadStart(*gi.lastThread());
+  ASSERT_EQ(readout::gameInterfaceStarted(), 1);
+  PlayThreads& threads = *readout::playThreads();
+  ASSERT_EQ(threads.threadCount, 1);
+  EXPECT_GE(threads.threads[0].currentTask, 0) << "the game's start started the comment thread";
   OptionServices::setVarI("game_progress", 43);
   Runner::frames(5);
-  EXPECT_EQ(dialogs().dialogId, 0) << "the thread's own 1 plays nothing";
+  ASSERT_NE(readout::dialogSteps(), -1) << "no dialog player on 02_dialogs";
+  EXPECT_EQ(readout::dialogId(), 0) << "the thread's own 1 plays nothing";
 
   ASSERT_TRUE(Runner::clickObject("01_01_az_suitpart"));
-  ASSERT_TRUE(Runner::framesUntil([] { return dialogs().dialogId == 1028; }, 50));
+  ASSERT_TRUE(Runner::framesUntil([] { return readout::dialogId() == 1028; }, 50));
   EXPECT_EQ(Runner::var("dialog_custom"), 1028);
   ASSERT_TRUE(Runner::framesUntil([] { return subtitle() == "It is not the time for that yet."; }, 50));
-  ASSERT_TRUE(Runner::framesUntil([] { return dialogs().dialogId == 0 || dialogs().stepCount == 0; }, 1000));
+  ASSERT_TRUE(Runner::framesUntil([] { return readout::dialogId() == 0 || readout::dialogSteps() == 0; }, 1000));
   Runner::frames(10);
 
   // The thread starts over: a second click plays the comment again.
