@@ -1,6 +1,8 @@
 #include "sc-hdr/readout/Loc23.h"
 
 #include "objects/GameObject.h"
+#include "sc-hdr/02_01_az_crane.h"
+#include "sc-hdr/02_01_az_raven.h"
 #include "sc-hdr/02_11_base.h"
 #include "sc-hdr/02_12_base.h"
 #include "sc-hdr/02_14_base.h"
@@ -178,6 +180,18 @@ std::optional<PegsBoard> pegsBoard(const std::string& object) {
   b.swingTime = s->swingTime;
   b.heldRope = Script_02_12_base::kHeldRope;
   return b;
+}
+
+std::optional<CraneArm> craneArm(const std::string& object) {
+  const auto* s = scriptOn<Script_02_01_az_crane>(object);
+  if (!s) return std::nullopt;
+  return CraneArm{s->armBusy, s->armAnim != 0, s->scenarioRun};
+}
+
+std::optional<RavenAnims> ravenAnims(const std::string& object) {
+  const auto* s = scriptOn<Script_02_01_az_raven>(object);
+  if (!s) return std::nullopt;
+  return RavenAnims{s->idleAnim != 0, s->flyAnim != 0, s->gearAnim != 0, s->lastWasFidget != 0};
 }
 
 }  // namespace readout

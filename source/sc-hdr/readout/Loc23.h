@@ -139,6 +139,24 @@ std::optional<SortingBoard> sortingBoard(const std::string& object = "02_14_base
 // Whether the board's rules let the piece on place a slide to place b; false without it.
 bool sortingSlideAllowed(int a, int b, const std::string& object = "02_14_base");
 
+// The crane of room 02_01 (02_01_az_crane): whether a plain click's swing runs and blocks
+// the clicks, whether an arm swing runs at all, and whether the scenario's 154 waits for the
+// next swing; none without the script.
+struct CraneArm {
+  int busy = 0;
+  bool swinging = false;
+  int scenarioWaits = 0;
+};
+std::optional<CraneArm> craneArm(const std::string& object = "02_01_az_crane");
+
+// The raven of room 02_01 (02_01_az_raven): whether its idle, its flight and its gear's fall
+// run, and whether the last idle it began was the fidget; none without the script.
+struct RavenAnims {
+  bool idle = false, flying = false, gearFalling = false;
+  bool lastWasFidget = false;
+};
+std::optional<RavenAnims> ravenAnims(const std::string& object = "02_01_az_raven");
+
 // The pegs board of room 02_12 (02_12_base on "02_12_rectbk"): where each peg stands on its
 // track (0 to 1) and on the board, the rope's length and the length laced, the pegs laced in
 // order, the peg the rope in hand starts from (-1 nothing in hand), the peg under the
