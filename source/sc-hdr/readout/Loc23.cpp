@@ -5,6 +5,7 @@
 #include "sc-hdr/02_01_az_raven.h"
 #include "sc-hdr/02_11_base.h"
 #include "sc-hdr/02_12_base.h"
+#include "sc-hdr/02_13_base.h"
 #include "sc-hdr/02_14_base.h"
 #include "sc-hdr/03_01_wp_mirror.h"
 #include "sc-hdr/03_02_nina.h"
@@ -192,6 +193,16 @@ std::optional<RavenAnims> ravenAnims(const std::string& object) {
   const auto* s = scriptOn<Script_02_01_az_raven>(object);
   if (!s) return std::nullopt;
   return RavenAnims{s->idleAnim != 0, s->flyAnim != 0, s->gearAnim != 0, s->lastWasFidget != 0};
+}
+
+std::optional<JigsawBoard> jigsawBoard(const std::string& object) {
+  const auto* s = scriptOn<Script_02_13_base>(object);
+  if (!s) return std::nullopt;
+  JigsawBoard b;
+  for (const auto& p : s->parts) b.parts.push_back(JigsawPart{p.side, p.target, p.pos, p.moving, p.cell});
+  b.cells.assign(std::begin(s->cells), std::end(s->cells));
+  b.held = s->hand.held;
+  return b;
 }
 
 }  // namespace readout

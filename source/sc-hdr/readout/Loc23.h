@@ -139,6 +139,21 @@ std::optional<SortingBoard> sortingBoard(const std::string& object = "02_14_base
 // Whether the board's rules let the piece on place a slide to place b; false without it.
 bool sortingSlideAllowed(int a, int b, const std::string& object = "02_14_base");
 
+// The jigsaw of room 02_13 (02_13_base): each part (its side place, where it glides to,
+// where it is, whether it glides and the cell it is sent to or lies in, -1 none), each
+// cell, and the part in hand (-1 none); none without the script.
+struct JigsawPart {
+  vec3 side{0, 0, 0}, target{0, 0, 0}, pos{0, 0, 0};
+  int moving = 0;
+  int cell = -1;
+};
+struct JigsawBoard {
+  std::vector<JigsawPart> parts;
+  std::vector<vec3> cells;
+  int held = -1;
+};
+std::optional<JigsawBoard> jigsawBoard(const std::string& object = "02_13_base");
+
 // The crane of room 02_01 (02_01_az_crane): whether a plain click's swing runs and blocks
 // the clicks, whether an arm swing runs at all, and whether the scenario's 154 waits for the
 // next swing; none without the script.
