@@ -6,6 +6,7 @@
 // what they hear; the gear is its own relay. Real Ogre with the GL render system in a real X window.
 #include "GameRunner.h"
 #include "Loc2Story.h"
+#include "SceneWithout.h"
 #include "objects/Hero.h"
 #include "sc-hdr/readout/Loc23.h"
 #include "services/ObjectServices.h"
@@ -249,13 +250,7 @@ TEST_F(Room0201, TheDeviceTellsTheScenarioAndWalksTheHeroToThePuzzle) {
   // scene for the rest of the suite (the tests after this one walk on the other), and the
   // device loaded again in a scene without it.
   heroAtRest();
-  CMessage gone;
-  gone.target = Runner::object("02_01_wp_02");
-  gone.type = MSG_DESTROY;
-  ASSERT_TRUE(postMessage(gone));
-  Runner::frames(2);
-  ASSERT_EQ(Runner::object("02_01_wp_02"), nullptr);
-  loc2::recreate("02_01_az_dev1");
+  loc2::recreateWithout("02_01_wp_02", "02_01_az_dev1");
   from = mark();
   Runner::notify("02_01_az_dev1", 162, "00_game_interface");
   Runner::frames(2);

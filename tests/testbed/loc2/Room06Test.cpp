@@ -6,6 +6,7 @@
 // what they hear; the smoke is a real particle system and the persons real animated objects.
 #include "GameRunner.h"
 #include "Loc2Story.h"
+#include "SceneWithout.h"
 #include "app/GameApp.h"
 #include "objects/Hero.h"
 #include "services/EffectServices.h"
@@ -343,13 +344,7 @@ TEST_F(Room0206, ThePosesAreTheAnimationsNamed) {
 // The father taken out of the scene for the rest of the suite (the tests after this one do
 // without him), and the poses' object loaded again in a scene without him.
 TEST_F(Room0206, APoseOnAMissingPersonIsLoggedAndTheSceneGoesOn) {
-  CMessage gone;
-  gone.target = Runner::object("04_dad");
-  gone.type = MSG_DESTROY;
-  ASSERT_TRUE(postMessage(gone));
-  Runner::frames(2);
-  ASSERT_EQ(Runner::object("04_dad"), nullptr);
-  loc2::recreate("02_dad_sevil");
+  loc2::recreateWithout("04_dad", "02_dad_sevil");
   const size_t from = mark();
   Runner::notify("02_dad_sevil", 152, "00_game_interface");
   Runner::frame();
