@@ -38,7 +38,8 @@ class Gears : public ::testing::Test {
     tb::startOnPuzzleRoom(s_dir, "loc2_gears", 2, 11, {"00_game_interface", "00_movies", "01_cam_move", "interface"});
   }
   void SetUp() override {
-    // Every test starts on the board as the scene starts it, nothing in hand.
+    // Every test starts on the board as the scene starts it, nothing in hand: the start
+    // scene loaded again.
     tb::reloadPuzzleRoom(2, 11);
     OptionServices::setVarI("cur_room", 11);
     Runner::frames(2);

@@ -1,5 +1,6 @@
 // The jigsaw of room 13 on location 2's fixture, in the test process at 50 frames a second
-// of game clock, its shuffle dealt by the test bed's fixed seed before the board was made:
+// of game clock, each test on the board dealt afresh by loading the start scene again, its
+// shuffle dealt from the scripts' random numbers (seeded by the test where it counts):
 // parts carried with the real pointer and button (xdotool) to free, claimed and wrong
 // cells; the glides at 1000 units a second; a gliding part out of reach; the quick click;
 // the skip; the ninth part settled in its cell and the single ending. Real Ogre with the GL

@@ -1,5 +1,6 @@
 // The rope-and-pegs board of room 12 on location 2's fixture, in the test process at 50
-// frames a second of game clock, its layouts dealt by seeding the scripts' random numbers:
+// frames a second of game clock, its layouts dealt by seeding the scripts' random numbers
+// and loading the start scene again:
 // the rope's length against the shortest path found by trying every order; lacing along
 // that path with the real pointer and button (xdotool); drops past the rope's length; the
 // rope in hand held at its length with the gauge full; cuts and new lines; the five

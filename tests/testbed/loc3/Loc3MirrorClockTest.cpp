@@ -1,8 +1,9 @@
 // The mirror zone and the magic mirror of room 01 of location 3 and the clock zone of room
 // 02, on the game folder in the test process at 50 frames a second of game clock. The game
 // interface, the camera manager, the loader, the sound player, the comment object and the
-// relays are stand-ins that record what they hear; the test gives the room entries. Real
-// Ogre with the GL render system in a real X window.
+// relays are stand-ins that record what they hear; the test gives the room entries, and
+// clicks the zones with the real pointer and button (xdotool). Real Ogre with the GL render
+// system in a real X window.
 #include "GameRunner.h"
 #include "LocStart.h"
 #include "TestSupport.h"

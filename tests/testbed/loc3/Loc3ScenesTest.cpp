@@ -2,8 +2,8 @@
 // starts, the cracking mirror of room 08, and the room effects of room 01 (the column's
 // drawing order, the turning light, the butterfly), on the game folder in the test process
 // at 50 frames a second of game clock. The real camera manager and loader run; the game
-// interface and the sound player are stand-ins that record what they hear.
-// Real Ogre with the GL render system in a real X window.
+// interface and the sound player are stand-ins that record what they hear; the butterfly is
+// clicked with the real pointer and button (xdotool). Real Ogre with the GL render system in a real X window.
 #include "GameRunner.h"
 #include "LocStart.h"
 #include "TestSupport.h"

@@ -46,7 +46,8 @@ class Assembly : public ::testing::Test {
                           11);
   }
   void SetUp() override {
-    // Every test starts on the board as the scene starts it, nothing in hand.
+    // Every test starts on the board as the scene starts it, nothing in hand: the start
+    // scene loaded again.
     tb::reloadPuzzleRoom(3, 6);
     OptionServices::setVarI("cur_room", 6);
     Runner::frames(2);

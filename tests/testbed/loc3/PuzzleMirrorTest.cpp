@@ -42,7 +42,8 @@ class Mirror : public ::testing::Test {
     for (int k = 0; k < kMirrorShardCount; ++k) s_scene[k] = Runner::object(shardName(k))->node->getPosition();
   }
   void SetUp() override {
-    // Every test starts on the board as the scene starts it, nothing in hand.
+    // Every test starts on the board as the scene starts it, nothing in hand: the start
+    // scene loaded again.
     tb::reloadPuzzleRoom(3, 7);
     OptionServices::setVarI("cur_room", 7);
     OptionServices::setVarI("game_progress", 12);
