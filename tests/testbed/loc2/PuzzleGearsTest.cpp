@@ -5,9 +5,10 @@
 // again on every tick of the room until the room changes. Real Ogre with the GL render
 // system in a real X window.
 #include "GameRunner.h"
+#include "PuzzleReload.h"
 #include "PuzzleSupport.h"
 #include "TestSupport.h"
-#include "sc-hdr/02_11_base.h"
+#include "sc-hdr/readout/Loc23.h"
 #include "sc-hdr/tables/Gears.h"
 #include "services/OptionServices.h"
 
@@ -16,6 +17,7 @@
 #include <OgreSceneNode.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -23,7 +25,6 @@ namespace {
 
 using tb::heard;
 using Runner = tb::GameRunner;
-using Board = Script_02_11_base;
 
 std::string gearName(int k) { return tb::pieceName("02_11_gear%02d", k); }
 
@@ -37,38 +38,56 @@ class Gears : public ::testing::Test {
     tb::startOnPuzzleRoom(s_dir, "loc2_gears", 2, 11, {"00_game_interface", "00_movies", "01_cam_move", "interface"});
   }
   void SetUp() override {
+    // Every test starts on the board as the scene starts it, nothing in hand: the start
+    // scene loaded again.
+    tb::reloadPuzzleRoom(2, 11);
     OptionServices::setVarI("cur_room", 11);
-    // Every test starts on the board as the scene starts it, nothing in hand.
-    Board& b = board();
-    b.hand = minigame::PickDrop{};
-    for (int k = 0; k < kGearCount; ++k) {
-      b.gears[k].pos = vec3{kGears[k].x, kGears[k].y, kGears[k].z};
-      b.gears[k].peg = -1;
-      b.gears[k].falling = 0;
-      b.gears[k].fallSpeed = 0;
-      b.pegs[k].gear = -1;
-    }
-    b.GearsUpdatePos();
-    b.GearsUpdateQueue();
     Runner::frames(2);
+    ASSERT_EQ(board().gears.size(), static_cast<size_t>(kGearCount));
   }
 
-  static Board& board() { return tb::scriptOf<Board>("02_11_rectbk"); }
-  static const Board::GEAR& gear(int k) { return board().gears[k]; }
+  static readout::GearsBoard board() {
+    readout::GearsBoard b = readout::gearsBoard().value_or(readout::GearsBoard{});
+    b.gears.resize(kGearCount);
+    b.pegs.resize(kGearCount);
+    return b;
+  }
+  static readout::BoardGear gear(int k) { return board().gears[k]; }
+  static readout::BoardPeg peg(int p) { return board().pegs[p]; }
   static int queueOf(int k) { return g_app.sceneMgr->getEntity(gearName(k))->getRenderQueueGroup(); }
   // Gear k taken with a click and dropped with a click where it then lies at (x, z).
   static void carry(int k, float x, float z) {
     tb::takeByClick(gearName(k));
-    ASSERT_EQ(board().hand.held, k);
+    ASSERT_EQ(board().held, k);
     tb::dropByClick(gear(k).pos.x, gear(k).pos.z, x, z);
-    ASSERT_EQ(board().hand.held, -1);
+    ASSERT_EQ(board().held, -1);
   }
-  // Gear k onto peg p as a test's starting point.
+  // Gear k taken with a click at a point of it that the gears in front of it leave free:
+  // the pointer goes out from its middle until the game has the gear under it.
+  static void takeUncovered(int k) {
+    CGameObject* o = Runner::object(gearName(k));
+    const readout::BoardGear g = gear(k);
+    for (float r = 0; r < g.radius; r += 15) {
+      for (int a = 0; a < 8; ++a) {
+        const float t = static_cast<float>(a) * 0.785398f;
+        ASSERT_TRUE(tb::pointAtBoard(g.pos.x + r * std::cos(t), g.pos.z + r * std::sin(t)));
+        if (Runner::framesUntil([&] { return g_app.hovered == o; }, 3)) {
+          tb::clickHere();
+          return;
+        }
+      }
+    }
+    FAIL() << "no point of " << gearName(k) << " can be pointed at";
+  }
+  // Gear k carried onto peg p as a test's starting point.
   static void seat(int k, int p) {
-    board().gears[k].pos = board().pegs[p].pos;
-    board().gears[k].peg = p;
-    board().pegs[p].gear = k;
-    board().GearsUpdatePos();
+    takeUncovered(k);
+    ASSERT_EQ(board().held, k);
+    tb::dropByClick(gear(k).pos.x, gear(k).pos.z, peg(p).pos.x, peg(p).pos.z);
+    ASSERT_EQ(board().held, -1);
+    ASSERT_EQ(gear(k).peg, p);
+    ASSERT_EQ(peg(p).gear, k);
+    Runner::frames(2);
   }
   static bool resting(int k) { return !gear(k).falling && gear(k).pos.z == gear(k).radius + kGearFloor; }
 
@@ -99,19 +118,19 @@ TEST_F(Gears, AGearSnapsOntoTheFirstFreePegWithin25AndFallsOtherwise) {
     SetUp();
     if (c.takenBy >= 0) seat(c.takenBy, c.near);
     const int snaps = sounds(2004);
-    const vec3 p = board().pegs[c.near].pos;
+    const vec3 p = peg(c.near).pos;
     tb::takeByClick(gearName(c.gear));
-    ASSERT_EQ(board().hand.held, c.gear);
+    ASSERT_EQ(board().held, c.gear);
     EXPECT_EQ(queueOf(c.gear), 90);
     tb::dropByClick(gear(c.gear).pos.x, gear(c.gear).pos.z, p.x + c.dx, p.z + c.dz);
-    ASSERT_EQ(board().hand.held, -1);
+    ASSERT_EQ(board().held, -1);
     Runner::frames(2);
     EXPECT_EQ(gear(c.gear).peg, c.peg);
     if (c.peg >= 0) {
-      EXPECT_EQ(board().pegs[c.peg].gear, c.gear);
-      EXPECT_EQ(gear(c.gear).pos.x, board().pegs[c.peg].pos.x);
-      EXPECT_EQ(gear(c.gear).pos.z, board().pegs[c.peg].pos.z);
-      EXPECT_EQ(Runner::object(gearName(c.gear))->node->getPosition().x, board().pegs[c.peg].pos.x);
+      EXPECT_EQ(peg(c.peg).gear, c.gear);
+      EXPECT_EQ(gear(c.gear).pos.x, peg(c.peg).pos.x);
+      EXPECT_EQ(gear(c.gear).pos.z, peg(c.peg).pos.z);
+      EXPECT_EQ(Runner::object(gearName(c.gear))->node->getPosition().x, peg(c.peg).pos.x);
       EXPECT_EQ(sounds(2004), snaps + 1);
       EXPECT_EQ(queueOf(c.gear), c.gear + 1);
     } else {
@@ -120,7 +139,7 @@ TEST_F(Gears, AGearSnapsOntoTheFirstFreePegWithin25AndFallsOtherwise) {
       ASSERT_TRUE(Runner::framesUntil([&] { return resting(c.gear); }, 200));
     }
     if (c.takenBy >= 0) {
-      EXPECT_EQ(board().pegs[c.near].gear, c.takenBy);
+      EXPECT_EQ(peg(c.near).gear, c.takenBy);
     }
   }
 }
@@ -129,21 +148,21 @@ TEST_F(Gears, NumbersOfNoGearTakeNothing) {
   for (int n : {100, 107, 0, 201}) {
     Runner::notify("02_11_rectbk", n);
     Runner::frame();
-    EXPECT_EQ(board().hand.held, -1) << n;
+    EXPECT_EQ(board().held, -1) << n;
   }
   EXPECT_EQ(exits(), 0);
 }
 
 TEST_F(Gears, TakingAGearOffAPegFreesThePeg) {
-  carry(5, board().pegs[3].pos.x, board().pegs[3].pos.z);
+  carry(5, peg(3).pos.x, peg(3).pos.z);
   ASSERT_EQ(gear(5).peg, 3);
   // Taken again from the wrong peg, the peg is free for gear 3.
   tb::takeByClick(gearName(5));
-  ASSERT_EQ(board().hand.held, 5);
+  ASSERT_EQ(board().held, 5);
   EXPECT_EQ(gear(5).peg, -1);
-  EXPECT_EQ(board().pegs[3].gear, -1);
+  EXPECT_EQ(peg(3).gear, -1);
   tb::dropByClick(gear(5).pos.x, gear(5).pos.z, 800, -500);
-  carry(3, board().pegs[3].pos.x, board().pegs[3].pos.z);
+  carry(3, peg(3).pos.x, peg(3).pos.z);
   EXPECT_EQ(gear(3).peg, 3);
 }
 
@@ -183,26 +202,33 @@ TEST_F(Gears, ADroppedGearFallsAndBouncesUntilItLandsSlowerThan300) {
 }
 
 TEST_F(Gears, TheWallsHoldEveryGearOnlyWhileOneIsInHand) {
-  // A loose gear outside the walls stays there while nothing is in hand.
-  board().gears[0].pos = vec3{60, 0.5f, -100};
+  // The largest gear on peg 2 (250, -245) reaches above the ceiling; a gear outside the
+  // walls stays there while nothing is in hand.
+  seat(0, 2);
   Runner::frames(3);
-  EXPECT_EQ(gear(0).pos.x, 60.0f);
-  EXPECT_EQ(gear(0).pos.z, -100.0f);
+  EXPECT_EQ(gear(0).pos.x, 250.0f);
+  EXPECT_EQ(gear(0).pos.z, -245.0f);
+  EXPECT_GT(gear(0).pos.z + gear(0).radius, kGearCeiling);
   tb::takeByClick(gearName(5));
-  ASSERT_EQ(board().hand.held, 5);
-  EXPECT_EQ(gear(0).pos.x, 122.0f + 108);
+  ASSERT_EQ(board().held, 5);
+  // With a gear in hand every gear is put inside, on a peg or not.
+  EXPECT_EQ(gear(0).pos.x, 250.0f);
   EXPECT_EQ(gear(0).pos.z, -143.0f - 108);
-  // The gear in hand stops at the right wall and the floor however far the pointer goes.
+  EXPECT_EQ(gear(0).peg, 2);
+  // The gear in hand stops at the right wall and the floor however far the pointer goes,
+  // and at the left wall.
   ASSERT_TRUE(tb::movePointerBy(200, -100));
   EXPECT_EQ(gear(5).pos.x, 902.0f - 53);
   EXPECT_EQ(gear(5).pos.z, -614.0f + 53);
   ASSERT_TRUE(tb::movePointerBy(-150, 0));
   EXPECT_EQ(gear(5).pos.x, 902.0f - 53 - 150);
+  ASSERT_TRUE(tb::movePointerBy(-600, 0));
+  EXPECT_EQ(gear(5).pos.x, 122.0f + 53);
   tb::clickHere();
 }
 
 // A skip, before the solved board: it sends the way out at once and leaves the board; the
-// test gives the next one the board back unended.
+// next test has the board dealt afresh.
 TEST_F(Gears, ASkipSendsTheWayOutAtOnce) {
   tb::takeByClick(gearName(5));
   const int out = exits(), over = overs();
@@ -217,10 +243,9 @@ TEST_F(Gears, ASkipSendsTheWayOutAtOnce) {
   Runner::notify("02_11_rectbk", 103);
   Runner::frames(3);
   EXPECT_EQ(gear(5).pos.x, at.x);
-  EXPECT_EQ(board().hand.held, 5);
+  EXPECT_EQ(board().held, 5);
   EXPECT_EQ(exits(), out + 1);
   EXPECT_EQ(board().solved, 0);
-  board().ended = false;
   tb::clickHere();
 }
 
@@ -229,7 +254,7 @@ TEST_F(Gears, SixRightDropsTurnTheGearsForFiveSecondsThenTheCameraLeavesOnEveryT
   // The front gears first: each one's middle lies on the gears behind it.
   for (int k = kGearCount - 1; k >= 0; --k) {
     SCOPED_TRACE(k);
-    carry(k, board().pegs[k].pos.x, board().pegs[k].pos.z);
+    carry(k, peg(k).pos.x, peg(k).pos.z);
     EXPECT_EQ(gear(k).peg, k);
   }
   ASSERT_EQ(board().solved, 1);
@@ -239,7 +264,7 @@ TEST_F(Gears, SixRightDropsTurnTheGearsForFiveSecondsThenTheCameraLeavesOnEveryT
   // The pointer and the gears are no longer heard.
   Runner::notify("02_11_rectbk", 101);
   tb::clickHere();
-  EXPECT_EQ(board().hand.held, -1);
+  EXPECT_EQ(board().held, -1);
   EXPECT_EQ(gear(0).peg, 0);
   // The gears turn at their own speeds from the solving tick on, so their angle tells the
   // time since then.
@@ -269,7 +294,7 @@ TEST_F(Gears, SixRightDropsTurnTheGearsForFiveSecondsThenTheCameraLeavesOnEveryT
   OptionServices::setVarI("cur_room", 2);
   Runner::frames(3);
   EXPECT_EQ(exits(), out + 5);
-  EXPECT_EQ(board().hand.held, -1);
+  EXPECT_EQ(board().held, -1);
   EXPECT_EQ(Runner::var("game_progress"), 20);
   EXPECT_EQ(heard("00_game_interface", 151, "02_11_rectbk"), 0);
 }

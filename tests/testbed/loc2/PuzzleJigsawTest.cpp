@@ -1,13 +1,16 @@
 // The jigsaw of room 13 on location 2's fixture, in the test process at 50 frames a second
-// of game clock, its shuffle dealt by the test bed's fixed seed before the board was made:
+// of game clock, each test on the board dealt afresh by loading the start scene again, its
+// shuffle dealt from the scripts' random numbers (seeded by the test where it counts):
 // parts carried with the real pointer and button (xdotool) to free, claimed and wrong
 // cells; the glides at 1000 units a second; a gliding part out of reach; the quick click;
 // the skip; the ninth part settled in its cell and the single ending. Real Ogre with the GL
 // render system in a real X window.
 #include "GameRunner.h"
+#include "PuzzleReload.h"
 #include "PuzzleSupport.h"
 #include "TestSupport.h"
-#include "sc-hdr/02_13_base.h"
+#include "sc-hdr/readout/Loc23.h"
+#include "sc-hdr/tables/Jigsaw.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 
@@ -28,7 +31,6 @@ namespace {
 
 using tb::heard;
 using Runner = tb::GameRunner;
-using Board = Script_02_13_base;
 
 std::string partName(int k) { return tb::pieceName("02_13_part_%02d", k); }
 
@@ -38,23 +40,36 @@ class Jigsaw : public ::testing::Test {
     tb::startOnPuzzleRoom(s_dir, "loc2_jigsaw", 2, 13, {"00_game_interface", "00_movies", "interface"});
   }
   void SetUp() override {
+    // Every test starts with the parts at their side places and nothing in hand, the clock
+    // going at the runner's frames.
+    Runner::setFrameSeconds(tb::kFrameSeconds);
+    tb::reloadPuzzleRoom(2, 13);
     OptionServices::setVarI("cur_room", 13);
-    // Every test starts with the parts at their side places and nothing in hand.
-    board().hand = minigame::PickDrop{};
-    board().PartsToStart();
     Runner::frames(2);
+    ASSERT_EQ(board().parts.size(), static_cast<size_t>(kJigsawParts));
   }
 
-  static Board& board() { return tb::scriptOf<Board>("02_13_base"); }
-  static const Board::JIGSAW_PART& part(int k) { return board().parts[k]; }
+  static readout::JigsawBoard board() {
+    readout::JigsawBoard b = readout::jigsawBoard().value_or(readout::JigsawBoard{});
+    b.parts.resize(kJigsawParts);
+    b.cells.resize(kJigsawParts);
+    return b;
+  }
+  static readout::JigsawPart part(int k) { return board().parts[k]; }
+  static vec3 cellAt(int c) { return board().cells[c]; }
+  // With the game clock held still (frames of no time) the board ticks only in a frame of
+  // its own: one of 2 ms, the least its every-frame timer fires on.
+  static void tickIfClockHeld() {
+    if (Runner::frameSeconds() == 0.0f) Runner::frame(0.002f);
+  }
   static Ogre::Vector3 nodeAt(int k) { return Runner::object(partName(k))->node->getPosition(); }
   static int queueOf(int k) { return g_app.sceneMgr->getEntity(partName(k))->getRenderQueueGroup(); }
   // Part k taken with a click and dropped with a click where it then lies at (x, z).
   static void carry(int k, float x, float z) {
     tb::takeByClick(partName(k));
-    ASSERT_EQ(board().hand.held, k);
+    ASSERT_EQ(board().held, k);
     tb::dropByClick(part(k).pos.x, part(k).pos.z, x, z);
-    ASSERT_EQ(board().hand.held, -1);
+    ASSERT_EQ(board().held, -1);
   }
 
   static kt::TempDir* s_dir;
@@ -73,11 +88,11 @@ TEST_F(Jigsaw, TheSidePlacesAreShuffledOnceAndANewGameChangesNothing) {
   }
   EXPECT_EQ(dealt, table);
   EXPECT_GT(moved, 0);
-  // A seed deals its shuffle again, as a replay does.
+  // A seed deals its shuffle again, as a replay does: the scene loaded again with the random
+  // numbers started from the seed.
   const auto dealFrom = [](std::uint32_t seed) {
     ObjectServices::seedRandomValue(seed);
-    for (int k = 0; k < kJigsawParts; ++k) board().parts[k].side = vec3{kJigsawSidePlaces[k].x, 0, kJigsawSidePlaces[k].z};
-    board().PartSortStartPos();
+    tb::reloadPuzzleRoom(2, 13);
     std::vector<std::pair<float, float>> sides;
     for (const auto& p : board().parts) sides.push_back({p.side.x, p.side.z});
     return sides;
@@ -91,7 +106,7 @@ TEST_F(Jigsaw, TheSidePlacesAreShuffledOnceAndANewGameChangesNothing) {
   for (int n : {100, 110, 201}) {
     Runner::notify("02_13_base", n);
     Runner::frame();
-    EXPECT_EQ(board().hand.held, -1) << n;
+    EXPECT_EQ(board().held, -1) << n;
   }
   const Ogre::Vector3 first = nodeAt(0);
   Runner::notify("02_13_base", 151);
@@ -122,23 +137,42 @@ TEST_F(Jigsaw, ADroppedPartGlidesToTheFirstUnclaimedCellWithin25OrBackToItsSide)
     SCOPED_TRACE(c.what);
     SetUp();
     if (c.other >= 0) {
-      Board::JIGSAW_PART& o = board().parts[c.other];
-      o.cell = c.near;
-      o.target = board().cells[c.near];
-      // Far enough away to be still on its way when the drop comes.
-      o.pos = c.gliding ? vec3{o.target.x, 0, o.target.z - 3000} : o.target;
-      o.moving = c.gliding ? 1 : 0;
+      // The other part dropped onto the cell claims it; one dropped 24 below it is still on
+      // its way when the drop comes, the clock held still from its drop on.
+      const vec3 to = cellAt(c.near);
+      tb::takeByClick(partName(c.other));
+      ASSERT_EQ(board().held, c.other);
+      ASSERT_TRUE(tb::movePointerBy(to.x - part(c.other).pos.x, to.z - (c.gliding ? 24 : 0) - part(c.other).pos.z));
+      if (c.gliding) Runner::setFrameSeconds(0.0f);
+      ASSERT_TRUE(Runner::leftButton(true));
+      tickIfClockHeld();
+      ASSERT_TRUE(Runner::leftButton(false));
+      tickIfClockHeld();
+      ASSERT_EQ(part(c.other).cell, c.near);
+      if (c.gliding) {
+        ASSERT_EQ(part(c.other).moving, 1);
+      } else {
+        ASSERT_TRUE(Runner::framesUntil([&] { return !part(c.other).moving; }, 100));
+      }
     }
     const int snaps = heard("00_movies", 2016, "02_13_base");
-    const vec3 cell = board().cells[c.near];
-    tb::takeByClick(partName(c.part));
-    ASSERT_EQ(board().hand.held, c.part);
+    const vec3 cell = cellAt(c.near);
+    tb::pointOnto(partName(c.part));
+    tickIfClockHeld();
+    tb::clickHere();
+    ASSERT_EQ(board().held, c.part);
     EXPECT_EQ(queueOf(c.part), 2);
     // The press that drops it: the glide's length from the dropped place.
     ASSERT_TRUE(tb::movePointerBy(cell.x + c.dx - part(c.part).pos.x, cell.z + c.dz - part(c.part).pos.z));
+    tickIfClockHeld();
     ASSERT_TRUE(Runner::leftButton(true));
-    ASSERT_EQ(board().hand.held, -1);
-    const vec3 goal = c.cell >= 0 ? board().cells[c.cell] : part(c.part).side;
+    tickIfClockHeld();
+    if (c.gliding) {
+      EXPECT_EQ(part(c.other).moving, 1) << "the other part is still on its way at the drop";
+    }
+    Runner::setFrameSeconds(tb::kFrameSeconds);
+    ASSERT_EQ(board().held, -1);
+    const vec3 goal = c.cell >= 0 ? cellAt(c.cell) : part(c.part).side;
     EXPECT_EQ(part(c.part).target.x, goal.x);
     EXPECT_EQ(part(c.part).target.z, goal.z);
     const float way = std::hypot(goal.x - cell.x - c.dx, goal.z - cell.z - c.dz);
@@ -166,27 +200,27 @@ TEST_F(Jigsaw, AGlidingPartCannotBeTakenAndAQuickClickKeepsAPartInHand) {
   ASSERT_EQ(part(6).moving, 1);
   Runner::notify("02_13_base", 107);
   Runner::frame();
-  EXPECT_EQ(board().hand.held, -1);
+  EXPECT_EQ(board().held, -1);
   ASSERT_TRUE(Runner::framesUntil([] { return !part(6).moving; }, 100));
   // The click that takes a part leaves it in hand; it follows the pointer.
   tb::takeByClick(partName(6));
   Runner::frames(15);
-  ASSERT_EQ(board().hand.held, 6);
+  ASSERT_EQ(board().held, 6);
   const vec3 at = part(6).pos;
   ASSERT_TRUE(tb::movePointerBy(-40, 30));
   EXPECT_EQ(part(6).pos.x, at.x - 40);
   EXPECT_EQ(part(6).pos.z, at.z + 30);
   EXPECT_EQ(nodeAt(6).x, at.x - 40);
   tb::clickHere();
-  EXPECT_EQ(board().hand.held, -1);
+  EXPECT_EQ(board().held, -1);
 }
 
 // The skip, before the solved picture: it ends the board at once with the part in hand
-// where it is; the test gives the next one the board back unended.
+// where it is; the next test has the board dealt afresh.
 TEST_F(Jigsaw, ASkipEndsTheBoardAtOnceAndThePartInHandStays) {
   const int answers = heard("00_game_interface", 151, "02_13_base"), over = heard("interface", 20001);
   tb::takeByClick(partName(1));
-  ASSERT_EQ(board().hand.held, 1);
+  ASSERT_EQ(board().held, 1);
   Runner::notify("02_13_base", 301);
   Runner::frames(2);
   EXPECT_EQ(heard("00_game_interface", 151, "02_13_base"), answers + 1);
@@ -198,16 +232,15 @@ TEST_F(Jigsaw, ASkipEndsTheBoardAtOnceAndThePartInHandStays) {
   Runner::notify("02_13_base", 103);
   Runner::frames(2);
   EXPECT_EQ(nodeAt(1), at);
-  EXPECT_EQ(board().hand.held, 1);
+  EXPECT_EQ(board().held, 1);
   EXPECT_EQ(heard("00_game_interface", 151, "02_13_base"), answers + 1);
-  board().ended = false;
 }
 
 TEST_F(Jigsaw, TheNinthPartSettledInItsCellEndsThePuzzleOnce) {
   const int answers = heard("00_game_interface", 151, "02_13_base"), over = heard("interface", 20001);
   for (int k = 0; k < kJigsawParts; ++k) {
     SCOPED_TRACE(k);
-    carry(k, board().cells[k].x, board().cells[k].z);
+    carry(k, cellAt(k).x, cellAt(k).z);
     ASSERT_TRUE(Runner::framesUntil([&] { return !part(k).moving; }, 100));
     EXPECT_EQ(part(k).cell, k);
     if (k < kJigsawParts - 1) {
@@ -225,7 +258,7 @@ TEST_F(Jigsaw, TheNinthPartSettledInItsCellEndsThePuzzleOnce) {
   Runner::frames(2);
   tb::takeByClick(partName(4));
   Runner::frames(2);
-  EXPECT_EQ(board().hand.held, -1);
+  EXPECT_EQ(board().held, -1);
   EXPECT_EQ(part(4).cell, 4);
   EXPECT_EQ(heard("00_game_interface", 151, "02_13_base"), answers + 1);
   EXPECT_EQ(heard("interface", 20001), over + 1);

@@ -1,14 +1,17 @@
 // The rope-and-pegs board of room 12 on location 2's fixture, in the test process at 50
-// frames a second of game clock, its layouts dealt by seeding the scripts' random numbers:
+// frames a second of game clock, its layouts dealt by seeding the scripts' random numbers
+// and loading the start scene again:
 // the rope's length against the shortest path found by trying every order; lacing along
 // that path with the real pointer and button (xdotool); drops past the rope's length; the
 // rope in hand held at its length with the gauge full; cuts and new lines; the five
 // seconds of swinging and the single ending; the skip. Real Ogre with the GL render system
 // in a real X window.
 #include "GameRunner.h"
+#include "PuzzleReload.h"
 #include "PuzzleSupport.h"
 #include "TestSupport.h"
-#include "sc-hdr/02_12_base.h"
+#include "sc-hdr/readout/Loc23.h"
+#include "sc-hdr/tables/PegTracks.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 
@@ -29,7 +32,6 @@ namespace {
 
 using tb::heard;
 using Runner = tb::GameRunner;
-using Board = Script_02_12_base;
 
 std::string pegName(int j) { return tb::pieceName("02_12_pipka_%02d", j); }
 std::string ropeName(int n) { return tb::pieceName("02_12_rope_%02d", n); }
@@ -63,17 +65,20 @@ class Pegs : public ::testing::Test {
   static void SetUpTestSuite() {
     tb::startOnPuzzleRoom(s_dir, "loc2_pegs", 2, 12, {"00_game_interface", "00_movies", "01_cam_move", "interface"});
   }
-  void SetUp() override {
-    OptionServices::setVarI("cur_room", 12);
-    pointAway();
-  }
+  void SetUp() override { OptionServices::setVarI("cur_room", 12); }
 
-  static Board& board() { return tb::scriptOf<Board>("02_12_rectbk"); }
-  // A layout dealt from the seed, as the scene's creation deals one.
+  static readout::PegsBoard board() {
+    readout::PegsBoard b = readout::pegsBoard().value_or(readout::PegsBoard{});
+    b.pegs.resize(kPegCount);
+    return b;
+  }
+  // A layout dealt from the seed by the scene's creation: the scene loaded again with the
+  // random numbers started from the seed.
   static Layout deal(std::uint32_t seed) {
     ObjectServices::seedRandomValue(seed);
-    board().NewGame();
+    tb::reloadPuzzleRoom(2, 12);
     Runner::frames(2);
+    pointAway();
     Layout l;
     for (int j = 0; j < kPegCount; ++j) l.at[j] = Runner::object(pegName(j))->node->getPosition();
     return l;
@@ -94,7 +99,14 @@ class Pegs : public ::testing::Test {
     pointAtPeg(b);
     ASSERT_TRUE(Runner::leftButton(false));
   }
-  static std::vector<int> line() { return {board().line, board().line + board().lineCount}; }
+  static std::vector<int> line() { return board().line; }
+  static int heldRope() { return board().heldRope; }
+  // One tick moves the light's alpha by `step` a frame, no further than `limit`.
+  static void expectLightStep(float step, float limit) {
+    const float before = board().lightAlpha;
+    Runner::frame();
+    EXPECT_NEAR(board().lightAlpha, step > 0 ? std::min(before + step, limit) : std::max(before + step, limit), 1e-5f);
+  }
   static bool shown(const std::string& name) { return g_app.sceneMgr->getEntity(name)->getVisible(); }
   static float gauge() { return Runner::object("02_12_timeline")->node->getScale().x; }
   static Ogre::Vector3 ropeEnd(int n, const char* bone) {
@@ -144,7 +156,7 @@ TEST_F(Pegs, TheRopeIsTheShortestPathPlusOneAndThatPathLacesToTheEnd) {
     for (size_t i = 0; i + 1 < best.size(); ++i) {
       drag(best[i], best[i + 1]);
       ASSERT_EQ(line().size(), i + 2);
-      EXPECT_FALSE(shown(ropeName(Board::kHeldRope)));
+      EXPECT_FALSE(shown(ropeName(heldRope())));
       EXPECT_TRUE(shown(ropeName(static_cast<int>(i))));
     }
     EXPECT_EQ(line(), best);
@@ -152,7 +164,6 @@ TEST_F(Pegs, TheRopeIsTheShortestPathPlusOneAndThatPathLacesToTheEnd) {
     Runner::frame();
     EXPECT_EQ(heard("00_movies", 2012, "02_12_rectbk"), laced + 1);
     EXPECT_NEAR(gauge(), l.length(best) / board().limit, 1e-5f);
-    board().finished = 0;
   }
 }
 
@@ -182,14 +193,14 @@ TEST_F(Pegs, ARopePastItsLengthIsHeldAtItAndItsDropIsRefused) {
   ASSERT_TRUE(Runner::leftButton(true));
   ASSERT_TRUE(Runner::framesUntil([&] { return board().ropeFrom == laced.back(); }, 5));
   pointAtPeg(refused);
-  const Ogre::Vector3 from = ropeEnd(Board::kHeldRope, "bone1"), to = ropeEnd(Board::kHeldRope, "bone2");
+  const Ogre::Vector3 from = ropeEnd(heldRope(), "bone1"), to = ropeEnd(heldRope(), "bone2");
   EXPECT_NEAR(from.x, l.at[laced.back()].x, 1e-3f);
   EXPECT_NEAR(std::hypot(to.x - from.x, to.z - from.z), board().limit - length, 1e-2f);
   EXPECT_EQ(gauge(), 1.0f);
   ASSERT_TRUE(Runner::leftButton(false));
   EXPECT_EQ(line(), laced);
   EXPECT_EQ(board().ropeFrom, -1);
-  EXPECT_FALSE(shown(ropeName(Board::kHeldRope)));
+  EXPECT_FALSE(shown(ropeName(heldRope())));
   EXPECT_NEAR(gauge(), length / board().limit, 1e-5f);
 }
 
@@ -209,8 +220,8 @@ TEST_F(Pegs, PressingALacedPegCutsTheLineAfterItAndAnOutsidePegStartsAnew) {
   EXPECT_NEAR(board().laced, l.distance(best[0], best[1]), 1e-3f);
   // Within the rope's length the rope in hand reaches the pointer.
   ASSERT_TRUE(tb::movePointerBy(5, 5));
-  EXPECT_NEAR(ropeEnd(Board::kHeldRope, "bone2").x, static_cast<float>(tb::pointerPixelX()), 1e-3f);
-  EXPECT_NEAR(ropeEnd(Board::kHeldRope, "bone2").z, -static_cast<float>(tb::pointerPixelY()), 1e-3f);
+  EXPECT_NEAR(ropeEnd(heldRope(), "bone2").x, static_cast<float>(tb::pointerPixelX()), 1e-3f);
+  EXPECT_NEAR(ropeEnd(heldRope(), "bone2").z, -static_cast<float>(tb::pointerPixelY()), 1e-3f);
   // A laced peg may not be laced again: the drop only puts the rope away.
   pointAtPeg(best[0]);
   tb::clickHere();
@@ -254,18 +265,17 @@ TEST_F(Pegs, TheLightStandsOnThePegUnderThePointerAndFadesInAndOut) {
   EXPECT_EQ(board().lightPeg, 4);
   EXPECT_EQ(Runner::object("02_12_light")->node->getPosition().x, board().pegs[4].pos.x);
   // Up by 2 a second to 1, shown as the colour its material is multiplied by.
-  tb::expectGlowStep(board().lightAlpha, 0.04f, 1.0f);
+  expectLightStep(0.04f, 1.0f);
   Runner::frames(30);
   EXPECT_FLOAT_EQ(tb::manualColour("02_12_light", Ogre::LBX_MODULATE), 1.0f);
   pointAway();
   EXPECT_EQ(board().lightPeg, -1);
-  tb::expectGlowStep(board().lightAlpha, -0.04f, 0.0f);
+  expectLightStep(-0.04f, 0.0f);
   Runner::frames(30);
   EXPECT_FLOAT_EQ(tb::manualColour("02_12_light", Ogre::LBX_MODULATE), 0.0f);
 }
 
-// The skip, before the swing: it ends the board at once; the test gives the next one the
-// board back unended.
+// The skip, before the swing: it ends the board at once; the next test deals a board afresh.
 TEST_F(Pegs, ASkipEndsTheBoardAtOnce) {
   deal(kDeals[2].seed);
   const int answers = heard("00_game_interface", 151, "02_12_rectbk"), over = heard("interface", 20001);
@@ -282,7 +292,6 @@ TEST_F(Pegs, ASkipEndsTheBoardAtOnce) {
   EXPECT_EQ(board().ropeFrom, -1);
   EXPECT_EQ(heard("00_game_interface", 151, "02_12_rectbk"), answers + 1);
   EXPECT_EQ(Runner::var("game_progress"), 20);
-  board().ended = false;
 }
 
 TEST_F(Pegs, TheLastPegLacedSwingsThePegsFiveSecondsThenTheBoardEndsOnce) {

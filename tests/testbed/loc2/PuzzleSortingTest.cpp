@@ -8,7 +8,8 @@
 #include "GameRunner.h"
 #include "PuzzleSupport.h"
 #include "TestSupport.h"
-#include "sc-hdr/02_14_base.h"
+#include "sc-hdr/readout/Loc23.h"
+#include "sc-hdr/tables/Sorting.h"
 #include "services/OptionServices.h"
 
 #include <OgreSceneNode.h>
@@ -27,7 +28,6 @@ namespace {
 
 using tb::heard;
 using Runner = tb::GameRunner;
-using Board = Script_02_14_base;
 
 std::string zoneName(int p) { return tb::pieceName("02_14_az_place%02d", p); }
 
@@ -113,7 +113,7 @@ class Sorting : public ::testing::Test {
   }
   void SetUp() override {
     OptionServices::setVarI("cur_room", 14);
-    ASSERT_TRUE(Runner::framesUntil([] { return !board().AnyGliding(); }, 50));
+    ASSERT_TRUE(Runner::framesUntil([] { return !board().gliding; }, 50));
     // The pointer off the places, so that the next place it goes onto tells the board.
     ASSERT_TRUE(tb::pointAtBoard(60, -700));
     Runner::frames(2);
@@ -121,11 +121,17 @@ class Sorting : public ::testing::Test {
     Runner::frame();
   }
 
-  static Board& board() { return tb::scriptOf<Board>("02_14_base"); }
+  static readout::SortingBoard board() {
+    readout::SortingBoard b = readout::sortingBoard().value_or(readout::SortingBoard{});
+    b.onPlace.resize(kSortPlaces, -2);
+    b.pieces.resize(kSortPieces);
+    return b;
+  }
+  static int pieceOn(int p) { return board().onPlace[p]; }
   static Grid grid() {
     Grid g{};
     for (int p = 0; p < kSortPlaces; ++p) {
-      const int i = board().GetItemFromPlace(p);
+      const int i = pieceOn(p);
       g[p] = i == -2 ? -1 : i == -1 ? 0 : i / kSortPiecesInGroup + 1;
     }
     return g;
@@ -138,7 +144,7 @@ class Sorting : public ::testing::Test {
     pointAtPlace(p);
     tb::clickHere();
   }
-  static bool still() { return !board().AnyGliding(); }
+  static bool still() { return !board().gliding; }
 
   static kt::TempDir* s_dir;
 };
@@ -182,7 +188,7 @@ TEST_F(Sorting, APieceSlidesStraightOverFreePlacesOnly) {
       {"onto a piece", 6, 5, false},
       {"past the row's end", 4, 5, false},
   };
-  for (const Case& c : cases) EXPECT_EQ(board().ItemsIsNear(c.a, c.b), c.near) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(readout::sortingSlideAllowed(c.a, c.b), c.near) << c.what;
 }
 
 TEST_F(Sorting, NumbersOfNoPlaceAndBlockedPlacesDoNothing) {
@@ -194,7 +200,7 @@ TEST_F(Sorting, NumbersOfNoPlaceAndBlockedPlacesDoNothing) {
     Runner::notify("02_14_base", n);
     Runner::frame();
     EXPECT_EQ(board().selected, 5) << n;
-    EXPECT_FALSE(board().AnyGliding()) << n;
+    EXPECT_FALSE(board().gliding) << n;
   }
   for (int n : {500, 526, 600, 626}) {
     Runner::notify("02_14_base", n);
@@ -209,14 +215,14 @@ TEST_F(Sorting, PressesAndReleasesWaitWhileAPieceGlidesAndTheMovedPieceStaysSele
   ASSERT_EQ(board().selected, 6);
   pointAtPlace(7);
   ASSERT_TRUE(Runner::leftButton(true));
-  ASSERT_TRUE(Runner::framesUntil([] { return board().AnyGliding(); }, 5));
+  ASSERT_TRUE(Runner::framesUntil([] { return board().gliding; }, 5));
   EXPECT_EQ(board().selected, -1);
   // While it glides a press on another piece selects nothing; a hover still counts.
   Runner::notify("02_14_base", 101 + 8);
   Runner::notify("02_14_base", 201 + 8);
   Runner::notify("02_14_base", 501 + 3);
   Runner::frame();
-  ASSERT_TRUE(board().AnyGliding());
+  ASSERT_TRUE(board().gliding);
   EXPECT_EQ(board().selected, -1);
   EXPECT_EQ(board().hovered, 3);
   EXPECT_EQ(heard("00_movies", 2033, "02_14_base"), slides + 1);
@@ -242,23 +248,23 @@ TEST_F(Sorting, PressingOnePieceAndReleasingOverAnotherSelectsTheSecond) {
   pointAtPlace(1);
   ASSERT_TRUE(Runner::leftButton(false));
   EXPECT_EQ(board().selected, 1);
-  EXPECT_FALSE(board().AnyGliding());
+  EXPECT_FALSE(board().gliding);
 }
 
 TEST_F(Sorting, TheButtonHeldOnASelectedPieceAndRestedOnAPlaceItReachesSlidesIt) {
   const int slides = heard("00_movies", 2033, "02_14_base");
-  const int piece = board().GetItemFromPlace(16);
+  const int piece = pieceOn(16);
   pointAtPlace(16);
   ASSERT_TRUE(Runner::leftButton(true));
   ASSERT_EQ(board().selected, 16);
   pointAtPlace(11);
   // Within the tenth of a second nothing moves; then the piece slides.
-  const int ms = tb::msUntil([] { return board().AnyGliding(); }, 20);
+  const int ms = tb::msUntil([] { return board().gliding; }, 20);
   ASSERT_GE(ms, 0);
   EXPECT_LE(ms, 100);
   EXPECT_EQ(board().pieces[piece].to, 11);
   ASSERT_TRUE(Runner::framesUntil([] { return still(); }, 10));
-  EXPECT_EQ(board().GetItemFromPlace(11), piece);
+  EXPECT_EQ(pieceOn(11), piece);
   EXPECT_EQ(heard("00_movies", 2033, "02_14_base"), slides + 1);
   ASSERT_TRUE(Runner::leftButton(false));
   // Resting on a place it cannot reach moves nothing.
@@ -267,13 +273,13 @@ TEST_F(Sorting, TheButtonHeldOnASelectedPieceAndRestedOnAPlaceItReachesSlidesIt)
   ASSERT_TRUE(Runner::leftButton(true));
   pointAtPlace(17);
   Runner::frames(10);
-  EXPECT_FALSE(board().AnyGliding());
+  EXPECT_FALSE(board().gliding);
   ASSERT_TRUE(Runner::leftButton(false));
   // Put back for the next test: 11 up to 16.
   clickPlace(11);
   clickPlace(16);
   ASSERT_TRUE(Runner::framesUntil([] { return still(); }, 10));
-  EXPECT_EQ(board().GetItemFromPlace(16), piece);
+  EXPECT_EQ(pieceOn(16), piece);
 }
 
 TEST_F(Sorting, TheBoardPlayedToItsEndLightsUpForFiveSecondsAndEndsOnce) {
@@ -299,7 +305,8 @@ TEST_F(Sorting, TheBoardPlayedToItsEndLightsUpForFiveSecondsAndEndsOnce) {
   EXPECT_EQ(board().selected, -1);
   // Every highlight rises; places are not heard.
   Runner::frames(10);
-  for (const auto& s : board().pieces) EXPECT_EQ(s.alpha, 1.0f);
+  const readout::SortingBoard lit = board();
+  for (const auto& s : lit.pieces) EXPECT_EQ(s.alpha, 1.0f);
   EXPECT_FLOAT_EQ(tb::manualColour("02_14_item2_3_screen", Ogre::LBX_MODULATE), 1.0f);
   const Grid solved = grid();
   tb::pointOnto(zoneName(way.back().from));

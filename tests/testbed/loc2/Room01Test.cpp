@@ -6,10 +6,9 @@
 // what they hear; the gear is its own relay. Real Ogre with the GL render system in a real X window.
 #include "GameRunner.h"
 #include "Loc2Story.h"
+#include "SceneWithout.h"
 #include "objects/Hero.h"
-#include "sc-hdr/02_01_az_crane.h"
-#include "sc-hdr/02_01_az_dev1.h"
-#include "sc-hdr/02_01_az_raven.h"
+#include "sc-hdr/readout/Loc23.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 
@@ -34,9 +33,13 @@ const std::vector<std::string> kReceivers = {"00_game_interface", "00_movies",  
                                              "02_perscomments",   "02_01_delnoga", "02_01_delbusi"};
 
 CHero& guy() { return *dynamic_cast<CHero*>(Runner::object("01_guy")); }
-Script_02_01_az_crane& crane() { return tb::scriptOf<Script_02_01_az_crane>("02_01_az_crane"); }
-Script_02_01_az_dev1& device() { return tb::scriptOf<Script_02_01_az_dev1>("02_01_az_dev1"); }
-Script_02_01_az_raven& raven() { return tb::scriptOf<Script_02_01_az_raven>("02_01_az_raven"); }
+readout::CraneArm crane() { return readout::craneArm().value_or(readout::CraneArm{-1, true, -1}); }
+readout::RavenAnims raven() { return readout::ravenAnims().value_or(readout::RavenAnims{}); }
+// The crane's arm come to rest: below step 4 a swing's end starts no next one.
+void craneToRest() {
+  OptionServices::setVarI("02_01_crane", 0);
+  ASSERT_TRUE(Runner::framesUntil([] { return !crane().swinging && crane().busy == 0; }, 400)) << "the swing ends";
+}
 
 void hold(int item) { OptionServices::setVarI("current_item", item); }
 // The hero at rest in the room's middle, no walk running.
@@ -51,9 +54,7 @@ class Room0201 : public ::testing::Test {
   void SetUp() override {
     ObjectServices::seedRandomValue(ObjectServices::kFixedRandomSeed);
     // The crane at rest: no arm that works on its own.
-    OptionServices::setVarI("02_01_crane", 0);
-    crane().armAnim = 0;
-    crane().armBusy = 0;
+    craneToRest();
     hold(0);
     heroAtRest();
   }
@@ -91,17 +92,24 @@ TEST_F(Room0201, TheCraneAnswersByItsStateTheItemAndARunningArm) {
     SCOPED_TRACE("state " + std::to_string(c.state) + " item " + std::to_string(c.item) + " busy " +
                  std::to_string(c.armBusy));
     heroAtRest();
+    craneToRest();
     OptionServices::setVarI("02_01_crane", c.state);
-    crane().armBusy = c.armBusy;
-    crane().armAnim = 0;
-    crane().scenarioRun = 0;
+    if (c.armBusy) {
+      // A plain click's swing runs.
+      hold(0);
+      release("02_01_az_crane");
+      ASSERT_EQ(crane().busy, 1);
+      heroAtRest();
+    }
+    ASSERT_EQ(crane().busy, c.armBusy);
+    ASSERT_EQ(crane().scenarioWaits, 0);
     ObjectServices::setVisible(Runner::handle("02_01_leg1"), 0);
     hold(c.item);
     const size_t from = mark();
     release("02_01_az_crane");
     expectHeard(from, kReceivers, c.heard);
     EXPECT_EQ(Runner::var("02_01_crane"), c.stateAfter);
-    EXPECT_EQ(crane().armBusy, c.armBusyAfter);
+    EXPECT_EQ(crane().busy, c.armBusyAfter);
     EXPECT_EQ(!guy().path.empty() && loc2::walksToward(guy().path, Ogre::Vector3(685, -125, 0)), c.walks);
     EXPECT_EQ(shown("02_01_leg1"), c.stateAfter == 4 && c.state == 3);
   }
@@ -110,8 +118,8 @@ TEST_F(Room0201, TheCraneAnswersByItsStateTheItemAndARunningArm) {
 TEST_F(Room0201, TheStoryRunsAsTheScenarioDrivesItAndTheArmAnswersHalfASecondAfterItStarts) {
   const std::string z = " from 02_01_az_crane";
   OptionServices::setVarI("02_01_crane", 0);
-  crane().armBusy = 0;
-  crane().armAnim = 0;
+  ASSERT_FALSE(crane().swinging);
+  ASSERT_EQ(crane().busy, 0);
   size_t from = mark();
   release("02_01_az_crane");
   hold(119);
@@ -129,11 +137,11 @@ TEST_F(Room0201, TheStoryRunsAsTheScenarioDrivesItAndTheArmAnswersHalfASecondAft
   from = mark();
   Runner::notify("02_01_az_crane", 154, "00_game_interface");
   Runner::frame();
-  ASSERT_NE(crane().armAnim, 0) << "the arm swings";
+  ASSERT_TRUE(crane().swinging) << "the arm swings";
   const int ms = tb::msUntil([&] { return !heardSince(from, "00_game_interface").empty(); }, 100);
   EXPECT_NEAR(ms, 500, 2 * 20);
   expectHeard(from, kReceivers, {{"00_game_interface", {"154" + z}}, {"00_movies", {"2006" + z}}});
-  ASSERT_TRUE(Runner::framesUntil([] { return crane().armBusy == 0; }, 300)) << "the swing ends";
+  ASSERT_TRUE(Runner::framesUntil([] { return crane().busy == 0; }, 300)) << "the swing ends";
 
   // A plain click: the swing and 2030; plain clicks wait for its end, the leg does not.
   from = mark();
@@ -151,8 +159,8 @@ TEST_F(Room0201, TheStoryRunsAsTheScenarioDrivesItAndTheArmAnswersHalfASecondAft
   // From now on the arm starts again at each end of its swing.
   from = mark();
   ASSERT_TRUE(Runner::framesUntil([&] { return heardSince(from, "00_movies").size() >= 2; }, 400));
-  EXPECT_NE(crane().armAnim, 0);
-  EXPECT_EQ(crane().armBusy, 0);
+  EXPECT_TRUE(crane().swinging);
+  EXPECT_EQ(crane().busy, 0);
 }
 
 TEST_F(Room0201, TheRoomEntryHidesTheWaysOutAfterTheCloseUpAndShowsThemFromAnotherRoom) {
@@ -184,17 +192,17 @@ TEST_F(Room0201, LoadedWithTheLegOnTheArmWorks) {
   const std::string z = " from 02_01_az_crane";
   OptionServices::setVarI("02_01_crane", 4);
   ObjectServices::setVisible(Runner::handle("02_01_leg1"), 0);
-  crane().armAnim = 0;
+  ASSERT_FALSE(crane().swinging);
   size_t from = mark();
   loc2::recreate("02_01_az_crane");
   EXPECT_TRUE(shown("02_01_leg1"));
-  EXPECT_NE(crane().armAnim, 0);
+  EXPECT_TRUE(crane().swinging);
   EXPECT_EQ(loc2::enabledAnimations("02_01_cranehnd01"), std::set<std::string>{"02"});
   EXPECT_EQ(loc2::enabledAnimations("02_01_cranearm01"), std::set<std::string>{"01"});
   // Each end of the swing starts the next one.
   ASSERT_TRUE(Runner::framesUntil([&] { return heardSince(from, "00_movies").size() >= 3; }, 600));
   EXPECT_EQ(heardSince(from, "00_movies"), (std::vector<std::string>{"2006" + z, "2006" + z, "2006" + z}));
-  EXPECT_EQ(crane().armBusy, 0);
+  EXPECT_EQ(crane().busy, 0);
 }
 
 TEST_F(Room0201, TheDeviceTellsTheScenarioAndWalksTheHeroToThePuzzle) {
@@ -238,14 +246,14 @@ TEST_F(Room0201, TheDeviceTellsTheScenarioAndWalksTheHeroToThePuzzle) {
   EXPECT_EQ(heardSince(from, "01_cam_move"), std::vector<std::string>{"81201" + z});
   EXPECT_LT(guy().node->getPosition().distance(Ogre::Vector3(-200, 985, 194)), 30.0f) << "he has arrived";
 
-  // Without its walk mesh the device runs the arrival at once.
+  // Without its walk mesh the device runs the arrival at once: the mesh taken out of the
+  // scene for the rest of the suite (the tests after this one walk on the other), and the
+  // device loaded again in a scene without it.
   heroAtRest();
-  const OBJECT_HANDLE mesh = device().walkMesh;
-  device().walkMesh = 0;
+  loc2::recreateWithout("02_01_wp_02", "02_01_az_dev1");
   from = mark();
   Runner::notify("02_01_az_dev1", 162, "00_game_interface");
   Runner::frames(2);
-  device().walkMesh = mesh;
   EXPECT_EQ(heardSince(from, "01_cam_move"), std::vector<std::string>{"81201" + z});
   EXPECT_EQ(heardSince(from, "00_game_interface"), std::vector<std::string>{"162" + z});
   EXPECT_NE(Runner::log().find("02_01_az_dev1: no walk mesh", from), std::string::npos);
@@ -270,7 +278,7 @@ TEST_F(Room0201, TheRavenWakesIdlesFliesOffAndItsGearFallsIntoTheInventory) {
   EXPECT_NEAR(ms, 7000, 2 * 20);
   expectHeard(from, kReceivers, {{"00_game_interface", {"152" + z}}, {"00_movies", {"2007" + z}}});
   EXPECT_EQ(Runner::var("02_01_raven"), 1);
-  EXPECT_NE(raven().idleAnim, 0);
+  EXPECT_TRUE(raven().idle);
 
   // Awake: an empty hand gives 2001 and no walk; item 120 the action's 153, then the relay.
   from = mark();
@@ -324,8 +332,8 @@ TEST_F(Room0201, TheRavenWakesIdlesFliesOffAndItsGearFallsIntoTheInventory) {
   from = mark();
   Runner::notify("02_01_az_raven", 154, "00_game_interface");
   Runner::frames(2);
-  EXPECT_EQ(raven().idleAnim, 0);
-  EXPECT_NE(raven().flyAnim, 0);
+  EXPECT_FALSE(raven().idle);
+  EXPECT_TRUE(raven().flying);
   EXPECT_FALSE(shown("02_01_rgear"));
   EXPECT_TRUE(shown("02_28_busi"));
   EXPECT_EQ(loc2::enabledAnimations("02_01_raven"), std::set<std::string>{"03"});
@@ -335,8 +343,8 @@ TEST_F(Room0201, TheRavenWakesIdlesFliesOffAndItsGearFallsIntoTheInventory) {
   expectHeard(from, kReceivers, {{"00_game_interface", {"154" + z}}, {"00_movies", {"2008" + z}}});
   EXPECT_FALSE(shown("02_01_raven"));
   EXPECT_FALSE(shown("02_28_busi"));
-  EXPECT_EQ(raven().idleAnim, 0) << "the flight's end is no idle's end";
-  EXPECT_EQ(raven().flyAnim, 0);
+  EXPECT_FALSE(raven().idle) << "the flight's end is no idle's end";
+  EXPECT_FALSE(raven().flying);
 
   // The scenario's 155: the gear falls in room 28 and lands in room 01: 101 to its relay, then 155.
   from = mark();
@@ -384,8 +392,8 @@ TEST_F(Room0201, AnArmThatCannotSwingBlocksNothingAndTheScenarioStillHearsIts154
     size_t from = mark();
     Runner::notify("02_01_az_crane", 154, "00_game_interface");
     Runner::frame();
-    EXPECT_EQ(crane().armAnim, 0);
-    EXPECT_EQ(crane().armBusy, 0) << "no swing, nothing to wait for";
+    EXPECT_FALSE(crane().swinging);
+    EXPECT_EQ(crane().busy, 0) << "no swing, nothing to wait for";
     const int ms = tb::msUntil([&] { return !heardSince(from, "00_game_interface").empty(); }, 100);
     EXPECT_NEAR(ms, 500, 2 * 20);
     EXPECT_EQ(heardSince(from, "00_game_interface"), std::vector<std::string>{"154" + z});
@@ -407,7 +415,7 @@ TEST_F(Room0201, AFlightAndALandingThatCannotStartAreAnsweredAtOnce) {
     Runner::frames(3);
     EXPECT_EQ(heardSince(from, "00_game_interface"), std::vector<std::string>{"154" + z});
     EXPECT_NE(Runner::log().find("the flight \"03\" did not start", from), std::string::npos);
-    EXPECT_EQ(raven().flyAnim, 0);
+    EXPECT_FALSE(raven().flying);
   });
   withoutEntity("02_28_rgear_anim", [&] {
     const size_t from = mark();
@@ -416,7 +424,7 @@ TEST_F(Room0201, AFlightAndALandingThatCannotStartAreAnsweredAtOnce) {
     // The gear's relay answers its 101 with the count.
     EXPECT_EQ(heardSince(from, "00_game_interface"), (std::vector<std::string>{"155" + z, "777 from 02_01_rgear"}));
     EXPECT_NE(Runner::log().find("Message 7 (101) in script 02_01_rgear", from), std::string::npos);
-    EXPECT_EQ(raven().gearAnim, 0);
+    EXPECT_FALSE(raven().gearFalling);
   });
   // Loaded again, the gear hangs on the raven's head bone once more.
   OptionServices::setVarI("02_01_raven", 0);
@@ -435,9 +443,13 @@ TEST_F(Room0201, LoadedAgainTheRavenIdlesOrStaysAway) {
     SCOPED_TRACE("state " + std::to_string(c.state));
     for (const char* o : {"02_01_raven", "02_01_az_raven"}) ObjectServices::setVisible(Runner::handle(o), 1);
     OptionServices::setVarI("02_01_raven", c.state);
-    raven().idleAnim = 0;
+    // The idle the creation begins, read from the animation services' log line.
+    const size_t from = mark();
     loc2::recreate("02_01_az_raven");
-    EXPECT_EQ(raven().idleAnim != 0, c.idles);
+    EXPECT_EQ(Runner::log().find("Play linked anim: skel:[02_01_raven_02", from) != std::string::npos, c.idles);
+    if (c.idles) {
+      EXPECT_TRUE(raven().idle);
+    }
     if (c.idles) {
       EXPECT_EQ(loc2::enabledAnimations("02_01_raven"), std::set<std::string>{"02"});
     }

@@ -6,10 +6,9 @@
 // what they hear; the smoke is a real particle system and the persons real animated objects.
 #include "GameRunner.h"
 #include "Loc2Story.h"
+#include "SceneWithout.h"
 #include "app/GameApp.h"
 #include "objects/Hero.h"
-#include "sc-hdr/02_06_az_kamin.h"
-#include "sc-hdr/02_dad_sevil.h"
 #include "services/EffectServices.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
@@ -342,15 +341,14 @@ TEST_F(Room0206, ThePosesAreTheAnimationsNamed) {
   EXPECT_EQ(loc2::enabledAnimations("02_bride"), Names{"static"});
 }
 
+// The father taken out of the scene for the rest of the suite (the tests after this one do
+// without him), and the poses' object loaded again in a scene without him.
 TEST_F(Room0206, APoseOnAMissingPersonIsLoggedAndTheSceneGoesOn) {
-  auto& poses = tb::scriptOf<Script_02_dad_sevil>("02_dad_sevil");
-  const OBJECT_HANDLE dad = poses.dad;
-  poses.dad = 0;  // as in a scene without the father
+  loc2::recreateWithout("04_dad", "02_dad_sevil");
   const size_t from = mark();
   Runner::notify("02_dad_sevil", 152, "00_game_interface");
   Runner::frame();
   const int ms = tb::msUntil([&] { return !heardSince(from, "00_game_interface").empty(); }, 400);
-  poses.dad = dad;
   EXPECT_NEAR(ms, 4500, 2 * 20);
   EXPECT_NE(Runner::log().find("Object not found!", from), std::string::npos);
 }

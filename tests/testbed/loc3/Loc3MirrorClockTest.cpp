@@ -1,18 +1,19 @@
 // The mirror zone and the magic mirror of room 01 of location 3 and the clock zone of room
 // 02, on the game folder in the test process at 50 frames a second of game clock. The game
 // interface, the camera manager, the loader, the sound player, the comment object and the
-// relays are stand-ins that record what they hear; the test gives the room entries. Real
-// Ogre with the GL render system in a real X window.
+// relays are stand-ins that record what they hear; the test gives the room entries, and
+// clicks the zones with the real pointer and button (xdotool). Real Ogre with the GL render
+// system in a real X window.
 #include "GameRunner.h"
 #include "LocStart.h"
 #include "TestSupport.h"
+#include "app/GameApp.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
-#include "sc-hdr/03_01_az_mirror.h"
-#include "sc-hdr/03_01_wp_mirror.h"
-#include "sc-hdr/03_02_az_watches.h"
+#include "sc-hdr/readout/Loc23.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
+#include "services/ScreenServices.h"
 
 #include <OgreEntity.h>
 #include <OgreMaterialManager.h>
@@ -46,6 +47,8 @@ float passGrey(const std::string& material, int pass) {
   const Ogre::LayerBlendModeEx& op = m->getTechnique(0)->getPass(pass)->getTextureUnitState(0)->getColourBlendMode();
   return op.source2 == Ogre::LBS_MANUAL ? op.colourArg2.r : 1.0f;
 }
+// A click on the zone with the real pointer and button, as the player clicks it.
+void click(const std::string& zone) { ASSERT_EQ(Runner::clickOn(zone), ""); }
 void setVars(int progress, int item, int keys) {
   OptionServices::setVarI("game_progress", progress);
   OptionServices::setVarI("current_item", item);
@@ -64,6 +67,9 @@ class Loc3MirrorClock : public ::testing::Test {
     // The clock zone is created at story step 25.
     Runner::startOn("loc1", s_dir->path(), tb::locStartVars(3, 1, 25), nodes);
     Runner::frames(3);
+    // The pointer on, as the game interface turns it on for the player.
+    ScreenServices::setMouseCursor(0);
+    Runner::frames(2);
   }
   static kt::TempDir* s_dir;
 };
@@ -74,7 +80,6 @@ TEST_F(Loc3MirrorClock, ClockZoneCreatedLaterThanTheFirstStepLeavesTheStory) {
 }
 
 TEST_F(Loc3MirrorClock, MirrorZoneClicksFollowTheStepTheItemAndTheKeys) {
-  auto& zone = tb::scriptOf<Script_03_01_az_mirror>("03_01_az_mirror");
   struct Case {
     int progress, item, keys;
     int comment;        // the comment heard, 0 none, -1 a random one
@@ -92,7 +97,7 @@ TEST_F(Loc3MirrorClock, MirrorZoneClicksFollowTheStepTheItemAndTheKeys) {
               remarks = heard("03_perscomments", 3008, z) + heard("03_perscomments", 3009, z);
     int relays = 0;
     for (const char* r : kRelays) relays += heard(r, 100);
-    zone.ON_LBUTTONUP();
+    click(z);
     Runner::frames(2);
     EXPECT_EQ(randomComments(z) - comments, c.comment == -1 ? 1 : 0);
     if (c.comment > 0) EXPECT_EQ(heard("03_perscomments", c.comment, z), 1);
@@ -106,7 +111,6 @@ TEST_F(Loc3MirrorClock, MirrorZoneClicksFollowTheStepTheItemAndTheKeys) {
 }
 
 TEST_F(Loc3MirrorClock, KeysOpenTheLockAndTheShardLeadsIntoThePuzzleAndBackToStep20) {
-  auto& zone = tb::scriptOf<Script_03_01_az_mirror>("03_01_az_mirror");
   OptionServices::setVarI("prev_room", 2);
   setVars(12, 0, 0);
   Runner::notify("03_01_az_mirror", 100);
@@ -116,7 +120,7 @@ TEST_F(Loc3MirrorClock, KeysOpenTheLockAndTheShardLeadsIntoThePuzzleAndBackToSte
   EXPECT_EQ(tb::occurrences(Runner::log(), " PARAM 100: 2 12"), 1);
 
   setVars(12, 111, 0);
-  zone.ON_LBUTTONUP();
+  click("03_01_az_mirror");
   Runner::frames(2);
   EXPECT_EQ(Runner::var("03_01_az_mirror_keys"), 1);
   EXPECT_FALSE(own("03_01_lock"));
@@ -129,7 +133,7 @@ TEST_F(Loc3MirrorClock, KeysOpenTheLockAndTheShardLeadsIntoThePuzzleAndBackToSte
   // A short walk to the mirror's walk point (-80, 3650, -194.8).
   guy().place(Ogre::Vector3(-80, 3620, -194.8f), Ogre::Vector3::ZERO);
   OptionServices::setVarI("current_item", 110);
-  zone.ON_LBUTTONUP();
+  click("03_01_az_mirror");
   Runner::frames(2);
   EXPECT_EQ(heard("03_delmirr", 100), 1);
   EXPECT_EQ(heard("01_cam_move", 80701), 0);
@@ -158,7 +162,9 @@ TEST_F(Loc3MirrorClock, KeysOpenTheLockAndTheShardLeadsIntoThePuzzleAndBackToSte
 // The magic mirror at step 10 and at step 20: the light comes up, the hero walks into the
 // mirror, the arrival answers, the light goes down; the material follows the level.
 TEST_F(Loc3MirrorClock, MagicMirrorWalksTheHeroInAndAnswersByTheStep) {
-  auto& mirror = tb::scriptOf<Script_03_01_wp_mirror>("03_01_wp_mirror");
+  ASSERT_TRUE(readout::magicMirror());
+  auto mirror = [] { return readout::magicMirror().value_or(readout::MagicMirror{}); };
+  using Step = readout::MagicMirrorStep;
   const char* material = "03_01_mirror_magic_01";
   EXPECT_FLOAT_EQ(Runner::passAlpha(material, 0), 0.0f);
   EXPECT_FLOAT_EQ(passGrey(material, 1), 0.0f);
@@ -182,12 +188,12 @@ TEST_F(Loc3MirrorClock, MagicMirrorWalksTheHeroInAndAnswersByTheStep) {
     // While the light comes up the material's alpha and pass-1 grey are its level.
     for (int i = 0; i < 4; ++i) {
       Runner::frames(13);
-      ASSERT_EQ(mirror.state, 1);
-      EXPECT_GT(mirror.level, 0.0f);
-      EXPECT_FLOAT_EQ(Runner::passAlpha(material, 0), mirror.level);
-      EXPECT_FLOAT_EQ(passGrey(material, 1), mirror.level);
+      ASSERT_EQ(mirror().step, Step::kLightUp);
+      EXPECT_GT(mirror().level, 0.0f);
+      EXPECT_FLOAT_EQ(Runner::passAlpha(material, 0), mirror().level);
+      EXPECT_FLOAT_EQ(passGrey(material, 1), mirror().level);
     }
-    ASSERT_GE(tb::msUntil([&mirror] { return mirror.state != 1; }, 100), 0);
+    ASSERT_GE(tb::msUntil([&mirror] { return mirror().step != Step::kLightUp; }, 100), 0);
     EXPECT_FLOAT_EQ(Runner::passAlpha(material, 0), 1.0f);
     if (c.progress <= 10) {
       ASSERT_GE(tb::msUntil([&] { return heard("00_game_interface", 151, "03_01_wp_mirror") == answers + 1; }, 500), 0);
@@ -201,9 +207,9 @@ TEST_F(Loc3MirrorClock, MagicMirrorWalksTheHeroInAndAnswersByTheStep) {
     EXPECT_NEAR(at.x, c.target.x, 30);
     EXPECT_NEAR(at.y, c.target.y, 30);
     // The light goes down and the mirror's timer ends.
-    ASSERT_GE(tb::msUntil([&mirror] { return mirror.state == -1; }, 100), 0);
+    ASSERT_GE(tb::msUntil([&mirror] { return mirror().step == Step::kIdle; }, 100), 0);
     EXPECT_FALSE(own("03_01_mirror_magic"));
-    EXPECT_FALSE(mirror.timer.running());
+    EXPECT_FALSE(mirror().timerRunning);
     EXPECT_LT(Runner::passAlpha(material, 0), 0.05f);
   }
   EXPECT_EQ(heard("00_game_interface", 151, "03_01_wp_mirror"), 1);
@@ -211,13 +217,15 @@ TEST_F(Loc3MirrorClock, MagicMirrorWalksTheHeroInAndAnswersByTheStep) {
 }
 
 TEST_F(Loc3MirrorClock, ClockTakesNumbersThenHandsAndSendsTheHeroToThePuzzle) {
-  auto& clock = tb::scriptOf<Script_03_02_az_watches>("03_02_az_watches");
   OptionServices::setVarI("cur_room", 2);
+  // The clock as the player sees it in room 02.
+  g_app.setCamera("03_02_Camera01_cam");
+  Runner::frames(2);
   // A click without an item at step 11 sends the remark every time.
   OptionServices::setVarI("game_progress", 11);
   OptionServices::setVarI("current_item", 0);
-  clock.ON_LBUTTONUP(vec3{});
-  clock.ON_LBUTTONUP(vec3{});
+  click("03_02_az_watches");
+  click("03_02_az_watches");
   Runner::frames(2);
   EXPECT_EQ(heard("03_02_watchescmt", 100), 2);
   EXPECT_EQ(Runner::var("03_02_watchescmt"), 1);
@@ -225,7 +233,7 @@ TEST_F(Loc3MirrorClock, ClockTakesNumbersThenHandsAndSendsTheHeroToThePuzzle) {
   OptionServices::setVarI("game_progress", 12);
   OptionServices::setVarI("current_item", 108);
   const int comments = randomComments("03_02_az_watches");
-  clock.ON_LBUTTONUP(vec3{});
+  click("03_02_az_watches");
   Runner::frames(2);
   EXPECT_EQ(randomComments("03_02_az_watches"), comments + 1);
   EXPECT_EQ(heard("03_delarrows", 100), 0);
@@ -233,7 +241,7 @@ TEST_F(Loc3MirrorClock, ClockTakesNumbersThenHandsAndSendsTheHeroToThePuzzle) {
   OptionServices::setVarI("game_progress", 11);
   guy().place(Ogre::Vector3(-480, -470, 0), Ogre::Vector3::ZERO);
   OptionServices::setVarI("current_item", 109);
-  clock.ON_LBUTTONUP(vec3{});
+  click("03_02_az_watches");
   Runner::frames(2);
   EXPECT_EQ(heard("03_delnumbers", 100, "03_02_az_watches"), 1);
   EXPECT_TRUE(own("03_02_watches"));
@@ -244,7 +252,7 @@ TEST_F(Loc3MirrorClock, ClockTakesNumbersThenHandsAndSendsTheHeroToThePuzzle) {
   // Both parts in place: a short walk to the clock's walk point (-500, -1245, 0).
   guy().place(Ogre::Vector3(-500, -1215, 0), Ogre::Vector3::ZERO);
   OptionServices::setVarI("current_item", 108);
-  clock.ON_LBUTTONUP(vec3{});
+  click("03_02_az_watches");
   ASSERT_GE(tb::msUntil([] { return heard("01_cam_move", 80601, "03_02_az_watches") == 1; }, 300), 0);
   EXPECT_EQ(heard("03_delarrows", 100, "03_02_az_watches"), 1);
   EXPECT_TRUE(own("03_02_watches_arrows"));

@@ -2,21 +2,18 @@
 // starts, the cracking mirror of room 08, and the room effects of room 01 (the column's
 // drawing order, the turning light, the butterfly), on the game folder in the test process
 // at 50 frames a second of game clock. The real camera manager and loader run; the game
-// interface and the sound player are stand-ins that record what they hear.
-// Real Ogre with the GL render system in a real X window.
+// interface and the sound player are stand-ins that record what they hear; the butterfly is
+// clicked with the real pointer and button (xdotool). Real Ogre with the GL render system in a real X window.
 #include "GameRunner.h"
 #include "LocStart.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
-#include "sc-hdr/03_01_az_batterfly.h"
-#include "sc-hdr/03_01_light2.h"
-#include "sc-hdr/03_02_nina.h"
-#include "sc-hdr/03_02_wings.h"
-#include "sc-hdr/03_08_base.h"
+#include "sc-hdr/readout/Loc23.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
+#include "services/ScreenServices.h"
 
 #include <OgreAnimationState.h>
 #include <OgreCamera.h>
@@ -40,6 +37,8 @@ namespace {
 
 using tb::heard;
 using Runner = tb::GameRunner;
+using readout::ApparitionStep;
+using readout::BoltPhase;
 
 bool own(const std::string& name) { return Runner::object(name)->entity->getVisible(); }
 CHero& guy() { return *dynamic_cast<CHero*>(Runner::object("01_guy")); }
@@ -68,6 +67,9 @@ class Loc3Scenes : public ::testing::Test {
                     tb::standIn("00_game_interface") + tb::standIn("00_movies"));
     Runner::frames(3);
     ASSERT_TRUE(tb::loaderFadeOver());
+    // The pointer on, as the game interface turns it on for the player.
+    ScreenServices::setMouseCursor(0);
+    Runner::frames(2);
   }
   static kt::TempDir* s_dir;
 };
@@ -93,13 +95,14 @@ TEST_F(Loc3Scenes, ColumnIsDrawnByTheHerosSideOfTheLineAndTheLightTurnsAt5Degree
   }
   guy().place(Ogre::Vector3(0, -250, 0), Ogre::Vector3::ZERO);
 
-  auto& light = tb::scriptOf<Script_03_01_light2>("03_01_light2");
-  const float z = light.rotation.z;
+  auto turn = [] { return readout::turningAngles("03_01_light2").value_or(vec3{0, 0, 0}).z; };
+  ASSERT_TRUE(readout::turningAngles("03_01_light2"));
+  const float z = turn();
   Runner::frames(100);
-  EXPECT_NEAR(light.rotation.z - z, 10.0f, 0.01f);
+  EXPECT_NEAR(turn() - z, 10.0f, 0.01f);
   vec3 angles{};
   ObjectServices::getObjRotation(Runner::handle("03_01_light2"), angles);
-  EXPECT_NEAR(std::fmod(angles.z - light.rotation.z + 720.0f, 360.0f), 0.0f, 0.05f);
+  EXPECT_NEAR(std::fmod(angles.z - turn() + 720.0f, 360.0f), 0.0f, 0.05f);
 }
 
 TEST_F(Loc3Scenes, ButterflySitsThenFliesOffAtTheHerosArrivalAndHidesAtTheEndOfItsFlight) {
@@ -107,8 +110,7 @@ TEST_F(Loc3Scenes, ButterflySitsThenFliesOffAtTheHerosArrivalAndHidesAtTheEndOfI
   // A short walk to the butterfly's walk point (-245, 3275, -194.8).
   guy().place(Ogre::Vector3(-245, 3245, -194.8f), Ogre::Vector3::ZERO);
   Runner::frames(2);
-  tb::scriptOf<Script_03_01_az_batterfly>("03_01_az_batterfly").ON_LBUTTONUP();
-  Runner::frame();
+  ASSERT_EQ(Runner::clickOn("03_01_az_batterfly"), "");
   EXPECT_TRUE(own("03_01_az_batterfly")) << "it waits for the hero";
   ASSERT_GE(tb::msUntil([] { return !own("03_01_az_batterfly"); }, 300), 0);
   EXPECT_EQ(linkedAnim("03_01_batterfly"), "go");
@@ -117,7 +119,8 @@ TEST_F(Loc3Scenes, ButterflySitsThenFliesOffAtTheHerosArrivalAndHidesAtTheEndOfI
 }
 
 TEST_F(Loc3Scenes, MirrorOfRoom08AnswersOnlyAfterTheWholeChainAndEndsDarkAndClear) {
-  auto& base = tb::scriptOf<Script_03_08_base>("03_08_base");
+  auto crack = [] { return readout::mirrorCrack().value_or(readout::MirrorCrack{}); };
+  ASSERT_TRUE(readout::mirrorCrack());
   EXPECT_FLOAT_EQ(grey("03_08_mirror_01", 1, Ogre::LBX_MODULATE), 0.0f);
   EXPECT_FLOAT_EQ(grey("03_08_mirror_01c", 1, Ogre::LBX_MODULATE), 0.0f);
   Runner::notify("03_08_base", 151);
@@ -127,7 +130,7 @@ TEST_F(Loc3Scenes, MirrorOfRoom08AnswersOnlyAfterTheWholeChainAndEndsDarkAndClea
   float glow = 0;
   const int ms = tb::msUntil(
       [&] {
-        if (base.state == 1) glow = grey("03_08_mirror_01", 1, Ogre::LBX_MODULATE);
+        if (crack().step == readout::CrackStep::kGlow) glow = grey("03_08_mirror_01", 1, Ogre::LBX_MODULATE);
         cracked = cracked || linkedAnim("03_08_mirror_crack") == "go";
         chained = chained || (linkedAnim("03_08_chain_05") == "go" && linkedAnim("03_08_zamok") == "go");
         flown = flown || linkedAnim("01_cam_move") == "go";
@@ -139,8 +142,8 @@ TEST_F(Loc3Scenes, MirrorOfRoom08AnswersOnlyAfterTheWholeChainAndEndsDarkAndClea
   EXPECT_TRUE(chained);
   EXPECT_TRUE(flown);
   EXPECT_GT(glow, 0.9f);
-  EXPECT_EQ(base.state, -1);
-  EXPECT_EQ(base.timer, 0);
+  EXPECT_EQ(crack().step, readout::CrackStep::kIdle);
+  EXPECT_EQ(crack().timer, 0);
   EXPECT_FLOAT_EQ(grey("03_08_mirror_01c", 1, Ogre::LBX_MODULATE), 0.0f);
   EXPECT_FLOAT_EQ(Runner::passAlpha("03_08_mirror_01c", 0), 0.0f);
   EXPECT_EQ(heard("00_movies", 3002, "03_08_base"), 1);
@@ -148,12 +151,14 @@ TEST_F(Loc3Scenes, MirrorOfRoom08AnswersOnlyAfterTheWholeChainAndEndsDarkAndClea
 
 // Game-clock milliseconds until each of the two bolts is shown and flashes up (a bolt of
 // the act before may still be fading out when the next act restarts the lightning).
-std::pair<int, int> boltsShown(const Script_03_02_nina& nina) {
+readout::Apparition nina() { return readout::apparition().value_or(readout::Apparition{}); }
+
+std::pair<int, int> boltsShown() {
   int one = -1, two = -1;
   for (int f = 1; f <= 300 && (one < 0 || two < 0); ++f) {
     Runner::frame();
-    if (one < 0 && nina.bolt1State == 1) one = 20 * f;
-    if (two < 0 && nina.bolt2State == 1) two = 20 * f;
+    if (one < 0 && nina().bolt1 == BoltPhase::kFlash) one = 20 * f;
+    if (two < 0 && nina().bolt2 == BoltPhase::kFlash) two = 20 * f;
   }
   EXPECT_TRUE(own("03_02_molnia_01"));
   EXPECT_TRUE(own("03_02_molnia_02"));
@@ -161,16 +166,16 @@ std::pair<int, int> boltsShown(const Script_03_02_nina& nina) {
 }
 
 TEST_F(Loc3Scenes, ApparitionPlaysItsThreeActsWithTheWingsTheTargetsAndTheBolts) {
-  auto& nina = tb::scriptOf<Script_03_02_nina>("03_02_nina");
-  auto& wings = tb::scriptOf<Script_03_02_wings>("03_02_wings");
+  ASSERT_TRUE(readout::apparition());
+  auto wingsTurn = [] { return readout::turningAngles("03_02_wings").value_or(vec3{-1, -1, -1}).x; };
   Runner::frames(50);
-  EXPECT_FLOAT_EQ(wings.rotation.x, 0.0f) << "no turning before the scene";
+  EXPECT_FLOAT_EQ(wingsTurn(), 0.0f) << "no turning before the scene";
   EXPECT_FALSE(own("03_02_nina"));
   EXPECT_FALSE(own("03_02_dad"));
 
   Runner::notify("03_02_nina", 151);
   Runner::frames(2);
-  EXPECT_EQ(nina.state, -1);
+  EXPECT_EQ(nina().step, ApparitionStep::kWaiting);
   Runner::notify("03_02_nina", 151);  // a second start changes nothing
   // The bride's image shows after about 3.3 s, out of white, through the target of room 31.
   const int shown = tb::msUntil([] { return own("03_02_nina"); }, 300);
@@ -197,19 +202,19 @@ TEST_F(Loc3Scenes, ApparitionPlaysItsThreeActsWithTheWingsTheTargetsAndTheBolts)
   Runner::frame();
   EXPECT_EQ(heard("00_movies", 3013, "03_02_nina"), 1);
   // The wings were started and reach full speed 2 s after.
-  EXPECT_EQ(wings.speed, 1.0f);
-  const float x = wings.rotation.x;
+  EXPECT_EQ(readout::wingsSpeed(), 1.0f);
+  const float x = wingsTurn();
   Runner::frames(50);
-  EXPECT_NEAR(wings.rotation.x - x, 20.0f, 0.01f);
+  EXPECT_NEAR(wingsTurn() - x, 20.0f, 0.01f);
   // 151 to the game interface only once the image has cleared.
   const int cleared = tb::msUntil([] { return heard("00_game_interface", 151, "03_02_nina") == 1; }, 400);
   EXPECT_NEAR(1000 + cleared, 6667, 80);
   EXPECT_NEAR(grey("03_02_nina", 0, Ogre::LBX_ADD), 0.0f, 0.01f);
-  EXPECT_EQ(nina.state, 2);
+  EXPECT_EQ(nina().step, ApparitionStep::kBrideShown);
 
   // Act 2: the father's image comes; the bolts about 3.3 and 4 s after 3004.
   Runner::notify("03_02_nina", 3004);
-  const auto act2 = boltsShown(nina);
+  const auto act2 = boltsShown();
   EXPECT_NEAR(act2.first, 3333, 60);
   EXPECT_NEAR(act2.second, 4000, 60);
   EXPECT_EQ(heard("00_movies", 3005, "03_02_nina"), 1);
@@ -222,7 +227,7 @@ TEST_F(Loc3Scenes, ApparitionPlaysItsThreeActsWithTheWingsTheTargetsAndTheBolts)
   // end the clock zone shows what is to be searched for.
   ObjectServices::setVisible(Runner::handle("03_05_az_plank"), 0);
   Runner::notify("03_02_nina", 152);
-  const auto act3 = boltsShown(nina);
+  const auto act3 = boltsShown();
   EXPECT_NEAR(act3.first, 1000, 60);
   EXPECT_NEAR(act3.second, 2000, 60);
   EXPECT_LT(guy().node->getPosition().distance(Ogre::Vector3(-668, -1218, 5)), 0.01f);
@@ -230,8 +235,8 @@ TEST_F(Loc3Scenes, ApparitionPlaysItsThreeActsWithTheWingsTheTargetsAndTheBolts)
   Runner::frame();
   EXPECT_TRUE(own("03_05_az_plank"));
   EXPECT_FALSE(own("03_02_dad"));
-  EXPECT_EQ(nina.state, 6);
-  EXPECT_EQ(nina.timer, 0) << "no timer message follows";
+  EXPECT_EQ(nina().step, ApparitionStep::kDone);
+  EXPECT_EQ(nina().timer, 0) << "no timer message follows";
   // The images, hidden for good, have their own textures back and the targets are gone.
   EXPECT_EQ(Runner::unitTexture("03_02_nina", 0), "00_white.png");
   EXPECT_EQ(Runner::unitTexture("03_02_dad", 0), "00_white.png");
@@ -253,12 +258,12 @@ TEST_F(Loc3Scenes, AfterALocationChangeAndBackTheApparitionPlaysAgain) {
   Runner::notify("00_loader", 1003);
   ASSERT_TRUE(Runner::framesUntil([&] { return loaded(3) == before + 1; }, 1500));
   Runner::frames(3);
-  auto& nina = tb::scriptOf<Script_03_02_nina>("03_02_nina");
-  EXPECT_EQ(nina.state, 0);
+  ASSERT_TRUE(readout::apparition());
+  EXPECT_EQ(nina().step, ApparitionStep::kIdle);
   EXPECT_FALSE(own("03_02_nina"));
   Runner::notify("03_02_nina", 151);
   ASSERT_GE(tb::msUntil([] { return own("03_02_nina"); }, 300), 0);
-  EXPECT_EQ(nina.state, 1);
+  EXPECT_EQ(nina().step, ApparitionStep::kBrideClears);
   EXPECT_EQ(Runner::unitTexture("03_02_nina", 0), "03_02_nina_add");
   EXPECT_EQ(tb::occurrences(Runner::log(), "Can't create RTT"), 0);
 }

@@ -8,9 +8,9 @@
 #include "GameRunner.h"
 #include "PuzzleSupport.h"
 #include "TestSupport.h"
-#include "sc-hdr/03_06_base.h"
+#include "loc2/PuzzleReload.h"
+#include "sc-hdr/readout/Loc23.h"
 #include "sc-hdr/tables/Assembly.h"
-#include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 
 #include <OgreEntity.h>
@@ -26,9 +26,11 @@ namespace {
 
 using tb::heard;
 using Runner = tb::GameRunner;
-using Board = Script_03_06_base;
+using Move = readout::PartMove;
 
 constexpr float kIn = 100.0f, kHome = 1000.0f;  // units a second
+// The parts but the last (part 11) and the hidden one, those under others first.
+constexpr int kPutInOrder[] = {0, 3, 4, 5, 2, 7, 1, 6, 9};
 
 std::string partName(int k) { return tb::pieceName("03_06_part%02d", k); }
 
@@ -44,22 +46,20 @@ class Assembly : public ::testing::Test {
                           11);
   }
   void SetUp() override {
+    // Every test starts on the board as the scene starts it, nothing in hand: the start
+    // scene loaded again.
+    tb::reloadPuzzleRoom(3, 6);
     OptionServices::setVarI("cur_room", 6);
-    // Every test starts on the board as the scene starts it, nothing in hand.
-    Board& b = board();
-    b.ended = false;
-    b.held = -1;
-    b.swinging = 0;
-    b.swingProgress = 0;
-    b.PartsToStart();
-    b.parts[kAssemblyHiddenPart].placed = 1;
-    for (const auto& p : b.parts) ObjectServices::setObjRotation(p.object, vec3{0, 0, 0});
-    ScreenServices::setMouseCursor(0);
     Runner::frames(2);
+    ASSERT_EQ(board().parts.size(), static_cast<size_t>(kAssemblyPartCount));
   }
 
-  static Board& board() { return tb::scriptOf<Board>("03_06_base"); }
-  static const Board::ASSEMBLY_PART& part(int k) { return board().parts[k]; }
+  static readout::AssemblyBoard board() {
+    readout::AssemblyBoard b = readout::assemblyBoard().value_or(readout::AssemblyBoard{});
+    b.parts.resize(kAssemblyPartCount);
+    return b;
+  }
+  static readout::AssemblyPart part(int k) { return board().parts[k]; }
   static Ogre::Vector3 nodeAt(int k) { return Runner::object(partName(k))->node->getPosition(); }
   static int queueOf(int k) { return g_app.sceneMgr->getEntity(partName(k))->getRenderQueueGroup(); }
   static float distance(const vec3& a, const vec3& b) { return std::hypot(b.x - a.x, b.z - a.z); }
@@ -89,13 +89,13 @@ class Assembly : public ::testing::Test {
   // Part k dragged onto its place and settled there.
   static void putIn(int k) {
     drop(k, part(k).target.x, part(k).target.z);
-    ASSERT_TRUE(Runner::framesUntil([&] { return part(k).move == Board::kAtRest; }, 50));
+    ASSERT_TRUE(Runner::framesUntil([&] { return part(k).move == Move::kAtRest; }, 50));
     ASSERT_TRUE(part(k).placed) << partName(k);
   }
   // One frame of a gliding part k goes `speed` × the frame toward `goal`, and the rest of
   // its way takes the time that speed gives; then it lies at the goal.
   static void expectGlide(int k, const vec3& goal, float speed) {
-    ASSERT_NE(part(k).move, Board::kAtRest);
+    ASSERT_NE(part(k).move, Move::kAtRest);
     const vec3 before = part(k).pos;
     Runner::frame();
     const float step = speed * tb::kFrameSeconds;
@@ -105,7 +105,7 @@ class Assembly : public ::testing::Test {
       EXPECT_NEAR(distance(part(k).pos, goal), left - step, 1e-3f);
     }
     const float rest = distance(part(k).pos, goal);
-    const int ms = tb::msUntil([&] { return part(k).move == Board::kAtRest; }, 200);
+    const int ms = tb::msUntil([&] { return part(k).move == Move::kAtRest; }, 200);
     ASSERT_GE(ms, 0);
     EXPECT_NEAR(ms, rest / speed * 1000.0f, 21.0f);
     EXPECT_EQ(nodeAt(k), Ogre::Vector3(goal.x, 0, goal.z));
@@ -156,7 +156,7 @@ TEST_F(Assembly, ADropInReachAndAllowedGlidesInAndAnyOtherGlidesHome) {
     for (int o : c.in) putIn(o);
     const int sounds = placedSounds();
     const vec3 at = drop(c.part, part(c.part).target.x + c.dx, part(c.part).target.z + c.dz);
-    EXPECT_EQ(part(c.part).move, c.goesIn ? Board::kToTarget : Board::kToStart);
+    EXPECT_EQ(part(c.part).move, c.goesIn ? Move::kToTarget : Move::kToStart);
     // It went from where it was let go.
     const vec3 goal = c.goesIn ? part(c.part).target : part(c.part).start;
     EXPECT_LE(distance(part(c.part).pos, goal), distance(at, goal) + 1e-3f);
@@ -175,7 +175,7 @@ TEST_F(Assembly, ADropInReachAndAllowedGlidesInAndAnyOtherGlidesHome) {
 TEST_F(Assembly, APartTakenOutOfItsPlaceIsOutAndLetsTheOneUnderItIn) {
   putIn(1);
   drop(0, part(0).target.x, part(0).target.z);
-  ASSERT_TRUE(Runner::framesUntil([] { return part(0).move == Board::kAtRest; }, 100));
+  ASSERT_TRUE(Runner::framesUntil([] { return part(0).move == Move::kAtRest; }, 100));
   EXPECT_EQ(part(0).placed, 0);
   // Part 2 taken out of its place and dropped on the way.
   ASSERT_TRUE(take(1));
@@ -183,7 +183,7 @@ TEST_F(Assembly, APartTakenOutOfItsPlaceIsOutAndLetsTheOneUnderItIn) {
   EXPECT_EQ(queueOf(1), 90);
   dragTo(1, 700, -500);
   ASSERT_TRUE(Runner::leftButton(false));
-  ASSERT_TRUE(Runner::framesUntil([] { return part(1).move == Board::kAtRest; }, 100));
+  ASSERT_TRUE(Runner::framesUntil([] { return part(1).move == Move::kAtRest; }, 100));
   EXPECT_EQ(nodeAt(1), Ogre::Vector3(part(1).start.x, 0, part(1).start.z));
   EXPECT_EQ(part(1).placed, 0);
   putIn(0);
@@ -193,16 +193,16 @@ TEST_F(Assembly, APartTakenOutOfItsPlaceIsOutAndLetsTheOneUnderItIn) {
 TEST_F(Assembly, SeveralPartsGlideAtOnceEachAtItsSpeed) {
   // Part 2 let go across the board has some 800 units home; part 3 goes in meanwhile.
   drop(1, 150, -150);
-  ASSERT_EQ(part(1).move, Board::kToStart);
+  ASSERT_EQ(part(1).move, Move::kToStart);
   drop(2, part(2).target.x + 18, part(2).target.z - 18);
-  ASSERT_EQ(part(2).move, Board::kToTarget);
-  ASSERT_EQ(part(1).move, Board::kToStart);
+  ASSERT_EQ(part(2).move, Move::kToTarget);
+  ASSERT_EQ(part(1).move, Move::kToStart);
   const vec3 home = part(1).pos, in = part(2).pos;
   Runner::frame();
   EXPECT_NEAR(distance(home, part(1).pos), kHome * tb::kFrameSeconds, 1e-3f);
   EXPECT_NEAR(distance(in, part(2).pos), kIn * tb::kFrameSeconds, 1e-3f);
   expectGlide(2, part(2).target, kIn);
-  ASSERT_TRUE(Runner::framesUntil([] { return part(1).move == Board::kAtRest; }, 100));
+  ASSERT_TRUE(Runner::framesUntil([] { return part(1).move == Move::kAtRest; }, 100));
   EXPECT_EQ(nodeAt(1), Ogre::Vector3(part(1).start.x, 0, part(1).start.z));
 }
 
@@ -213,7 +213,7 @@ TEST_F(Assembly, AClickWithoutMovementKeepsThePartInHandAndTheNextReleaseDropsIt
   ASSERT_TRUE(Runner::leftButton(false));
   Runner::frames(10);
   ASSERT_EQ(board().held, 4);
-  EXPECT_EQ(part(4).move, Board::kAtRest);
+  EXPECT_EQ(part(4).move, Move::kAtRest);
   // It follows the pointer, by its pixels / 1.19.
   ASSERT_TRUE(Runner::pointerToPixel(tb::pointerPixelX() + 119, tb::pointerPixelY() - 238));
   EXPECT_NEAR(part(4).offset.x, 100.0f, 1e-3f);
@@ -223,17 +223,15 @@ TEST_F(Assembly, AClickWithoutMovementKeepsThePartInHandAndTheNextReleaseDropsIt
   // The next click drops it: far from its place, it glides home.
   tb::clickHere();
   EXPECT_EQ(board().held, -1);
-  EXPECT_EQ(part(4).move, Board::kToStart);
-  ASSERT_TRUE(Runner::framesUntil([] { return part(4).move == Board::kAtRest; }, 100));
+  EXPECT_EQ(part(4).move, Move::kToStart);
+  ASSERT_TRUE(Runner::framesUntil([] { return part(4).move == Move::kAtRest; }, 100));
   EXPECT_EQ(nodeAt(4), Ogre::Vector3(part(4).start.x, 0, part(4).start.z));
 }
 
 TEST_F(Assembly, EveryPartInSwingsTheMechanismFiveSecondsWithThePointerOffAndThenLeaves) {
   const int exitsBefore = exits(), oversBefore = overs(), swingsBefore = swingSounds();
   const int offBefore = tb::occurrences(Runner::log(), "\nMouse Cursor OFF ");
-  // The parts under others first.
-  const int order[] = {0, 3, 4, 5, 2, 7, 1, 6, 9};
-  for (int k : order) {
+  for (int k : kPutInOrder) {
     SCOPED_TRACE(partName(k));
     putIn(k);
     EXPECT_EQ(swingSounds(), swingsBefore);
@@ -301,8 +299,9 @@ TEST_F(Assembly, ASkipEndsAtOnceWithoutTheSwingAndEndsTheBoardForGood) {
   EXPECT_EQ(swingSounds(), swingsBefore);
   // A skip while the mechanism swings gives the pointer back.
   SetUp();
-  for (int k = 0; k < kAssemblyPartCount; ++k) board().parts[k].placed = 1;
-  board().CheckComplete();
+  for (int k : kPutInOrder) putIn(k);
+  drop(10, part(10).target.x, part(10).target.z);
+  ASSERT_TRUE(Runner::framesUntil([] { return board().swinging == 1; }, 50));
   Runner::frames(10);
   ASSERT_EQ(board().swinging, 1);
   ASSERT_EQ(g_app.input->pointerActive, 0);

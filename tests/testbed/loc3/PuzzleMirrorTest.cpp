@@ -6,10 +6,9 @@
 #include "GameRunner.h"
 #include "PuzzleSupport.h"
 #include "TestSupport.h"
-#include "sc-hdr/03_07_base.h"
+#include "loc2/PuzzleReload.h"
+#include "sc-hdr/readout/Loc23.h"
 #include "sc-hdr/tables/Mirror.h"
-#include "services/MaterialServices.h"
-#include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 
 #include <OgreEntity.h>
@@ -23,7 +22,6 @@ namespace {
 
 using tb::heard;
 using Runner = tb::GameRunner;
-using Board = Script_03_07_base;
 
 constexpr const char* kDone = "\nMINI GAME DONE";
 
@@ -44,34 +42,28 @@ class Mirror : public ::testing::Test {
     for (int k = 0; k < kMirrorShardCount; ++k) s_scene[k] = Runner::object(shardName(k))->node->getPosition();
   }
   void SetUp() override {
+    // Every test starts on the board as the scene starts it, nothing in hand: the start
+    // scene loaded again.
+    tb::reloadPuzzleRoom(3, 7);
     OptionServices::setVarI("cur_room", 7);
     OptionServices::setVarI("game_progress", 12);
-    // Every test starts on the board as the scene starts it, nothing in hand.
-    Board& b = board();
-    b.ended = false;
-    b.fading = 0;
-    b.alpha = 0;
-    b.hand = minigame::PickDrop{};
-    for (auto& s : b.shards) {
-      s.pos = s.start;
-      s.placed = 0;
-      ObjectServices::setObjPosition(s.object, s.pos);
-    }
-    MaterialServices::materialSetAlpha(kMirrorMaterial, 0);
     Runner::frames(2);
   }
 
-  static Board& board() { return tb::scriptOf<Board>("03_07_base"); }
-  static const Board::MIRROR_SHARD& shard(int k) { return board().shards[k]; }
+  static readout::MirrorBoard board() { return readout::mirrorBoard().value_or(readout::MirrorBoard{}); }
+  static readout::BoardPiece shard(int k) {
+    const readout::MirrorBoard b = board();
+    return k < static_cast<int>(b.shards.size()) ? b.shards[k] : readout::BoardPiece{};
+  }
   static Ogre::Vector3 nodeAt(int k) { return Runner::object(shardName(k))->node->getPosition(); }
   static int queueOf(int k) { return g_app.sceneMgr->getEntity(shardName(k))->getRenderQueueGroup(); }
   // Shard k taken with a click and dropped with a click at (x, z).
   static void carry(int k, float x, float z) {
     tb::takeByClick(shardName(k));
-    ASSERT_EQ(board().hand.held, k);
+    ASSERT_EQ(board().held, k);
     EXPECT_EQ(queueOf(k), 90);
     tb::dropByClick(shard(k).pos.x, shard(k).pos.z, x, z);
-    ASSERT_EQ(board().hand.held, -1);
+    ASSERT_EQ(board().held, -1);
   }
   // Shard k dropped on the mirror's place.
   static void putIn(int k) {
@@ -87,6 +79,7 @@ Ogre::Vector3 Mirror::s_scene[kMirrorShardCount];
 
 TEST_F(Mirror, TheShardsStartWhereTheSceneHasThemAndTheMirrorUnseen) {
   EXPECT_EQ(tb::occurrences(Runner::problems(), "03_07_"), 0) << Runner::problems();
+  ASSERT_EQ(board().shards.size(), static_cast<size_t>(kMirrorShardCount));
   for (int k = 0; k < kMirrorShardCount; ++k) {
     EXPECT_EQ(Ogre::Vector3(shard(k).start.x, shard(k).start.y, shard(k).start.z), s_scene[k]) << shardName(k);
     EXPECT_NE(s_scene[k], Ogre::Vector3::ZERO) << shardName(k);
@@ -96,7 +89,7 @@ TEST_F(Mirror, TheShardsStartWhereTheSceneHasThemAndTheMirrorUnseen) {
   for (int n : {100, 113, 151, 201}) {
     Runner::notify("03_07_base", n);
     Runner::frame();
-    EXPECT_EQ(board().hand.held, -1) << n;
+    EXPECT_EQ(board().held, -1) << n;
   }
 }
 
@@ -132,12 +125,12 @@ TEST_F(Mirror, APlacedShardCannotBeTakenAgain) {
   putIn(5);
   Runner::notify("03_07_base", 106);
   Runner::frames(2);
-  EXPECT_EQ(board().hand.held, -1);
+  EXPECT_EQ(board().held, -1);
   // A click on the mirror's place takes nothing either.
   ASSERT_TRUE(tb::pointAtBoard(kMirrorTargetX, kMirrorTargetZ));
   tb::clickHere();
   Runner::frames(15);
-  EXPECT_EQ(board().hand.held, -1);
+  EXPECT_EQ(board().held, -1);
   EXPECT_EQ(nodeAt(5), Ogre::Vector3(kMirrorTargetX, 0, kMirrorTargetZ));
   // The other shards are still taken.
   carry(6, 600, -300);
@@ -157,7 +150,7 @@ TEST_F(Mirror, TheTwelfthShardFadesTheMirrorInAndTheStoryGoesOnOnce) {
   // The last: taken, and dropped with the press of the next click.
   const int last = kMirrorShardCount - 1;
   tb::takeByClick(shardName(last));
-  ASSERT_EQ(board().hand.held, last);
+  ASSERT_EQ(board().held, last);
   ASSERT_TRUE(tb::movePointerBy(kMirrorTargetX - shard(last).pos.x, kMirrorTargetZ - shard(last).pos.z));
   ASSERT_TRUE(Runner::leftButton(true));
   ASSERT_EQ(board().fading, 1);
@@ -189,7 +182,7 @@ TEST_F(Mirror, TheTwelfthShardFadesTheMirrorInAndTheStoryGoesOnOnce) {
   Runner::notify("03_07_base", 103);
   Runner::frames(30);
   EXPECT_EQ(Runner::var("game_progress"), 5);
-  EXPECT_EQ(board().hand.held, -1);
+  EXPECT_EQ(board().held, -1);
   EXPECT_EQ(exits(), exitsBefore + 1);
   EXPECT_EQ(overs(), oversBefore + 1);
   EXPECT_EQ(tb::occurrences(Runner::log(), kDone), 1);
@@ -210,7 +203,7 @@ TEST_F(Mirror, ASkipEndsAtOnceWithoutTheFadeAndEndsTheBoardForGood) {
   Runner::notify("03_07_base", 301);
   Runner::notify("03_07_base", 102);
   Runner::frames(2);
-  EXPECT_EQ(board().hand.held, -1);
+  EXPECT_EQ(board().held, -1);
   EXPECT_EQ(Runner::var("game_progress"), 5);
   EXPECT_EQ(exits(), exitsBefore + 1);
   EXPECT_EQ(overs(), oversBefore + 1);
