@@ -12,15 +12,10 @@
 #include "sc-hdr/01_19_base.h"
 #include "sc-hdr/01_21_base.h"
 #include "sc-hdr/family/RevealZone.h"
+#include "sc-hdr/readout/Lookup.h"
 
 namespace readout {
 namespace {
-
-template <class T>
-const T* scriptOn(const std::string& object) {
-  CGameObject* o = findObjectByName(object);
-  return o ? dynamic_cast<const T*>(o->script) : nullptr;
-}
 
 BoardPoint pointOf(const vec3& v) { return BoardPoint{v.x, v.y, v.z}; }
 

@@ -14,17 +14,12 @@
 #include "sc-hdr/03_07_base.h"
 #include "sc-hdr/03_08_base.h"
 #include "sc-hdr/family/RoomEffects.h"
+#include "sc-hdr/readout/Lookup.h"
 
 #include <limits>
 
 namespace readout {
 namespace {
-
-template <class T>
-T* scriptOn(const std::string& object) {
-  CGameObject* o = findObjectByName(object);
-  return o ? dynamic_cast<T*>(o->script) : nullptr;
-}
 
 // The apparition's and the bolts' numbers as 03_02_nina.cpp gives them.
 ApparitionStep apparitionStep(int state) {

@@ -9,19 +9,13 @@
 #include "sc-hdr/05_12_base.h"
 #include "sc-hdr/05_13_base.h"
 #include "sc-hdr/05_14_base.h"
+#include "sc-hdr/readout/Lookup.h"
 
 #include <initializer_list>
 #include <iterator>
 
 namespace readout {
 namespace {
-
-// The script of class T on the object of that name, or null.
-template <class T>
-const T* boardOn(const std::string& object) {
-  CGameObject* o = findObjectByName(object);
-  return o ? dynamic_cast<const T*>(o->script) : nullptr;
-}
 
 // A script's state number as the read-out's enum: the states in the script's order, kOther
 // past them.
@@ -35,7 +29,7 @@ BoardPoint pointOf(const vec3& v) { return BoardPoint{v.x, v.z}; }
 }  // namespace
 
 std::optional<WiresBoard> wiresBoard(const std::string& object) {
-  const auto* s = boardOn<Script_04_09_base>(object);
+  const auto* s = scriptOn<Script_04_09_base>(object);
   if (!s) return std::nullopt;
   WiresBoard b;
   b.turning = s->turning;
@@ -47,7 +41,7 @@ std::optional<WiresBoard> wiresBoard(const std::string& object) {
 
 std::optional<DirectorScene> directorScene(const std::string& object) {
   using S = Script_04_02_az_director;
-  const auto* s = boardOn<S>(object);
+  const auto* s = scriptOn<S>(object);
   if (!s) return std::nullopt;
   DirectorScene d;
   // The script's steps run from kIdle (-1) on.
@@ -60,13 +54,13 @@ std::optional<DirectorScene> directorScene(const std::string& object) {
 }
 
 std::optional<Finale> finale(const std::string& object) {
-  const auto* s = boardOn<Script_04_25_base>(object);
+  const auto* s = scriptOn<Script_04_25_base>(object);
   if (!s) return std::nullopt;
   return Finale{s->stage, s->stageT, s->creditsState, s->shadowLevel, s->finalState};
 }
 
 std::optional<Filming> filming(const std::string& object) {
-  const auto* s = boardOn<Script_04_10_base>(object);
+  const auto* s = scriptOn<Script_04_10_base>(object);
   if (!s) return std::nullopt;
   Filming f;
   f.filming = s->filming;
@@ -91,7 +85,7 @@ FilmingTrack filmingTrack() {
 
 std::optional<MemoryBoard> memoryBoard(const std::string& object) {
   using S = Script_05_12_base;
-  const auto* s = boardOn<S>(object);
+  const auto* s = scriptOn<S>(object);
   if (!s) return std::nullopt;
   static_assert(S::kIdle == 0 && S::kWrongShown == 7, "the memory board's states in order");
   MemoryBoard m;
@@ -111,7 +105,7 @@ std::optional<MemoryBoard> memoryBoard(const std::string& object) {
 
 std::optional<PillsTable> pillsTable(const std::string& object) {
   using S = Script_05_13_base;
-  const auto* s = boardOn<S>(object);
+  const auto* s = scriptOn<S>(object);
   if (!s) return std::nullopt;
   static_assert(S::kCupNeeded == 0 && S::kCupSinking == 3, "the cup's moves in order");
   PillsTable p;
@@ -127,7 +121,7 @@ std::optional<PillsTable> pillsTable(const std::string& object) {
 
 std::optional<SignsBoard> signsBoard(const std::string& object) {
   using S = Script_05_14_base;
-  const auto* s = boardOn<S>(object);
+  const auto* s = scriptOn<S>(object);
   if (!s) return std::nullopt;
   static_assert(S::kResting == 0 && S::kSlidingOn == 2, "the strips' moves in order");
   SignsBoard b;
@@ -150,7 +144,7 @@ std::optional<SignsBoard> signsBoard(const std::string& object) {
 }
 
 std::optional<TrafficLight> trafficLight(const std::string& object) {
-  const auto* s = boardOn<Script_05_01_cp1>(object);
+  const auto* s = scriptOn<Script_05_01_cp1>(object);
   if (!s) return std::nullopt;
   return TrafficLight{std::vector<int>(s->lamps.begin(), s->lamps.end()), s->step};
 }

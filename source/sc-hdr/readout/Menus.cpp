@@ -6,20 +6,15 @@
 #include "sc-hdr/02_dialogs_orvelin.h"
 #include "sc-hdr/family/DialogEngine.h"
 #include "sc-hdr/family/MenuEngine.h"
+#include "sc-hdr/readout/Lookup.h"
 
 #include <utility>
 
 namespace readout {
 namespace {
 
-template <class T>
-T* ownerOn(const std::string& object) {
-  CGameObject* o = findObjectByName(object);
-  return o ? dynamic_cast<T*>(o->script) : nullptr;
-}
-
 const MENU_DATA* menuOf(const std::string& object, int menu) {
-  MenuEngine* e = ownerOn<MenuEngine>(object);
+  MenuEngine* e = scriptOn<MenuEngine>(object);
   return e ? e->menu(menu) : nullptr;
 }
 
@@ -115,26 +110,26 @@ std::optional<MenuItem> menuItemNamed(const std::string& object, int menu, const
 }
 
 std::optional<MenuLight> menuLight(const std::string& object) {
-  const MenuEngine* e = ownerOn<MenuEngine>(object);
+  const MenuEngine* e = scriptOn<MenuEngine>(object);
   if (!e) return std::nullopt;
   return MenuLight{e->light.state, e->light.claimed != 0, e->light.level};
 }
 
 std::optional<MenuVolume> menuVolume(const std::string& object, int slider) {
-  const MenuEngine* e = ownerOn<MenuEngine>(object);
+  const MenuEngine* e = scriptOn<MenuEngine>(object);
   if (!e || slider < 0 || slider >= static_cast<int>(e->volumes.size())) return std::nullopt;
   const VOLUME_CTRL& v = e->volumes[slider];
   return MenuVolume{v.vol, v.level, v.dragging != 0, v.knob};
 }
 
 std::optional<FrontEndProfiles> frontEndProfiles(const std::string& object) {
-  const Script_00_interface* s = ownerOn<Script_00_interface>(object);
+  const Script_00_interface* s = scriptOn<Script_00_interface>(object);
   if (!s) return std::nullopt;
   return FrontEndProfiles{s->curSave, s->newSlot, s->selectedUser, s->editName, s->dialogKind, s->sounds[0]};
 }
 
 std::optional<TutorialPopUp> tutorialPopUp(const std::string& object) {
-  const Script_00_tutorial* s = ownerOn<Script_00_tutorial>(object);
+  const Script_00_tutorial* s = scriptOn<Script_00_tutorial>(object);
   if (!s) return std::nullopt;
   TutorialPopUp p;
   p.shownStep = s->shownStep;
@@ -148,7 +143,7 @@ std::optional<TutorialPopUp> tutorialPopUp(const std::string& object) {
 }
 
 std::optional<DialogPlayerState> dialogPlayer(const std::string& object) {
-  const DialogEngine* e = ownerOn<DialogEngine>(object);
+  const DialogEngine* e = scriptOn<DialogEngine>(object);
   if (!e) return std::nullopt;
   DialogPlayerState p;
   p.dialogId = e->dialogId;
@@ -169,7 +164,7 @@ std::optional<DialogPlayerState> dialogPlayer(const std::string& object) {
 }
 
 std::optional<DialogSkipButton> dialogSkipButton(const std::string& object) {
-  const Script_02_dialogs_orvelin* s = ownerOn<Script_02_dialogs_orvelin>(object);
+  const Script_02_dialogs_orvelin* s = scriptOn<Script_02_dialogs_orvelin>(object);
   if (!s) return std::nullopt;
   return DialogSkipButton{s->skipShown != 0, s->skipHover != 0, s->skipAlpha, s->skipLeft, s->skipTop};
 }

@@ -2,14 +2,10 @@
 
 #include "objects/GameObject.h"
 #include "sc-hdr/00_ginterface.h"
+#include "sc-hdr/readout/Lookup.h"
 
 namespace readout {
 namespace {
-
-Script_00_ginterface* panelOn(const std::string& object) {
-  CGameObject* o = findObjectByName(object);
-  return o ? dynamic_cast<Script_00_ginterface*>(o->script) : nullptr;
-}
 
 PanelPicture pictureOf(const ___OVERLAY& ov) {
   return {{ov.position.x, ov.position.y}, {ov.hitPosition.x, ov.hitPosition.y}, {ov.hitSize.x, ov.hitSize.y}};
@@ -18,25 +14,25 @@ PanelPicture pictureOf(const ___OVERLAY& ov) {
 }  // namespace
 
 std::optional<PanelTick> panelTick(const std::string& object) {
-  const Script_00_ginterface* s = panelOn(object);
+  const Script_00_ginterface* s = scriptOn<Script_00_ginterface>(object);
   if (!s) return std::nullopt;
   return PanelTick{s->tickTimer, s->frameSeconds, s->captionTimer};
 }
 
 std::optional<PanelWait> panelWait(const std::string& object) {
-  const Script_00_ginterface* s = panelOn(object);
+  const Script_00_ginterface* s = scriptOn<Script_00_ginterface>(object);
   if (!s) return std::nullopt;
   return PanelWait{s->closeUpObject, s->prevCloseUpObject, s->awaitedObject, s->awaitedValue, s->answerCount};
 }
 
 std::optional<PanelPointer> panelPointer(const std::string& object) {
-  const Script_00_ginterface* s = panelOn(object);
+  const Script_00_ginterface* s = scriptOn<Script_00_ginterface>(object);
   if (!s) return std::nullopt;
   return PanelPointer{s->pointerItem, s->lastItem, s->helpState, s->helpCharge};
 }
 
 std::optional<PanelHint> panelHint(const std::string& object) {
-  const Script_00_ginterface* s = panelOn(object);
+  const Script_00_ginterface* s = scriptOn<Script_00_ginterface>(object);
   if (!s) return std::nullopt;
   PanelHint h;
   h.rate = s->helpRate;
@@ -52,7 +48,7 @@ std::optional<PanelHint> panelHint(const std::string& object) {
 
 std::vector<PanelSlot> panelSlots(const std::string& object) {
   std::vector<PanelSlot> slots;
-  if (const Script_00_ginterface* s = panelOn(object))
+  if (const Script_00_ginterface* s = scriptOn<Script_00_ginterface>(object))
     for (const _ITEM& it : s->items)
       slots.push_back({it.itemId, it.occupied, it.ready, it.passCount, pictureOf(it.picture)});
   return slots;
@@ -60,7 +56,7 @@ std::vector<PanelSlot> panelSlots(const std::string& object) {
 
 std::vector<PanelButton> panelMenuButtons(int menu, const std::string& object) {
   std::vector<PanelButton> buttons;
-  const Script_00_ginterface* s = panelOn(object);
+  const Script_00_ginterface* s = scriptOn<Script_00_ginterface>(object);
   if (!s || menu < 0 || menu >= kPanelMenuCount) return buttons;
   const MENU& m = s->menus[menu];
   for (int i = 0; i < m.itemCount && i < kPanelMenuMaxItems; ++i)
@@ -69,7 +65,7 @@ std::vector<PanelButton> panelMenuButtons(int menu, const std::string& object) {
 }
 
 PanelMenuState panelMenuState(int menu, const std::string& object) {
-  const Script_00_ginterface* s = panelOn(object);
+  const Script_00_ginterface* s = scriptOn<Script_00_ginterface>(object);
   if (!s || menu < 0 || menu >= kPanelMenuCount) return PanelMenuState::kNone;
   switch (s->menus[menu].state) {
     case PANEL_MENU_HIDDEN:
@@ -86,24 +82,24 @@ PanelMenuState panelMenuState(int menu, const std::string& object) {
 }
 
 int panelChapterSkipKey(const std::string& object) {
-  const Script_00_ginterface* s = panelOn(object);
+  const Script_00_ginterface* s = scriptOn<Script_00_ginterface>(object);
   return s ? s->f3State : -1;
 }
 
 // The room questions read the game variables and the hint's state, and log; they change
 // nothing.
 int panelPuzzle(const std::string& object) {
-  Script_00_ginterface* s = panelOn(object);
+  Script_00_ginterface* s = scriptOn<Script_00_ginterface>(object);
   return s ? s->IsMiniGame() : -1;
 }
 
 int panelWantsBackButton(const std::string& object) {
-  Script_00_ginterface* s = panelOn(object);
+  Script_00_ginterface* s = scriptOn<Script_00_ginterface>(object);
   return s ? s->IsNeedBackButton() : -1;
 }
 
 int panelSkipsDialog(int dialog, const std::string& object) {
-  Script_00_ginterface* s = panelOn(object);
+  Script_00_ginterface* s = scriptOn<Script_00_ginterface>(object);
   return s ? s->IsNeedSkipDialogButton(dialog) : -1;
 }
 

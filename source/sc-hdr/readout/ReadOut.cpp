@@ -29,18 +29,13 @@
 #include "sc-hdr/05_10_az_grating.h"
 #include "sc-hdr/_00_movies.h"
 #include "sc-hdr/family/DialogEngine.h"
+#include "sc-hdr/readout/Lookup.h"
 
 #include <iterator>
 #include <limits>
 
 namespace readout {
 namespace {
-
-template <class T>
-T* scriptOn(const std::string& object) {
-  CGameObject* o = findObjectByName(object);
-  return o ? dynamic_cast<T*>(o->script) : nullptr;
-}
 
 constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
 

@@ -8,15 +8,10 @@
 #include "sc-hdr/00_near_plane_mini.h"
 #include "sc-hdr/00_near_plane_zone.h"
 #include "sc-hdr/00_super_effect.h"
+#include "sc-hdr/readout/Lookup.h"
 
 namespace readout {
 namespace {
-
-template <class T>
-T* scriptOn(const std::string& object) {
-  CGameObject* o = findObjectByName(object);
-  return o ? dynamic_cast<T*>(o->script) : nullptr;
-}
 
 // A script's stage number (0, 1, 2, ...) as the enum of that order; `other` past its end.
 template <class E>

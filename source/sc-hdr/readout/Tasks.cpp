@@ -3,32 +3,23 @@
 #include "objects/GameObject.h"
 #include "sc-hdr/00_ginterface.h"
 #include "sc-hdr/00_loader.h"
+#include "sc-hdr/readout/Lookup.h"
 
 namespace readout {
-namespace {
-
-template <class T>
-const T* scriptNamed(const std::string& object) {
-  CGameObject* o = findObjectByName(object);
-  return o ? dynamic_cast<const T*>(o->script) : nullptr;
-}
-
-}  // namespace
-
 PlayThreads& threadsOf(Script_00_ginterface& gameInterface) { return gameInterface; }
 
 int gameInterfaceTickTimer(const std::string& object) {
-  const auto* s = scriptNamed<Script_00_ginterface>(object);
+  const auto* s = scriptOn<Script_00_ginterface>(object);
   return s ? s->tickTimer : -1;
 }
 
 int hintNeverObject(const std::string& object) {
-  const auto* s = scriptNamed<Script_00_ginterface>(object);
+  const auto* s = scriptOn<Script_00_ginterface>(object);
   return s ? static_cast<int>(s->helpNeverObject) : -1;
 }
 
 bool loaderWaitsForClick(const std::string& object) {
-  const auto* s = scriptNamed<Script_00_loader>(object);
+  const auto* s = scriptOn<Script_00_loader>(object);
   return s && s->waitClick == 1 && s->ready == 1;
 }
 
