@@ -14,6 +14,7 @@
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
 #include "sc-hdr/00_ginterface.h"
+#include "sc-hdr/readout/Inventory.h"
 #include "services/ObjectServices.h"
 #include "services/ScreenServices.h"
 
@@ -32,6 +33,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -120,14 +122,69 @@ class Inventory : public ::testing::Test {
     std::snprintf(b, sizeof b, "item_%02d%s", slot, suffix);
     return b;
   }
+  // The slot as the game interface holds it; throws when there is no game interface.
+  static readout::InventorySlot slotNow(int slot) { return readout::inventorySlot(slot).value(); }
+  static readout::PanelPointer pointerNow() { return readout::panelPointer().value(); }
   // The centre of the slot's picture as the pointer finds it.
   static void pointAtItem(int slot) {
-    const ___OVERLAY& p = gi().items[slot].picture;
-    ASSERT_TRUE(tb::GameRunner::pointerTo(p.hitPosition.x + p.hitSize.x / 2, p.hitPosition.y + p.hitSize.y / 2));
+    const readout::InventorySlot p = slotNow(slot);
+    ASSERT_TRUE(tb::GameRunner::pointerTo(p.hitX + p.hitWidth / 2, p.hitY + p.hitHeight / 2));
   }
   static bool arrived(int slot) {
-    return slotPos(slot).x == slotTarget(slot).x && slotPos(slot).y == slotTarget(slot).y;
+    const readout::InventorySlot p = slotNow(slot);
+    return p.x == p.targetX && p.y == p.targetY;
   }
+  // Frames until the location's game interface is another than the one of serial `before`
+  // and has ticked, then the loader's 555 that starts its game (a restored game brings its
+  // inventory back then), until the game has started (logged after `mark`).
+  static void startNewInterface(std::uint32_t before, size_t mark) {
+    ASSERT_TRUE(tb::GameRunner::framesUntil(
+        [&] {
+          CGameObject* o = tb::GameRunner::object("00_game_interface");
+          return o && o->serial() != before && readout::gameInterfaceFrameTime() > 0;
+        },
+        100))
+        << "a new game interface ticks";
+    tb::GameRunner::notify("00_game_interface", 555, "00_loader");
+    ASSERT_TRUE(tb::GameRunner::framesUntil(
+        [&] { return tb::GameRunner::log().find("GAME START!", mark) != std::string::npos; }, 20));
+    tb::GameRunner::frame();
+  }
+  static std::uint32_t interfaceSerial() {
+    CGameObject* o = tb::GameRunner::object("00_game_interface");
+    return o ? o->serial() : 0;
+  }
+  // An item as a save keeps it in its slot's variables.
+  struct SavedItem {
+    int id, num, ready, needCounter;
+  };
+  // The game restored with these items in the lowest slots, as a saved game brings them
+  // back: the slots' variables as the save left them and the start scene loaded again as a
+  // restored game; then each slot at rest in its row.
+  static void restoreItems(const std::vector<SavedItem>& saved) {
+    for (int i = 0; i < kSlots; ++i) {
+      const SavedItem it = i < static_cast<int>(saved.size()) ? saved[i] : SavedItem{0, 0, 0, 0};
+      g_app.options.setVarI(slotVar(i, "_id"), it.id);
+      g_app.options.setVarI(slotVar(i, "_num"), it.num);
+      g_app.options.setVarI(slotVar(i, "_ready_to_use"), it.ready);
+      g_app.options.setVarI(slotVar(i, "_need_counter"), it.needCounter);
+    }
+    const std::uint32_t before = interfaceSerial();
+    const size_t mark = tb::GameRunner::log().size();
+    requestSceneDelete();
+    requestSceneLoad("start.scene");
+    startNewInterface(before, mark);
+    if (::testing::Test::HasFatalFailure()) return;
+    // A scene load leaves nothing to point at until the location loader's fade ends and
+    // opens picking again; the fixture has no loader, so the test opens it as the loader does.
+    createPickQuery(1);
+    for (int i = 0; i < static_cast<int>(saved.size()); ++i) {
+      ASSERT_EQ(slotNow(i).itemId, saved[i].id) << i;
+      ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return arrived(i); }, 200)) << i;
+    }
+    tb::GameRunner::frames(5);
+  }
+  static constexpr int kSlots = 10;
   // Adds the item and waits until its slot rests in its row: the slot, or -1 when it never
   // comes to rest.
   static int addAtRest(int id, int pickNum, int ready) {
@@ -308,8 +365,10 @@ TEST_F(Inventory, ThePanelCaptionFollowsTheStory) {
     if (c.var) g_app.options.setVarI(c.var, c.value);
     g_app.options.setVarI("cur_loc", c.loc);
     g_app.options.setVarI("cur_room", c.room);
-    gi().captionTimer = 0;  // the next tick chooses the caption again
+    // The panel chooses its caption once a second: the caption of the first choice made
+    // after the story's change.
     tb::GameRunner::frame();
+    ASSERT_TRUE(tb::GameRunner::framesUntil([] { return readout::panelCaptionCountdown() == 1.0f; }, 60));
     EXPECT_EQ(captionShown(), captionFor(c.text));
     if (c.var) g_app.options.setVarI(c.var, 0);
   }
@@ -390,15 +449,14 @@ TEST_F(Inventory, AnItemTakenAndDraggedAwayIsCarriedWithinTheGraceAndFliesBackAf
 }
 
 TEST_F(Inventory, ACollectingItemCannotBeTakenNorGrows) {
-  Script_00_ginterface& s = gi();
-  const int a = addAtRest(117, 4, 0);
-  ASSERT_GE(a, 0);
+  ASSERT_NO_FATAL_FAILURE(restoreItems({{117, 4, 0, 0}}));
+  const int a = 0;
   pointAtItem(a);
   tb::GameRunner::frames(10);
-  EXPECT_FLOAT_EQ(s.items[a].hover, 0);
+  EXPECT_FLOAT_EQ(slotNow(a).hover, 0);
   ASSERT_TRUE(tb::GameRunner::leftButton(true));
   ASSERT_TRUE(tb::GameRunner::leftButton(false));
-  EXPECT_EQ(s.pointerItem, 0);
+  EXPECT_EQ(pointerNow().item, 0);
   EXPECT_EQ(tb::GameRunner::var("current_item"), 0);
 }
 
@@ -556,21 +614,21 @@ TEST_F(Inventory, EachFindFliesToTheSlotAndTheCounterCatchesUpAtTheNextLanding) 
 }
 
 TEST_F(Inventory, AReadyItemGrowsAroundItsCentreWhileThePointerIsOverItAndShrinksAfter) {
-  Script_00_ginterface& s = gi();
-  const int a = addAtRest(135, 1, 1);
-  ASSERT_GE(a, 0);
+  ASSERT_NO_FATAL_FAILURE(restoreItems({{135, 1, 1, 0}}));
+  const int a = 0;
   Ogre::OverlayElement* e = pictureElement(a);
   ASSERT_TRUE(e);
   // The picture is placed on its slot before the tick's hover step: it shows the hover
   // the tick began with.
   auto drawnWith = [&](float h) {
     SCOPED_TRACE("hover " + std::to_string(h));
+    const readout::InventorySlot slot = slotNow(a);
     EXPECT_NEAR(e->getWidth(), 0.078125f + 0.046875f * h, 1e-5);
     EXPECT_NEAR(e->getHeight(), 0.1041667f + 0.0625f * h, 1e-5);
-    EXPECT_NEAR(e->getLeft(), slotPos(a).x + (1 - h) * 0.0234f, 1e-5);
-    EXPECT_NEAR(e->getTop(), slotPos(a).y + (1 - h) * 0.0312f - h * 0.0156f, 1e-5);
+    EXPECT_NEAR(e->getLeft(), slot.x + (1 - h) * 0.0234f, 1e-5);
+    EXPECT_NEAR(e->getTop(), slot.y + (1 - h) * 0.0312f - h * 0.0156f, 1e-5);
   };
-  EXPECT_FLOAT_EQ(s.items[a].hover, 0);
+  EXPECT_FLOAT_EQ(slotNow(a).hover, 0);
   drawnWith(0);  // 80 x 80 pixels
 
   // Six per second up while the pointer is over it, four per second down after.
@@ -583,54 +641,54 @@ TEST_F(Inventory, AReadyItemGrowsAroundItsCentreWhileThePointerIsOverItAndShrink
       pointAtItem(a);
     else
       ASSERT_TRUE(tb::GameRunner::pointerTo(0.5f, 0.3f));
-    for (int i = 0; i < 30 && s.items[a].hover != leg.until; ++i) {
-      const float before = s.items[a].hover;
+    for (int i = 0; i < 30 && slotNow(a).hover != leg.until; ++i) {
+      const float before = slotNow(a).hover;
       tb::GameRunner::frame();
       drawnWith(before);
-      EXPECT_NEAR(s.items[a].hover, std::clamp(before + leg.step, 0.0f, 1.0f), 1e-5);
+      EXPECT_NEAR(slotNow(a).hover, std::clamp(before + leg.step, 0.0f, 1.0f), 1e-5);
     }
-    ASSERT_FLOAT_EQ(s.items[a].hover, leg.until);
+    ASSERT_FLOAT_EQ(slotNow(a).hover, leg.until);
     tb::GameRunner::frame();
     drawnWith(leg.until);  // at full hover 128 x 128 pixels, risen by 12
   }
 }
 
 TEST_F(Inventory, AnItemLetGoHitsItsSlotBouncesBackALittleAndSettles) {
-  Script_00_ginterface& s = gi();
-  const int a = addAtRest(136, 1, 1);
-  ASSERT_GE(a, 0);
+  ASSERT_NO_FATAL_FAILURE(restoreItems({{136, 1, 1, 0}}));
+  const int a = 0;
   pointAtItem(a);
   ASSERT_TRUE(tb::GameRunner::leftButton(true));
   ASSERT_TRUE(tb::GameRunner::leftButton(false));
-  ASSERT_EQ(s.dragState, DRAG_CARRIED);
+  ASSERT_EQ(pointerNow().hold, readout::PointerHold::kCarried);
   ASSERT_TRUE(tb::GameRunner::pointerTo(0.55f, 0.3f));
   tb::GameRunner::frames(20);
-  _ITEM& it = s.items[a];
-  ASSERT_FLOAT_EQ(it.hover, 1) << "carried, it has grown";
-  const vec3 end = it.picture.hitPosition;
+  const readout::InventorySlot carried = slotNow(a);
+  ASSERT_FLOAT_EQ(carried.hover, 1) << "carried, it has grown";
+  const float endX = carried.hitX, endY = carried.hitY;
   ASSERT_TRUE(tb::GameRunner::leftButton(true));
   ASSERT_TRUE(tb::GameRunner::leftButton(false));
-  ASSERT_EQ(it.flightKind, ITEM_FLIGHT_BACK);
-  const vec3 start = it.flightStart;
-  const float dx = end.x - start.x, dy = end.y - start.y;
+  const readout::InventorySlot letGo = slotNow(a);
+  ASSERT_EQ(letGo.flight, readout::ItemFlight::kBack);
+  const float startX = letGo.flightStartX, startY = letGo.flightStartY;
+  const float dx = endX - startX, dy = endY - startY;
   const float len2 = dx * dx + dy * dy;
   ASSERT_GT(len2, 0.1f) << "a flight of some length";
-  EXPECT_FLOAT_EQ(it.flightTime, 0) << "it waits two ticks first";
+  EXPECT_FLOAT_EQ(letGo.flightTime, 0) << "it waits two ticks first";
 
   // The share of the way covered at each tick, against the flight's time.
   std::vector<std::pair<float, float>> track;
   int ticks = 0;
-  while (it.flightKind != ITEM_FLIGHT_NONE && ticks < 80) {
+  while (slotNow(a).flight != readout::ItemFlight::kNone && ticks < 80) {
     tb::GameRunner::frame();
     ++ticks;
-    const vec3& p = it.picture.position;
-    const float f = ((p.x - start.x) * dx + (p.y - start.y) * dy) / len2;
-    const float off = std::fabs((p.x - start.x) * dy - (p.y - start.y) * dx) / std::sqrt(len2);
+    const readout::InventorySlot it = slotNow(a);
+    const float f = ((it.pictureX - startX) * dx + (it.pictureY - startY) * dy) / len2;
+    const float off = std::fabs((it.pictureX - startX) * dy - (it.pictureY - startY) * dx) / std::sqrt(len2);
     EXPECT_LT(off, 1e-4) << "straight home";
     EXPECT_LE(f, 1.0f + 1e-4) << "it never passes its slot";
     if (it.flightTime > 0) track.push_back({it.flightTime, f});
   }
-  ASSERT_EQ(it.flightKind, ITEM_FLIGHT_NONE);
+  ASSERT_EQ(slotNow(a).flight, readout::ItemFlight::kNone);
   EXPECT_NEAR(ticks, 51, 1) << "one second";
   // The first turn of the way: the slot reached (between two ticks).
   auto hit =
@@ -829,31 +887,26 @@ TEST_F(Inventory, ASavedInventoryComesBackWithTheLocationInTheLowestSlots) {
   kt::writeFile("restore.scene",
                 tb::startScene({{"save", "inventory.sav"}, {"opt.game_state", "100"}, {"opt.load_from_save", "1"}},
                                extraNodes()));
+  const std::uint32_t before = interfaceSerial();
   const size_t mark = tb::GameRunner::log().size();
   requestSceneDelete();
   requestSceneLoad("restore.scene");
   ASSERT_TRUE(tb::GameRunner::framesUntil(
       [&] { return tb::GameRunner::log().find("test_setup: save inventory.sav read (1)", mark) != std::string::npos; },
       100));
-  Script_00_ginterface* restored = nullptr;
-  ASSERT_TRUE(tb::GameRunner::framesUntil(
-      [&] {
-        CGameObject* o = tb::GameRunner::object("00_game_interface");
-        restored = o ? dynamic_cast<Script_00_ginterface*>(o->script) : nullptr;
-        return restored && restored->frameSeconds > 0;
-      },
-      100));
-  tb::GameRunner::notify("00_game_interface", 555, "00_loader");
-  ASSERT_TRUE(tb::GameRunner::framesUntil(
-      [&] { return tb::GameRunner::log().find("GAME START!", mark) != std::string::npos; }, 20));
-  tb::GameRunner::frame();
-  Script_00_ginterface& s = *restored;
+  ASSERT_NO_FATAL_FAILURE(startNewInterface(before, mark));
+  std::vector<readout::InventorySlot> slots;
+  for (int i = 0; i < kSlots; ++i) {
+    const std::optional<readout::InventorySlot> slot = readout::inventorySlot(i);
+    ASSERT_TRUE(slot) << i;
+    slots.push_back(*slot);
+  }
 
-  EXPECT_EQ(s.invGetItemsCount(), 2);
-  EXPECT_EQ(s.items[0].itemId, 105);
-  EXPECT_EQ(s.items[0].ready, 1);
-  EXPECT_EQ(s.items[1].itemId, 110);
-  EXPECT_EQ(s.items[1].ready, 0);
+  EXPECT_EQ(std::count_if(slots.begin(), slots.end(), [](const auto& r) { return r.occupied != 0; }), 2);
+  EXPECT_EQ(slots[0].itemId, 105);
+  EXPECT_EQ(slots[0].ready, 1);
+  EXPECT_EQ(slots[1].itemId, 110);
+  EXPECT_EQ(slots[1].ready, 0);
   const std::pair<const char*, int> now[] = {
       {"item_00_id", 105}, {"item_00_num", 1}, {"item_00_ready_to_use", 1}, {"item_00_need_counter", 0},
       {"item_01_id", 110}, {"item_01_num", 3}, {"item_01_ready_to_use", 0}, {"item_01_need_counter", 0},
@@ -863,15 +916,15 @@ TEST_F(Inventory, ASavedInventoryComesBackWithTheLocationInTheLowestSlots) {
   for (const auto& v : now) EXPECT_EQ(tb::GameRunner::var(v.first), v.second) << v.first;
   // The ready item in the bottom row with its full picture fading in over its base; the
   // other in the top row with its counter.
-  EXPECT_FLOAT_EQ(slotPos(0).x, 0.4375f);
-  EXPECT_FLOAT_EQ(slotPos(0).y, 0.8233333f);
-  EXPECT_FLOAT_EQ(slotPos(1).x, -0.0072f);
-  EXPECT_FLOAT_EQ(slotPos(1).y, -0.01f);
-  EXPECT_EQ(s.counters[0].state, COUNTER_HIDDEN);
-  EXPECT_EQ(s.counters[1].count, 3);
-  EXPECT_NE(s.counters[1].state, COUNTER_HIDDEN);
-  EXPECT_EQ(s.items[0].passCount, 2);
-  EXPECT_EQ(s.items[1].passCount, 1);
+  EXPECT_FLOAT_EQ(slots[0].x, 0.4375f);
+  EXPECT_FLOAT_EQ(slots[0].y, 0.8233333f);
+  EXPECT_FLOAT_EQ(slots[1].x, -0.0072f);
+  EXPECT_FLOAT_EQ(slots[1].y, -0.01f);
+  EXPECT_TRUE(slots[0].counterHidden);
+  EXPECT_EQ(slots[1].counterCount, 3);
+  EXPECT_FALSE(slots[1].counterHidden);
+  EXPECT_EQ(slots[0].passCount, 2);
+  EXPECT_EQ(slots[1].passCount, 1);
   tb::GameRunner::frames(60);
   EXPECT_NEAR(tb::GameRunner::passAlpha("00_ginterface/item/105", 1), 1.0f, 1e-5);
   EXPECT_NEAR(tb::GameRunner::passAlpha("00_ginterface/item/105", 0), 0.0f, 1e-5);
