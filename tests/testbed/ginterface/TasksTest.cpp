@@ -8,11 +8,14 @@
 #include "input/InputManager.h"
 #include "objects/GameObject.h"
 #include "sc-hdr/00_ginterface.h"
+#include "sc-hdr/readout/ReadOut.h"
+#include "sc-hdr/readout/Tasks.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -111,6 +114,42 @@ class Tasks : public ::testing::Test {
     OptionServices::setOptionI("load_from_save", 1);
     for (int i = 0; i < count; ++i) gi().threadStart(thread(i));
     OptionServices::setOptionI("load_from_save", 0);
+  }
+
+  // A location's scenario run as the game interface's creation runs it: the start scene
+  // with "cur_loc", "game_progress" and a new game, loaded in place of the fixture's, and
+  // the game started by the loader's 555. At its end the fixture's own start scene is
+  // loaded again.
+  struct ChapterStart {
+    int loc, progress;
+    size_t mark = 0;
+    ChapterStart(int l, int p) : loc(l), progress(p) {}
+    ~ChapterStart() { loadScene("start.scene"); }
+    void start() {
+      kt::writeFile("chapter.scene", tb::startScene({{"opt.game_state", "100"},
+                                                     {"var.cur_loc", std::to_string(loc)},
+                                                     {"var.game_progress", std::to_string(progress)},
+                                                     {"opt.load_from_save", "0"}},
+                                                    extraNodes()));
+      mark = tb::GameRunner::log().size();
+      ASSERT_TRUE(loadScene("chapter.scene")) << "a new game interface ticks";
+      tb::GameRunner::notify("00_game_interface", 555, "00_loader");
+      ASSERT_TRUE(tb::GameRunner::framesUntil([] { return readout::gameInterfaceStarted() == 1; }, 20));
+    }
+  };
+  // Loads the scene file in place of the location; false when no new game interface ticks
+  // within a few seconds of frames.
+  static bool loadScene(const std::string& file) {
+    CGameObject* old = tb::GameRunner::object("00_game_interface");
+    const std::uint32_t before = old ? old->serial() : 0;
+    requestSceneDelete();
+    requestSceneLoad(file);
+    return tb::GameRunner::framesUntil(
+        [&] {
+          CGameObject* o = tb::GameRunner::object("00_game_interface");
+          return o && o->serial() != before && readout::gameInterfaceTickTimer() > 0;
+        },
+        200);
   }
 
   static kt::TempDir* s_dir;
@@ -226,30 +265,35 @@ TEST_F(Tasks, AChainRunsOnThroughTheTasksThatCompleteAtOnceAndWaitsOnTheDialog) 
   EXPECT_NE(log.find("Task (type: 22) @2 (thread 0) complete!", dialogDone), std::string::npos);
 }
 
+// The comment thread as location 1's first chapter builds it: the location created anew on
+// a new game at "game_progress" 0 and its game started by the loader's 555.
 TEST_F(Tasks, TheCommentThreadLoopsSavingZeroAndOneInTurn) {
-  Script_00_ginterface& s = gi();
-  s.threadAdd();
-  s.threadName("perscomments");
-  s.lastThread()->loop = 1;
-  s.taskAddNotify("01_perscomments", 1);
-  s.taskAddDialogCustom();
-  const size_t at = mark();
-  s.threadStart(thread(0));
-  std::vector<int> saved = {var("thread_00_cur__TASK")};
+  ChapterStart chapter(1, 0);
+  ASSERT_NO_FATAL_FAILURE(chapter.start());
+  PlayThreads* threads = readout::playThreads();
+  ASSERT_TRUE(threads);
+  const _PLAY_THREAD* comments = threads->getThread("perscomments");
+  ASSERT_TRUE(comments) << "the chapter has its comment thread";
+  ASSERT_TRUE(comments->loop);
+  char savedVar[32];
+  std::snprintf(savedVar, sizeof savedVar, "thread_%02d_cur__TASK", comments->id);
+  const size_t at = chapter.mark;
+  std::vector<int> saved = {var(savedVar)};
   for (int comment : {1500, 1501}) {
     // The comment object sets the dialog and reports; the dialog plays and answers.
     g_app.options.setVarI("dialog_custom", comment);
-    post(777, "01_perscomments");
-    saved.push_back(var("thread_00_cur__TASK"));
+    tb::GameRunner::notify("00_game_interface", 777, "01_perscomments");
+    tb::GameRunner::frame();
+    saved.push_back(var(savedVar));
     const std::string asked = "test_echo 02_dialogs: notify " + std::to_string(comment) + " from 00_game_interface";
     ASSERT_TRUE(loggedSince(at, asked));
-    ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return thread(0).currentTask == 0; }, 100));
-    saved.push_back(var("thread_00_cur__TASK"));
+    ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return comments->currentTask == 0; }, 100));
+    saved.push_back(var(savedVar));
   }
   EXPECT_EQ(saved, (std::vector<int>{0, 1, 0, 1, 0}));
   const std::string told = "test_echo 01_perscomments: notify 1 from 00_game_interface";
   EXPECT_TRUE(tb::GameRunner::framesUntil([&] { return occurrences(since(at), told) == 3; }, 20));
-  EXPECT_EQ(s.panelActive, 1);
+  EXPECT_EQ(readout::panelActive(), 1);
 }
 
 TEST_F(Tasks, ALoopingThreadWhoseTasksAllCompleteAtOnceStopsAfterOneLap) {
