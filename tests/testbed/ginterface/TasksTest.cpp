@@ -8,6 +8,7 @@
 #include "input/InputManager.h"
 #include "objects/GameObject.h"
 #include "sc-hdr/00_ginterface.h"
+#include "sc-hdr/readout/Inventory.h"
 #include "sc-hdr/readout/ReadOut.h"
 #include "sc-hdr/readout/Tasks.h"
 #include "services/ObjectServices.h"
@@ -17,6 +18,8 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -117,20 +120,21 @@ class Tasks : public ::testing::Test {
   }
 
   // A location's scenario run as the game interface's creation runs it: the start scene
-  // with "cur_loc", "game_progress" and a new game, loaded in place of the fixture's, and
+  // with "cur_loc", "game_progress" and a new game (and more nodes), loaded in place of the fixture's, and
   // the game started by the loader's 555. At its end the fixture's own start scene is
   // loaded again.
   struct ChapterStart {
     int loc, progress;
+    std::string moreNodes;  // after the fixture's own
     size_t mark = 0;
-    ChapterStart(int l, int p) : loc(l), progress(p) {}
+    ChapterStart(int l, int p, std::string nodes = "") : loc(l), progress(p), moreNodes(std::move(nodes)) {}
     ~ChapterStart() { loadScene("start.scene"); }
     void start() {
       kt::writeFile("chapter.scene", tb::startScene({{"opt.game_state", "100"},
                                                      {"var.cur_loc", std::to_string(loc)},
                                                      {"var.game_progress", std::to_string(progress)},
                                                      {"opt.load_from_save", "0"}},
-                                                    extraNodes()));
+                                                    extraNodes() + moreNodes));
       mark = tb::GameRunner::log().size();
       ASSERT_TRUE(loadScene("chapter.scene")) << "a new game interface ticks";
       tb::GameRunner::notify("00_game_interface", 555, "00_loader");
@@ -158,57 +162,86 @@ kt::TempDir* Tasks::s_dir = nullptr;
 
 // --- Picks ------------------------------------------------------------------------
 
-TEST_F(Tasks, APickTaskCompletesOnTheLastFindAndEachFindHidesZoneAndVisual) {
-  Script_00_ginterface& s = gi();
-  s.threadAdd();
-  addPick(131, 3);
-  s.lastTask()->startWithoutImage = 1;
-  g_app.options.setVarI("item131", 0);
-  const size_t at = mark();
-  s.threadStart(thread(0));
-  EXPECT_NE(since(at).find("\n\n* * * Task (type: 2) @0 (thread 0) started!"), std::string::npos);
-  EXPECT_EQ(var("thread_00_cur__TASK"), 0);
-  EXPECT_EQ(var("thread_00_active_for_help"), 0);
+// The crystals of location 1's first chapter: a pick task of item 106 over five zones, in
+// rooms 14 to 16, that the chapter shows with their visible models.
+const char* const kCrystalZones[] = {"01_14_az_crystal_01", "01_15_az_crystal_01", "01_16_az_crystal_01",
+                                     "01_16_az_crystal_02", "01_16_az_crystal_03"};
 
-  post(777, "01_05_az_door");  // not one of the task's zones
+TEST_F(Tasks, APickTaskCompletesOnTheLastFindAndEachFindHidesZoneAndVisual) {
+  std::string crystals;
+  for (const char* zone : kCrystalZones) {
+    crystals += box(zone) + box(visualName(zone));
+    g_app.options.setVarI(std::string(zone) + "@picked", 0);
+  }
+  g_app.options.setVarI("item106", 0);
+  ChapterStart chapter(1, 0, crystals);
+  ASSERT_NO_FATAL_FAILURE(chapter.start());
+  const _PLAY_THREAD* pick = readout::playThreads()->getThread("crystals");
+  ASSERT_TRUE(pick);
+  const std::string of = " (thread " + std::to_string(pick->id) + ")";
+  auto threadVar = [&](const char* what) {
+    char name[40];
+    std::snprintf(name, sizeof name, "thread_%02d_%s", pick->id, what);
+    return var(name);
+  };
+  const size_t at = chapter.mark;
+  EXPECT_NE(since(at).find("\n\n* * * Task (type: 2) @0" + of + " started!"), std::string::npos);
+  EXPECT_EQ(threadVar("cur__TASK"), 0);
+  EXPECT_EQ(threadVar("active_for_help"), 0);
+  for (const char* zone : kCrystalZones) {
+    EXPECT_EQ(visible(zone), 1) << zone << ": the chapter shows it";
+    EXPECT_EQ(visible(visualName(zone)), 1) << zone;
+  }
+
+  tb::GameRunner::notify("00_game_interface", 777, "01_05_az_door");  // not one of the task's zones
+  tb::GameRunner::frame();
   EXPECT_EQ(var("01_05_az_door@picked"), 0);
   EXPECT_EQ(visible("01_05_az_door"), 1);
 
-  post(777, "01_05_az_box_02");
-  EXPECT_EQ(visible("01_05_az_box_02"), 0);
-  EXPECT_EQ(visible("01_05_box_02"), 0) << "the visual goes with its zone";
-  EXPECT_EQ(visible("01_05_az_box_01"), 1);
-  EXPECT_EQ(var("01_05_az_box_02@picked"), 1);
-  EXPECT_EQ(var("thread_00_active_for_help"), 1) << "the first find puts the item on the panel";
+  auto found = [](const char* zone) {
+    tb::GameRunner::notify("00_game_interface", 777, zone);
+    tb::GameRunner::frame();
+  };
+  found("01_15_az_crystal_01");
+  EXPECT_EQ(visible("01_15_az_crystal_01"), 0);
+  EXPECT_EQ(visible("01_15_crystal_01"), 0) << "the visual goes with its zone";
+  EXPECT_EQ(visible("01_14_az_crystal_01"), 1);
+  EXPECT_EQ(var("01_15_az_crystal_01@picked"), 1);
+  EXPECT_EQ(threadVar("active_for_help"), 1) << "the first find puts the item on the panel";
   int slot = -1;
-  for (int i = 0; i < 10; ++i)
-    if (s.items[i].occupied != 0 && s.items[i].itemId == 131) slot = i;
+  for (int i = 0; i < 10; ++i) {
+    const std::optional<readout::InventorySlot> r = readout::inventorySlot(i);
+    if (r && r->occupied != 0 && r->itemId == 106) slot = i;
+  }
   ASSERT_GE(slot, 0);
   const std::string ready = "item_0" + std::to_string(slot) + "_ready_to_use";
 
   // A second 777 from a found zone adds nothing and completes nothing.
-  post(777, "01_05_az_box_02");
-  post(777, "01_05_az_box_02");
-  EXPECT_EQ(s.taskIsAllPicked(thread(0).tasks[0]), 0);
-  EXPECT_EQ(thread(0).currentTask, 0);
+  found("01_15_az_crystal_01");
+  found("01_15_az_crystal_01");
+  int done = 0;
+  for (int i = 0; i < pick->tasks[0].objectCount; ++i) done += pick->tasks[0].objects[i].done;
+  EXPECT_EQ(done, 1) << "not all picked";
+  EXPECT_EQ(pick->currentTask, 0);
   EXPECT_EQ(var(ready), 0);
 
-  post(777, "01_05_az_box_01");
-  EXPECT_EQ(thread(0).currentTask, 0);
-  post(777, "01_05_az_box_03");
-  EXPECT_EQ(thread(0).currentTask, 1) << "the third find completes";
-  EXPECT_EQ(var("thread_00_cur__TASK"), 1);
-  EXPECT_EQ(thread(0).tasks[0].state, kTaskEnded);
-  EXPECT_EQ(var("item131"), 1);
+  for (const char* zone : {"01_14_az_crystal_01", "01_16_az_crystal_01", "01_16_az_crystal_02"}) {
+    found(zone);
+    EXPECT_EQ(pick->currentTask, 0) << zone;
+  }
+  found("01_16_az_crystal_03");
+  EXPECT_EQ(pick->currentTask, 1) << "the fifth find completes";
+  EXPECT_EQ(threadVar("cur__TASK"), 1);
+  EXPECT_EQ(pick->tasks[0].state, kTaskEnded);
+  EXPECT_EQ(var("item106"), 1);
   EXPECT_EQ(var(ready), 1);
-  EXPECT_EQ(occurrences(since(at), "Task (type: 2) @0 (thread 0) complete!"), 1);
-  for (int i = 1; i <= 3; ++i) EXPECT_EQ(var("01_05_az_box_0" + std::to_string(i) + "@picked"), 1);
+  EXPECT_EQ(occurrences(since(at), "Task (type: 2) @0" + of + " complete!"), 1);
+  for (const char* zone : kCrystalZones) EXPECT_EQ(var(std::string(zone) + "@picked"), 1) << zone;
 
   // An ended thread ignores the zones.
-  post(777, "01_05_az_box_04");
+  found("01_05_az_box_04");
   EXPECT_EQ(var("01_05_az_box_04@picked"), 0);
-  EXPECT_EQ(thread(0).currentTask, 1);
-  s.invRemoveTask(131);
+  EXPECT_EQ(pick->currentTask, 1);
 }
 
 TEST_F(Tasks, AZoneWhoseConditionFailsIsNotPicked) {
