@@ -156,6 +156,36 @@ class Tasks : public ::testing::Test {
         200);
   }
 
+  // The objects location 1's first chapter's main thread talks to before its second
+  // dialog, as stand-ins that answer nothing (the test answers for them).
+  static std::string mainStandIns() {
+    return tb::standIn("01_25_base") + tb::standIn("01_02_az_admin") + tb::standIn("00_tutorial");
+  }
+  // The main thread of location 1's first chapter (thread 0) driven on to its task `task`,
+  // each object it waits on answering as its script does: the loader's room refresh, the
+  // room's base and the administrator reporting their 777, the camera manager its move,
+  // the tutorial its end; the dialog player answers by itself. Assumes the chapter started.
+  static void mainTo(int task) {
+    struct Answer {
+      int at;  // the task that waits for it
+      int value;
+      const char* sender;
+    };
+    const Answer answers[] = {{0, 555, "00_loader"},     {1, 777, "01_25_base"},  {3, 777, "01_25_base"},
+                              {5, 80101, "01_cam_move"}, {9, 777, "00_tutorial"}, {10, 777, "01_02_az_admin"},
+                              {12, 83002, "01_cam_move"}};
+    const _PLAY_THREAD* main = readout::playThreads()->thread(0);
+    ASSERT_TRUE(main && main->name == "main");
+    while (main->currentTask < task) {
+      const int now = main->currentTask;
+      for (const Answer& a : answers)
+        if (a.at == now) tb::GameRunner::notify("00_game_interface", a.value, a.sender);
+      ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return main->currentTask != now; }, 100))
+          << "main waits at its task " << now;
+    }
+    ASSERT_EQ(main->currentTask, task);
+  }
+
   static kt::TempDir* s_dir;
 };
 kt::TempDir* Tasks::s_dir = nullptr;
@@ -267,35 +297,42 @@ TEST_F(Tasks, AZoneWhoseConditionFailsIsNotPicked) {
 
 // --- Chains -----------------------------------------------------------------------
 
+// Location 1's first chapter's main thread: it hides the panel at its start and waits; its
+// dialog after the first room's camera blocks the game's input, and the panel's show and the
+// save after it complete in the delivery that ends the dialog.
 TEST_F(Tasks, AChainRunsOnThroughTheTasksThatCompleteAtOnceAndWaitsOnTheDialog) {
-  Script_00_ginterface& s = gi();
-  s.threadAdd();
-  s.taskAddShowInter(0);
-  s.taskAddDialog(4321);
-  s.taskAddShowInter(1);
-  s.threadStart(thread(0));
-  EXPECT_EQ(s.interfaceHidden, 1);
-  EXPECT_EQ(thread(0).currentTask, 0) << "nothing completes at the start";
+  ChapterStart chapter(1, 0, mainStandIns());
+  ASSERT_NO_FATAL_FAILURE(chapter.start());
+  const _PLAY_THREAD& main = *readout::playThreads()->thread(0);
+  EXPECT_EQ(readout::interfaceHidden(), 1);
+  EXPECT_EQ(main.currentTask, 0) << "nothing completes at the start";
+  tb::GameRunner::notify("00_game_interface", 555, "00_loader");  // any notify completes the first task
+  tb::GameRunner::frame();
+  EXPECT_EQ(main.currentTask, 1);
 
-  const size_t at = mark();
-  post(5);  // any notify completes the first task
-  ASSERT_TRUE(loggedSince(at, "test_echo 02_dialogs: notify 4321 from 00_game_interface"));
-  EXPECT_EQ(thread(0).currentTask, 1);
-  EXPECT_EQ(s.panelActive, 0) << "the dialog blocks game input";
+  ASSERT_NO_FATAL_FAILURE(mainTo(6));
+  const size_t at = chapter.mark;
+  ASSERT_TRUE(loggedSince(at, "test_echo 02_dialogs: notify 1000 from 00_game_interface"));
+  EXPECT_EQ(readout::panelActive(), 0) << "the dialog blocks game input";
   EXPECT_EQ(g_app.pickingOff, 1);
-  post(4321, "01_05_listener");  // the dialog id from another object ends nothing
-  EXPECT_EQ(thread(0).currentTask, 1);
+  tb::GameRunner::notify("00_game_interface", 1000,
+                         "01_05_listener");  // the dialog id from another object ends nothing
+  tb::GameRunner::frame();
+  EXPECT_EQ(main.currentTask, 6);
 
-  // The closing id ends the dialog, and the last task runs in the same delivery.
-  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return thread(0).currentTask != 1; }, 100));
-  EXPECT_EQ(thread(0).currentTask, 3);
-  EXPECT_EQ(var("thread_00_cur__TASK"), 3);
-  EXPECT_EQ(s.interfaceHidden, 0);
-  EXPECT_EQ(s.panelActive, 1);
+  // The closing id ends the dialog, and the tasks that complete at once run in the same
+  // delivery, on to the tutorial's notify that waits.
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return main.currentTask != 6; }, 100));
+  EXPECT_EQ(main.currentTask, 9);
+  EXPECT_EQ(var("thread_00_cur__TASK"), 9);
+  EXPECT_EQ(readout::interfaceHidden(), 0);
+  EXPECT_EQ(readout::panelActive(), 1);
   const std::string log = since(at);
-  const size_t dialogDone = log.find("Task (type: 4) @1 (thread 0) complete!");
+  const size_t dialogDone = log.find("Task (type: 4) @6 (thread 0) complete!");
   ASSERT_NE(dialogDone, std::string::npos);
-  EXPECT_NE(log.find("Task (type: 22) @2 (thread 0) complete!", dialogDone), std::string::npos);
+  const size_t shown = log.find("Task (type: 22) @7 (thread 0) complete!", dialogDone);
+  EXPECT_NE(shown, std::string::npos);
+  EXPECT_NE(log.find("Task (type: 23) @8 (thread 0) complete!", shown), std::string::npos);
 }
 
 // The comment thread as location 1's first chapter builds it: the location created anew on
@@ -376,21 +413,25 @@ TEST_F(Tasks, ACameraTaskAsksForItsCameraAndEndsOnlyOnThatAnswer) {
   g_app.options.setVarI("cur_room", 0);
 }
 
+// The room tasks of location 1's first chapter's main thread: room 1 (its first camera,
+// 80101) and camera 83002 (as given).
 TEST_F(Tasks, ARoomTaskAsksForTheRoomsFirstCameraOrTheCameraGiven) {
-  for (const auto& row : {std::pair<int, int>{18, 81801}, {83101, 83101}}) {
-    SetUp();
-    Script_00_ginterface& s = gi();
-    s.threadAdd();
-    s.taskAddLoadRoom(row.first);
+  for (const auto& row : {std::pair<int, int>{5, 80101}, {12, 83002}}) {
+    SCOPED_TRACE(row.second);
+    ChapterStart chapter(1, 0, mainStandIns());
+    ASSERT_NO_FATAL_FAILURE(chapter.start());
     const size_t at = mark();
-    s.threadStart(thread(0));
+    ASSERT_NO_FATAL_FAILURE(mainTo(row.first));
+    const _PLAY_THREAD& main = *readout::playThreads()->thread(0);
     const std::string asked = "test_echo 01_cam_move: notify " + std::to_string(row.second) + " from 00_game_interface";
-    ASSERT_TRUE(loggedSince(at, asked)) << row.first;
-    EXPECT_EQ(g_app.input->pointerActive, 0) << row.first;
-    post(row.second, "01_05_listener");
-    EXPECT_EQ(thread(0).currentTask, 0) << row.first;
-    post(row.second, "01_cam_move");
-    EXPECT_EQ(thread(0).currentTask, 1) << row.first;
+    ASSERT_TRUE(loggedSince(at, asked));
+    EXPECT_EQ(g_app.input->pointerActive, 0);
+    tb::GameRunner::notify("00_game_interface", row.second, "01_05_listener");
+    tb::GameRunner::frame();
+    EXPECT_EQ(main.currentTask, row.first);
+    tb::GameRunner::notify("00_game_interface", row.second, "01_cam_move");
+    tb::GameRunner::frame();
+    EXPECT_EQ(main.currentTask, row.first + 1);
   }
 }
 
