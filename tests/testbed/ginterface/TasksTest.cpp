@@ -2,6 +2,7 @@
 // adders start, take the zones' 777 and the echoes' answers through the real message
 // queue, save their progress in game variables and come back from them. Real Ogre with
 // the GL render system in a real X window; the zones are boxes of the kit.
+#include "ChapterStart.h"
 #include "GameRunner.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
@@ -119,43 +120,6 @@ class Tasks : public ::testing::Test {
     OptionServices::setOptionI("load_from_save", 0);
   }
 
-  // A location's scenario run as the game interface's creation runs it: the start scene
-  // with "cur_loc", "game_progress" and a new game (and more nodes), loaded in place of the fixture's, and
-  // the game started by the loader's 555. At its end the fixture's own start scene is
-  // loaded again.
-  struct ChapterStart {
-    int loc, progress;
-    std::string moreNodes;  // after the fixture's own
-    size_t mark = 0;
-    ChapterStart(int l, int p, std::string nodes = "") : loc(l), progress(p), moreNodes(std::move(nodes)) {}
-    ~ChapterStart() { loadScene("start.scene"); }
-    void start() {
-      kt::writeFile("chapter.scene", tb::startScene({{"opt.game_state", "100"},
-                                                     {"var.cur_loc", std::to_string(loc)},
-                                                     {"var.game_progress", std::to_string(progress)},
-                                                     {"opt.load_from_save", "0"}},
-                                                    extraNodes() + moreNodes));
-      mark = tb::GameRunner::log().size();
-      ASSERT_TRUE(loadScene("chapter.scene")) << "a new game interface ticks";
-      tb::GameRunner::notify("00_game_interface", 555, "00_loader");
-      ASSERT_TRUE(tb::GameRunner::framesUntil([] { return readout::gameInterfaceStarted() == 1; }, 20));
-    }
-  };
-  // Loads the scene file in place of the location; false when no new game interface ticks
-  // within a few seconds of frames.
-  static bool loadScene(const std::string& file) {
-    CGameObject* old = tb::GameRunner::object("00_game_interface");
-    const std::uint32_t before = old ? old->serial() : 0;
-    requestSceneDelete();
-    requestSceneLoad(file);
-    return tb::GameRunner::framesUntil(
-        [&] {
-          CGameObject* o = tb::GameRunner::object("00_game_interface");
-          return o && o->serial() != before && readout::gameInterfaceTickTimer() > 0;
-        },
-        200);
-  }
-
   // The objects location 1's first chapter's main thread talks to before its second
   // dialog, as stand-ins that answer nothing (the test answers for them).
   static std::string mainStandIns() {
@@ -194,17 +158,14 @@ kt::TempDir* Tasks::s_dir = nullptr;
 
 // The crystals of location 1's first chapter: a pick task of item 106 over five zones, in
 // rooms 14 to 16, that the chapter shows with their visible models.
-const char* const kCrystalZones[] = {"01_14_az_crystal_01", "01_15_az_crystal_01", "01_16_az_crystal_01",
-                                     "01_16_az_crystal_02", "01_16_az_crystal_03"};
+std::vector<std::string> crystalZones() { return tb::pickZones(scenario::loc1(), 0, "crystals"); }
 
 TEST_F(Tasks, APickTaskCompletesOnTheLastFindAndEachFindHidesZoneAndVisual) {
-  std::string crystals;
-  for (const char* zone : kCrystalZones) {
-    crystals += box(zone) + box(visualName(zone));
-    g_app.options.setVarI(std::string(zone) + "@picked", 0);
-  }
+  const std::vector<std::string> zones = crystalZones();
+  ASSERT_EQ(zones, (std::vector<std::string>{"01_14_az_crystal_01", "01_15_az_crystal_01", "01_16_az_crystal_01",
+                                             "01_16_az_crystal_02", "01_16_az_crystal_03"}));
   g_app.options.setVarI("item106", 0);
-  ChapterStart chapter(1, 0, crystals);
+  tb::ChapterStart chapter(1, 0, extraNodes() + tb::zoneBoxes(zones));
   ASSERT_NO_FATAL_FAILURE(chapter.start());
   const _PLAY_THREAD* pick = readout::playThreads()->getThread("crystals");
   ASSERT_TRUE(pick);
@@ -218,7 +179,7 @@ TEST_F(Tasks, APickTaskCompletesOnTheLastFindAndEachFindHidesZoneAndVisual) {
   EXPECT_NE(since(at).find("\n\n* * * Task (type: 2) @0" + of + " started!"), std::string::npos);
   EXPECT_EQ(threadVar("cur__TASK"), 0);
   EXPECT_EQ(threadVar("active_for_help"), 0);
-  for (const char* zone : kCrystalZones) {
+  for (const std::string& zone : zones) {
     EXPECT_EQ(visible(zone), 1) << zone << ": the chapter shows it";
     EXPECT_EQ(visible(visualName(zone)), 1) << zone;
   }
@@ -266,7 +227,7 @@ TEST_F(Tasks, APickTaskCompletesOnTheLastFindAndEachFindHidesZoneAndVisual) {
   EXPECT_EQ(var("item106"), 1);
   EXPECT_EQ(var(ready), 1);
   EXPECT_EQ(occurrences(since(at), "Task (type: 2) @0" + of + " complete!"), 1);
-  for (const char* zone : kCrystalZones) EXPECT_EQ(var(std::string(zone) + "@picked"), 1) << zone;
+  for (const std::string& zone : zones) EXPECT_EQ(var(zone + "@picked"), 1) << zone;
 
   // An ended thread ignores the zones.
   found("01_05_az_box_04");
@@ -301,7 +262,7 @@ TEST_F(Tasks, AZoneWhoseConditionFailsIsNotPicked) {
 // dialog after the first room's camera blocks the game's input, and the panel's show and the
 // save after it complete in the delivery that ends the dialog.
 TEST_F(Tasks, AChainRunsOnThroughTheTasksThatCompleteAtOnceAndWaitsOnTheDialog) {
-  ChapterStart chapter(1, 0, mainStandIns());
+  tb::ChapterStart chapter(1, 0, extraNodes() + mainStandIns());
   ASSERT_NO_FATAL_FAILURE(chapter.start());
   const _PLAY_THREAD& main = *readout::playThreads()->thread(0);
   EXPECT_EQ(readout::interfaceHidden(), 1);
@@ -338,7 +299,7 @@ TEST_F(Tasks, AChainRunsOnThroughTheTasksThatCompleteAtOnceAndWaitsOnTheDialog) 
 // The comment thread as location 1's first chapter builds it: the location created anew on
 // a new game at "game_progress" 0 and its game started by the loader's 555.
 TEST_F(Tasks, TheCommentThreadLoopsSavingZeroAndOneInTurn) {
-  ChapterStart chapter(1, 0);
+  tb::ChapterStart chapter(1, 0, extraNodes());
   ASSERT_NO_FATAL_FAILURE(chapter.start());
   PlayThreads* threads = readout::playThreads();
   ASSERT_TRUE(threads);
@@ -418,7 +379,7 @@ TEST_F(Tasks, ACameraTaskAsksForItsCameraAndEndsOnlyOnThatAnswer) {
 TEST_F(Tasks, ARoomTaskAsksForTheRoomsFirstCameraOrTheCameraGiven) {
   for (const auto& row : {std::pair<int, int>{5, 80101}, {12, 83002}}) {
     SCOPED_TRACE(row.second);
-    ChapterStart chapter(1, 0, mainStandIns());
+    tb::ChapterStart chapter(1, 0, extraNodes() + mainStandIns());
     ASSERT_NO_FATAL_FAILURE(chapter.start());
     const size_t at = mark();
     ASSERT_NO_FATAL_FAILURE(mainTo(row.first));
