@@ -65,6 +65,14 @@ std::optional<PanelPointer> panelPointer(const std::string& object) {
   return p;
 }
 
+int pickFlightsFlying(const std::string& object) {
+  const Script_00_ginterface* s = gameInterfaceOn(object);
+  if (!s) return -1;
+  int n = 0;
+  for (const _PICKER& p : s->pickers) n += p.flying != 0 ? 1 : 0;
+  return n;
+}
+
 float panelCaptionCountdown(const std::string& object) {
   const Script_00_ginterface* s = gameInterfaceOn(object);
   return s ? s->captionTimer : kNone;

@@ -50,6 +50,10 @@ struct PanelPointer {
 // None without the game interface.
 std::optional<PanelPointer> panelPointer(const std::string& object = "00_game_interface");
 
+// How many of the two pick flights (a found object's particle flying to its slot) are in
+// the air; -1 without the game interface.
+int pickFlightsFlying(const std::string& object = "00_game_interface");
+
 // The seconds left before the panel chooses its caption again (it does so once a second);
 // NaN without the game interface.
 float panelCaptionCountdown(const std::string& object = "00_game_interface");

@@ -5,6 +5,7 @@
 // the pick flights toward a slot with their bursts, the hover growth and the bounce home, the
 // item previews, and the inventory of a saved game restored with its location. Real Ogre
 // with the GL render system.
+#include "ChapterStart.h"
 #include "GameRunner.h"
 #include "SceneXml.h"
 #include "TestSupport.h"
@@ -581,36 +582,35 @@ TEST_F(Inventory, AUseTaskCompletesWithItsItemFromTheSlotAndNotWithAnother) {
   EXPECT_EQ(s.items[wrong].occupied, 1);
 }
 
+// The crystals of location 1's first chapter, a pick task of five zones: the first find
+// brings the item onto the panel with its five to find, and each find flies to its slot.
 TEST_F(Inventory, EachFindFliesToTheSlotAndTheCounterCatchesUpAtTheNextLanding) {
-  Script_00_ginterface& s = gi();
-  s.threadAdd();
-  s.taskInit(*s.nextFreeTask(), TT_PICK, 122);
-  ++s.lastThread()->taskCount;
-  for (int i = 1; i <= 4; ++i) {
-    const std::string zone = "01_05_az_box_0" + std::to_string(i);
-    ObjectServices::setVisible(tb::GameRunner::handle(zone), 1);
-    g_app.options.setVarI(zone + "@picked", 0);
-    s.taskAddPikedObj(zone.c_str(), 5, 1, 1);
-  }
-  s.threadStart(*s.thread(0));
+  const std::vector<std::string> zones = tb::pickZones(scenario::loc1(), 0, "crystals");
+  ASSERT_EQ(zones.size(), 5u);
+  tb::ChapterStart chapter(1, 0, extraNodes() + tb::zoneBoxes(zones));
+  ASSERT_NO_FATAL_FAILURE(chapter.start());
+  const _PLAY_THREAD* pick = readout::playThreads()->getThread("crystals");
+  ASSERT_TRUE(pick);
+  zoneClicked(zones[0]);
   int slot = -1;
-  for (int i = 0; i < 10; ++i)
-    if (s.items[i].occupied != 0 && s.items[i].itemId == 122) slot = i;
+  for (int i = 0; i < kSlots; ++i)
+    if (slotNow(i).occupied != 0 && slotNow(i).itemId == 106) slot = i;
   ASSERT_GE(slot, 0);
-  EXPECT_EQ(s.counters[slot].count, 4);
-  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return arrived(slot); }, 200));
+  EXPECT_EQ(slotNow(slot).counterCount, 5);
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return arrived(slot) && readout::pickFlightsFlying() == 0; }, 200));
+  EXPECT_EQ(slotNow(slot).counterCount, 4) << "the first find's landing";
 
   const int heardBefore = tb::heard("00_movies", 6002, "00_game_interface");
-  zoneClicked("01_05_az_box_01");
-  zoneClicked("01_05_az_box_02");
-  EXPECT_EQ(s.pickers[0].flying + s.pickers[1].flying, 2);
-  zoneClicked("01_05_az_box_03");  // both pickers fly: no flight for it
+  zoneClicked(zones[1]);
+  zoneClicked(zones[2]);
+  EXPECT_EQ(readout::pickFlightsFlying(), 2);
+  zoneClicked(zones[3]);  // both pickers fly: no flight for it
   EXPECT_EQ(tb::heard("00_movies", 6002, "00_game_interface") - heardBefore, 2);
-  EXPECT_EQ(s.counters[slot].count, 4) << "the counter waits for a landing";
-  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return s.pickers[0].flying + s.pickers[1].flying < 2; }, 100));
-  EXPECT_EQ(s.counters[slot].count, 1) << "the first landing counts every find so far";
+  EXPECT_EQ(slotNow(slot).counterCount, 4) << "the counter waits for a landing";
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return readout::pickFlightsFlying() < 2; }, 100));
+  EXPECT_EQ(slotNow(slot).counterCount, 1) << "the first landing counts every find so far";
   EXPECT_EQ(tb::GameRunner::var(slotVar(slot, "_num")), 1);
-  EXPECT_EQ(s.thread(0)->currentTask, 0);
+  EXPECT_EQ(pick->currentTask, 0);
 }
 
 TEST_F(Inventory, AReadyItemGrowsAroundItsCentreWhileThePointerIsOverItAndShrinksAfter) {
