@@ -73,6 +73,18 @@ int pickFlightsFlying(const std::string& object) {
   return n;
 }
 
+std::optional<PickFlight> pickFlight(int index, const std::string& object) {
+  const Script_00_ginterface* s = gameInterfaceOn(object);
+  if (!s || index < 0 || index >= 2) return std::nullopt;
+  const _PICKER& p = s->pickers[index];
+  PickFlight f;
+  f.flying = p.flying != 0;
+  f.time = p.time;
+  f.startBurst = p.downBurstEnd != -1;
+  f.landingBurst = p.upBurstEnd != -1;
+  return f;
+}
+
 float panelCaptionCountdown(const std::string& object) {
   const Script_00_ginterface* s = gameInterfaceOn(object);
   return s ? s->captionTimer : kNone;

@@ -54,6 +54,16 @@ std::optional<PanelPointer> panelPointer(const std::string& object = "00_game_in
 // the air; -1 without the game interface.
 int pickFlightsFlying(const std::string& object = "00_game_interface");
 
+// One of the two pick flights (0 or 1): whether it is in the air, how far it has come (0 to
+// 1), and whether the bursts where it started and where it landed still go off; none
+// without the game interface or for another index.
+struct PickFlight {
+  bool flying = false;
+  float time = 0;
+  bool startBurst = false, landingBurst = false;
+};
+std::optional<PickFlight> pickFlight(int index, const std::string& object = "00_game_interface");
+
 // The seconds left before the panel chooses its caption again (it does so once a second);
 // NaN without the game interface.
 float panelCaptionCountdown(const std::string& object = "00_game_interface");

@@ -61,6 +61,12 @@ class Inventory : public ::testing::Test {
   }
   // An empty inventory, nothing held, the panel up and the pointer away from it.
   void SetUp() override {
+    // A case before loaded the location anew: the loader's 555 starts its game (and brings
+    // back what the item variables hold, removed below).
+    if (readout::gameInterfaceStarted() == 0) {
+      tb::GameRunner::notify("00_game_interface", 555, "00_loader");
+      ASSERT_TRUE(tb::GameRunner::framesUntil([] { return readout::gameInterfaceStarted() == 1; }, 20));
+    }
     Script_00_ginterface& s = gi();
     s.helpState = 0;
     s.helpCharge = 0;
@@ -702,11 +708,27 @@ TEST_F(Inventory, AnItemLetGoHitsItsSlotBouncesBackALittleAndSettles) {
   EXPECT_NEAR(track.back().second, 0.9999f, 2e-4) << "then settles";
 }
 
+// A find of location 1's crystals once the item rests on the panel.
 TEST_F(Inventory, ThePickBurstsGoOffWhereTheFindIsAndWhereTheFlightLands) {
-  Script_00_ginterface& s = gi();
-  const int a = s.invAddTask(137, 3, 0);
-  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return arrived(a); }, 200));
-  auto onScreen = [](const char* name) {
+  const std::vector<std::string> zones = tb::pickZones(scenario::loc1(), 0, "crystals");
+  ASSERT_GE(zones.size(), 2u);
+  tb::ChapterStart chapter(1, 0, extraNodes() + tb::zoneBoxes(zones));
+  ASSERT_NO_FATAL_FAILURE(chapter.start());
+  auto flight = [] { return readout::pickFlight(0).value(); };
+  auto over = [] {
+    for (int i = 0; i < 2; ++i) {
+      const readout::PickFlight f = readout::pickFlight(i).value();
+      if (f.flying || f.startBurst || f.landingBurst) return false;
+    }
+    return true;
+  };
+  zoneClicked(zones[0]);
+  int a = -1;
+  for (int i = 0; i < kSlots; ++i)
+    if (slotNow(i).occupied != 0 && slotNow(i).itemId == 106) a = i;
+  ASSERT_GE(a, 0);
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return arrived(a) && over(); }, 300));
+  auto onScreen = [](const std::string& name) {
     float x = -1, y = -1;
     EXPECT_TRUE(objectScreenPos(tb::GameRunner::object(name), x, y)) << name;
     return std::make_pair(x, y);
@@ -714,34 +736,36 @@ TEST_F(Inventory, ThePickBurstsGoOffWhereTheFindIsAndWhereTheFlightLands) {
   // Its emitters are switched on and off.
   auto emitting = [](const char* name) { return g_app.sceneMgr->getParticleSystem(name)->getEmitter(0)->getEnabled(); };
 
-  s.pickerStart(0.3f, 0.45f, 0, 0, a);
+  const auto find = onScreen(zones[1]);
+  ASSERT_TRUE(find.first > 0.05f && find.first < 0.95f && find.second > 0.05f && find.second < 0.75f)
+      << zones[1] << " off the scene at " << find.first << "," << find.second;
   const int started = g_frame.gameClock;
+  zoneClicked(zones[1]);
   auto down = onScreen("00_downexplode_01");
-  EXPECT_NEAR(down.first, 0.3f, 2e-3);
-  EXPECT_NEAR(down.second, 0.45f, 2e-3);
+  EXPECT_NEAR(down.first, find.first, 2e-3);
+  EXPECT_NEAR(down.second, find.second, 2e-3);
   EXPECT_TRUE(emitting("00_downexplode_01"));
   EXPECT_TRUE(emitting("00_pick_01"));
   // The particle flies straight at the slot's centre.
   tb::GameRunner::frames(5);
-  const _PICKER& p = s.pickers[0];
-  ASSERT_EQ(p.flying, 1);
-  const ___OVERLAY& pic = s.items[a].picture;
-  const float cx = pic.position.x + pic.hitSize.x / 2, cy = pic.position.y + pic.hitSize.y / 2;
+  ASSERT_TRUE(flight().flying);
+  const readout::InventorySlot pic = slotNow(a);
+  const float cx = pic.pictureX + pic.hitWidth / 2, cy = pic.pictureY + pic.hitHeight / 2;
   auto mid = onScreen("00_pick_01");
-  EXPECT_NEAR(mid.first, 0.3f + (cx - 0.3f) * p.time, 2e-3);
-  EXPECT_NEAR(mid.second, 0.45f + (cy - 0.45f) * p.time, 2e-3);
+  EXPECT_NEAR(mid.first, find.first + (cx - find.first) * flight().time, 2e-3);
+  EXPECT_NEAR(mid.second, find.second + (cy - find.second) * flight().time, 2e-3);
 
-  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return p.flying == 0; }, 100));
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return !flight().flying; }, 100));
   auto up = onScreen("00_upexplode_01");
   EXPECT_NEAR(up.first, cx, 2e-3);
   EXPECT_NEAR(up.second, cy, 2e-3);
   EXPECT_TRUE(emitting("00_upexplode_01"));
   EXPECT_FALSE(emitting("00_pick_01"));
   // Each burst stops emitting a second after it went off.
-  const int downStopped = tb::msUntil([&] { return p.downBurstEnd == -1; }, 100);
+  const int downStopped = tb::msUntil([&] { return !flight().startBurst; }, 100);
   EXPECT_NEAR(g_frame.gameClock - started, 1000, 40) << downStopped;
   EXPECT_FALSE(emitting("00_downexplode_01"));
-  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return p.upBurstEnd == -1; }, 100));
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return !flight().landingBurst; }, 100));
   EXPECT_FALSE(emitting("00_upexplode_01"));
 }
 
