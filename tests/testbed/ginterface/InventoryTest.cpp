@@ -3,8 +3,9 @@
 // slot freed by its button, the top row in the right-aligned rooms, the panel caption,
 // taking an item with the real pointer (xdotool in the game's X window) and letting it go,
 // the pick flights toward a slot with their bursts, the hover growth and the bounce home, the
-// item previews, and the inventory of a saved game restored with its location. Real Ogre
-// with the GL render system.
+// item previews, and the inventory of a saved game restored with its location. Where the
+// game gives the items, they come from a restored game or from the finds of location 1's
+// first chapter as its scenario builds it. Real Ogre with the GL render system.
 #include "ChapterStart.h"
 #include "GameRunner.h"
 #include "SceneXml.h"

@@ -1,7 +1,9 @@
-// Task execution on the game interface's fixture location: threads built with the
-// adders start, take the zones' 777 and the echoes' answers through the real message
-// queue, save their progress in game variables and come back from them. Real Ogre with
-// the GL render system in a real X window; the zones are boxes of the kit.
+// Task execution on the game interface's fixture location: the threads of location 1's
+// first chapter as its scenario builds them, and threads built with the adders for the
+// task types and options no scenario uses, start, take the zones' 777 and the echoes'
+// answers through the real message queue, save their progress in game variables and come
+// back from them. Real Ogre with the GL render system in a real X window; the zones are
+// boxes of the kit.
 #include "ChapterStart.h"
 #include "GameRunner.h"
 #include "TestSupport.h"
