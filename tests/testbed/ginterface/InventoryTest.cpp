@@ -3,8 +3,10 @@
 // slot freed by its button, the top row in the right-aligned rooms, the panel caption,
 // taking an item with the real pointer (xdotool in the game's X window) and letting it go,
 // the pick flights toward a slot with their bursts, the hover growth and the bounce home, the
-// item previews, and the inventory of a saved game restored with its location. Real Ogre
-// with the GL render system.
+// item previews, and the inventory of a saved game restored with its location. Where the
+// game gives the items, they come from a restored game or from the finds of location 1's
+// first chapter as its scenario builds it. Real Ogre with the GL render system.
+#include "ChapterStart.h"
 #include "GameRunner.h"
 #include "SceneXml.h"
 #include "TestSupport.h"
@@ -14,6 +16,7 @@
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
 #include "sc-hdr/00_ginterface.h"
+#include "sc-hdr/readout/Inventory.h"
 #include "services/ObjectServices.h"
 #include "services/ScreenServices.h"
 
@@ -32,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -58,6 +62,12 @@ class Inventory : public ::testing::Test {
   }
   // An empty inventory, nothing held, the panel up and the pointer away from it.
   void SetUp() override {
+    // A case before loaded the location anew: the loader's 555 starts its game (and brings
+    // back what the item variables hold, removed below).
+    if (readout::gameInterfaceStarted() == 0) {
+      tb::GameRunner::notify("00_game_interface", 555, "00_loader");
+      ASSERT_TRUE(tb::GameRunner::framesUntil([] { return readout::gameInterfaceStarted() == 1; }, 20));
+    }
     Script_00_ginterface& s = gi();
     s.helpState = 0;
     s.helpCharge = 0;
@@ -120,14 +130,69 @@ class Inventory : public ::testing::Test {
     std::snprintf(b, sizeof b, "item_%02d%s", slot, suffix);
     return b;
   }
+  // The slot as the game interface holds it; throws when there is no game interface.
+  static readout::InventorySlot slotNow(int slot) { return readout::inventorySlot(slot).value(); }
+  static readout::PanelPointer pointerNow() { return readout::panelPointer().value(); }
   // The centre of the slot's picture as the pointer finds it.
   static void pointAtItem(int slot) {
-    const ___OVERLAY& p = gi().items[slot].picture;
-    ASSERT_TRUE(tb::GameRunner::pointerTo(p.hitPosition.x + p.hitSize.x / 2, p.hitPosition.y + p.hitSize.y / 2));
+    const readout::InventorySlot p = slotNow(slot);
+    ASSERT_TRUE(tb::GameRunner::pointerTo(p.hitX + p.hitWidth / 2, p.hitY + p.hitHeight / 2));
   }
   static bool arrived(int slot) {
-    return slotPos(slot).x == slotTarget(slot).x && slotPos(slot).y == slotTarget(slot).y;
+    const readout::InventorySlot p = slotNow(slot);
+    return p.x == p.targetX && p.y == p.targetY;
   }
+  // Frames until the location's game interface is another than the one of serial `before`
+  // and has ticked, then the loader's 555 that starts its game (a restored game brings its
+  // inventory back then), until the game has started (logged after `mark`).
+  static void startNewInterface(std::uint32_t before, size_t mark) {
+    ASSERT_TRUE(tb::GameRunner::framesUntil(
+        [&] {
+          CGameObject* o = tb::GameRunner::object("00_game_interface");
+          return o && o->serial() != before && readout::gameInterfaceFrameTime() > 0;
+        },
+        100))
+        << "a new game interface ticks";
+    tb::GameRunner::notify("00_game_interface", 555, "00_loader");
+    ASSERT_TRUE(tb::GameRunner::framesUntil(
+        [&] { return tb::GameRunner::log().find("GAME START!", mark) != std::string::npos; }, 20));
+    tb::GameRunner::frame();
+  }
+  static std::uint32_t interfaceSerial() {
+    CGameObject* o = tb::GameRunner::object("00_game_interface");
+    return o ? o->serial() : 0;
+  }
+  // An item as a save keeps it in its slot's variables.
+  struct SavedItem {
+    int id, num, ready, needCounter;
+  };
+  // The game restored with these items in the lowest slots, as a saved game brings them
+  // back: the slots' variables as the save left them and the start scene loaded again as a
+  // restored game; then each slot at rest in its row.
+  static void restoreItems(const std::vector<SavedItem>& saved) {
+    for (int i = 0; i < kSlots; ++i) {
+      const SavedItem it = i < static_cast<int>(saved.size()) ? saved[i] : SavedItem{0, 0, 0, 0};
+      g_app.options.setVarI(slotVar(i, "_id"), it.id);
+      g_app.options.setVarI(slotVar(i, "_num"), it.num);
+      g_app.options.setVarI(slotVar(i, "_ready_to_use"), it.ready);
+      g_app.options.setVarI(slotVar(i, "_need_counter"), it.needCounter);
+    }
+    const std::uint32_t before = interfaceSerial();
+    const size_t mark = tb::GameRunner::log().size();
+    requestSceneDelete();
+    requestSceneLoad("start.scene");
+    startNewInterface(before, mark);
+    if (::testing::Test::HasFatalFailure()) return;
+    // A scene load leaves nothing to point at until the location loader's fade ends and
+    // opens picking again; the fixture has no loader, so the test opens it as the loader does.
+    createPickQuery(1);
+    for (int i = 0; i < static_cast<int>(saved.size()); ++i) {
+      ASSERT_EQ(slotNow(i).itemId, saved[i].id) << i;
+      ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return arrived(i); }, 200)) << i;
+    }
+    tb::GameRunner::frames(5);
+  }
+  static constexpr int kSlots = 10;
   // Adds the item and waits until its slot rests in its row: the slot, or -1 when it never
   // comes to rest.
   static int addAtRest(int id, int pickNum, int ready) {
@@ -308,8 +373,10 @@ TEST_F(Inventory, ThePanelCaptionFollowsTheStory) {
     if (c.var) g_app.options.setVarI(c.var, c.value);
     g_app.options.setVarI("cur_loc", c.loc);
     g_app.options.setVarI("cur_room", c.room);
-    gi().captionTimer = 0;  // the next tick chooses the caption again
+    // The panel chooses its caption once a second: the caption of the first choice made
+    // after the story's change.
     tb::GameRunner::frame();
+    ASSERT_TRUE(tb::GameRunner::framesUntil([] { return readout::panelCaptionCountdown() == 1.0f; }, 60));
     EXPECT_EQ(captionShown(), captionFor(c.text));
     if (c.var) g_app.options.setVarI(c.var, 0);
   }
@@ -390,15 +457,14 @@ TEST_F(Inventory, AnItemTakenAndDraggedAwayIsCarriedWithinTheGraceAndFliesBackAf
 }
 
 TEST_F(Inventory, ACollectingItemCannotBeTakenNorGrows) {
-  Script_00_ginterface& s = gi();
-  const int a = addAtRest(117, 4, 0);
-  ASSERT_GE(a, 0);
+  ASSERT_NO_FATAL_FAILURE(restoreItems({{117, 4, 0, 0}}));
+  const int a = 0;
   pointAtItem(a);
   tb::GameRunner::frames(10);
-  EXPECT_FLOAT_EQ(s.items[a].hover, 0);
+  EXPECT_FLOAT_EQ(slotNow(a).hover, 0);
   ASSERT_TRUE(tb::GameRunner::leftButton(true));
   ASSERT_TRUE(tb::GameRunner::leftButton(false));
-  EXPECT_EQ(s.pointerItem, 0);
+  EXPECT_EQ(pointerNow().item, 0);
   EXPECT_EQ(tb::GameRunner::var("current_item"), 0);
 }
 
@@ -523,54 +589,53 @@ TEST_F(Inventory, AUseTaskCompletesWithItsItemFromTheSlotAndNotWithAnother) {
   EXPECT_EQ(s.items[wrong].occupied, 1);
 }
 
+// The crystals of location 1's first chapter, a pick task of five zones: the first find
+// brings the item onto the panel with its five to find, and each find flies to its slot.
 TEST_F(Inventory, EachFindFliesToTheSlotAndTheCounterCatchesUpAtTheNextLanding) {
-  Script_00_ginterface& s = gi();
-  s.threadAdd();
-  s.taskInit(*s.nextFreeTask(), TT_PICK, 122);
-  ++s.lastThread()->taskCount;
-  for (int i = 1; i <= 4; ++i) {
-    const std::string zone = "01_05_az_box_0" + std::to_string(i);
-    ObjectServices::setVisible(tb::GameRunner::handle(zone), 1);
-    g_app.options.setVarI(zone + "@picked", 0);
-    s.taskAddPikedObj(zone.c_str(), 5, 1, 1);
-  }
-  s.threadStart(*s.thread(0));
+  const std::vector<std::string> zones = tb::pickZones(scenario::loc1(), 0, "crystals");
+  ASSERT_EQ(zones.size(), 5u);
+  tb::ChapterStart chapter(1, 0, extraNodes() + tb::zoneBoxes(zones));
+  ASSERT_NO_FATAL_FAILURE(chapter.start());
+  const _PLAY_THREAD* pick = readout::playThreads()->getThread("crystals");
+  ASSERT_TRUE(pick);
+  zoneClicked(zones[0]);
   int slot = -1;
-  for (int i = 0; i < 10; ++i)
-    if (s.items[i].occupied != 0 && s.items[i].itemId == 122) slot = i;
+  for (int i = 0; i < kSlots; ++i)
+    if (slotNow(i).occupied != 0 && slotNow(i).itemId == 106) slot = i;
   ASSERT_GE(slot, 0);
-  EXPECT_EQ(s.counters[slot].count, 4);
-  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return arrived(slot); }, 200));
+  EXPECT_EQ(slotNow(slot).counterCount, 5);
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return arrived(slot) && readout::pickFlightsFlying() == 0; }, 200));
+  EXPECT_EQ(slotNow(slot).counterCount, 4) << "the first find's landing";
 
   const int heardBefore = tb::heard("00_movies", 6002, "00_game_interface");
-  zoneClicked("01_05_az_box_01");
-  zoneClicked("01_05_az_box_02");
-  EXPECT_EQ(s.pickers[0].flying + s.pickers[1].flying, 2);
-  zoneClicked("01_05_az_box_03");  // both pickers fly: no flight for it
+  zoneClicked(zones[1]);
+  zoneClicked(zones[2]);
+  EXPECT_EQ(readout::pickFlightsFlying(), 2);
+  zoneClicked(zones[3]);  // both pickers fly: no flight for it
   EXPECT_EQ(tb::heard("00_movies", 6002, "00_game_interface") - heardBefore, 2);
-  EXPECT_EQ(s.counters[slot].count, 4) << "the counter waits for a landing";
-  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return s.pickers[0].flying + s.pickers[1].flying < 2; }, 100));
-  EXPECT_EQ(s.counters[slot].count, 1) << "the first landing counts every find so far";
+  EXPECT_EQ(slotNow(slot).counterCount, 4) << "the counter waits for a landing";
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return readout::pickFlightsFlying() < 2; }, 100));
+  EXPECT_EQ(slotNow(slot).counterCount, 1) << "the first landing counts every find so far";
   EXPECT_EQ(tb::GameRunner::var(slotVar(slot, "_num")), 1);
-  EXPECT_EQ(s.thread(0)->currentTask, 0);
+  EXPECT_EQ(pick->currentTask, 0);
 }
 
 TEST_F(Inventory, AReadyItemGrowsAroundItsCentreWhileThePointerIsOverItAndShrinksAfter) {
-  Script_00_ginterface& s = gi();
-  const int a = addAtRest(135, 1, 1);
-  ASSERT_GE(a, 0);
+  ASSERT_NO_FATAL_FAILURE(restoreItems({{135, 1, 1, 0}}));
+  const int a = 0;
   Ogre::OverlayElement* e = pictureElement(a);
   ASSERT_TRUE(e);
   // The picture is placed on its slot before the tick's hover step: it shows the hover
   // the tick began with.
   auto drawnWith = [&](float h) {
     SCOPED_TRACE("hover " + std::to_string(h));
+    const readout::InventorySlot slot = slotNow(a);
     EXPECT_NEAR(e->getWidth(), 0.078125f + 0.046875f * h, 1e-5);
     EXPECT_NEAR(e->getHeight(), 0.1041667f + 0.0625f * h, 1e-5);
-    EXPECT_NEAR(e->getLeft(), slotPos(a).x + (1 - h) * 0.0234f, 1e-5);
-    EXPECT_NEAR(e->getTop(), slotPos(a).y + (1 - h) * 0.0312f - h * 0.0156f, 1e-5);
+    EXPECT_NEAR(e->getLeft(), slot.x + (1 - h) * 0.0234f, 1e-5);
+    EXPECT_NEAR(e->getTop(), slot.y + (1 - h) * 0.0312f - h * 0.0156f, 1e-5);
   };
-  EXPECT_FLOAT_EQ(s.items[a].hover, 0);
+  EXPECT_FLOAT_EQ(slotNow(a).hover, 0);
   drawnWith(0);  // 80 x 80 pixels
 
   // Six per second up while the pointer is over it, four per second down after.
@@ -583,54 +648,54 @@ TEST_F(Inventory, AReadyItemGrowsAroundItsCentreWhileThePointerIsOverItAndShrink
       pointAtItem(a);
     else
       ASSERT_TRUE(tb::GameRunner::pointerTo(0.5f, 0.3f));
-    for (int i = 0; i < 30 && s.items[a].hover != leg.until; ++i) {
-      const float before = s.items[a].hover;
+    for (int i = 0; i < 30 && slotNow(a).hover != leg.until; ++i) {
+      const float before = slotNow(a).hover;
       tb::GameRunner::frame();
       drawnWith(before);
-      EXPECT_NEAR(s.items[a].hover, std::clamp(before + leg.step, 0.0f, 1.0f), 1e-5);
+      EXPECT_NEAR(slotNow(a).hover, std::clamp(before + leg.step, 0.0f, 1.0f), 1e-5);
     }
-    ASSERT_FLOAT_EQ(s.items[a].hover, leg.until);
+    ASSERT_FLOAT_EQ(slotNow(a).hover, leg.until);
     tb::GameRunner::frame();
     drawnWith(leg.until);  // at full hover 128 x 128 pixels, risen by 12
   }
 }
 
 TEST_F(Inventory, AnItemLetGoHitsItsSlotBouncesBackALittleAndSettles) {
-  Script_00_ginterface& s = gi();
-  const int a = addAtRest(136, 1, 1);
-  ASSERT_GE(a, 0);
+  ASSERT_NO_FATAL_FAILURE(restoreItems({{136, 1, 1, 0}}));
+  const int a = 0;
   pointAtItem(a);
   ASSERT_TRUE(tb::GameRunner::leftButton(true));
   ASSERT_TRUE(tb::GameRunner::leftButton(false));
-  ASSERT_EQ(s.dragState, DRAG_CARRIED);
+  ASSERT_EQ(pointerNow().hold, readout::PointerHold::kCarried);
   ASSERT_TRUE(tb::GameRunner::pointerTo(0.55f, 0.3f));
   tb::GameRunner::frames(20);
-  _ITEM& it = s.items[a];
-  ASSERT_FLOAT_EQ(it.hover, 1) << "carried, it has grown";
-  const vec3 end = it.picture.hitPosition;
+  const readout::InventorySlot carried = slotNow(a);
+  ASSERT_FLOAT_EQ(carried.hover, 1) << "carried, it has grown";
+  const float endX = carried.hitX, endY = carried.hitY;
   ASSERT_TRUE(tb::GameRunner::leftButton(true));
   ASSERT_TRUE(tb::GameRunner::leftButton(false));
-  ASSERT_EQ(it.flightKind, ITEM_FLIGHT_BACK);
-  const vec3 start = it.flightStart;
-  const float dx = end.x - start.x, dy = end.y - start.y;
+  const readout::InventorySlot letGo = slotNow(a);
+  ASSERT_EQ(letGo.flight, readout::ItemFlight::kBack);
+  const float startX = letGo.flightStartX, startY = letGo.flightStartY;
+  const float dx = endX - startX, dy = endY - startY;
   const float len2 = dx * dx + dy * dy;
   ASSERT_GT(len2, 0.1f) << "a flight of some length";
-  EXPECT_FLOAT_EQ(it.flightTime, 0) << "it waits two ticks first";
+  EXPECT_FLOAT_EQ(letGo.flightTime, 0) << "it waits two ticks first";
 
   // The share of the way covered at each tick, against the flight's time.
   std::vector<std::pair<float, float>> track;
   int ticks = 0;
-  while (it.flightKind != ITEM_FLIGHT_NONE && ticks < 80) {
+  while (slotNow(a).flight != readout::ItemFlight::kNone && ticks < 80) {
     tb::GameRunner::frame();
     ++ticks;
-    const vec3& p = it.picture.position;
-    const float f = ((p.x - start.x) * dx + (p.y - start.y) * dy) / len2;
-    const float off = std::fabs((p.x - start.x) * dy - (p.y - start.y) * dx) / std::sqrt(len2);
+    const readout::InventorySlot it = slotNow(a);
+    const float f = ((it.pictureX - startX) * dx + (it.pictureY - startY) * dy) / len2;
+    const float off = std::fabs((it.pictureX - startX) * dy - (it.pictureY - startY) * dx) / std::sqrt(len2);
     EXPECT_LT(off, 1e-4) << "straight home";
     EXPECT_LE(f, 1.0f + 1e-4) << "it never passes its slot";
     if (it.flightTime > 0) track.push_back({it.flightTime, f});
   }
-  ASSERT_EQ(it.flightKind, ITEM_FLIGHT_NONE);
+  ASSERT_EQ(slotNow(a).flight, readout::ItemFlight::kNone);
   EXPECT_NEAR(ticks, 51, 1) << "one second";
   // The first turn of the way: the slot reached (between two ticks).
   auto hit =
@@ -644,11 +709,27 @@ TEST_F(Inventory, AnItemLetGoHitsItsSlotBouncesBackALittleAndSettles) {
   EXPECT_NEAR(track.back().second, 0.9999f, 2e-4) << "then settles";
 }
 
+// A find of location 1's crystals once the item rests on the panel.
 TEST_F(Inventory, ThePickBurstsGoOffWhereTheFindIsAndWhereTheFlightLands) {
-  Script_00_ginterface& s = gi();
-  const int a = s.invAddTask(137, 3, 0);
-  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return arrived(a); }, 200));
-  auto onScreen = [](const char* name) {
+  const std::vector<std::string> zones = tb::pickZones(scenario::loc1(), 0, "crystals");
+  ASSERT_GE(zones.size(), 2u);
+  tb::ChapterStart chapter(1, 0, extraNodes() + tb::zoneBoxes(zones));
+  ASSERT_NO_FATAL_FAILURE(chapter.start());
+  auto flight = [] { return readout::pickFlight(0).value(); };
+  auto over = [] {
+    for (int i = 0; i < 2; ++i) {
+      const readout::PickFlight f = readout::pickFlight(i).value();
+      if (f.flying || f.startBurst || f.landingBurst) return false;
+    }
+    return true;
+  };
+  zoneClicked(zones[0]);
+  int a = -1;
+  for (int i = 0; i < kSlots; ++i)
+    if (slotNow(i).occupied != 0 && slotNow(i).itemId == 106) a = i;
+  ASSERT_GE(a, 0);
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return arrived(a) && over(); }, 300));
+  auto onScreen = [](const std::string& name) {
     float x = -1, y = -1;
     EXPECT_TRUE(objectScreenPos(tb::GameRunner::object(name), x, y)) << name;
     return std::make_pair(x, y);
@@ -656,34 +737,36 @@ TEST_F(Inventory, ThePickBurstsGoOffWhereTheFindIsAndWhereTheFlightLands) {
   // Its emitters are switched on and off.
   auto emitting = [](const char* name) { return g_app.sceneMgr->getParticleSystem(name)->getEmitter(0)->getEnabled(); };
 
-  s.pickerStart(0.3f, 0.45f, 0, 0, a);
+  const auto find = onScreen(zones[1]);
+  ASSERT_TRUE(find.first > 0.05f && find.first < 0.95f && find.second > 0.05f && find.second < 0.75f)
+      << zones[1] << " off the scene at " << find.first << "," << find.second;
   const int started = g_frame.gameClock;
+  zoneClicked(zones[1]);
   auto down = onScreen("00_downexplode_01");
-  EXPECT_NEAR(down.first, 0.3f, 2e-3);
-  EXPECT_NEAR(down.second, 0.45f, 2e-3);
+  EXPECT_NEAR(down.first, find.first, 2e-3);
+  EXPECT_NEAR(down.second, find.second, 2e-3);
   EXPECT_TRUE(emitting("00_downexplode_01"));
   EXPECT_TRUE(emitting("00_pick_01"));
   // The particle flies straight at the slot's centre.
   tb::GameRunner::frames(5);
-  const _PICKER& p = s.pickers[0];
-  ASSERT_EQ(p.flying, 1);
-  const ___OVERLAY& pic = s.items[a].picture;
-  const float cx = pic.position.x + pic.hitSize.x / 2, cy = pic.position.y + pic.hitSize.y / 2;
+  ASSERT_TRUE(flight().flying);
+  const readout::InventorySlot pic = slotNow(a);
+  const float cx = pic.pictureX + pic.hitWidth / 2, cy = pic.pictureY + pic.hitHeight / 2;
   auto mid = onScreen("00_pick_01");
-  EXPECT_NEAR(mid.first, 0.3f + (cx - 0.3f) * p.time, 2e-3);
-  EXPECT_NEAR(mid.second, 0.45f + (cy - 0.45f) * p.time, 2e-3);
+  EXPECT_NEAR(mid.first, find.first + (cx - find.first) * flight().time, 2e-3);
+  EXPECT_NEAR(mid.second, find.second + (cy - find.second) * flight().time, 2e-3);
 
-  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return p.flying == 0; }, 100));
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return !flight().flying; }, 100));
   auto up = onScreen("00_upexplode_01");
   EXPECT_NEAR(up.first, cx, 2e-3);
   EXPECT_NEAR(up.second, cy, 2e-3);
   EXPECT_TRUE(emitting("00_upexplode_01"));
   EXPECT_FALSE(emitting("00_pick_01"));
   // Each burst stops emitting a second after it went off.
-  const int downStopped = tb::msUntil([&] { return p.downBurstEnd == -1; }, 100);
+  const int downStopped = tb::msUntil([&] { return !flight().startBurst; }, 100);
   EXPECT_NEAR(g_frame.gameClock - started, 1000, 40) << downStopped;
   EXPECT_FALSE(emitting("00_downexplode_01"));
-  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return p.upBurstEnd == -1; }, 100));
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return !flight().landingBurst; }, 100));
   EXPECT_FALSE(emitting("00_upexplode_01"));
 }
 
@@ -829,31 +912,26 @@ TEST_F(Inventory, ASavedInventoryComesBackWithTheLocationInTheLowestSlots) {
   kt::writeFile("restore.scene",
                 tb::startScene({{"save", "inventory.sav"}, {"opt.game_state", "100"}, {"opt.load_from_save", "1"}},
                                extraNodes()));
+  const std::uint32_t before = interfaceSerial();
   const size_t mark = tb::GameRunner::log().size();
   requestSceneDelete();
   requestSceneLoad("restore.scene");
   ASSERT_TRUE(tb::GameRunner::framesUntil(
       [&] { return tb::GameRunner::log().find("test_setup: save inventory.sav read (1)", mark) != std::string::npos; },
       100));
-  Script_00_ginterface* restored = nullptr;
-  ASSERT_TRUE(tb::GameRunner::framesUntil(
-      [&] {
-        CGameObject* o = tb::GameRunner::object("00_game_interface");
-        restored = o ? dynamic_cast<Script_00_ginterface*>(o->script) : nullptr;
-        return restored && restored->frameSeconds > 0;
-      },
-      100));
-  tb::GameRunner::notify("00_game_interface", 555, "00_loader");
-  ASSERT_TRUE(tb::GameRunner::framesUntil(
-      [&] { return tb::GameRunner::log().find("GAME START!", mark) != std::string::npos; }, 20));
-  tb::GameRunner::frame();
-  Script_00_ginterface& s = *restored;
+  ASSERT_NO_FATAL_FAILURE(startNewInterface(before, mark));
+  std::vector<readout::InventorySlot> slots;
+  for (int i = 0; i < kSlots; ++i) {
+    const std::optional<readout::InventorySlot> slot = readout::inventorySlot(i);
+    ASSERT_TRUE(slot) << i;
+    slots.push_back(*slot);
+  }
 
-  EXPECT_EQ(s.invGetItemsCount(), 2);
-  EXPECT_EQ(s.items[0].itemId, 105);
-  EXPECT_EQ(s.items[0].ready, 1);
-  EXPECT_EQ(s.items[1].itemId, 110);
-  EXPECT_EQ(s.items[1].ready, 0);
+  EXPECT_EQ(std::count_if(slots.begin(), slots.end(), [](const auto& r) { return r.occupied != 0; }), 2);
+  EXPECT_EQ(slots[0].itemId, 105);
+  EXPECT_EQ(slots[0].ready, 1);
+  EXPECT_EQ(slots[1].itemId, 110);
+  EXPECT_EQ(slots[1].ready, 0);
   const std::pair<const char*, int> now[] = {
       {"item_00_id", 105}, {"item_00_num", 1}, {"item_00_ready_to_use", 1}, {"item_00_need_counter", 0},
       {"item_01_id", 110}, {"item_01_num", 3}, {"item_01_ready_to_use", 0}, {"item_01_need_counter", 0},
@@ -863,15 +941,15 @@ TEST_F(Inventory, ASavedInventoryComesBackWithTheLocationInTheLowestSlots) {
   for (const auto& v : now) EXPECT_EQ(tb::GameRunner::var(v.first), v.second) << v.first;
   // The ready item in the bottom row with its full picture fading in over its base; the
   // other in the top row with its counter.
-  EXPECT_FLOAT_EQ(slotPos(0).x, 0.4375f);
-  EXPECT_FLOAT_EQ(slotPos(0).y, 0.8233333f);
-  EXPECT_FLOAT_EQ(slotPos(1).x, -0.0072f);
-  EXPECT_FLOAT_EQ(slotPos(1).y, -0.01f);
-  EXPECT_EQ(s.counters[0].state, COUNTER_HIDDEN);
-  EXPECT_EQ(s.counters[1].count, 3);
-  EXPECT_NE(s.counters[1].state, COUNTER_HIDDEN);
-  EXPECT_EQ(s.items[0].passCount, 2);
-  EXPECT_EQ(s.items[1].passCount, 1);
+  EXPECT_FLOAT_EQ(slots[0].x, 0.4375f);
+  EXPECT_FLOAT_EQ(slots[0].y, 0.8233333f);
+  EXPECT_FLOAT_EQ(slots[1].x, -0.0072f);
+  EXPECT_FLOAT_EQ(slots[1].y, -0.01f);
+  EXPECT_TRUE(slots[0].counterHidden);
+  EXPECT_EQ(slots[1].counterCount, 3);
+  EXPECT_FALSE(slots[1].counterHidden);
+  EXPECT_EQ(slots[0].passCount, 2);
+  EXPECT_EQ(slots[1].passCount, 1);
   tb::GameRunner::frames(60);
   EXPECT_NEAR(tb::GameRunner::passAlpha("00_ginterface/item/105", 1), 1.0f, 1e-5);
   EXPECT_NEAR(tb::GameRunner::passAlpha("00_ginterface/item/105", 0), 0.0f, 1e-5);

@@ -1,19 +1,28 @@
-// Task execution on the game interface's fixture location: threads built with the
-// adders start, take the zones' 777 and the echoes' answers through the real message
-// queue, save their progress in game variables and come back from them. Real Ogre with
-// the GL render system in a real X window; the zones are boxes of the kit.
+// Task execution on the game interface's fixture location: the threads of location 1's
+// first chapter as its scenario builds them, and threads built with the adders for the
+// task types and options no scenario uses, start, take the zones' 777 and the echoes'
+// answers through the real message queue, save their progress in game variables and come
+// back from them. Real Ogre with the GL render system in a real X window; the zones are
+// boxes of the kit.
+#include "ChapterStart.h"
 #include "GameRunner.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "input/InputManager.h"
 #include "objects/GameObject.h"
 #include "sc-hdr/00_ginterface.h"
+#include "sc-hdr/readout/Inventory.h"
+#include "sc-hdr/readout/ReadOut.h"
+#include "sc-hdr/readout/Tasks.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -113,63 +122,119 @@ class Tasks : public ::testing::Test {
     OptionServices::setOptionI("load_from_save", 0);
   }
 
+  // The objects location 1's first chapter's main thread talks to before its second
+  // dialog, as stand-ins that answer nothing (the test answers for them).
+  static std::string mainStandIns() {
+    return tb::standIn("01_25_base") + tb::standIn("01_02_az_admin") + tb::standIn("00_tutorial");
+  }
+  // The main thread of location 1's first chapter (thread 0) driven on to its task `task`,
+  // each object it waits on answering as its script does: the loader's room refresh, the
+  // room's base and the administrator reporting their 777, the camera manager its move,
+  // the tutorial its end; the dialog player answers by itself. Assumes the chapter started.
+  static void mainTo(int task) {
+    struct Answer {
+      int at;  // the task that waits for it
+      int value;
+      const char* sender;
+    };
+    const Answer answers[] = {{0, 555, "00_loader"},     {1, 777, "01_25_base"},  {3, 777, "01_25_base"},
+                              {5, 80101, "01_cam_move"}, {9, 777, "00_tutorial"}, {10, 777, "01_02_az_admin"},
+                              {12, 83002, "01_cam_move"}};
+    const _PLAY_THREAD* main = readout::playThreads()->thread(0);
+    ASSERT_TRUE(main && main->name == "main");
+    while (main->currentTask < task) {
+      const int now = main->currentTask;
+      for (const Answer& a : answers)
+        if (a.at == now) tb::GameRunner::notify("00_game_interface", a.value, a.sender);
+      ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return main->currentTask != now; }, 100))
+          << "main waits at its task " << now;
+    }
+    ASSERT_EQ(main->currentTask, task);
+  }
+
   static kt::TempDir* s_dir;
 };
 kt::TempDir* Tasks::s_dir = nullptr;
 
 // --- Picks ------------------------------------------------------------------------
 
-TEST_F(Tasks, APickTaskCompletesOnTheLastFindAndEachFindHidesZoneAndVisual) {
-  Script_00_ginterface& s = gi();
-  s.threadAdd();
-  addPick(131, 3);
-  s.lastTask()->startWithoutImage = 1;
-  g_app.options.setVarI("item131", 0);
-  const size_t at = mark();
-  s.threadStart(thread(0));
-  EXPECT_NE(since(at).find("\n\n* * * Task (type: 2) @0 (thread 0) started!"), std::string::npos);
-  EXPECT_EQ(var("thread_00_cur__TASK"), 0);
-  EXPECT_EQ(var("thread_00_active_for_help"), 0);
+// The crystals of location 1's first chapter: a pick task of item 106 over five zones, in
+// rooms 14 to 16, that the chapter shows with their visible models.
+std::vector<std::string> crystalZones() { return tb::pickZones(scenario::loc1(), 0, "crystals"); }
 
-  post(777, "01_05_az_door");  // not one of the task's zones
+TEST_F(Tasks, APickTaskCompletesOnTheLastFindAndEachFindHidesZoneAndVisual) {
+  const std::vector<std::string> zones = crystalZones();
+  ASSERT_EQ(zones, (std::vector<std::string>{"01_14_az_crystal_01", "01_15_az_crystal_01", "01_16_az_crystal_01",
+                                             "01_16_az_crystal_02", "01_16_az_crystal_03"}));
+  g_app.options.setVarI("item106", 0);
+  tb::ChapterStart chapter(1, 0, extraNodes() + tb::zoneBoxes(zones));
+  ASSERT_NO_FATAL_FAILURE(chapter.start());
+  const _PLAY_THREAD* pick = readout::playThreads()->getThread("crystals");
+  ASSERT_TRUE(pick);
+  const std::string of = " (thread " + std::to_string(pick->id) + ")";
+  auto threadVar = [&](const char* what) {
+    char name[40];
+    std::snprintf(name, sizeof name, "thread_%02d_%s", pick->id, what);
+    return var(name);
+  };
+  const size_t at = chapter.mark;
+  EXPECT_NE(since(at).find("\n\n* * * Task (type: 2) @0" + of + " started!"), std::string::npos);
+  EXPECT_EQ(threadVar("cur__TASK"), 0);
+  EXPECT_EQ(threadVar("active_for_help"), 0);
+  for (const std::string& zone : zones) {
+    EXPECT_EQ(visible(zone), 1) << zone << ": the chapter shows it";
+    EXPECT_EQ(visible(visualName(zone)), 1) << zone;
+  }
+
+  tb::GameRunner::notify("00_game_interface", 777, "01_05_az_door");  // not one of the task's zones
+  tb::GameRunner::frame();
   EXPECT_EQ(var("01_05_az_door@picked"), 0);
   EXPECT_EQ(visible("01_05_az_door"), 1);
 
-  post(777, "01_05_az_box_02");
-  EXPECT_EQ(visible("01_05_az_box_02"), 0);
-  EXPECT_EQ(visible("01_05_box_02"), 0) << "the visual goes with its zone";
-  EXPECT_EQ(visible("01_05_az_box_01"), 1);
-  EXPECT_EQ(var("01_05_az_box_02@picked"), 1);
-  EXPECT_EQ(var("thread_00_active_for_help"), 1) << "the first find puts the item on the panel";
+  auto found = [](const char* zone) {
+    tb::GameRunner::notify("00_game_interface", 777, zone);
+    tb::GameRunner::frame();
+  };
+  found("01_15_az_crystal_01");
+  EXPECT_EQ(visible("01_15_az_crystal_01"), 0);
+  EXPECT_EQ(visible("01_15_crystal_01"), 0) << "the visual goes with its zone";
+  EXPECT_EQ(visible("01_14_az_crystal_01"), 1);
+  EXPECT_EQ(var("01_15_az_crystal_01@picked"), 1);
+  EXPECT_EQ(threadVar("active_for_help"), 1) << "the first find puts the item on the panel";
   int slot = -1;
-  for (int i = 0; i < 10; ++i)
-    if (s.items[i].occupied != 0 && s.items[i].itemId == 131) slot = i;
+  for (int i = 0; i < 10; ++i) {
+    const std::optional<readout::InventorySlot> r = readout::inventorySlot(i);
+    if (r && r->occupied != 0 && r->itemId == 106) slot = i;
+  }
   ASSERT_GE(slot, 0);
   const std::string ready = "item_0" + std::to_string(slot) + "_ready_to_use";
 
   // A second 777 from a found zone adds nothing and completes nothing.
-  post(777, "01_05_az_box_02");
-  post(777, "01_05_az_box_02");
-  EXPECT_EQ(s.taskIsAllPicked(thread(0).tasks[0]), 0);
-  EXPECT_EQ(thread(0).currentTask, 0);
+  found("01_15_az_crystal_01");
+  found("01_15_az_crystal_01");
+  int done = 0;
+  for (int i = 0; i < pick->tasks[0].objectCount; ++i) done += pick->tasks[0].objects[i].done;
+  EXPECT_EQ(done, 1) << "not all picked";
+  EXPECT_EQ(pick->currentTask, 0);
   EXPECT_EQ(var(ready), 0);
 
-  post(777, "01_05_az_box_01");
-  EXPECT_EQ(thread(0).currentTask, 0);
-  post(777, "01_05_az_box_03");
-  EXPECT_EQ(thread(0).currentTask, 1) << "the third find completes";
-  EXPECT_EQ(var("thread_00_cur__TASK"), 1);
-  EXPECT_EQ(thread(0).tasks[0].state, kTaskEnded);
-  EXPECT_EQ(var("item131"), 1);
+  for (const char* zone : {"01_14_az_crystal_01", "01_16_az_crystal_01", "01_16_az_crystal_02"}) {
+    found(zone);
+    EXPECT_EQ(pick->currentTask, 0) << zone;
+  }
+  found("01_16_az_crystal_03");
+  EXPECT_EQ(pick->currentTask, 1) << "the fifth find completes";
+  EXPECT_EQ(threadVar("cur__TASK"), 1);
+  EXPECT_EQ(pick->tasks[0].state, kTaskEnded);
+  EXPECT_EQ(var("item106"), 1);
   EXPECT_EQ(var(ready), 1);
-  EXPECT_EQ(occurrences(since(at), "Task (type: 2) @0 (thread 0) complete!"), 1);
-  for (int i = 1; i <= 3; ++i) EXPECT_EQ(var("01_05_az_box_0" + std::to_string(i) + "@picked"), 1);
+  EXPECT_EQ(occurrences(since(at), "Task (type: 2) @0" + of + " complete!"), 1);
+  for (const std::string& zone : zones) EXPECT_EQ(var(zone + "@picked"), 1) << zone;
 
   // An ended thread ignores the zones.
-  post(777, "01_05_az_box_04");
+  found("01_05_az_box_04");
   EXPECT_EQ(var("01_05_az_box_04@picked"), 0);
-  EXPECT_EQ(thread(0).currentTask, 1);
-  s.invRemoveTask(131);
+  EXPECT_EQ(pick->currentTask, 1);
 }
 
 TEST_F(Tasks, AZoneWhoseConditionFailsIsNotPicked) {
@@ -195,61 +260,73 @@ TEST_F(Tasks, AZoneWhoseConditionFailsIsNotPicked) {
 
 // --- Chains -----------------------------------------------------------------------
 
+// Location 1's first chapter's main thread: it hides the panel at its start and waits; its
+// dialog after the first room's camera blocks the game's input, and the panel's show and the
+// save after it complete in the delivery that ends the dialog.
 TEST_F(Tasks, AChainRunsOnThroughTheTasksThatCompleteAtOnceAndWaitsOnTheDialog) {
-  Script_00_ginterface& s = gi();
-  s.threadAdd();
-  s.taskAddShowInter(0);
-  s.taskAddDialog(4321);
-  s.taskAddShowInter(1);
-  s.threadStart(thread(0));
-  EXPECT_EQ(s.interfaceHidden, 1);
-  EXPECT_EQ(thread(0).currentTask, 0) << "nothing completes at the start";
+  tb::ChapterStart chapter(1, 0, extraNodes() + mainStandIns());
+  ASSERT_NO_FATAL_FAILURE(chapter.start());
+  const _PLAY_THREAD& main = *readout::playThreads()->thread(0);
+  EXPECT_EQ(readout::interfaceHidden(), 1);
+  EXPECT_EQ(main.currentTask, 0) << "nothing completes at the start";
+  tb::GameRunner::notify("00_game_interface", 555, "00_loader");  // any notify completes the first task
+  tb::GameRunner::frame();
+  EXPECT_EQ(main.currentTask, 1);
 
-  const size_t at = mark();
-  post(5);  // any notify completes the first task
-  ASSERT_TRUE(loggedSince(at, "test_echo 02_dialogs: notify 4321 from 00_game_interface"));
-  EXPECT_EQ(thread(0).currentTask, 1);
-  EXPECT_EQ(s.panelActive, 0) << "the dialog blocks game input";
+  ASSERT_NO_FATAL_FAILURE(mainTo(6));
+  const size_t at = chapter.mark;
+  ASSERT_TRUE(loggedSince(at, "test_echo 02_dialogs: notify 1000 from 00_game_interface"));
+  EXPECT_EQ(readout::panelActive(), 0) << "the dialog blocks game input";
   EXPECT_EQ(g_app.pickingOff, 1);
-  post(4321, "01_05_listener");  // the dialog id from another object ends nothing
-  EXPECT_EQ(thread(0).currentTask, 1);
+  tb::GameRunner::notify("00_game_interface", 1000,
+                         "01_05_listener");  // the dialog id from another object ends nothing
+  tb::GameRunner::frame();
+  EXPECT_EQ(main.currentTask, 6);
 
-  // The closing id ends the dialog, and the last task runs in the same delivery.
-  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return thread(0).currentTask != 1; }, 100));
-  EXPECT_EQ(thread(0).currentTask, 3);
-  EXPECT_EQ(var("thread_00_cur__TASK"), 3);
-  EXPECT_EQ(s.interfaceHidden, 0);
-  EXPECT_EQ(s.panelActive, 1);
+  // The closing id ends the dialog, and the tasks that complete at once run in the same
+  // delivery, on to the tutorial's notify that waits.
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return main.currentTask != 6; }, 100));
+  EXPECT_EQ(main.currentTask, 9);
+  EXPECT_EQ(var("thread_00_cur__TASK"), 9);
+  EXPECT_EQ(readout::interfaceHidden(), 0);
+  EXPECT_EQ(readout::panelActive(), 1);
   const std::string log = since(at);
-  const size_t dialogDone = log.find("Task (type: 4) @1 (thread 0) complete!");
+  const size_t dialogDone = log.find("Task (type: 4) @6 (thread 0) complete!");
   ASSERT_NE(dialogDone, std::string::npos);
-  EXPECT_NE(log.find("Task (type: 22) @2 (thread 0) complete!", dialogDone), std::string::npos);
+  const size_t shown = log.find("Task (type: 22) @7 (thread 0) complete!", dialogDone);
+  EXPECT_NE(shown, std::string::npos);
+  EXPECT_NE(log.find("Task (type: 23) @8 (thread 0) complete!", shown), std::string::npos);
 }
 
+// The comment thread as location 1's first chapter builds it: the location created anew on
+// a new game at "game_progress" 0 and its game started by the loader's 555.
 TEST_F(Tasks, TheCommentThreadLoopsSavingZeroAndOneInTurn) {
-  Script_00_ginterface& s = gi();
-  s.threadAdd();
-  s.threadName("perscomments");
-  s.lastThread()->loop = 1;
-  s.taskAddNotify("01_perscomments", 1);
-  s.taskAddDialogCustom();
-  const size_t at = mark();
-  s.threadStart(thread(0));
-  std::vector<int> saved = {var("thread_00_cur__TASK")};
+  tb::ChapterStart chapter(1, 0, extraNodes());
+  ASSERT_NO_FATAL_FAILURE(chapter.start());
+  PlayThreads* threads = readout::playThreads();
+  ASSERT_TRUE(threads);
+  const _PLAY_THREAD* comments = threads->getThread("perscomments");
+  ASSERT_TRUE(comments) << "the chapter has its comment thread";
+  ASSERT_TRUE(comments->loop);
+  char savedVar[32];
+  std::snprintf(savedVar, sizeof savedVar, "thread_%02d_cur__TASK", comments->id);
+  const size_t at = chapter.mark;
+  std::vector<int> saved = {var(savedVar)};
   for (int comment : {1500, 1501}) {
     // The comment object sets the dialog and reports; the dialog plays and answers.
     g_app.options.setVarI("dialog_custom", comment);
-    post(777, "01_perscomments");
-    saved.push_back(var("thread_00_cur__TASK"));
+    tb::GameRunner::notify("00_game_interface", 777, "01_perscomments");
+    tb::GameRunner::frame();
+    saved.push_back(var(savedVar));
     const std::string asked = "test_echo 02_dialogs: notify " + std::to_string(comment) + " from 00_game_interface";
     ASSERT_TRUE(loggedSince(at, asked));
-    ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return thread(0).currentTask == 0; }, 100));
-    saved.push_back(var("thread_00_cur__TASK"));
+    ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return comments->currentTask == 0; }, 100));
+    saved.push_back(var(savedVar));
   }
   EXPECT_EQ(saved, (std::vector<int>{0, 1, 0, 1, 0}));
   const std::string told = "test_echo 01_perscomments: notify 1 from 00_game_interface";
   EXPECT_TRUE(tb::GameRunner::framesUntil([&] { return occurrences(since(at), told) == 3; }, 20));
-  EXPECT_EQ(s.panelActive, 1);
+  EXPECT_EQ(readout::panelActive(), 1);
 }
 
 TEST_F(Tasks, ALoopingThreadWhoseTasksAllCompleteAtOnceStopsAfterOneLap) {
@@ -299,21 +376,25 @@ TEST_F(Tasks, ACameraTaskAsksForItsCameraAndEndsOnlyOnThatAnswer) {
   g_app.options.setVarI("cur_room", 0);
 }
 
+// The room tasks of location 1's first chapter's main thread: room 1 (its first camera,
+// 80101) and camera 83002 (as given).
 TEST_F(Tasks, ARoomTaskAsksForTheRoomsFirstCameraOrTheCameraGiven) {
-  for (const auto& row : {std::pair<int, int>{18, 81801}, {83101, 83101}}) {
-    SetUp();
-    Script_00_ginterface& s = gi();
-    s.threadAdd();
-    s.taskAddLoadRoom(row.first);
+  for (const auto& row : {std::pair<int, int>{5, 80101}, {12, 83002}}) {
+    SCOPED_TRACE(row.second);
+    tb::ChapterStart chapter(1, 0, extraNodes() + mainStandIns());
+    ASSERT_NO_FATAL_FAILURE(chapter.start());
     const size_t at = mark();
-    s.threadStart(thread(0));
+    ASSERT_NO_FATAL_FAILURE(mainTo(row.first));
+    const _PLAY_THREAD& main = *readout::playThreads()->thread(0);
     const std::string asked = "test_echo 01_cam_move: notify " + std::to_string(row.second) + " from 00_game_interface";
-    ASSERT_TRUE(loggedSince(at, asked)) << row.first;
-    EXPECT_EQ(g_app.input->pointerActive, 0) << row.first;
-    post(row.second, "01_05_listener");
-    EXPECT_EQ(thread(0).currentTask, 0) << row.first;
-    post(row.second, "01_cam_move");
-    EXPECT_EQ(thread(0).currentTask, 1) << row.first;
+    ASSERT_TRUE(loggedSince(at, asked));
+    EXPECT_EQ(g_app.input->pointerActive, 0);
+    tb::GameRunner::notify("00_game_interface", row.second, "01_05_listener");
+    tb::GameRunner::frame();
+    EXPECT_EQ(main.currentTask, row.first);
+    tb::GameRunner::notify("00_game_interface", row.second, "01_cam_move");
+    tb::GameRunner::frame();
+    EXPECT_EQ(main.currentTask, row.first + 1);
   }
 }
 
