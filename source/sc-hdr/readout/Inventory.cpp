@@ -2,23 +2,19 @@
 
 #include "objects/GameObject.h"
 #include "sc-hdr/00_ginterface.h"
+#include "sc-hdr/readout/Lookup.h"
 
 #include <limits>
 
 namespace readout {
 namespace {
 
-const Script_00_ginterface* gameInterfaceOn(const std::string& object) {
-  CGameObject* o = findObjectByName(object);
-  return o ? dynamic_cast<const Script_00_ginterface*>(o->script) : nullptr;
-}
-
 constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
 
 }  // namespace
 
 std::optional<InventorySlot> inventorySlot(int slot, const std::string& object) {
-  const Script_00_ginterface* s = gameInterfaceOn(object);
+  const Script_00_ginterface* s = scriptOn<const Script_00_ginterface>(object);
   if (!s || slot < 0 || slot >= kInvSlotCount) return std::nullopt;
   const _ITEM& it = s->items[slot];
   // The slot's button is item 3 + slot of the panel's menu; its counter has the slot's index.
@@ -53,7 +49,7 @@ std::optional<InventorySlot> inventorySlot(int slot, const std::string& object) 
 }
 
 std::optional<PanelPointer> panelPointer(const std::string& object) {
-  const Script_00_ginterface* s = gameInterfaceOn(object);
+  const Script_00_ginterface* s = scriptOn<const Script_00_ginterface>(object);
   if (!s) return std::nullopt;
   PanelPointer p;
   p.item = s->pointerItem;
@@ -66,7 +62,7 @@ std::optional<PanelPointer> panelPointer(const std::string& object) {
 }
 
 int pickFlightsFlying(const std::string& object) {
-  const Script_00_ginterface* s = gameInterfaceOn(object);
+  const Script_00_ginterface* s = scriptOn<const Script_00_ginterface>(object);
   if (!s) return -1;
   int n = 0;
   for (const _PICKER& p : s->pickers) n += p.flying != 0 ? 1 : 0;
@@ -74,7 +70,7 @@ int pickFlightsFlying(const std::string& object) {
 }
 
 std::optional<PickFlight> pickFlight(int index, const std::string& object) {
-  const Script_00_ginterface* s = gameInterfaceOn(object);
+  const Script_00_ginterface* s = scriptOn<const Script_00_ginterface>(object);
   if (!s || index < 0 || index >= 2) return std::nullopt;
   const _PICKER& p = s->pickers[index];
   PickFlight f;
@@ -86,12 +82,12 @@ std::optional<PickFlight> pickFlight(int index, const std::string& object) {
 }
 
 float panelCaptionCountdown(const std::string& object) {
-  const Script_00_ginterface* s = gameInterfaceOn(object);
+  const Script_00_ginterface* s = scriptOn<const Script_00_ginterface>(object);
   return s ? s->captionTimer : kNone;
 }
 
 float gameInterfaceFrameTime(const std::string& object) {
-  const Script_00_ginterface* s = gameInterfaceOn(object);
+  const Script_00_ginterface* s = scriptOn<const Script_00_ginterface>(object);
   return s ? s->frameSeconds : kNone;
 }
 
