@@ -1,39 +1,25 @@
 // The dialog player on the fixture location, in the test process at 50 frames a second of
 // game clock: the real camera manager and loader, the fixture's two dialog characters and
 // voices (real Ogg files streamed through OpenAL Soft's loopback device), stand-ins for
-// the objects the player tells, and clicks and keys through the real X window.
-#include "GameRunner.h"
-#include "TestSupport.h"
-#include "app/GameApp.h"
-#include "input/InputManager.h"
-#include "objects/AnimatableObject.h"
+// the objects the player tells, and clicks and keys through the real X window. Every dialog
+// is started as a starter starts it, by its number notified to the player, and its steps are
+// read while it plays.
+#include "DialogsBed.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
-#include "platform/Audio.h"
-#include "sc-hdr/02_dialogs.h"
 #include "sc-hdr/tables/Dialogs.h"
+#include "services/ObjectServices.h"
 #include "sound/SfxCore.h"
-
-#include <OgreAnimationState.h>
-#include <OgreOverlayElement.h>
-#include <OgreRenderWindow.h>
-#include <gtest/gtest.h>
 
 #include <map>
 #include <regex>
 
 namespace {
 
+using dialogs_bed::Dialogs;
+using dialogs_bed::kNextStep;
+using dialogs_bed::kSkipToEnd;
 using tb::heard;
-
-// The player, the real camera manager and loader, the stand-ins, a starter, and the rest of
-// the table's cast as plain objects (so that the table finds every name; the rooms' scene
-// has "09_director").
-const std::string kNodes =
-    tb::scriptNode("02_dialogs", "02_dialogs.sc") +
-    tb::managerAndStandIns({"00_game_interface", "00_hint", "00_sfx_env", "00_movies", "01_guyposdlg", "zone_a"}) +
-    tb::scriptNode("02_bride") + tb::scriptNode("03_mom") + tb::scriptNode("04_dad") + tb::scriptNode("06_rival") +
-    tb::scriptNode("07_psych") + tb::scriptNode("08_watchman") + tb::scriptNode("01_31_foto");
 
 // The table as written down for the players, apart from the code's rows: the hero's
 // comments (dialog id: text id, ranges in step), the plain lines, and the scenes (text
@@ -136,92 +122,19 @@ const char* const kSceneRows =
 5018: 50433 cam 1704 (03_mom); 50434 cam 1702 (01_guy1); 50435 cam 1704 (03_mom); 50448 cam 1702 (01_guy1); 50449 cam 1704 (03_mom); 50436 cam 1701 (01_guy1); 50450 cam 1704 (03_mom); 50451 cam 1701 (01_guy1); 50437 cam 1703 (03_mom); 50438 cam 1702 (01_guy1); 50439 cam 1703 (03_mom); 50440 cam 1701 (01_guy1); 50441 cam 1703 (03_mom); -1)";
 const char* const kLine10204 = "Good evening. I would like to see the manager, please.";
 
-class Dialogs : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    if (s_dir) return;
-    s_dir = &kt::programDir("dialogs");
-    audio::useLoopbackDevice(true);
-    tb::GameRunner::start(s_dir->path(), {{"opt.game_state", "0"}, {"var.cur_loc", "1"}, {"var.game_progress", "5"}},
-                          kNodes, {"01_rooms.scene", "02_dialogs.scene"});
-    tb::GameRunner::frames(3);
-    tb::GameRunner::framesUntil(tb::loaderFaded, 200);
-    tb::GameRunner::frames(2);
-  }
-  void TearDown() override {
-    // Every test leaves the player idle.
-    if (player().dialogId != 0) {
-      tb::GameRunner::notify("02_dialogs", Script_02_dialogs::kSkipToEnd);
-      tb::GameRunner::framesUntil([] { return player().dialogId == 0; }, 400);
-    }
-    g_app.options.setVarI("00_skip_dlg_focused", 0);
-  }
-
-  static Script_02_dialogs& player() { return tb::scriptOf<Script_02_dialogs>("02_dialogs"); }
-  static int heardAny(const std::string& who) { return kt::countOf(tb::GameRunner::log(), "test_echo " + who + ": "); }
-  static std::string caption() {
-    Ogre::OverlayElement* e = tb::GameRunner::element("Line");
-    return e ? e->getCaption().asUTF8() : std::string("(none)");
-  }
-  static int msUntil(const std::function<bool()>& pred) {
-    const int ms = tb::msUntil(pred);
-    EXPECT_GE(ms, 0) << "it never happened";
-    return ms;
-  }
-  // Starts the dialog from the starter; the player has taken it when this returns.
-  static void start(int id) {
-    tb::GameRunner::notify("02_dialogs", id, "zone_a");
-    tb::GameRunner::frame();
-  }
-  static bool answered(int id, int before) { return heard("zone_a", id, "02_dialogs") > before; }
-  // The weight of the character's animation of that name, -1 without one.
-  static float weight(const std::string& who, const std::string& anim) {
-    auto* a = dynamic_cast<CAnimatableObject*>(tb::GameRunner::object(who));
-    if (!a) return -1;
-    for (const CAnimStateEntry& e : a->animations)
-      if (e.name == anim && e.state) return e.state->getWeight();
-    return -1;
-  }
-  static unsigned long window() {
-    unsigned long id = 0;
-    g_app.window->getCustomAttribute("WINDOW", &id);
-    return id;
-  }
-  // A press and release of the left button, or of Escape, through the X server.
-  static void click() {
-    ASSERT_TRUE(kt::xdotool({"mousemove", "--window", std::to_string(window()), "100", "100"}));
-    ASSERT_TRUE(kt::xdotool({"mousedown", "1"}));
-    const bool held = tb::GameRunner::framesUntil([] { return g_app.input->leftButton != 0; }, 100);
-    ASSERT_TRUE(kt::xdotool({"mouseup", "1"}));
-    ASSERT_TRUE(held) << "the game saw no press";
-    ASSERT_TRUE(tb::GameRunner::framesUntil([] { return g_app.input->leftButton == 0; }, 100));
-  }
-  static void escape() {
-    ASSERT_TRUE(kt::xdotool({"mousemove", "--window", std::to_string(window()), "100", "100"}));
-    ASSERT_TRUE(kt::xdotool({"keydown", "Escape"}));
-    const bool held = tb::GameRunner::framesUntil([] { return g_app.input->keys[0x01] != 0; }, 100);
-    ASSERT_TRUE(kt::xdotool({"keyup", "Escape"}));
-    ASSERT_TRUE(held) << "the game saw no key";
-    ASSERT_TRUE(tb::GameRunner::framesUntil([] { return g_app.input->keys[0x01] == 0; }, 100));
-  }
-
-  static kt::TempDir* s_dir;
-};
-kt::TempDir* Dialogs::s_dir = nullptr;
-
 TEST_F(Dialogs, AOneStepDialogWithoutCameraTellsOnlyTheInterface) {
   const int started = heard("00_game_interface", 201), ended = heard("00_game_interface", 200);
   const int env = heardAny("00_sfx_env"), movies = heard("00_movies", 9), answers = heard("zone_a", 1027, "02_dialogs");
   start(1027);
-  EXPECT_EQ(player().stepCount, 1);
+  EXPECT_EQ(player().steps.size(), 1u);
   EXPECT_TRUE(tb::GameRunner::overlayShown("DialogOverlay"));
   EXPECT_TRUE(tb::GameRunner::overlayShown("TextLinesOverlay"));
   EXPECT_EQ(caption(), "The lift is out of order.");
   tb::GameRunner::frame();
   EXPECT_EQ(heard("00_game_interface", 201), started + 1);
   EXPECT_EQ(heard("01_guyposdlg", 1027, "02_dialogs"), 1);
-  // An after-camera without a camera step restores nothing.
-  player().dlg_AfterCam(201);
+  // Without a camera step it restores no camera (with an after-camera too: see
+  // DialogsAfterCameraTest.cpp).
   const int room = tb::GameRunner::var("cur_room"), moves = kt::countOf(tb::GameRunner::log(), "CAM_MOVE PARAM: 5");
   // Its line has no voice file: it waits five seconds.
   EXPECT_NEAR(msUntil([&] { return answered(1027, answers); }), 5000, 60);
@@ -295,7 +208,7 @@ TEST_F(Dialogs, SkippingPlaysTheClosingStepAndEnds) {
   const int answers = heard("zone_a", 1001, "02_dialogs");
   start(1001);
   tb::GameRunner::frames(5);
-  tb::GameRunner::notify("02_dialogs", Script_02_dialogs::kSkipToEnd);
+  tb::GameRunner::notify("02_dialogs", kSkipToEnd);
   tb::GameRunner::frame();
   EXPECT_TRUE(answered(1001, answers));
   EXPECT_EQ(player().dialogId, 0);
@@ -311,7 +224,7 @@ TEST_F(Dialogs, SkippingPlaysTheClosingStepAndEnds) {
   // A dialog of one line ends on 149 too, and is not built again.
   const int single = heard("zone_a", 1027, "02_dialogs");
   start(1027);
-  tb::GameRunner::notify("02_dialogs", Script_02_dialogs::kSkipToEnd);
+  tb::GameRunner::notify("02_dialogs", kSkipToEnd);
   tb::GameRunner::frame();
   EXPECT_EQ(player().dialogId, 0);
   tb::GameRunner::frame();
@@ -328,7 +241,7 @@ TEST_F(Dialogs, AClickOrEscapeAdvancesExceptInTheTimedDialogs) {
   EXPECT_TRUE(tb::GameRunner::framesUntil([] { return caption().rfind("The manager is out", 0) == 0; }, 3));
   escape();
   EXPECT_TRUE(tb::GameRunner::framesUntil([] { return caption() == "Then I will wait."; }, 3));
-  tb::GameRunner::notify("02_dialogs", Script_02_dialogs::kSkipToEnd);
+  tb::GameRunner::notify("02_dialogs", kSkipToEnd);
   tb::GameRunner::frame();
 
   // 4012 uses the minigame's set and lasts its timer whatever the player does.
@@ -373,7 +286,7 @@ TEST_F(Dialogs, AClickOnTheFocusedSkipButtonJumpsToASilentEnd) {
 TEST_F(Dialogs, ADialogEndingOnItsOwnCameraKeepsIt) {
   const int moves = kt::countOf(tb::GameRunner::log(), "CAM_MOVE PARAM: 5");
   start(1010);
-  tb::GameRunner::notify("02_dialogs", Script_02_dialogs::kSkipToEnd);
+  tb::GameRunner::notify("02_dialogs", kSkipToEnd);
   tb::GameRunner::frame();
   EXPECT_EQ(player().dialogId, 0);
   EXPECT_EQ(tb::GameRunner::var("cur_room"), 31);
@@ -406,7 +319,7 @@ TEST_F(Dialogs, IdsThatBuildNothingAreAnsweredAtOnceButFiftyOneAndOneFortyNineAr
   EXPECT_EQ(heard("zone_a", 1043, "02_dialogs"), answers);
   tb::GameRunner::frame();
   EXPECT_EQ(heard("zone_a", 1043, "02_dialogs"), answers + 1);
-  for (int notDialog : {Script_02_dialogs::kNextStep, Script_02_dialogs::kSkipToEnd}) {
+  for (int notDialog : {kNextStep, kSkipToEnd}) {
     const int before = heardAny("zone_a");
     start(notDialog);
     tb::GameRunner::frames(2);
@@ -470,13 +383,12 @@ std::map<int, Expected> transcription() {
 }
 
 // The object of a step that gets the talk (body and lip) animation, "" for none.
-std::string speakerOf(const DialogStep& s) {
+std::string speakerOf(const readout::DialogStepState& s) {
   std::string who;
-  for (int i = 0; i < s.actionCount; ++i) {
-    const DialogAction& a = s.actions[i];
-    if (a.state != DialogEngine::ANIM_TALK && a.state != DialogEngine::ANIM_CLEAR_TALK) continue;
+  for (const readout::DialogActionState& a : s.actions) {
+    if (a.kind != readout::DialogActionKind::kTalk && a.kind != readout::DialogActionKind::kClearTalk) continue;
     String name = "(no object)";
-    ObjectServices::getObjName(a.pers, name);
+    ObjectServices::getObjName(a.object, name);
     who += (who.empty() ? "" : ",") + name;
   }
   return who;
@@ -488,25 +400,31 @@ TEST_F(Dialogs, TheTableBuildsEveryDialogAsWrittenDown) {
   std::vector<int> ids;
   for (const auto& r : rows) ids.push_back(r.first);
   EXPECT_EQ(dialogIds(), ids);
-  Script_02_dialogs& p = player();
-  ASSERT_EQ(p.dialogId, 0);
+  ASSERT_EQ(player().dialogId, 0);
+  // Each dialog started as a starter starts it, its steps read while it plays, then ended.
   for (const auto& [id, e] : rows) {
-    p.dlg_SetId(id);
-    ASSERT_EQ(p.buildSteps(), static_cast<int>(e.texts.size())) << id;
+    start(id);
+    const readout::DialogPlayerState p = player();
+    EXPECT_EQ(p.dialogId, id);
+    ASSERT_EQ(p.steps.size(), e.texts.size()) << id;
     bool anyCamera = false;
-    for (int i = 0; i < p.stepCount; ++i) {
-      EXPECT_EQ(p.steps[i].text_id, e.texts[i]) << id << " step " << i;
-      EXPECT_EQ(p.steps[i].room_cam, e.cams[i]) << id << " step " << i;
+    for (size_t i = 0; i < p.steps.size(); ++i) {
+      EXPECT_EQ(p.steps[i].textId, e.texts[i]) << id << " step " << i;
+      EXPECT_EQ(p.steps[i].roomCam, e.cams[i]) << id << " step " << i;
       EXPECT_EQ(speakerOf(p.steps[i]), e.speakers[i]) << id << " step " << i;
       anyCamera = anyCamera || e.cams[i] != 0;
     }
     EXPECT_EQ(p.afterCam, e.after) << id;
-    EXPECT_EQ(p.hasCamera, anyCamera ? 1 : 0) << id;
-    p.dlg_Init();
+    EXPECT_EQ(p.hasCamera, anyCamera) << id;
+    ASSERT_TRUE(finish()) << id;
   }
-  p.dlg_SetId(1043);
-  EXPECT_EQ(p.buildSteps(), 0);
-  p.dlg_Init();
+  // An id the table does not hold builds no step: it is answered without a dialog.
+  const int answers = heard("zone_a", 1043, "02_dialogs");
+  start(1043);
+  EXPECT_TRUE(player().steps.empty());
+  EXPECT_EQ(player().dialogId, 0);
+  tb::GameRunner::frame();
+  EXPECT_EQ(heard("zone_a", 1043, "02_dialogs"), answers + 1);
 }
 
 }  // namespace

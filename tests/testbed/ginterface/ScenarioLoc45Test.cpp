@@ -351,9 +351,6 @@ class ScenarioLoc45 : public ::testing::Test {
 };
 kt::TempDir* ScenarioLoc45::s_dir = nullptr;
 
-const char* const kLoc4 = "04_scenario.scene";
-const char* const kLoc5 = "05_scenario.scene";
-
 TEST_F(ScenarioLoc45, Location4BuildsTheThreadsOfEachChapter) {
   const struct {
     int progress;
@@ -362,7 +359,7 @@ TEST_F(ScenarioLoc45, Location4BuildsTheThreadsOfEachChapter) {
   } chapters[] = {{40, &kLoc4Chapter1, 1, 9}, {50, &kLoc4Chapter2, 5, 45}, {90, &kLoc4Chapter3, 7, 58}};
   for (const auto& c : chapters) {
     const size_t mark = tb::GameRunner::log().size();
-    tb::rebuildScenario(4, c.progress, 0);
+    ASSERT_TRUE(tb::recreateLocation(4, c.progress, 0));
     const std::string at = "progress " + std::to_string(c.progress);
     ASSERT_EQ(gi().threadCount, c.threads) << at;
     EXPECT_EQ(gi().thread(0)->name, "main") << at;
@@ -373,7 +370,7 @@ TEST_F(ScenarioLoc45, Location4BuildsTheThreadsOfEachChapter) {
 }
 
 TEST_F(ScenarioLoc45, Location4sTwoChipsThreadsAreFoundByTheFirst) {
-  tb::rebuildScenario(4, 45, 0);
+  ASSERT_TRUE(tb::recreateLocation(4, 45, 0));
   ASSERT_EQ(gi().threadCount, 5);
   EXPECT_EQ(gi().thread(1)->name, "chips");
   EXPECT_EQ(gi().thread(2)->name, "chips");
@@ -384,7 +381,7 @@ TEST_F(ScenarioLoc45, Location4sTwoChipsThreadsAreFoundByTheFirst) {
 
 TEST_F(ScenarioLoc45, Location5RunsTwoStoryLinesWhoseThreadNumbersRunOn) {
   const size_t mark = tb::GameRunner::log().size();
-  tb::rebuildScenario(5, 61, 0);
+  ASSERT_TRUE(tb::recreateLocation(5, 61, 0));
   ASSERT_EQ(gi().threadCount, 21);
   EXPECT_EQ(gi().thread(0)->name, "main");
   EXPECT_EQ(taskCount(0), 68);
@@ -412,7 +409,7 @@ TEST_F(ScenarioLoc45, GameProgressChoosesTheChapter) {
       {5, 77, 0, none},
   };
   for (const auto& c : cases) {
-    tb::rebuildScenario(c.loc, c.progress, c.load);
+    ASSERT_TRUE(tb::recreateLocation(c.loc, c.progress, c.load));
     EXPECT_EQ(tb::threadDifferences(gi(), c.want), "")
         << "location " << c.loc << ", progress " << c.progress << ", restoring " << c.load;
   }
@@ -427,13 +424,12 @@ TEST_F(ScenarioLoc45, OnlyChapter2OfLocation4GivesAnItemFirstAndOnlyOnANewGame) 
 }
 
 TEST_F(ScenarioLoc45, TheToysCoinsAndEnginesKeepTheVisibilityTheScenarioGivesThem) {
-  tb::setSceneVisible(kLoc4, true);
-  tb::rebuildScenario(4, 82, 0);
+  // Each location loaded afresh, every object of its scene visible before its scenario.
+  ASSERT_TRUE(tb::recreateLocation(4, 82, 0));
   // The toys are hidden with their zones, and no chapter shows them.
   for (const char* toy : {"04_03_toy_01", "04_03_az_toy_01", "04_03_toy_09", "04_03_az_toy_09"})
     EXPECT_FALSE(visible(toy)) << toy;
-  tb::setSceneVisible(kLoc5, true);
-  tb::rebuildScenario(5, 70, 0);
+  ASSERT_TRUE(tb::recreateLocation(5, 70, 0));
   // The coins are neither hidden nor shown.
   for (const char* coin : {"05_03_az_coin_01", "05_03_coin_01", "05_03_az_coin_06", "05_03_coin_06"})
     EXPECT_TRUE(visible(coin)) << coin;
@@ -445,8 +441,6 @@ TEST_F(ScenarioLoc45, TheToysCoinsAndEnginesKeepTheVisibilityTheScenarioGivesThe
   EXPECT_EQ(engines->param, 150);
   EXPECT_EQ(engines->objects[0].object, tb::GameRunner::handle("05_04_az_engine_01"));
   EXPECT_TRUE(visible("05_04_az_engine_01"));
-  tb::setSceneVisible(kLoc4, true);
-  tb::setSceneVisible(kLoc5, true);
 }
 
 }  // namespace

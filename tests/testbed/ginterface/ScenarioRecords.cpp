@@ -6,7 +6,7 @@
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
-#include "sc-hdr/00_ginterface.h"
+#include "sc-hdr/ginterface/PlayThreads.h"
 #include "sc-hdr/readout/Tasks.h"
 #include "sc-hdr/tables/Scenario.h"
 #include "services/ObjectServices.h"
@@ -69,12 +69,6 @@ std::string taskText(const __TASK& t) {
 
 }  // namespace
 
-ThreadText threadText(Script_00_ginterface& gi, int thread) { return threadText(readout::threadsOf(gi), thread); }
-
-std::string threadDifferences(Script_00_ginterface& gi, const std::vector<ThreadText>& want) {
-  return threadDifferences(readout::threadsOf(gi), want);
-}
-
 ThreadText threadText(PlayThreads& gi, int thread) {
   ThreadText out{"?", false, {}};
   const _PLAY_THREAD* t = gi.thread(thread);
@@ -123,13 +117,6 @@ std::vector<std::string> itemsGiven(const scenario::Scenario& s) {
 
 int missingObjects(const std::string& log) {
   return occurrences(log, "Can't find object [") - occurrences(log, "Can't find object []");
-}
-
-void rebuildScenario(int loc, int progress, int loadFromSave) {
-  g_app.options.setVarI("cur_loc", loc);
-  g_app.options.setVarI("game_progress", progress);
-  g_app.options["load_from_save"].text = std::to_string(loadFromSave);
-  GameRunner::gameInterface().initGamePlay();
 }
 
 bool recreateLocation(int loc, int progress, int loadFromSave) {

@@ -6,7 +6,6 @@
 #include <vector>
 
 class PlayThreads;
-class Script_00_ginterface;
 namespace scenario {
 struct Scenario;
 }
@@ -26,13 +25,11 @@ struct ThreadText {
 };
 
 ThreadText threadText(PlayThreads& threads, int thread);
-ThreadText threadText(Script_00_ginterface& gi, int thread);
 
 // Where the game interface's threads differ from `want` (their count, then each thread's
 // name, loop and tasks, one line each with the thread and task numbers); empty when they
 // agree.
 std::string threadDifferences(PlayThreads& threads, const std::vector<ThreadText>& want);
-std::string threadDifferences(Script_00_ginterface& gi, const std::vector<ThreadText>& want);
 
 // How many lookups of a name in `log` found no object. The adders of the tasks without an
 // object look up the empty name, which never counts here.
@@ -42,10 +39,6 @@ int missingObjects(const std::string& log);
 // for a step before the chapter is chosen), each followed by " always" when it is given
 // also on a restore.
 std::vector<std::string> itemsGiven(const scenario::Scenario& s);
-
-// Runs the scenario of location `loc` again, as the creation of the game interface runs
-// it: "cur_loc" := loc, "game_progress" := progress, "load_from_save" := loadFromSave.
-void rebuildScenario(int loc, int progress, int loadFromSave);
 
 // Loads the start scene again with "cur_loc" := loc, "game_progress" := progress and
 // "load_from_save" := loadFromSave, so that the new game interface runs the scenario at its

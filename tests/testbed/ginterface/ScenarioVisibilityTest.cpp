@@ -1,13 +1,19 @@
 // What the scenarios of the five locations hide and show, by name: one table of cases
-// (location, "game_progress", restoring or not), each run of the scenario once with every
-// object of the location's fixture scene visible before and once with every one hidden,
-// and the objects it left hidden (and shown) compared with the location's lists. Real Ogre
+// (location, "game_progress", restoring or not), each location loaded afresh twice, its
+// game interface running the scenario at its creation: once with every object of the
+// location's fixture scene visible before and once with every one hidden (by an object of
+// the test's own scene, created before the interface), and the objects it left hidden (and
+// shown) compared with the location's lists. Real Ogre
 // with the GL render system in a real X window; every object the lists name is a box of
 // the fixture.
 #include "GameRunner.h"
 #include "ScenarioLists.h"
 #include "ScenarioRecords.h"
+#include "SceneXml.h"
 #include "TestSupport.h"
+#include "objects/GameObject.h"
+#include "scripts/CodeScript.h"
+#include "scripts/ScriptRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +44,50 @@ const char* sceneOf(int loc) {
   static const char* const files[] = {"01_scenario_objects.scene", "02_scenario.scene", "03_scenario.scene",
                                       "04_scenario.scene", "05_scenario.scene"};
   return files[loc - 1];
+}
+
+// The test's scene, which the start scene includes after the five locations' scenes: its
+// loader objects' creations come before those of the start scene's own nodes, the game
+// interface's among them.
+const char* const kBeforeInterfaceScene = "scenvis_before_interface.scene";
+
+// test_scene_visibility.sc: at its creation, every object of the scene files that its
+// parameter "scenes" lists (",") made visible or hidden as its parameter "show" says.
+class Script_test_scene_visibility : public virtual CodeScript {
+ public:
+  KRO_SCRIPT_HANDLERS;
+  static constexpr const char* kTraceHeader = "tests/testbed/ginterface/ScenarioVisibilityTest.cpp";
+
+  void ON_CREATE() override {
+    CGameObject* self = getObjectByHandle(owner);
+    if (!self) return;
+    const bool show = self->parameters["show"] == "1";
+    std::string scenes = self->parameters["scenes"];
+    for (size_t from = 0; from <= scenes.size();) {
+      size_t to = scenes.find(',', from);
+      if (to == std::string::npos) to = scenes.size();
+      if (to > from) tb::setSceneVisible(scenes.substr(from, to - from), show);
+      from = to + 1;
+    }
+  }
+};
+const ScriptRow kRows[] = {{"test_scene_visibility.sc", makeScript<Script_test_scene_visibility>}};
+[[maybe_unused]] const bool g_registered = (registerScripts(kRows), true);
+
+// Writes the test's scene so that the next load of the location starts with every object
+// of `scene` visible or hidden.
+void writeBeforeInterfaceScene(const std::string& scene, bool visible) {
+  sx::Scene file("Every object of " + scene + (visible ? " shown" : " hidden") + " before the game interface.");
+  file.node("test_scene_visibility", "test_scene_visibility.sc")
+      .params({{"scenes", scene}, {"show", visible ? "1" : "0"}});
+  kt::writeFile(kBeforeInterfaceScene, file.text());
+}
+
+// The location loaded afresh as a new game or a restore, every object of its scene
+// visible or hidden when its game interface is created and runs the scenario.
+void loadLocation(const Case& c, bool visible) {
+  writeBeforeInterfaceScene(sceneOf(c.loc), visible);
+  ASSERT_TRUE(tb::recreateLocation(c.loc, c.progress, c.restore));
 }
 
 // The scene's objects that the changes leave visible (or hidden), every one visible or
@@ -79,10 +129,12 @@ class ScenarioVisibility : public ::testing::Test {
   static void SetUpTestSuite() {
     if (s_dir) return;
     s_dir = &kt::programDir("scenvis");
+    // At the start the test's scene holds no object.
+    kt::writeFile(s_dir->path() + "/" + kBeforeInterfaceScene, sx::Scene().text());
     // No "cur_loc" here: the set-up object would set it again at every creation of the
     // scene, and the cases choose the location themselves.
     tb::GameRunner::start(s_dir->path(), {{"opt.game_state", "100"}}, "",
-                          {sceneOf(1), sceneOf(2), sceneOf(3), sceneOf(4), sceneOf(5)});
+                          {sceneOf(1), sceneOf(2), sceneOf(3), sceneOf(4), sceneOf(5), kBeforeInterfaceScene});
     tb::GameRunner::frames(5);
   }
   static kt::TempDir* s_dir;
@@ -127,15 +179,12 @@ TEST_F(ScenarioVisibility, ANewGameHidesAndShowsTheListedObjectsAndARestoreOnlyW
       for (const std::string& name : *ch.names)
         ASSERT_NE(std::find(names.begin(), names.end(), name), names.end()) << name << " is not in " << scene;
 
-    tb::setSceneVisible(scene, true);
-    tb::rebuildScenario(c.loc, c.progress, c.restore);
+    loadLocation(c, true);
     EXPECT_EQ(differences(tb::sceneObjects(scene, false), expected(names, c.changes, true, false)), "")
         << "hidden, from all visible: " << at;
-    tb::setSceneVisible(scene, false);
-    tb::rebuildScenario(c.loc, c.progress, c.restore);
+    loadLocation(c, false);
     EXPECT_EQ(differences(tb::sceneObjects(scene, true), expected(names, c.changes, false, true)), "")
         << "shown, from all hidden: " << at;
-    tb::setSceneVisible(scene, true);
   }
 }
 
