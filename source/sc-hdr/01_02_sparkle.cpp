@@ -2,6 +2,7 @@
 
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
+#include "sc-hdr/family/SparkleChoice.h"
 #include "sc-hdr/tables/RoomEffects.h"
 
 #include <cstdio>
@@ -12,7 +13,6 @@ namespace {
 constexpr float kWaitRate = 0.2f;  // 5 s between two sparkles
 
 bool shown(const char* name) {
-  if (!name) return false;
   // Looked up without the lookup warning: the table names pieces a room may lack.
   CGameObject* o = findObjectByName(name);
   return o && ObjectServices::isObjVisible(o->handle) != 0;
@@ -88,40 +88,7 @@ void Script_01_02_sparkle::ON_TIME(int id) {
 
 int Script_01_02_sparkle::GetSparkle() {
   KRO_TRACE(" Script_01_02_sparkle::GetSparkle");
-  const int step = getVarI("game_progress");
-  // The story's step is asked first: in advanced mode the hint ends with the step too.
-  if (step > kLastStep) return -1;
-  if (getVarI("advanced") == 1) return 0;
-  if (step != 3 && step != 4) return 0;
-  const int room = getVarI("cur_room");
-  if (room == 2) {
-    if (getVarI("01_02_go_to03") == 0) {
-      std::snprintf(materialName, sizeof materialName, "01_02_sparkle1");
-      peak = 0.5f;
-      return 1;
-    }
-    if (getVarI("01_02_go_to05") == 0) {
-      std::snprintf(materialName, sizeof materialName, "01_02_sparkle2");
-      peak = 1.0f;
-      return 2;
-    }
-    return 0;
-  }
-  for (std::size_t r = 0; r < kSparkleRoomCount; ++r) {
-    const SparkleRoom& row = kSparkleRooms[r];
-    if (row.room != room || row.progress != step) continue;
-    int count = 0;
-    bool on[4] = {};
-    bool any = false;
-    for (; count < 4 && row.candidates[count].object; ++count) {
-      on[count] = shown(row.candidates[count].object) || shown(row.candidates[count].also);
-      any = any || on[count];
-    }
-    if (!any) return 0;
-    int i = cosmeticRandomValue() % count;
-    while (!on[i]) i = cosmeticRandomValue() % count;
-    std::snprintf(materialName, sizeof materialName, row.format, i + row.offset);
-    return i + 1;
-  }
-  return 0;
+  const sparkle::ChoiceInputs in{[](const char* name) { return getVarI(name); }, shown,
+                                 [] { return cosmeticRandomValue(); }};
+  return sparkle::choose(in, materialName, sizeof materialName, peak);
 }

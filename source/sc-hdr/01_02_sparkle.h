@@ -4,6 +4,7 @@
 // 1 s; once the story has passed step 4 it stops.
 #pragma once
 
+#include "sc-hdr/family/SparkleChoice.h"
 #include "sc-hdr/family/Zone.h"
 #include "scripts/CodeScript.h"
 
@@ -13,7 +14,7 @@ class Script_01_02_sparkle : public virtual CodeScript {
 
   static constexpr const char* kTraceHeader = "source/sc-hdr/01_02_sparkle.h";
   enum State { kOff = 0, kWaiting = 1, kFadeIn = 2, kHold = 3, kFadeOut = 4 };
-  static constexpr int kLastStep = 4;
+  static constexpr int kLastStep = sparkle::kLastStep;
 
   Script_01_02_sparkle();
   ~Script_01_02_sparkle() override;
@@ -22,7 +23,7 @@ class Script_01_02_sparkle : public virtual CodeScript {
   void ON_TIME(int id) override;
 
   // Writes `materialName` (and `peak` in room 02) for the sparkle to light: its number
-  // (1 and up), 0 for none this time, −1 once the hint is over.
+  // (1 and up), 0 for none this time, −1 once the hint is over (sparkle::choose).
   int GetSparkle();
 
   char materialName[256] = {};

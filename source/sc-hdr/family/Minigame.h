@@ -10,6 +10,7 @@
 #pragma once
 
 #include "sc-hdr/Notify.h"
+#include "sc-hdr/family/MinigameMath.h"
 #include "scripts/CodeScript.h"
 
 #include <set>
@@ -20,33 +21,6 @@ namespace minigame {
 // Numbers a base takes or sends that every puzzle shares.
 constexpr int kNewGame = 151;       // from the scenario's notify task; the ropes' answer to it
 constexpr int kSkip = 301;          // the game interface's skip of the current room's puzzle
-
-// The pointer's board pixels.
-constexpr float kBoardWidth = 1024.0f;
-constexpr float kBoardHeight = 768.0f;
-
-// The grace after a take during which a release does not drop the piece (seconds).
-constexpr float kPickGrace = 0.2f;
-
-// The pick-and-drop rule of the puzzles whose pieces are carried: a take starts a short
-// grace, so a quick click leaves the piece in hand and the next click drops it; the click
-// that drops a piece never takes another.
-struct PickDrop {
-  int held = -1;                // the piece in hand, -1 for none
-  float grace = 0.0f;           // seconds left before a release may drop the piece
-  bool droppedByClick = false;  // this click has dropped a piece
-
-  // A piece's button-down number has arrived: true when it was taken.
-  bool offer(int piece);
-  // One acting tick: the grace runs down, and an edge may drop the piece in hand. The
-  // dropped piece, or -1.
-  int tick(float dt, bool pressEdge, bool releaseEdge);
-};
-
-// The turn in degrees about the bones' third axis of a rope whose ends differ by
-// d = p1 - p2 on the board; d must not be zero. The cosine is clamped to -1..1, so
-// rounding never hands the engine a NaN.
-float ropeAngle(float dx, float dz);
 
 }  // namespace minigame
 

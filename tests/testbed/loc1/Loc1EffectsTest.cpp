@@ -14,9 +14,8 @@
 #include "objects/AnimatableObject.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
-#include "sc-hdr/01_02_sparkle.h"
+#include "sc-hdr/family/SparkleChoice.h"
 #include "sc-hdr/readout/Loc1.h"
-#include "sc-hdr/tables/RoomEffects.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 
@@ -50,7 +49,6 @@ std::map<std::string, std::string> startVars() {
 
 CHero& guy() { return *dynamic_cast<CHero*>(Runner::object("01_guy")); }
 bool shown(const std::string& name) { return ObjectServices::isObjVisible(Runner::handle(name)) != 0; }
-void show(const std::string& name, bool on) { ObjectServices::setVisible(Runner::handle(name), on ? 1 : 0); }
 Ogre::Vector3 at(const std::string& name) { return Runner::object(name)->node->getPosition(); }
 
 class Loc1Effects : public ::testing::Test {
@@ -138,8 +136,20 @@ TEST_F(Loc1Effects, FlickeringLightStaysWithinItsBoundsAndTurnsAtEach) {
   EXPECT_EQ(tb::occurrences(Runner::log(), "material [01_09_no_such_light] not found"), 1);
 }
 
+// The sparkle's inputs: the game variables it may read (reading any other is a fault),
+// the objects shown and the engine's cosmetic draw.
+sparkle::ChoiceInputs sparkleInputs(const std::map<std::string, int>& vars, const std::set<std::string>& visible) {
+  return {[&vars](const char* name) {
+            const auto v = vars.find(name);
+            if (v != vars.end()) return v->second;
+            ADD_FAILURE() << "the sparkle reads " << name;
+            return 0;
+          },
+          [&visible](const char* name) { return visible.count(name) != 0; },
+          [] { return ObjectServices::cosmeticRandomValue(); }};
+}
+
 TEST_F(Loc1Effects, SparkleChoicesFollowRoomStepAndWhatIsShown) {
-  auto& sparkle = tb::scriptOf<Script_01_02_sparkle>("01_02_sparkle");
   struct Case {
     int advanced, progress, room, went03, went05;
     const char* visible;  // the one candidate shown in rooms 03 and 05 (none when null)
@@ -169,33 +179,31 @@ TEST_F(Loc1Effects, SparkleChoicesFollowRoomStepAndWhatIsShown) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "progress " << c.progress << " room " << c.room << " "
                                     << (c.visible ? c.visible : "-"));
-    OptionServices::setVarI("advanced", c.advanced);
-    OptionServices::setVarI("game_progress", c.progress);
-    OptionServices::setVarI("cur_room", c.room);
-    OptionServices::setVarI("01_02_go_to03", c.went03);
-    OptionServices::setVarI("01_02_go_to05", c.went05);
-    for (std::size_t r = 0; r < kSparkleRoomCount; ++r)
-      for (const SparkleCandidate& k : kSparkleRooms[r].candidates)
-        for (const char* name : {k.object, k.also})
-          if (name && Runner::object(name)) show(name, c.visible && std::string(name) == c.visible);
-    sparkle.peak = 0.75f;
+    const std::map<std::string, int> vars = {{"advanced", c.advanced},
+                                             {"game_progress", c.progress},
+                                             {"cur_room", c.room},
+                                             {"01_02_go_to03", c.went03},
+                                             {"01_02_go_to05", c.went05}};
+    const std::set<std::string> visible = c.visible ? std::set<std::string>{c.visible} : std::set<std::string>{};
+    const sparkle::ChoiceInputs in = sparkleInputs(vars, visible);
     // The draw repeats until it meets the one shown candidate.
     for (int draw = 0; draw < 8; ++draw) {
-      std::snprintf(sparkle.materialName, sizeof sparkle.materialName, "none");
-      EXPECT_EQ(sparkle.GetSparkle(), c.result);
-      EXPECT_EQ(std::string(sparkle.materialName), c.material ? c.material : "none");
-      EXPECT_FLOAT_EQ(sparkle.peak, c.peak != 0 ? c.peak : 0.75f) << "room 02 sets the peak, the others keep it";
+      char material[256] = "none";
+      float peak = 0.75f;
+      EXPECT_EQ(sparkle::choose(in, material, sizeof material, peak), c.result);
+      EXPECT_EQ(std::string(material), c.material ? c.material : "none");
+      EXPECT_FLOAT_EQ(peak, c.peak != 0 ? c.peak : 0.75f) << "room 02 sets the peak, the others keep it";
     }
   }
   // With every candidate of room 03 at step 3 shown, each is drawn in time.
-  OptionServices::setVarI("advanced", 0);
-  OptionServices::setVarI("cur_room", 3);
-  OptionServices::setVarI("game_progress", 3);
-  for (const char* name :
-       {"01_03_az_plate", "01_03_az_ticketroom_05", "01_03_az_ticketroom_06", "01_03_az_ticketroom_07"})
-    show(name, true);
+  const std::map<std::string, int> vars = {{"advanced", 0}, {"cur_room", 3}, {"game_progress", 3}};
+  const std::set<std::string> visible = {"01_03_az_plate", "01_03_az_ticketroom_05", "01_03_az_ticketroom_06",
+                                         "01_03_az_ticketroom_07"};
+  const sparkle::ChoiceInputs in = sparkleInputs(vars, visible);
   std::set<int> drawn;
-  for (int draw = 0; draw < 200; ++draw) drawn.insert(sparkle.GetSparkle());
+  char material[256] = "";
+  float peak = 0;
+  for (int draw = 0; draw < 200; ++draw) drawn.insert(sparkle::choose(in, material, sizeof material, peak));
   EXPECT_EQ(drawn, (std::set<int>{1, 2, 3, 4}));
 }
 

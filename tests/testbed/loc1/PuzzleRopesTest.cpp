@@ -9,7 +9,7 @@
 #include "PuzzleSupport.h"
 #include "TestSupport.h"
 #include "sc-hdr/01_17_base.h"
-#include "sc-hdr/family/Minigame.h"
+#include "sc-hdr/family/MinigameMath.h"
 #include "sc-hdr/tables/PuzzlePieces.h"
 #include "sc-hdr/tables/Ropes.h"
 #include "services/ObjectServices.h"
