@@ -48,19 +48,6 @@ std::optional<InventorySlot> inventorySlot(int slot, const std::string& object) 
   return r;
 }
 
-std::optional<PanelPointer> panelPointer(const std::string& object) {
-  const Script_00_ginterface* s = scriptOn<const Script_00_ginterface>(object);
-  if (!s) return std::nullopt;
-  PanelPointer p;
-  p.item = s->pointerItem;
-  p.hold = s->dragState == DRAG_NONE      ? PointerHold::kNone
-           : s->dragState == DRAG_TAKEN   ? PointerHold::kTaken
-           : s->dragState == DRAG_DRAGGED ? PointerHold::kDragged
-           : s->dragState == DRAG_CARRIED ? PointerHold::kCarried
-                                          : PointerHold::kOther;
-  return p;
-}
-
 int pickFlightsFlying(const std::string& object) {
   const Script_00_ginterface* s = scriptOn<const Script_00_ginterface>(object);
   if (!s) return -1;

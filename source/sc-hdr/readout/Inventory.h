@@ -5,6 +5,8 @@
 // declared here.
 #pragma once
 
+#include "sc-hdr/readout/Panel.h"
+
 #include <optional>
 #include <string>
 
@@ -40,15 +42,7 @@ struct InventorySlot {
 // None without the game interface or for a slot outside 0 to 9.
 std::optional<InventorySlot> inventorySlot(int slot, const std::string& object = "00_game_interface");
 
-// The pointer as the panel holds it: the item on it (0 none) and how it holds the item (taken
-// by a press, dragged with the button down, or carried after a click).
-enum class PointerHold { kNone, kTaken, kDragged, kCarried, kOther };
-struct PanelPointer {
-  int item = 0;
-  PointerHold hold = PointerHold::kNone;
-};
-// None without the game interface.
-std::optional<PanelPointer> panelPointer(const std::string& object = "00_game_interface");
+// The pointer as the panel holds it: `readout::panelPointer` of Panel.h.
 
 // How many of the two pick flights (a found object's particle flying to its slot) are in
 // the air; -1 without the game interface.

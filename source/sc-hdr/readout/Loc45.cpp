@@ -24,7 +24,7 @@ E stateOf(int value, std::initializer_list<E> states) {
   return value >= 0 && value < static_cast<int>(states.size()) ? states.begin()[value] : E::kOther;
 }
 
-BoardPoint pointOf(const vec3& v) { return BoardPoint{v.x, v.z}; }
+SignsPoint pointOf(const vec3& v) { return SignsPoint{v.x, v.z}; }
 
 }  // namespace
 

@@ -125,14 +125,14 @@ std::optional<PillsTable> pillsTable(const std::string& object = "05_13_base");
 // none), whether the board has ended, and a slot after another: where its sign lies now, the
 // slot's resting place, its kind and whether a placed strip covers it.
 enum class StripState { kResting, kSlidingBack, kSlidingOn, kOther };
-struct BoardPoint {
+struct SignsPoint {
   float x = 0, z = 0;
 };
 struct SignStrip {
   int first = 0;
   int size = 0;
   StripState state = StripState::kOther;
-  BoardPoint target;
+  SignsPoint target;
   int placed = 0;
   int slot = -1;
 };
@@ -140,7 +140,7 @@ struct SignsBoard {
   std::vector<SignStrip> strips;
   int held = -1;
   bool ended = false;
-  std::vector<BoardPoint> signPos, restPos;
+  std::vector<SignsPoint> signPos, restPos;
   std::vector<int> slotKind;
   std::vector<bool> slotCovered;
 };

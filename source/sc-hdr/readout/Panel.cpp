@@ -28,7 +28,13 @@ std::optional<PanelWait> panelWait(const std::string& object) {
 std::optional<PanelPointer> panelPointer(const std::string& object) {
   const Script_00_ginterface* s = scriptOn<Script_00_ginterface>(object);
   if (!s) return std::nullopt;
-  return PanelPointer{s->pointerItem, s->lastItem, s->helpState, s->helpCharge};
+  PanelPointer p{s->pointerItem, s->lastItem, s->helpState, s->helpCharge};
+  p.hold = s->dragState == DRAG_NONE      ? PointerHold::kNone
+           : s->dragState == DRAG_TAKEN   ? PointerHold::kTaken
+           : s->dragState == DRAG_DRAGGED ? PointerHold::kDragged
+           : s->dragState == DRAG_CARRIED ? PointerHold::kCarried
+                                          : PointerHold::kOther;
+  return p;
 }
 
 std::optional<PanelHint> panelHint(const std::string& object) {

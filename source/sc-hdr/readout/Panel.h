@@ -33,13 +33,17 @@ struct PanelWait {
 };
 std::optional<PanelWait> panelWait(const std::string& object = "00_game_interface");
 
-// The item on the pointer and the one the threads hear with the next notify (0 none), and
-// the hint's state (0 idle) and charge (0 to 1).
+// How the pointer holds its item: taken by a press, dragged with the button down, or
+// carried after a click.
+enum class PointerHold { kNone, kTaken, kDragged, kCarried, kOther };
+// The item on the pointer and the one the threads hear with the next notify (0 none), the
+// hint's state (0 idle) and charge (0 to 1), and how the pointer holds its item.
 struct PanelPointer {
   int item = 0;
   int lastItem = 0;
   int hintState = 0;
   float hintCharge = 0;
+  PointerHold hold = PointerHold::kNone;
 };
 std::optional<PanelPointer> panelPointer(const std::string& object = "00_game_interface");
 

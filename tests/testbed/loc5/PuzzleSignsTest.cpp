@@ -31,7 +31,7 @@ namespace {
 
 using tb::heard;
 using Runner = tb::GameRunner;
-using readout::BoardPoint;
+using readout::SignsPoint;
 using readout::SignStrip;
 using readout::StripState;
 
@@ -59,7 +59,7 @@ class Signs : public ::testing::Test {
   static readout::SignsBoard base() { return readout::signsBoard().value(); }
   static int strips() { return static_cast<int>(base().strips.size()); }
   static SignStrip strip(int g) { return base().strips.at(g); }
-  static BoardPoint firstPos(int g) { return base().signPos[strip(g).first]; }
+  static SignsPoint firstPos(int g) { return base().signPos[strip(g).first]; }
   static bool still() {
     const readout::SignsBoard b = base();
     for (const SignStrip& s : b.strips)
@@ -81,18 +81,18 @@ class Signs : public ::testing::Test {
     return false;
   }
   // The strip taken by a press held past the grace, its first sign dragged onto `to`.
-  static void takeAndDrag(int g, BoardPoint to) {
+  static void takeAndDrag(int g, SignsPoint to) {
     ASSERT_TRUE(pointAtStrip(g)) << "strip " << g << " is covered";
     ASSERT_TRUE(Runner::leftButton(true));
     Runner::frames(12);
     ASSERT_EQ(base().held, g);
-    const BoardPoint from = firstPos(g);
+    const SignsPoint from = firstPos(g);
     ASSERT_TRUE(Runner::pointerToPixel(pointerX() + static_cast<int>(std::lround(to.x - from.x)),
                                        pointerY() - static_cast<int>(std::lround(to.z - from.z))));
     ASSERT_EQ(firstPos(g).x, to.x);
     ASSERT_EQ(firstPos(g).z, to.z);
   }
-  static void carry(int g, BoardPoint to) {
+  static void carry(int g, SignsPoint to) {
     takeAndDrag(g, to);
     ASSERT_TRUE(Runner::leftButton(false));
     Runner::frame();
@@ -126,7 +126,7 @@ TEST_F(Signs, TheBoardIsDealtWhenTheBaseIsMade) {
     EXPECT_LE(s.size, 4);
     EXPECT_EQ(s.first / 12, (s.first + s.size - 1) / 12);
     covered += s.size;
-    const BoardPoint p = firstPos(g);
+    const SignsPoint p = firstPos(g);
     EXPECT_GE(p.x, 178.0f);
     EXPECT_LE(p.x, 846.0f - 30.0f * s.size);
     EXPECT_GE(-p.z, 406.0f);
@@ -144,7 +144,7 @@ TEST_F(Signs, TheBoardIsDealtWhenTheBaseIsMade) {
   EXPECT_EQ(Runner::object("05_14_signb_14")->node->getPosition(), Ogre::Vector3(362, 0, -294));
   EXPECT_EQ(Runner::object("05_14_signg_14")->entity->getRenderQueueGroup(), 10);
   // The scenario's opening 151 is no new game.
-  const BoardPoint before = firstPos(0);
+  const SignsPoint before = firstPos(0);
   Runner::notify("05_14_base", 151);
   Runner::frames(2);
   EXPECT_EQ(firstPos(0).x, before.x);
@@ -185,7 +185,7 @@ TEST_F(Signs, AStripSettlesOnAnotherFreeRunOfItsKindsAndTakenAgainFreesIt) {
       if (all[c].size == 1 && i != all[c].first && fits(board, c, i)) g = c, slot = i;
   ASSERT_NE(g, -1);
   const int sounds = settled();
-  carry(g, BoardPoint{base().restPos[slot].x + 9, base().restPos[slot].z - 9});
+  carry(g, SignsPoint{base().restPos[slot].x + 9, base().restPos[slot].z - 9});
   EXPECT_EQ(strip(g).state, StripState::kSlidingOn);
   settle();
   EXPECT_EQ(strip(g).placed, 1);
@@ -194,7 +194,7 @@ TEST_F(Signs, AStripSettlesOnAnotherFreeRunOfItsKindsAndTakenAgainFreesIt) {
   EXPECT_EQ(firstPos(g).x, base().restPos[slot].x);
   EXPECT_TRUE(base().slotCovered[slot]);
   // Taken again its slot is free at once; dropped in the tray it stays exactly there.
-  takeAndDrag(g, BoardPoint{500, -480});
+  takeAndDrag(g, SignsPoint{500, -480});
   EXPECT_FALSE(base().slotCovered[slot]);
   ASSERT_TRUE(Runner::leftButton(false));
   Runner::frames(3);
@@ -220,7 +220,7 @@ TEST_F(Signs, AStripDroppedPartlyOverAPlacedStripSlidesBackIntoTheTray) {
   carry(a, base().restPos[strip(a).first]);
   settle();
   ASSERT_EQ(strip(a).placed, 1);
-  const BoardPoint drop = base().restPos[slot];
+  const SignsPoint drop = base().restPos[slot];
   carry(c, drop);
   // Over the board and off every fitting free run: back to the nearest point of the tray,
   // four times as fast as a strip settles.
