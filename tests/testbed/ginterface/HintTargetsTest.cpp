@@ -24,6 +24,9 @@
 
 namespace {
 
+// The middle of the panel's hint button (window fractions).
+constexpr float kHintButtonX = 40.0f / 1024, kHintButtonY = 726.0f / 768;
+
 // Every story variable the cases set; each case starts with all of them at 0.
 const char* const kStoryVars[] = {
     "01_12_az_gm_disks",
@@ -303,12 +306,14 @@ TEST_F(HintTargets, WithoutALoaderToFadeThePressSpendsNothing) {
   for (const readout::PanelSlot& p : readout::panelSlots()) slots.push_back({p.occupied, p.itemId, p.ready});
   int r = 1, cam = 1, id = 0;
   OBJECT_HANDLE obj = 0, reveal = 0;
-  ASSERT_EQ(hint::search(*readout::playThreads(), readout::hintNeverObject(), slots, r, cam, obj, id, reveal, 0), 1);
+  PlayThreads* gameThreads = readout::playThreads();
+  ASSERT_NE(gameThreads, nullptr);
+  ASSERT_EQ(hint::search(*gameThreads, readout::hintNeverObject(), slots, r, cam, obj, id, reveal, 0), 1);
   g_app.sceneMgr->destroySceneNode("00_loader");
   ASSERT_EQ(tb::GameRunner::object("00_loader"), nullptr);
   const int movies = tb::heard("00_movies", 6001, "00_game_interface");
   const size_t mark = tb::GameRunner::log().size();
-  ASSERT_TRUE(tb::GameRunner::pointerTo(40.0f / 1024, 726.0f / 768));
+  ASSERT_TRUE(tb::GameRunner::pointerTo(kHintButtonX, kHintButtonY));
   tb::GameRunner::frames(2);
   ASSERT_TRUE(tb::GameRunner::leftButton(true));
   ASSERT_TRUE(tb::GameRunner::leftButton(false));
