@@ -1,6 +1,7 @@
 // The compiled script "00_ginterface.sc".
 #pragma once
 
+#include "sc-hdr/ginterface/HintSearch.h"
 #include "sc-hdr/ginterface/Inventory.h"
 #include "sc-hdr/ginterface/Menus.h"
 #include "sc-hdr/ginterface/PanelHelpers.h"
@@ -121,14 +122,8 @@ class Script_00_ginterface : public virtual CodeScript, public PlayThreads, publ
   void setHelpItemAlpha(float a);
   // The target search: 1 when a rule or a thread gave a target. Without side effects
   // nothing in the scene changes (the press asks so before it spends the charge).
+  // The rules and the random search are ginterface/HintSearch.h's.
   int getHelpObj(int& r, int& c, OBJECT_HANDLE& obj, int& id, int sideEffects = 1);
-  int GetHelpObjByScenario(int& r, int& c, OBJECT_HANDLE& obj, int& id, int sideEffects = 1);
-  // One object of the task that needs help, at random: 1, or 0 with the outputs unchanged
-  // when none does.
-  int GetHelpObjFromTask(__TASK* ta, int& r, int& c, OBJECT_HANDLE& obj);
-  // The objects of the task that need help; `forSearch` also drops those the hint never
-  // shows (handle 0 and the object it never chooses).
-  std::vector<int> helpObjectsOf(__TASK* ta, bool forSearch);
 
   int helpEndTime = 0;
   int helpStartTime = 0;
@@ -158,6 +153,8 @@ class Script_00_ginterface : public virtual CodeScript, public PlayThreads, publ
   int invGetItemsReadyCount();
   int readyItem(int id);
   int readyItem2(int id);
+  // The slots as the hint's search reads them.
+  std::vector<hint::Slot> hintPanel();
   void invUpdateMenuTargets();
   void invMenuPosProgress();
   void invMenuPosToTarget();
@@ -212,16 +209,8 @@ class Script_00_ginterface : public virtual CodeScript, public PlayThreads, publ
   void taskEnd(__TASK& t);
   int taskCheckConditions(__TASK& t, int picked_id);
   int conditionCheck(__MSN_CONDITION& c);
-  int taskIsAllPicked(__TASK& t);
   void showTask(__TASK& t);
   void loadTask(_PLAY_THREAD& t);
-  // The hint's tests: whether the thread's current task, or object n of a task, still
-  // wants the player's attention.
-  int threadNeedHelp(_PLAY_THREAD* th);
-  int taskNeedHelp(__TASK* ta, int n);
-  // The thread's current task; null before its start, after its end or for an index the
-  // store does not hold.
-  __TASK* currentTaskOf(_PLAY_THREAD& t);
   // Whether who is the object of one of the task's objects (never for handle 0).
   static bool isTaskObject(const __TASK& t, OBJECT_HANDLE who);
   void taskClickSteps(__TASK& t, OBJECT_HANDLE who);

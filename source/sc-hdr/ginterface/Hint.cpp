@@ -1,7 +1,6 @@
-// The hint: its charge, its flight and its targets.
+// The hint: its charge, its flight and its targets (the search is ginterface/HintSearch.h's).
 #include "sc-hdr/00_ginterface.h"
 #include "sc-hdr/family/Easing.h"
-#include "sc-hdr/tables/HintTargets.h"
 
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
@@ -41,12 +40,6 @@ void flashSize(float s) {
   if (hasFlash()) EffectServices::setBillboardSize(kFlash, s, s);
 }
 void particleBrightness(float g) { MaterialServices::materialSetColour(kParticleMaterial, 1, g, g, g); }
-
-String nameOf(OBJECT_HANDLE h) {
-  String name;
-  ObjectServices::getObjName(h, name);
-  return name;
-}
 
 }  // namespace
 
@@ -246,102 +239,5 @@ void Script_00_ginterface::setHelpItemAlpha(float a) { materialSetAlpha(kIconMat
 // The targets
 
 int Script_00_ginterface::getHelpObj(int& r, int& c, OBJECT_HANDLE& obj, int& id, int sideEffects) {
-  KRO_TRACE(" void getHelpObj(int &r, int &c, OBJECT_HANDLE &obj, int &id)");
-  if (GetHelpObjByScenario(r, c, obj, id, sideEffects) == 1) {
-    printLog("\n HELP OBJ %s", nameOf(obj).c_str());
-    return 1;
-  }
-  // The threads with an object the hint may show; a use task whose item waits on the
-  // panel, not yet ready, is no help.
-  std::vector<int> candidates;
-  for (int t = 0; t < threadCount; ++t) {
-    if (threadNeedHelp(&threads[t]) == 0) continue;
-    __TASK* k = currentTaskOf(threads[t]);
-    if (k->taskType == TT_USE && readyItem(k->param) == 0) continue;
-    if (!helpObjectsOf(k, true).empty()) candidates.push_back(t);
-  }
-  if (candidates.empty()) {
-    printLog("\nHELP: no thread needs help");
-    return 0;
-  }
-  const int t = candidates[static_cast<std::size_t>(randomValue()) % candidates.size()];
-  __TASK* k = currentTaskOf(threads[t]);
-  const std::vector<int> objects = helpObjectsOf(k, true);
-  const int n = objects[static_cast<std::size_t>(randomValue()) % objects.size()];
-  const __TASK_OBJ& o = k->objects[n];
-  r = o.room;
-  c = o.cam;
-  obj = o.hintObject;
-  if (k->taskType == TT_USE && readyItem2(k->param) == 1) id = k->param;
-  printLog("\nHelp `%s` thread-%d pick-%d\n", nameOf(obj).c_str(), t, n);
-  return 1;
-}
-
-std::vector<int> Script_00_ginterface::helpObjectsOf(__TASK* ta, bool forSearch) {
-  std::vector<int> v;
-  if (!ta) return v;
-  for (int n = 0; n < ta->objectCount; ++n) {
-    if (taskNeedHelp(ta, n) != 1) continue;
-    const OBJECT_HANDLE h = ta->objects[n].hintObject;
-    if (forSearch && (h == 0 || h == helpNeverObject)) continue;
-    v.push_back(n);
-  }
-  return v;
-}
-
-int Script_00_ginterface::GetHelpObjFromTask(__TASK* ta, int& r, int& c, OBJECT_HANDLE& obj) {
-  KRO_TRACE(" int GetHelpObjFromTask(__TASK *ta, int &r, int &c, OBJECT_HANDLE &obj)");
-  const std::vector<int> objects = helpObjectsOf(ta, false);
-  if (objects.empty()) return 0;
-  const __TASK_OBJ& o = ta->objects[objects[static_cast<std::size_t>(randomValue()) % objects.size()]];
-  r = o.room;
-  c = o.cam;
-  obj = o.hintObject;
-  return 1;
-}
-
-int Script_00_ginterface::GetHelpObjByScenario(int& r, int& c, OBJECT_HANDLE& obj, int& id, int sideEffects) {
-  KRO_TRACE(" int GetHelpObjByScenario(int &r, int &c, OBJECT_HANDLE &obj, int &id)");
-  helpReveal = 0;
-  const int progress = getVarI("game_progress");
-  auto holds = [&](const HintTest& t) {
-    switch (t.op) {
-      case HintTest::kNone:
-        return true;
-      case HintTest::kStepsLeft: {
-        _PLAY_THREAD* steps = getThread("steps");
-        return steps && steps->taskCount > 0 && taskIsAllPicked(steps->tasks[0]) == 0;
-      }
-      default:
-        break;
-    }
-    const int v = getVarI(t.item != 0 ? String(t.var) + std::to_string(t.item) : String(t.var));
-    if (t.op == HintTest::kSet) return v != 0;
-    return v >= t.lo && v <= t.hi;
-  };
-  for (std::size_t i = 0; i < kHintRuleCount; ++i) {
-    const HintRule& row = kHintRules[i];
-    if (progress < row.fromProgress || progress > row.toProgress) continue;
-    bool all = true;
-    for (const HintTest& t : row.tests.t) all = all && holds(t);
-    if (all == row.anyFails) continue;
-    if (row.kind == HintRule::kNoRule) return 0;
-    if (row.kind == HintRule::kFromThread) {
-      _PLAY_THREAD* th = getThread(row.target);
-      if (!th || th->taskCount == 0) {
-        printLog("\nHELP: no thread [%s] to show", row.target);
-        return 0;
-      }
-      return GetHelpObjFromTask(&th->tasks[0], r, c, obj);
-    }
-    if (sideEffects != 0 && row.hideObject && getVarI("cur_room") == row.hideRoom)
-      setVisible(getObjectHandleByName(row.hideObject), 0);
-    r = row.room;
-    c = 1;
-    obj = getObjectHandleByName(row.target);
-    if (row.item != 0) id = row.item;
-    if (row.revealed) helpReveal = getObjectHandleByName(row.revealed);
-    return 1;
-  }
-  return 0;
+  return hint::search(*this, helpNeverObject, hintPanel(), r, c, obj, id, helpReveal, sideEffects);
 }

@@ -189,16 +189,14 @@ int Script_00_ginterface::invGetItemsReadyCount() {
   return n;
 }
 
-int Script_00_ginterface::readyItem(int id) {
-  for (const _ITEM& it : items)
-    if (it.occupied != 0 && it.itemId == id && it.ready == 0) return 0;
-  return 1;
-}
+int Script_00_ginterface::readyItem(int id) { return hint::itemNotWaiting(hintPanel(), id); }
 
-int Script_00_ginterface::readyItem2(int id) {
-  for (const _ITEM& it : items)
-    if (it.occupied != 0 && it.itemId == id && it.ready != 0) return 1;
-  return 0;
+int Script_00_ginterface::readyItem2(int id) { return hint::itemReady(hintPanel(), id); }
+
+std::vector<hint::Slot> Script_00_ginterface::hintPanel() {
+  std::vector<hint::Slot> panel;
+  for (const _ITEM& it : items) panel.push_back({it.occupied, it.itemId, it.ready});
+  return panel;
 }
 
 // ---------------------------------------------------------------------------------

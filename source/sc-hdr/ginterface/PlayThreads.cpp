@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "objects/GameObject.h"
 #include "scripts/CodeScript.h"
+#include "services/OptionServices.h"
 
 #include <cstdio>
 
@@ -243,4 +244,42 @@ void PlayThreads::taskAddShowInter(int show) {
 void PlayThreads::taskAddShowTask(int task) {
   KRO_TRACE(" void taskAddShowTask(int task)");
   __TASKAddObjEx(TT_SHOW_TASK, task, "", 1, nullptr, nullptr, 0, 0);
+}
+
+// ---------------------------------------------------------------------------------
+// The current task and the hint's tests
+
+__TASK* PlayThreads::currentTaskOf(_PLAY_THREAD& t) {
+  if (t.currentTask < 0 || t.currentTask >= t.taskCount || static_cast<size_t>(t.currentTask) >= t.tasks.size())
+    return nullptr;
+  return &t.tasks[t.currentTask];
+}
+
+int PlayThreads::taskIsAllPicked(__TASK& t) {
+  int done = 0;
+  for (int i = 0; i < t.objectCount; ++i) done += t.objects[i].done;
+  return done == t.objectCount ? 1 : 0;
+}
+
+int PlayThreads::threadNeedHelp(_PLAY_THREAD* th) {
+  if (!th) return 0;
+  printLog("check thread %s %d\n", th->name.c_str(), th->activeForHelp);
+  __TASK* k = currentTaskOf(*th);
+  if (th->activeForHelp == 0 || !k || th->helpState == 0) return 0;
+  printLog("check tasks\n");
+  for (int n = 0; n < k->objectCount; ++n)
+    if (taskNeedHelp(k, n) == 1) return 1;
+  return 0;
+}
+
+int PlayThreads::taskNeedHelp(__TASK* ta, int n) {
+  if (!ta || n < 0 || n >= ta->objectCount) return 0;
+  const int type = ta->taskType;
+  if (type != TT_CLICK && type != TT_PICK && type != TT_USE && type != TT_NOTIFY_ECHO) return 0;
+  const __TASK_OBJ& o = ta->objects[n];
+  if (o.helpValue != -1) {
+    printLog("check %d , %d\n", n, o.helpValue);
+    if (OptionServices::getVarI(o.helpVariable) != o.helpValue) return 0;
+  }
+  return o.done == 0 ? 1 : 0;
 }

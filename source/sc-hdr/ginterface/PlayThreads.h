@@ -136,6 +136,14 @@ class PlayThreads {
   // The slot at the last thread's task count (made when new); null with a log line when
   // there is no thread or the thread is full. The caller counts it in.
   __TASK* nextFreeTask();
+  // The thread's current task; null before its start, after its end or for an index the
+  // store does not hold.
+  static __TASK* currentTaskOf(_PLAY_THREAD& t);
+  static int taskIsAllPicked(__TASK& t);
+  // The hint's tests: whether the thread's current task, or object n of a task, still
+  // wants the player's attention.
+  static int threadNeedHelp(_PLAY_THREAD* th);
+  static int taskNeedHelp(__TASK* ta, int n);
 
   void threadAdd(int help_state = HELP_ON);
   void threadInit(_PLAY_THREAD& t, int id, int help_state);

@@ -27,12 +27,6 @@ void logCompleted(const _PLAY_THREAD& t, const __TASK& k) {
 
 }  // namespace
 
-__TASK* Script_00_ginterface::currentTaskOf(_PLAY_THREAD& t) {
-  if (t.currentTask < 0 || t.currentTask >= t.taskCount || static_cast<size_t>(t.currentTask) >= t.tasks.size())
-    return nullptr;
-  return &t.tasks[t.currentTask];
-}
-
 bool Script_00_ginterface::isTaskObject(const __TASK& t, OBJECT_HANDLE who) {
   if (who == 0) return false;
   for (int i = 0; i < t.objectCount && static_cast<size_t>(i) < t.objects.size(); ++i)
@@ -460,12 +454,6 @@ void Script_00_ginterface::taskUseSteps(__TASK& t, OBJECT_HANDLE who, int lastId
   }
 }
 
-int Script_00_ginterface::taskIsAllPicked(__TASK& t) {
-  int done = 0;
-  for (int i = 0; i < t.objectCount; ++i) done += t.objects[i].done;
-  return done == t.objectCount ? 1 : 0;
-}
-
 int Script_00_ginterface::taskCheckConditions(__TASK& t, int picked_id) {
   if (picked_id < 0 || picked_id >= t.objectCount) return 0;
   __TASK_OBJ& o = t.objects[picked_id];
@@ -499,30 +487,4 @@ void Script_00_ginterface::showTask(__TASK& t) {
     }
   }
   if (pick) invAddTask(t.param, pick->objectCount, 0, pick->objectCount > 1 ? 1 : 0, bonus);
-}
-
-// ---------------------------------------------------------------------------------
-// The hint's tests
-
-int Script_00_ginterface::threadNeedHelp(_PLAY_THREAD* th) {
-  if (!th) return 0;
-  printLog("check thread %s %d\n", th->name.c_str(), th->activeForHelp);
-  __TASK* k = currentTaskOf(*th);
-  if (th->activeForHelp == 0 || !k || th->helpState == 0) return 0;
-  printLog("check tasks\n");
-  for (int n = 0; n < k->objectCount; ++n)
-    if (taskNeedHelp(k, n) == 1) return 1;
-  return 0;
-}
-
-int Script_00_ginterface::taskNeedHelp(__TASK* ta, int n) {
-  if (!ta || n < 0 || n >= ta->objectCount) return 0;
-  const int type = ta->taskType;
-  if (type != TT_CLICK && type != TT_PICK && type != TT_USE && type != TT_NOTIFY_ECHO) return 0;
-  const __TASK_OBJ& o = ta->objects[n];
-  if (o.helpValue != -1) {
-    printLog("check %d , %d\n", n, o.helpValue);
-    if (getVarI(o.helpVariable) != o.helpValue) return 0;
-  }
-  return o.done == 0 ? 1 : 0;
 }

@@ -1,11 +1,18 @@
 // The hint's targets on the game interface's fixture location with the boxes of
 // "hint_targets.scene": the rules of the story's steps as a table of cases, the one rule
-// that hides an object, and the random search over the play threads with the engine's
-// fixed random sequence. Real Ogre with the GL render system.
+// that hides an object, and the random search over play threads built here with the
+// engine's fixed random sequence (the search the game interface runs, ginterface/HintSearch.h);
+// last, a press on the real hint button with no loader in the scene. Real Ogre with the GL
+// render system.
 #include "GameRunner.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
-#include "sc-hdr/00_ginterface.h"
+#include "sc-hdr/ginterface/HintSearch.h"
+#include "sc-hdr/readout/HintSearch.h"
+#include "sc-hdr/readout/Panel.h"
+#include "sc-hdr/readout/ReadOut.h"
+#include "sc-hdr/readout/Tasks.h"
+#include "services/ObjectServices.h"
 
 #include <OgreSceneManager.h>
 #include <gtest/gtest.h>
@@ -13,8 +20,12 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
+
+// The middle of the panel's hint button (window fractions).
+constexpr float kHintButtonX = 40.0f / 1024, kHintButtonY = 726.0f / 768;
 
 // Every story variable the cases set; each case starts with all of them at 0.
 const char* const kStoryVars[] = {
@@ -44,10 +55,9 @@ class HintTargets : public ::testing::Test {
     tb::startPanelOutsideStory(s_dir->path(), tb::standIn("00_hint"), {}, {"hint_targets.scene"});
   }
   void SetUp() override {
-    Script_00_ginterface& s = gi();
-    s.threadCount = 0;
-    s.threads.clear();
-    s.helpNeverObject = 0;
+    threads = PlayThreads();
+    never = 0;
+    onPanel.assign(readout::panelSlots().size(), hint::Slot{});
     for (const char* v : kStoryVars) g_app.options.setVarI(v, 0);
     for (int id = 101; id <= 165; ++id) g_app.options.setVarI("item" + std::to_string(id), 0);
     ObjectServices::seedRandomValue(ObjectServices::kFixedRandomSeed);
@@ -58,7 +68,7 @@ class HintTargets : public ::testing::Test {
     g_app.options.setVarI("game_progress", 30);
   }
 
-  static Script_00_ginterface& gi() { return tb::GameRunner::gameInterface(); }
+  static readout::HintPressState press() { return readout::hintPressState().value(); }
   static std::string nameOf(OBJECT_HANDLE h) {
     String n;
     ObjectServices::getObjName(h, n);
@@ -66,12 +76,11 @@ class HintTargets : public ::testing::Test {
   }
   // A thread whose current task is its first: `type` on the objects `base` (with
   // "_01", "_02" ... when there are several) in room 3, camera 2.
-  static _PLAY_THREAD& addThread(int type, int param, const char* base, int count) {
-    Script_00_ginterface& s = gi();
-    s.threadAdd();
+  _PLAY_THREAD& addThread(int type, int param, const char* base, int count) {
+    threads.threadAdd();
     int rooms[2] = {3, 3}, cams[2] = {2, 2};
-    s.__TASKAddObjEx(type, param, base, count, rooms, cams, 1, 0);
-    _PLAY_THREAD& t = *s.lastThread();
+    threads.__TASKAddObjEx(type, param, base, count, rooms, cams, 1, 0);
+    _PLAY_THREAD& t = *threads.lastThread();
     t.currentTask = 0;
     t.activeForHelp = 1;
     return t;
@@ -81,13 +90,23 @@ class HintTargets : public ::testing::Test {
     int found, r, c, id;
     std::string target;
   };
-  static Search search() {
+  Search search() {
     Search out{0, 1, 1, 0, ""};
-    OBJECT_HANDLE obj = 0;
-    out.found = gi().getHelpObj(out.r, out.c, obj, out.id);
+    OBJECT_HANDLE obj = 0, reveal = 0;
+    out.found = hint::search(threads, never, onPanel, out.r, out.c, obj, out.id, reveal);
     out.target = nameOf(obj);
     return out;
   }
+  // The first row of the step that applies (the game interface's own rule search).
+  int byScenario(int& r, int& cam, OBJECT_HANDLE& obj, int& id, int sideEffects = 1) {
+    OBJECT_HANDLE reveal = 0;
+    return hint::byScenario(threads, r, cam, obj, id, reveal, sideEffects);
+  }
+
+  // The threads, the object the hint never chooses and the panel's slots of a search.
+  PlayThreads threads;
+  OBJECT_HANDLE never = 0;
+  std::vector<hint::Slot> onPanel;
 
   static kt::TempDir* s_dir;
 };
@@ -149,7 +168,6 @@ TEST_F(HintTargets, TheStoryStepAndItsVariablesChooseTheRoomTargetItemAndReveale
       {86, {}, 0},
       {1000, {}, 0},
   };
-  Script_00_ginterface& s = gi();
   for (const Case& c : cases) {
     SetUp();
     g_app.options.setVarI("game_progress", c.progress);
@@ -158,11 +176,10 @@ TEST_F(HintTargets, TheStoryStepAndItsVariablesChooseTheRoomTargetItemAndReveale
     for (const auto& v : c.vars) what += " " + v.first + "=" + std::to_string(v.second);
     // The outputs a rule does not name keep what they held.
     int r = 77, cam = 77, id = c.id == 0 ? 999 : 0;
-    OBJECT_HANDLE obj = 12345;
-    s.helpReveal = 12345;
-    const int rule = s.GetHelpObjByScenario(r, cam, obj, id);
+    OBJECT_HANDLE obj = 12345, reveal = 12345;
+    const int rule = hint::byScenario(threads, r, cam, obj, id, reveal);
     EXPECT_EQ(rule, c.rule) << what;
-    EXPECT_EQ(s.helpReveal, c.revealed ? tb::GameRunner::handle(c.revealed) : 0) << what;
+    EXPECT_EQ(reveal, c.revealed ? tb::GameRunner::handle(c.revealed) : 0) << what;
     if (c.rule == 0) {
       EXPECT_EQ(r, 77) << what;
       EXPECT_EQ(obj, 12345) << what;
@@ -176,7 +193,6 @@ TEST_F(HintTargets, TheStoryStepAndItsVariablesChooseTheRoomTargetItemAndReveale
 }
 
 TEST_F(HintTargets, TheDirectorLeavesRoomSixWhenTheHintShowsTheWayOutOfRoomTwo) {
-  Script_00_ginterface& s = gi();
   const OBJECT_HANDLE director = tb::GameRunner::handle("09_director");
   g_app.options.setVarI("game_progress", 24);
   g_app.options.setVarI("item118", 1);
@@ -188,7 +204,7 @@ TEST_F(HintTargets, TheDirectorLeavesRoomSixWhenTheHintShowsTheWayOutOfRoomTwo) 
     ObjectServices::setVisible(director, 1);
     int r = 1, cam = 1, id = 0;
     OBJECT_HANDLE obj = 0;
-    ASSERT_EQ(s.GetHelpObjByScenario(r, cam, obj, id, c.sideEffects), 1);
+    ASSERT_EQ(byScenario(r, cam, obj, id, c.sideEffects), 1);
     EXPECT_EQ(nameOf(obj), "01_02_az_to01");
     EXPECT_EQ(ObjectServices::isObjVisible(director), c.visibleAfter)
         << "room " << c.room << " side effects " << c.sideEffects;
@@ -197,7 +213,6 @@ TEST_F(HintTargets, TheDirectorLeavesRoomSixWhenTheHintShowsTheWayOutOfRoomTwo) 
 }
 
 TEST_F(HintTargets, TheRandomSearchShowsOnlyObjectsThatNeedHelpAndEndsWhenThereAreNone) {
-  Script_00_ginterface& s = gi();
   g_app.options.setVarI("game_progress", 2);  // no rule
   EXPECT_EQ(search().found, 0) << "no thread";
 
@@ -206,7 +221,7 @@ TEST_F(HintTargets, TheRandomSearchShowsOnlyObjectsThatNeedHelpAndEndsWhenThereA
   addThread(TT_PICK, 120, "hint_pick", 2);
   addThread(TT_CLICK, 0, "02_01_rgear", 1);
   addThread(TT_CLICK, 0, "hint_missing", 1);
-  s.helpNeverObject = tb::GameRunner::handle("02_01_rgear");
+  never = tb::GameRunner::handle("02_01_rgear");
   std::set<std::string> seen;
   for (int i = 0; i < 40; ++i) {
     const Search f = search();
@@ -220,15 +235,15 @@ TEST_F(HintTargets, TheRandomSearchShowsOnlyObjectsThatNeedHelpAndEndsWhenThereA
   EXPECT_NE(tb::GameRunner::log().find("Help `hint_pick_0"), std::string::npos);
 
   // Picked objects need no help; with both picked nothing is left.
-  s.threads[0].tasks[0].objects[0].done = 1;
+  threads.threads[0].tasks[0].objects[0].done = 1;
   EXPECT_EQ(search().target, "hint_pick_02");
-  s.threads[0].tasks[0].objects[1].done = 1;
+  threads.threads[0].tasks[0].objects[1].done = 1;
   EXPECT_EQ(search().found, 0);
 
   // A use task: refused while its item waits on the panel unready, its picture once ready.
   addThread(TT_USE, 150, "hint_use", 1);
-  _ITEM& slot = s.items[9];
-  const _ITEM keep = slot;
+  hint::Slot& slot = onPanel[9];
+  const hint::Slot keep = slot;
   slot.occupied = 1;
   slot.itemId = 150;
   slot.ready = 0;
@@ -243,12 +258,11 @@ TEST_F(HintTargets, TheRandomSearchShowsOnlyObjectsThatNeedHelpAndEndsWhenThereA
   EXPECT_EQ(notHeld.id, 0) << "an item not on the panel shows no picture";
 
   // A thread that is not active for help is passed over.
-  s.threads[3].activeForHelp = 0;
+  threads.threads[3].activeForHelp = 0;
   EXPECT_EQ(search().found, 0);
 }
 
 TEST_F(HintTargets, TheRulesOfStepsAndCoinsTakeTheirThreadsFirstTask) {
-  Script_00_ginterface& s = gi();
   struct Case {
     int progress;
     std::map<std::string, int> vars;
@@ -263,11 +277,11 @@ TEST_F(HintTargets, TheRulesOfStepsAndCoinsTakeTheirThreadsFirstTask) {
     g_app.options.setVarI("game_progress", c.progress);
     for (const auto& v : c.vars) g_app.options.setVarI(v.first, v.second);
     addThread(TT_PICK, 130, "hint_pick", 2);
-    s.threadName(c.thread);
-    s.threads[0].tasks[0].objects[0].done = 1;
+    threads.threadName(c.thread);
+    threads.threads[0].tasks[0].objects[0].done = 1;
     int r = 1, cam = 1, id = 0;
     OBJECT_HANDLE obj = 0;
-    ASSERT_EQ(s.GetHelpObjByScenario(r, cam, obj, id), 1) << c.thread;
+    ASSERT_EQ(byScenario(r, cam, obj, id), 1) << c.thread;
     EXPECT_EQ(nameOf(obj), "hint_pick_02") << c.thread;
     EXPECT_EQ(r, 3);
     EXPECT_EQ(cam, 2);
@@ -275,30 +289,43 @@ TEST_F(HintTargets, TheRulesOfStepsAndCoinsTakeTheirThreadsFirstTask) {
   }
 }
 
-// Last in the suite: it takes the loader out of the scene.
+// Last in the suite: it takes the loader out of the scene. The charge fills over game time
+// and the real pointer presses the hint button.
 TEST_F(HintTargets, WithoutALoaderToFadeThePressSpendsNothing) {
-  Script_00_ginterface& s = gi();
   g_app.options.setVarI("game_progress", 30);  // a rule has a target
   g_app.options.setVarI("00_ginterface_help_num", 4);
   g_app.options.setVarI("help_num", 3);
-  s.helpCharge = 1;
-  s.panelActive = 1;
+  ASSERT_TRUE(tb::GameRunner::framesUntil([] { return readout::panelActive() == 1 && press().state == 0; }, 100));
+  // Frames of a second while the next one cannot fill the charge, then frames of 10 ms.
+  const float rate = readout::panelHint().value().rate;
+  for (int i = 0; i < 1000 && press().charge + 2 * rate < 1; ++i) tb::GameRunner::frame(1.0f);
+  for (int i = 0; i < 1000 && press().charge < 1; ++i) tb::GameRunner::frame(0.01f);
+  ASSERT_FLOAT_EQ(press().charge, 1);
+  // The game interface's own search, without side effects, finds a target.
+  std::vector<hint::Slot> slots;
+  for (const readout::PanelSlot& p : readout::panelSlots()) slots.push_back({p.occupied, p.itemId, p.ready});
   int r = 1, cam = 1, id = 0;
-  OBJECT_HANDLE obj = 0;
-  ASSERT_EQ(s.getHelpObj(r, cam, obj, id, 0), 1);
+  OBJECT_HANDLE obj = 0, reveal = 0;
+  PlayThreads* gameThreads = readout::playThreads();
+  ASSERT_NE(gameThreads, nullptr);
+  ASSERT_EQ(hint::search(*gameThreads, readout::hintNeverObject(), slots, r, cam, obj, id, reveal, 0), 1);
   g_app.sceneMgr->destroySceneNode("00_loader");
   ASSERT_EQ(tb::GameRunner::object("00_loader"), nullptr);
   const int movies = tb::heard("00_movies", 6001, "00_game_interface");
   const size_t mark = tb::GameRunner::log().size();
-  s.helpPress();
+  ASSERT_TRUE(tb::GameRunner::pointerTo(kHintButtonX, kHintButtonY));
+  tb::GameRunner::frames(2);
+  ASSERT_TRUE(tb::GameRunner::leftButton(true));
+  ASSERT_TRUE(tb::GameRunner::leftButton(false));
+  ASSERT_TRUE(tb::GameRunner::framesUntil(
+      [&] { return tb::GameRunner::log().find("no [00_loader] to fade the screen", mark) != std::string::npos; }, 50));
   tb::GameRunner::frames(5);
-  EXPECT_EQ(s.helpState, 0);
-  EXPECT_EQ(s.panelActive, 1);
-  EXPECT_FLOAT_EQ(s.helpCharge, 1);
+  EXPECT_EQ(press().state, 0);
+  EXPECT_EQ(readout::panelActive(), 1);
+  EXPECT_FLOAT_EQ(press().charge, 1);
   EXPECT_EQ(tb::GameRunner::var("00_ginterface_help_num"), 4);
   EXPECT_EQ(tb::GameRunner::var("help_num"), 3);
   EXPECT_EQ(tb::heard("00_movies", 6001, "00_game_interface"), movies);
-  EXPECT_NE(tb::GameRunner::log().find("no [00_loader] to fade the screen", mark), std::string::npos);
 }
 
 }  // namespace
