@@ -5,8 +5,9 @@
 // skip button of a dialog. The game is a restored one outside every chapter; what it holds
 // besides (items, the hint's charge) comes from the save of a location made afresh. Two
 // threads of the fixture's own, built as a scenario builds its threads, start a dialog with
-// the skip button and a pick task of twelve hidden objects when their stand-ins answer. Real
-// Ogre with the GL render system; the objects the interface talks to are the test bed's
+// the skip button and a pick task of twelve hidden objects when their stand-ins answer. Three
+// cases at the end call the interface's own functions for what no route of the game reaches.
+// Real Ogre with the GL render system; the objects the interface talks to are the test bed's
 // echoes and stand-ins.
 #include "ChapterStart.h"
 #include "GameRunner.h"
@@ -30,6 +31,7 @@
 #include <OgreTextAreaOverlayElement.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -525,11 +527,11 @@ TEST_F(PanelMenus, TheMenuButtonSavesAndWaitsForTheFrontEndUnlessBlocked) {
   g_app.options.setVarI("00_ginterface_help_progress", 0);
   enterRoom(1, 1);
   const size_t mark = tb::GameRunner::log().size();
-  pointAt(982, 724);
-  ASSERT_GE(charge(), 0.57f);
-  ASSERT_LT(charge(), 0.575f);
-  click();
+  clickAt(982, 724);
   ASSERT_TRUE(loggedSince(mark, "test_echo interface: notify 99 from 00_game_interface"));
+  // The waiting panel charges no more: the charge is the one saved.
+  ASSERT_GE(charge(), 0.57f);
+  ASSERT_LT(charge(), 0.58f);
   EXPECT_EQ(tb::GameRunner::var("00_ginterface_help_progress"), 57);
   EXPECT_NE(since(mark).find("test_echo 00_tutorial: notify 100 from 00_game_interface"), std::string::npos);
   EXPECT_EQ(readout::panelActive(), 0);
