@@ -238,6 +238,10 @@ void Script_00_ginterface::menuProcess(int mid) {
     menuItemProcess(m.items[i], &m);
     menuItemUpdateAlpha(m.items[i], m.alpha);
   }
+  // The tick that ends a hide still takes the items' alphas to 0, and with them the pointer
+  // over the skip button; a hidden menu is not ticked again, so its focus would stay and make
+  // any later click a skip. The skip button's focus goes with its menu.
+  if (m.state == PANEL_MENU_HIDDEN && mid == 4) setVarI("00_skip_dlg_focused", 0);
 }
 
 bool Script_00_ginterface::isInside(vec3& pos, vec3& size, vec3& p) {

@@ -640,12 +640,10 @@ TEST_F(PanelMenus, TheSkipDialogButtonFocusesWhileHovered) {
   EXPECT_EQ(menu(4), Menu::kHidden);
   EXPECT_NE(menu(0), Menu::kHidden);
   pointAt(512, 200);
-  g_app.options.setVarI("00_skip_dlg_focused", 0);
 }
 
-// No route of the game hides "the menu shown last" (-1) or counts a landing for no slot, and
-// the hide of the skip button at a dialog's end is followed by a tick that focuses it again
-// while the pointer rests on it: these cases call the interface's own functions.
+// No route of the game hides "the menu shown last" (-1) or counts a landing for no slot:
+// these cases call the interface's own functions.
 TEST_F(PanelMenus, HidingMinusOneHidesTheMenuShownLast) {
   enterRoom(1, 1);
   enterRoom(1, 3);
@@ -679,15 +677,18 @@ TEST_F(PanelMenus, ALandingForNoSlotChangesNoCounter) {
   EXPECT_EQ(counters(), before);
 }
 
+// The dialog's end hides the skip button under a pointer that rests on it: its focus ends
+// at once and for good, or the next ordinary click would skip a dialog.
 TEST_F(PanelMenus, HidingTheSkipDialogButtonClearsItsFocus) {
   ASSERT_NO_FATAL_FAILURE(startDialog());
   pointAt(512, 640);
   ASSERT_TRUE(focusBecomes(1));
-  tb::GameRunner::gameInterface().menuHide(4);
-  EXPECT_EQ(tb::GameRunner::var("00_skip_dlg_focused"), 0);
   endDialog();
+  ASSERT_EQ(menu(4), Menu::kHidden);
+  EXPECT_EQ(tb::GameRunner::var("00_skip_dlg_focused"), 0);
+  tb::GameRunner::frames(50);
+  EXPECT_EQ(tb::GameRunner::var("00_skip_dlg_focused"), 0) << "the hidden button keeps its focus";
   pointAt(512, 200);
-  g_app.options.setVarI("00_skip_dlg_focused", 0);
 }
 
 }  // namespace
