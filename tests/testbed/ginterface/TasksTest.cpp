@@ -1,11 +1,16 @@
 // Task execution on the game interface's fixture location: the threads of location 1's
 // first chapter as its scenario builds them, and threads built with the adders for the
-// task types and options no scenario uses, start, take the zones' 777 and the echoes'
-// answers through the real message queue, save their progress in game variables and come
-// back from them. Real Ogre with the GL render system in a real X window; the zones are
-// boxes of the kit.
+// task types and options no scenario uses, on a game interface made anew (a new game, or
+// one restored from a save the test writes) before the loader's first 555 starts them,
+// start, take the zones' 777 and the echoes' answers through the real message queue, with
+// the items the player takes from the panel's slots on the pointer, save their progress in
+// game variables and come back from them. One case starts a thread a second time through
+// the game interface's own function, which nothing of the game does. Real Ogre with the GL
+// render system in a real X window (the pointer and its button through the X server); the
+// zones are boxes of the kit.
 #include "ChapterStart.h"
 #include "GameRunner.h"
+#include "PanelSlots.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "input/InputManager.h"
@@ -21,6 +26,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -55,17 +61,8 @@ class Tasks : public ::testing::Test {
     tb::GameRunner::frames(5);
   }
 
-  // A fresh thread table, no wait outstanding, nothing on the pointer and every zone shown.
+  // No thread saved at a task, no zone found or used, every zone shown.
   void SetUp() override {
-    Script_00_ginterface& s = gi();
-    s.threadCount = 0;
-    s.threads.clear();
-    s.panelActive = 1;
-    s.awaitedObject = -1;
-    s.awaitedValue = 0;
-    s.pointerItem = 0;
-    s.lastItem = 0;
-    s.interfaceHidden = 0;
     g_app.pickingOff = 0;
     OptionServices::setOptionI("load_from_save", 0);
     for (int i = 0; i < 4; ++i) {
@@ -94,32 +91,99 @@ class Tasks : public ::testing::Test {
     return tb::GameRunner::framesUntil([&] { return since(at).find(text) != std::string::npos; }, 100);
   }
 
-  // A notify to the game interface from `sender` (none when empty) with `item` on the
-  // pointer, delivered by the next frame.
-  static void post(int value, const std::string& sender = "", int item = 0) {
-    gi().lastItem = item;
-    gi().pointerItem = item;
-    tb::GameRunner::notify("00_game_interface", value, sender);
-    tb::GameRunner::frame();
-    gi().pointerItem = 0;
-  }
-
   // A pick task of item `item` over the first `count` numbered zones, as the scenario
   // opens one.
-  static void addPick(int item, int count) {
-    Script_00_ginterface& s = gi();
-    s.taskInit(*s.nextFreeTask(), TT_PICK, item);
-    ++s.lastThread()->taskCount;
-    for (int i = 1; i <= count; ++i) s.taskAddPikedObj(("01_05_az_box_0" + std::to_string(i)).c_str(), 5, 1, 1);
+  static void addPick(PlayThreads& threads, int item, int count) {
+    threads.taskInit(*threads.nextFreeTask(), TT_PICK, item);
+    ++threads.lastThread()->taskCount;
+    for (int i = 1; i <= count; ++i) threads.taskAddPikedObj(("01_05_az_box_0" + std::to_string(i)).c_str(), 5, 1, 1);
   }
 
-  static _PLAY_THREAD& thread(int i) { return *gi().thread(i); }
+  // Thread `i` of the live game interface.
+  static _PLAY_THREAD& thread(int i) { return *readout::playThreads()->thread(i); }
+  // A notify to the game interface from `sender` (none when empty), delivered by the next
+  // frame.
+  static void deliver(int value, const std::string& sender = "") {
+    tb::GameRunner::notify("00_game_interface", value, sender);
+    tb::GameRunner::frame();
+  }
 
-  // The first `count` threads started as a restored game starts them.
-  static void restore(int count) {
-    OptionServices::setOptionI("load_from_save", 1);
-    for (int i = 0; i < count; ++i) gi().threadStart(thread(i));
-    OptionServices::setOptionI("load_from_save", 0);
+  // A game interface made anew on the fixture's location ("cur_loc" 0: no scenario builds a
+  // thread there), a new game or one restored from a save, whose threads the test builds
+  // with the adders, as a scenario row adds them, between load() and start(), which posts
+  // the loader's first 555. The save holds its first five threads at their first task and
+  // not active for help, and no item in any slot. At the end of the scope the fixture's own
+  // start scene is loaded again.
+  class OwnGame {
+   public:
+    // `items`: the save's slots from the first on, each holding one such item ready to use;
+    // `saved`: game variables of the save besides ("var.<name>"; they win).
+    explicit OwnGame(bool restored = false, std::vector<int> items = {}, std::map<std::string, std::string> saved = {})
+        : restored_(restored), items_(std::move(items)), saved_(std::move(saved)) {}
+    ~OwnGame() { tb::loadInPlace("start.scene"); }
+    OwnGame(const OwnGame&) = delete;
+    OwnGame& operator=(const OwnGame&) = delete;
+
+    // Loads the location (gtest assertions); threads() is the new interface's table.
+    void load() {
+      std::map<std::string, std::string> setup = {
+          {"opt.game_state", "100"}, {"var.cur_loc", "0"}, {"opt.load_from_save", restored_ ? "1" : "0"}};
+      for (int i = 0; i < 5; ++i) {
+        setup["var.thread_0" + std::to_string(i) + "_cur__TASK"] = "0";
+        setup["var.thread_0" + std::to_string(i) + "_active_for_help"] = "0";
+      }
+      for (int i = 0; i < 10; ++i) setup["var.item_0" + std::to_string(i) + "_id"] = "0";
+      for (size_t i = 0; i < items_.size(); ++i) panel::savedSlot(setup, static_cast<int>(i), items_[i]);
+      for (const auto& p : saved_) setup[p.first] = p.second;
+      kt::writeFile("own_game.scene", tb::startScene(setup, extraNodes()));
+      ASSERT_TRUE(tb::loadInPlace("own_game.scene")) << "a new game interface ticks";
+      ASSERT_TRUE(readout::playThreads());
+      ASSERT_EQ(readout::gameInterfaceStarted(), 0) << "the game has started already";
+      ASSERT_EQ(readout::playThreads()->threadCount, 0) << "a scenario built threads";
+    }
+    PlayThreads& threads() { return *readout::playThreads(); }
+    // The loader's first 555 starts the threads (gtest assertions).
+    void start() {
+      mark = tb::GameRunner::log().size();
+      tb::GameRunner::notify("00_game_interface", 555, "00_loader");
+      ASSERT_TRUE(tb::GameRunner::framesUntil([] { return readout::gameInterfaceStarted() == 1; }, 20));
+    }
+
+    // The length of the log before the start.
+    size_t mark = 0;
+
+   private:
+    bool restored_;
+    std::vector<int> items_;
+    std::map<std::string, std::string> saved_;
+  };
+
+  // The player takes `item` from its slot with a click: it is on the pointer, and the
+  // threads hear it with the next notify.
+  static void take(int item) {
+    const int slot = panel::slotOf(item);
+    ASSERT_GE(slot, 0) << item << " is in no slot";
+    ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return panel::slotAtRest(slot); }, 300)) << "the slot comes to rest";
+    tb::GameRunner::frames(2);
+    ASSERT_TRUE(tb::GameRunner::pointerTo(panel::slotMiddle(slot)[0], panel::slotMiddle(slot)[1]));
+    click();
+    ASSERT_EQ(panel::pointer().item, item);
+  }
+  // The player lets the pointer's item go with a click beside the panel, past the grace
+  // of the press that took it; the threads still hear it with the next notify, which the
+  // test sends from no one with a value no task waits for.
+  static void drop() {
+    tb::GameRunner::frames(15);
+    ASSERT_TRUE(tb::GameRunner::pointerTo(0.5f, 0.3f));
+    click();
+    ASSERT_EQ(panel::pointer().item, 0);
+    deliver(5);
+    ASSERT_EQ(panel::pointer().lastItem, 0);
+  }
+  static void click() {
+    ASSERT_TRUE(tb::GameRunner::leftButton(true));
+    ASSERT_TRUE(tb::GameRunner::leftButton(false));
+    tb::GameRunner::frames(2);
   }
 
   // The objects location 1's first chapter's main thread talks to before its second
@@ -238,22 +302,24 @@ TEST_F(Tasks, APickTaskCompletesOnTheLastFindAndEachFindHidesZoneAndVisual) {
 }
 
 TEST_F(Tasks, AZoneWhoseConditionFailsIsNotPicked) {
-  Script_00_ginterface& s = gi();
+  OwnGame game;
+  ASSERT_NO_FATAL_FAILURE(game.load());
+  PlayThreads& s = game.threads();
   s.threadAdd();
-  addPick(132, 1);
+  addPick(s, 132, 1);
   __TASK_OBJ& o = s.lastTask()->objects[0];
   o.conditions.resize(1);
   o.conditions[0] = {3, "01_05_lamp", 1};
   o.conditionCount = 1;
   g_app.options.setVarI("01_05_lamp", 2);
-  s.threadStart(thread(0));
+  ASSERT_NO_FATAL_FAILURE(game.start());
   const size_t at = mark();
-  post(777, "01_05_az_box_01");
+  deliver(777, "01_05_az_box_01");
   EXPECT_NE(since(at).find("\n\nCHECK: 01_05_lamp == 3"), std::string::npos);
   EXPECT_EQ(visible("01_05_az_box_01"), 1);
   EXPECT_EQ(thread(0).currentTask, 0);
   g_app.options.setVarI("01_05_lamp", 3);
-  post(777, "01_05_az_box_01");
+  deliver(777, "01_05_az_box_01");
   EXPECT_EQ(thread(0).currentTask, 1);
   EXPECT_EQ(visible("01_05_az_box_01"), 0);
 }
@@ -330,7 +396,9 @@ TEST_F(Tasks, TheCommentThreadLoopsSavingZeroAndOneInTurn) {
 }
 
 TEST_F(Tasks, ALoopingThreadWhoseTasksAllCompleteAtOnceStopsAfterOneLap) {
-  Script_00_ginterface& s = gi();
+  OwnGame game;
+  ASSERT_NO_FATAL_FAILURE(game.load());
+  PlayThreads& s = game.threads();
   s.threadAdd();
   s.lastThread()->loop = 1;
   s.__TASKAddObjEx(TT_SET_VAR, 7, "", 0, nullptr, nullptr, 1, 0)->name = "05_lap_a";
@@ -339,10 +407,9 @@ TEST_F(Tasks, ALoopingThreadWhoseTasksAllCompleteAtOnceStopsAfterOneLap) {
   s.threadAdd();
   s.lastThread()->loop = 1;
   s.__TASKAddObjEx(TT_FAKE_CLICK, handle("01_05_az_door"), "", 0, nullptr, nullptr, 1, 0);
-  const size_t at = mark();
-  s.threadStart(thread(0));
-  s.threadStart(thread(1));
-  post(5);
+  ASSERT_NO_FATAL_FAILURE(game.start());
+  const size_t at = game.mark;
+  deliver(5);
   const std::string stops = "its tasks all completed at once for a whole lap; the thread stops";
   EXPECT_EQ(occurrences(since(at), "Thread 0: " + stops), 1);
   EXPECT_EQ(occurrences(since(at), "Thread 1: " + stops), 1);
@@ -350,28 +417,30 @@ TEST_F(Tasks, ALoopingThreadWhoseTasksAllCompleteAtOnceStopsAfterOneLap) {
   EXPECT_EQ(thread(1).currentTask, 1);
   EXPECT_EQ(var("05_lap_a"), 7);
   EXPECT_EQ(var("05_lap_b"), 8);
-  post(5);
+  deliver(5);
   EXPECT_EQ(occurrences(since(at), stops), 2) << "a stopped thread stays stopped";
 }
 
 // --- The camera -------------------------------------------------------------------
 
 TEST_F(Tasks, ACameraTaskAsksForItsCameraAndEndsOnlyOnThatAnswer) {
-  Script_00_ginterface& s = gi();
+  OwnGame game;
+  ASSERT_NO_FATAL_FAILURE(game.load());
+  PlayThreads& s = game.threads();
   g_app.options.setVarI("cur_room", 7);
   s.threadAdd();
   s.__TASKAddObjEx(TT_CAMERA, 0, "", 0, nullptr, nullptr, 1, 0)->param2 = 2;
-  const size_t at = mark();
-  s.threadStart(thread(0));
+  ASSERT_NO_FATAL_FAILURE(game.start());
+  const size_t at = game.mark;
   ASSERT_TRUE(loggedSince(at, "test_echo 01_cam_move: notify 80702 from 00_game_interface"));
-  post(80701, "01_cam_move");
-  post(80702, "01_05_listener");
-  post(80702);
+  deliver(80701, "01_cam_move");
+  deliver(80702, "01_05_listener");
+  deliver(80702);
   EXPECT_EQ(thread(0).currentTask, 0);
-  EXPECT_EQ(s.panelActive, 0);
-  post(80702, "01_cam_move");
+  EXPECT_EQ(readout::panelActive(), 0);
+  deliver(80702, "01_cam_move");
   EXPECT_EQ(thread(0).currentTask, 1);
-  EXPECT_EQ(s.panelActive, 1);
+  EXPECT_EQ(readout::panelActive(), 1);
   EXPECT_EQ(occurrences(since(at), "test_echo 01_cam_move: notify"), 1);
   g_app.options.setVarI("cur_room", 0);
 }
@@ -400,60 +469,72 @@ TEST_F(Tasks, ARoomTaskAsksForTheRoomsFirstCameraOrTheCameraGiven) {
 
 // --- Restore ----------------------------------------------------------------------
 
+// Thread 0, which the game's start makes active for help, has no task; the save holds the
+// pick thread (1) and the use thread (2) at their second tasks, the first active for help,
+// and item 142 ready in a slot.
 TEST_F(Tasks, ARestoredPickTaskNeedsOnlyTheObjectsNotSavedAsPicked) {
-  Script_00_ginterface& s = gi();
+  OwnGame game(true, {142},
+               {{"var.thread_01_cur__TASK", "1"},
+                {"var.thread_01_active_for_help", "1"},
+                {"var.thread_02_cur__TASK", "1"},
+                {"var.thread_02_active_for_help", "0"}});
+  ASSERT_NO_FATAL_FAILURE(game.load());
+  PlayThreads& s = game.threads();
+  s.threadAdd();
   s.threadAdd();
   s.taskAddShowInter(1);
-  addPick(140, 4);
+  addPick(s, 140, 4);
   s.threadAdd();
   s.__TASKAddObjEx(TT_USE, 141, "01_05_az_door", 1, nullptr, nullptr, 1, 0);
   s.__TASKAddObjEx(TT_USE, 142, "01_05_az_box", 2, nullptr, nullptr, 1, 0);
-  g_app.options.setVarI("thread_00_cur__TASK", 1);
-  g_app.options.setVarI("thread_00_active_for_help", 1);
-  g_app.options.setVarI("thread_01_cur__TASK", 1);
-  g_app.options.setVarI("thread_01_active_for_help", 0);
   g_app.options.setVarI("01_05_az_box_01@picked", 1);
   g_app.options.setVarI("01_05_az_box_03@picked", 1);
   g_app.options.setVarI("01_05_az_box_02@used", 1);
-  restore(2);
-  EXPECT_EQ(thread(0).currentTask, 1);
-  EXPECT_EQ(thread(0).activeForHelp, 1);
-  EXPECT_EQ(thread(1).activeForHelp, 0);
-  const __TASK& pick = thread(0).tasks[1];
+  ASSERT_NO_FATAL_FAILURE(game.start());
+  EXPECT_EQ(thread(1).currentTask, 1);
+  EXPECT_EQ(thread(1).activeForHelp, 1);
+  EXPECT_EQ(thread(2).currentTask, 1);
+  EXPECT_EQ(thread(2).activeForHelp, 0);
+  const __TASK& pick = thread(1).tasks[1];
   EXPECT_EQ((std::vector<int>{pick.objects[0].done, pick.objects[1].done, pick.objects[2].done, pick.objects[3].done}),
             (std::vector<int>{1, 0, 1, 0}));
-  EXPECT_EQ(thread(1).tasks[1].objects[1].done, 1) << "a used object comes back used";
+  EXPECT_EQ(thread(2).tasks[1].objects[1].done, 1) << "a used object comes back used";
 
-  post(777, "01_05_az_box_02");
-  EXPECT_EQ(thread(0).currentTask, 1);
-  post(777, "01_05_az_box_04");
-  EXPECT_EQ(thread(0).currentTask, 2);
+  deliver(777, "01_05_az_box_02");
+  EXPECT_EQ(thread(1).currentTask, 1);
+  deliver(777, "01_05_az_box_04");
+  EXPECT_EQ(thread(1).currentTask, 2);
   EXPECT_EQ(var("item140"), 1);
   // The use task's other target takes the item and completes it.
-  post(777, "01_05_az_box_01", 142);
-  EXPECT_EQ(thread(1).currentTask, 2);
+  ASSERT_NO_FATAL_FAILURE(take(142));
+  deliver(777, "01_05_az_box_01");
+  EXPECT_EQ(thread(2).currentTask, 2);
 }
 
 TEST_F(Tasks, ASavedIndexOutsideTheThreadLeavesItWithoutATask) {
   for (int saved : {500, -3}) {
+    SCOPED_TRACE(saved);
     SetUp();
-    Script_00_ginterface& s = gi();
+    OwnGame game(true, {}, {{"var.thread_00_cur__TASK", std::to_string(saved)}});
+    ASSERT_NO_FATAL_FAILURE(game.load());
+    PlayThreads& s = game.threads();
     s.threadAdd();
-    addPick(143, 2);
-    g_app.options.setVarI("thread_00_cur__TASK", saved);
-    const size_t at = mark();
-    restore(1);
+    addPick(s, 143, 2);
+    ASSERT_NO_FATAL_FAILURE(game.start());
+    const size_t at = game.mark;
     EXPECT_NE(since(at).find("WARNING: thread 0: the saved task " + std::to_string(saved) +
                              " is not one of its 1 tasks; the thread ends"),
               std::string::npos);
-    EXPECT_EQ(since(at).find("started!"), std::string::npos) << saved;
-    EXPECT_EQ(thread(0).currentTask, 1) << saved;
-    post(777, "01_05_az_box_01");
-    EXPECT_EQ(var("01_05_az_box_01@picked"), 0) << saved;
-    EXPECT_EQ(s.threadNeedHelp(&thread(0)), 0) << saved;
-    // Started again it stays ended.
-    s.threadStart(thread(0));
+    EXPECT_EQ(since(at).find("started!"), std::string::npos);
+    EXPECT_EQ(thread(0).currentTask, 1);
+    deliver(777, "01_05_az_box_01");
+    EXPECT_EQ(var("01_05_az_box_01@picked"), 0);
+    EXPECT_EQ(PlayThreads::threadNeedHelp(&thread(0)), 0);
+    // Started again it stays ended. Nothing of the game starts a thread twice (the game's
+    // start runs once for each game interface): the second start is the interface's own.
+    gi().threadStart(thread(0));
     EXPECT_NE(since(at).find("You've already trying to start thread!!! (type: 0) @1 (thread 0)"), std::string::npos);
+    EXPECT_EQ(thread(0).currentTask, 1);
   }
 }
 
@@ -463,112 +544,140 @@ struct Step {
   int value;
   const char* sender;  // "" none
   int item;            // on the pointer
-  int expectedTask;    // the thread's current task after it
+  int expectedTask;    // the followed thread's current task after it
 };
 
+// The threads of a row are the rows' own: the row's build adds them all; the steps follow
+// thread `follows`. The game's start starts them in order and makes thread 0 active for
+// help, so a row whose thread acts on the others at its start comes after them, and a row
+// that reads the help of threads puts a thread of no task first.
 struct TypeRow {
   const char* name;
-  std::function<void(Script_00_ginterface&)> build;  // the tasks of thread 0 (and more threads)
+  std::vector<int> items;  // the save's slots, each holding one such item ready to use
+  std::function<void(PlayThreads&)> build;
+  int follows;
   std::vector<Step> steps;
-  std::function<void(Script_00_ginterface&)> check;
+  std::function<void(size_t)> check;  // given the length of the log before the start
 };
 
 TEST_F(Tasks, EachTaskTypeStartsCompletesAndEnds) {
   auto click = [](int keep) {
-    return [keep](Script_00_ginterface& s) {
+    return [keep](PlayThreads& s) {
+      s.threadAdd();
       __TASK* t = s.__TASKAddObjEx(TT_CLICK, 0, "01_05_az_box", 2, nullptr, nullptr, 1, 0);
       t->keepObjects = keep;
       t->objects[0].visualAction = 1;
     };
   };
+  // A thread of one task.
+  auto one = [](int type, int param, const char* base, int num, int show) {
+    return [=](PlayThreads& s) {
+      s.threadAdd();
+      s.__TASKAddObjEx(type, param, base, num, nullptr, nullptr, show, 0);
+    };
+  };
   const std::vector<TypeRow> rows = {
       {"click",
+       {131},
        click(0),
+       0,
        {{777, "01_05_az_box_01", 131, 0}, {777, "01_05_az_box_01", 0, 0}, {777, "01_05_az_box_02", 0, 1}},
-       [](Script_00_ginterface&) {
+       [](size_t) {
          EXPECT_EQ(visible("01_05_box_01"), 0) << "visual action 1 hides the visual";
          EXPECT_EQ(visible("01_05_box_02"), 1);
          EXPECT_EQ(visible("01_05_az_box_02"), 0);
        }},
       {"click keeping its zones",
+       {},
        click(1),
+       0,
        {{777, "01_05_az_box_01", 0, 0}, {777, "01_05_az_box_02", 0, 1}},
-       [](Script_00_ginterface&) {
+       [](size_t) {
          EXPECT_EQ(visible("01_05_az_box_01"), 1);
          EXPECT_EQ(visible("01_05_az_box_02"), 1);
        }},
       {"use",
-       [](Script_00_ginterface& s) {
+       {150, 151},
+       [](PlayThreads& s) {
+         s.threadAdd();
          __TASK* t = s.__TASKAddObjEx(TT_USE, 150, "01_05_az_door", 1, nullptr, nullptr, 1, 0);
          t->objects[0].visualAction = 1;
          t->objects[0].notifyTarget = tb::GameRunner::handle("01_05_listener");
          t->objects[0].notifyParam = 61;
          s.threadAdd();  // the thread that picks the item
-         addPick(150, 1);
-         s.threadStart(*s.thread(1));
+         addPick(s, 150, 1);
        },
+       0,
        {{777, "01_05_az_door", 0, 0}, {777, "01_05_az_door", 151, 0}, {777, "01_05_az_door", 150, 1}},
-       [](Script_00_ginterface& s) {
+       [](size_t at) {
          EXPECT_EQ(var("thread_01_active_for_help"), 1) << "the empty pointer brought the item's task forward";
          EXPECT_EQ(var("01_05_az_door@used"), 1);
          EXPECT_EQ(visible("01_05_az_door"), 0);
          EXPECT_EQ(visible("01_05_door"), 0);
-         EXPECT_EQ(s.lastItem, 0);
-         EXPECT_TRUE(loggedSince(0, "test_echo 01_05_listener: notify 61 from 00_game_interface"));
+         EXPECT_EQ(panel::pointer().lastItem, 0);
+         EXPECT_EQ(panel::pointer().item, 0);
+         EXPECT_TRUE(loggedSince(at, "test_echo 01_05_listener: notify 61 from 00_game_interface"));
        }},
       {"use keeping its object",
-       [](Script_00_ginterface& s) {
+       {152},
+       [](PlayThreads& s) {
+         s.threadAdd();
          s.__TASKAddObjEx(TT_USE, 152, "01_05_az_door", 1, nullptr, nullptr, 1, 0)->keepObjects = 1;
        },
+       0,
        {{777, "01_05_az_door", 152, 1}},
-       [](Script_00_ginterface&) {
+       [](size_t) {
          EXPECT_EQ(visible("01_05_az_door"), 1);
          EXPECT_EQ(var("01_05_az_door@task152used"), 1);
          EXPECT_EQ(var("01_05_az_door@used"), 1);
        }},
       {"wait for a notify",
-       [](Script_00_ginterface& s) {
-         s.__TASKAddObjEx(TT_WAIT_NOTIFY, 0, "01_05_listener", 1, nullptr, nullptr, 1, 0);
-       },
+       {},
+       one(TT_WAIT_NOTIFY, 0, "01_05_listener", 1, 1),
+       0,
        {{5, "01_05_door", 0, 0}, {5, "01_05_listener", 0, 1}},
        nullptr},
       {"visibility",
-       [](Script_00_ginterface& s) { s.__TASKAddObjEx(TT_VISIBILITY, 0, "01_05_az_box", 2, nullptr, nullptr, 0, 0); },
+       {},
+       one(TT_VISIBILITY, 0, "01_05_az_box", 2, 0),
+       0,
        {{5, "", 0, 1}},
-       [](Script_00_ginterface&) {
+       [](size_t) {
          EXPECT_EQ(visible("01_05_az_box_01"), 0);
          EXPECT_EQ(visible("01_05_az_box_02"), 0);
        }},
-      {"remove an item",
-       [](Script_00_ginterface& s) { s.__TASKAddObjEx(TT_REMOVE_ITEM, 150, "", 0, nullptr, nullptr, 1, 0); },
-       {{5, "", 0, 1}},
-       nullptr},
+      {"remove an item", {}, one(TT_REMOVE_ITEM, 150, "", 0, 1), 0, {{5, "", 0, 1}}, nullptr},
       {"fake click",
-       [](Script_00_ginterface& s) {
-         s.__TASKAddObjEx(TT_FAKE_CLICK, tb::GameRunner::handle("01_05_az_box_01"), "", 0, nullptr, nullptr, 1, 0);
+       {},
+       [](PlayThreads& s) {
+         s.threadAdd();  // the pick thread, started first
+         addPick(s, 153, 1);
          s.threadAdd();
-         addPick(153, 1);
-         s.threadStart(*s.thread(1));
+         s.__TASKAddObjEx(TT_FAKE_CLICK, tb::GameRunner::handle("01_05_az_box_01"), "", 0, nullptr, nullptr, 1, 0);
        },
+       1,
        {{5, "", 0, 1}},
-       [](Script_00_ginterface& s) {
-         EXPECT_EQ(s.thread(1)->currentTask, 1) << "the pick thread heard the click as the zone's own";
+       [](size_t) {
+         EXPECT_EQ(thread(0).currentTask, 1) << "the pick thread heard the click as the zone's own";
          EXPECT_EQ(var("item153"), 1);
        }},
       {"show a task",
-       [](Script_00_ginterface& s) {
-         s.taskAddShowTask(156);
-         s.taskAddShowTask(139);  // an item only a use task asks for
+       {},
+       [](PlayThreads& s) {
          s.threadAdd();
-         addPick(156, 2);
+         s.threadAdd();
+         addPick(s, 156, 2);
          s.threadAdd();
          s.__TASKAddObjEx(TT_USE, 139, "01_05_az_door", 1, nullptr, nullptr, 1, 0);
          s.threadAdd();
-         addPick(157, 1);
-         for (int i = 1; i <= 3; ++i) s.threadStart(*s.thread(i));
+         addPick(s, 157, 1);
+         s.threadAdd();  // started last, on the others' current tasks
+         s.taskAddShowTask(156);
+         s.taskAddShowTask(139);  // an item only a use task asks for
        },
+       4,
        {{5, "", 0, 2}},
-       [](Script_00_ginterface&) {
+       [](size_t) {
          EXPECT_EQ(var("thread_01_active_for_help"), 1);
          EXPECT_EQ(var("thread_02_active_for_help"), 1);
          EXPECT_EQ(var("thread_03_active_for_help"), 0) << "a pick task of another item";
@@ -576,96 +685,112 @@ TEST_F(Tasks, EachTaskTypeStartsCompletesAndEnds) {
            EXPECT_NE(var("item_0" + std::to_string(slot) + "_id"), 139) << "no pick task puts 139 on the panel";
        }},
       {"help for the named threads",
-       [](Script_00_ginterface& s) {
-         s.__TASKAddObjEx(TT_HELP_THREAD, 1, "", 0, nullptr, nullptr, 1, 0)->name = "05_doors";
+       {},
+       [](PlayThreads& s) {
+         s.threadAdd();
          for (const char* name : {"05_doors", "05_Doors", "05_doors"}) {
            s.threadAdd();
            s.threadName(name);
          }
+         s.threadAdd();  // started last: a thread's start makes it inactive for help
+         s.__TASKAddObjEx(TT_HELP_THREAD, 1, "", 0, nullptr, nullptr, 1, 0)->name = "05_doors";
        },
+       4,
        {{5, "", 0, 1}},
-       [](Script_00_ginterface& s) {
+       [](size_t) {
          EXPECT_EQ(var("thread_01_active_for_help"), 1);
          EXPECT_EQ(var("thread_02_active_for_help"), 0) << "the name is compared exactly";
          EXPECT_EQ(var("thread_03_active_for_help"), 1);
-         EXPECT_EQ(s.thread(3)->activeForHelp, 1);
+         EXPECT_EQ(thread(3).activeForHelp, 1);
        }},
       {"set and wait for a variable",
-       [](Script_00_ginterface& s) {
+       {},
+       [](PlayThreads& s) {
          g_app.options.setVarI("05_gate", 0);
+         s.threadAdd();
          s.__TASKAddObjEx(TT_WAIT_VAR, 2, "", 0, nullptr, nullptr, 1, 0)->name = "05_gate";
          s.__TASKAddObjEx(TT_SET_VAR, 9, "", 0, nullptr, nullptr, 1, 0)->name = "05_gate";
          s.__TASKAddObjEx(TT_WAIT_VAR, 4, "", 0, nullptr, nullptr, 1, 0)->name = "05_gate";
        },
+       0,
        {{5, "", 0, 0}},
-       [](Script_00_ginterface&) {
+       [](size_t) {
          g_app.options.setVarI("05_gate", 2);
-         post(5);
-         EXPECT_EQ(gi().thread(0)->currentTask, 2) << "the wait holds once the variable is set";
+         deliver(5);
+         EXPECT_EQ(thread(0).currentTask, 2) << "the wait holds once the variable is set";
          EXPECT_EQ(var("05_gate"), 9);
          g_app.options.setVarI("05_gate", 4);
-         post(6);
-         EXPECT_EQ(gi().thread(0)->currentTask, 3);
+         deliver(6);
+         EXPECT_EQ(thread(0).currentTask, 3);
        }},
       {"notify and wait for the echo",
-       [](Script_00_ginterface& s) {
-         s.__TASKAddObjEx(TT_NOTIFY_ECHO, 42, "01_05_listener", 1, nullptr, nullptr, 1, 0);
-       },
+       {},
+       one(TT_NOTIFY_ECHO, 42, "01_05_listener", 1, 1),
+       0,
        {{41, "01_05_listener", 0, 0}, {42, "01_05_door", 0, 0}, {42, "01_05_listener", 0, 1}},
-       [](Script_00_ginterface&) {
-         EXPECT_TRUE(loggedSince(0, "test_echo 01_05_listener: notify 42 from 00_game_interface"));
-       }},
-      {"journal",
-       [](Script_00_ginterface& s) { s.__TASKAddObjEx(TT_JOURNAL, 3, "", 0, nullptr, nullptr, 1, 0); },
-       {{5, "", 0, 1}},
-       nullptr},
+       [](size_t at) { EXPECT_TRUE(loggedSince(at, "test_echo 01_05_listener: notify 42 from 00_game_interface")); }},
+      {"journal", {}, one(TT_JOURNAL, 3, "", 0, 1), 0, {{5, "", 0, 1}}, nullptr},
       {"pointer off, then on",
-       [](Script_00_ginterface& s) {
+       {},
+       [](PlayThreads& s) {
+         s.threadAdd();
          s.__TASKAddObjEx(TT_CURSOR, 0, "", 0, nullptr, nullptr, 1, 0)->param2 = 0;
          s.__TASKAddObjEx(TT_WAIT_NOTIFY, 0, "01_05_listener", 1, nullptr, nullptr, 1, 0);
          s.__TASKAddObjEx(TT_CURSOR, 0, "", 0, nullptr, nullptr, 1, 0)->param2 = 1;
          s.__TASKAddObjEx(TT_WAIT_NOTIFY, 0, "01_05_listener", 1, nullptr, nullptr, 1, 0);
        },
+       0,
        {{5, "", 0, 1}},
-       [](Script_00_ginterface&) {
+       [](size_t) {
          EXPECT_EQ(g_app.input->pointerActive, 0);
-         post(5, "01_05_listener");
-         EXPECT_EQ(gi().thread(0)->currentTask, 3);
+         deliver(5, "01_05_listener");
+         EXPECT_EQ(thread(0).currentTask, 3);
          EXPECT_EQ(g_app.input->pointerActive, 1);
        }},
       {"an unknown type",
-       [](Script_00_ginterface& s) { s.__TASKAddObjEx(24, 0, "01_05_listener", 1, nullptr, nullptr, 1, 0); },
+       {},
+       one(24, 0, "01_05_listener", 1, 1),
+       0,
        {{5, "01_05_listener", 0, 0}, {777, "01_05_listener", 0, 0}},
        nullptr},
   };
   for (const TypeRow& row : rows) {
+    SCOPED_TRACE(row.name);
     SetUp();
-    Script_00_ginterface& s = gi();
-    s.threadAdd();
-    row.build(s);
-    s.threadStart(*s.thread(0));
+    OwnGame game(!row.items.empty(), row.items);
+    ASSERT_NO_FATAL_FAILURE(game.load());
+    row.build(game.threads());
+    ASSERT_NO_FATAL_FAILURE(game.start());
+    int held = 0;  // the item on the pointer
     for (const Step& step : row.steps) {
-      post(step.value, step.sender, step.item);
-      EXPECT_EQ(s.thread(0)->currentTask, step.expectedTask) << row.name << ": " << step.value << " " << step.sender;
+      if (held != step.item && held != 0) {
+        ASSERT_NO_FATAL_FAILURE(drop());
+      }
+      if (held != step.item && step.item != 0) {
+        ASSERT_NO_FATAL_FAILURE(take(step.item));
+      }
+      held = step.item;
+      deliver(step.value, step.sender);
+      EXPECT_EQ(thread(row.follows).currentTask, step.expectedTask) << step.value << " " << step.sender;
+      if (panel::pointer().item == 0) held = 0;  // a use that completes lets its item go
     }
-    if (row.check) {
-      SCOPED_TRACE(row.name);
-      row.check(s);
-    }
+    if (row.check) row.check(game.mark);
   }
 }
 
 TEST_F(Tasks, TexturePartsAboveTwoRestoreAndCountAsBefore) {
-  Script_00_ginterface& s = gi();
+  OwnGame game(true);  // the save holds thread 0 at its task 0
+  ASSERT_NO_FATAL_FAILURE(game.load());
+  PlayThreads& s = game.threads();
   s.threadAdd();
-  addPick(154, 3);
+  addPick(s, 154, 3);
   s.lastTask()->textureParts = 3;
-  g_app.options.setVarI("thread_00_cur__TASK", 0);
   g_app.options.setVarI("01_05_az_box_02@picked", 1);
-  restore(1);
+  ASSERT_NO_FATAL_FAILURE(game.start());
+  EXPECT_EQ(thread(0).currentTask, 0);
   EXPECT_EQ(thread(0).tasks[0].objects[1].done, 1);
-  post(777, "01_05_az_box_01");
-  post(777, "01_05_az_box_03");
+  deliver(777, "01_05_az_box_01");
+  deliver(777, "01_05_az_box_03");
   EXPECT_EQ(thread(0).currentTask, 1);
   EXPECT_EQ(var("item154"), 1);
 }
@@ -673,38 +798,53 @@ TEST_F(Tasks, TexturePartsAboveTwoRestoreAndCountAsBefore) {
 // --- The hint's tests -------------------------------------------------------------
 
 TEST_F(Tasks, AThreadNeedsHelpWhileItsCurrentTaskHasAnObjectToFind) {
-  Script_00_ginterface& s = gi();
+  OwnGame game;
+  ASSERT_NO_FATAL_FAILURE(game.load());
+  PlayThreads& s = game.threads();
+  // Thread 0 (the game's start makes it active for help) waits on the listener, then makes
+  // the threads "05_boxes" active for help.
+  s.threadAdd();
+  s.__TASKAddObjEx(TT_WAIT_NOTIFY, 0, "01_05_listener", 1, nullptr, nullptr, 1, 0);
+  s.__TASKAddObjEx(TT_HELP_THREAD, 1, "", 0, nullptr, nullptr, 1, 0)->name = "05_boxes";
   s.threadAdd();
   s.threadName("05_boxes");
-  addPick(155, 2);
-  s.threadStart(thread(0));
+  addPick(s, 155, 2);
+  // An object that waits on a variable needs help only once it holds.
+  s.lastTask()->objects[1].helpVariable = "05_lid";
+  s.lastTask()->objects[1].helpValue = 1;
+  g_app.options.setVarI("05_lid", 0);
+  // A thread the hint never considers, with a zone to click.
+  s.threadAdd(0);
+  s.threadName("05_boxes");
+  s.__TASKAddObjEx(TT_CLICK, 0, "01_05_az_box_03", 1, nullptr, nullptr, 1, 0);
+  ASSERT_NO_FATAL_FAILURE(game.start());
+  _PLAY_THREAD& boxes = thread(1);
   const size_t at = mark();
-  EXPECT_EQ(s.threadNeedHelp(&thread(0)), 0) << "not active for help";
+  EXPECT_EQ(PlayThreads::threadNeedHelp(&boxes), 0) << "not active for help";
   EXPECT_NE(since(at).find("check thread 05_boxes 0\n"), std::string::npos);
-  s.setThreadActiveForHelp(0);
-  EXPECT_EQ(var("thread_00_active_for_help"), 1);
-  EXPECT_EQ(s.threadNeedHelp(&thread(0)), 1);
+  deliver(5, "01_05_listener");
+  EXPECT_EQ(thread(0).currentTask, 2);
+  EXPECT_EQ(var("thread_01_active_for_help"), 1);
+  EXPECT_EQ(PlayThreads::threadNeedHelp(&boxes), 1);
   EXPECT_NE(since(at).find("check tasks\n"), std::string::npos);
 
-  // An object that waits on a variable needs help only once it holds.
-  __TASK& pick = thread(0).tasks[0];
-  pick.objects[1].helpVariable = "05_lid";
-  pick.objects[1].helpValue = 1;
-  g_app.options.setVarI("05_lid", 0);
-  post(777, "01_05_az_box_01");
-  EXPECT_EQ(s.taskNeedHelp(&pick, 0), 0) << "found";
-  EXPECT_EQ(s.taskNeedHelp(&pick, 1), 0);
+  __TASK& pick = boxes.tasks[0];
+  deliver(777, "01_05_az_box_01");
+  EXPECT_EQ(PlayThreads::taskNeedHelp(&pick, 0), 0) << "found";
+  EXPECT_EQ(PlayThreads::taskNeedHelp(&pick, 1), 0);
   EXPECT_NE(since(at).find("check 1 , 1\n"), std::string::npos);
-  EXPECT_EQ(s.threadNeedHelp(&thread(0)), 0);
+  EXPECT_EQ(PlayThreads::threadNeedHelp(&boxes), 0);
   g_app.options.setVarI("05_lid", 1);
-  EXPECT_EQ(s.threadNeedHelp(&thread(0)), 1);
-  EXPECT_EQ(s.taskNeedHelp(&pick, 7), 0) << "no such object";
+  EXPECT_EQ(PlayThreads::threadNeedHelp(&boxes), 1);
+  EXPECT_EQ(PlayThreads::taskNeedHelp(&pick, 7), 0) << "no such object";
 
-  thread(0).helpState = 0;
-  EXPECT_EQ(s.threadNeedHelp(&thread(0)), 0) << "a thread the hint never considers";
+  // Active for help, its zone not clicked: only its help state keeps the hint away.
+  _PLAY_THREAD& never = thread(2);
+  EXPECT_EQ(never.activeForHelp, 1);
+  EXPECT_EQ(PlayThreads::taskNeedHelp(PlayThreads::currentTaskOf(never), 0), 1);
+  EXPECT_EQ(PlayThreads::threadNeedHelp(&never), 0) << "a thread the hint never considers";
   // Types other than click, pick, use and echo never need help.
-  __TASK* dialog = s.__TASKAddObjEx(TT_WAIT_NOTIFY, 0, "01_05_listener", 1, nullptr, nullptr, 1, 0);
-  EXPECT_EQ(s.taskNeedHelp(dialog, 0), 0);
+  EXPECT_EQ(PlayThreads::taskNeedHelp(&thread(0).tasks[0], 0), 0);
 }
 
 }  // namespace
