@@ -8,14 +8,21 @@
 #include "app/Options.h"
 #include "frontend/MenuRoad.h"
 
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 namespace chain {
 
@@ -108,6 +115,89 @@ std::string logUpTo(const std::string& log, int nextLocation) {
   const size_t load = log.find(loadLine(nextLocation));
   const size_t cut = load == std::string::npos ? load : log.rfind("***Scene deleted***", load);
   return log.substr(0, cut);
+}
+
+// Every version of a file that the game puts in place, in turn, each read as soon as it is
+// there. The game writes a save into a file of its own and renames it over the old one; on a
+// fast run the saves of a chapter's end come a few hundred milliseconds apart, closer than a
+// poll of the profile and the game's log tells apart on a busy machine, so a thread waits on
+// the folder's renames and reads each new version at once.
+class FileVersions {
+ public:
+  FileVersions(const std::string& path, std::string last) : m_path(path), m_last(std::move(last)) {
+    const std::filesystem::path p(path);
+    m_name = p.filename().string();
+    m_fd = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    if (m_fd >= 0 && inotify_add_watch(m_fd, p.parent_path().c_str(), IN_MOVED_TO | IN_CLOSE_WRITE) < 0) {
+      ::close(m_fd);
+      m_fd = -1;
+    }
+    if (m_fd >= 0) m_thread = std::thread([this] { watch(); });
+  }
+  ~FileVersions() {
+    m_stop = true;
+    if (m_thread.joinable()) m_thread.join();
+    if (m_fd >= 0) ::close(m_fd);
+  }
+  FileVersions(const FileVersions&) = delete;
+  FileVersions& operator=(const FileVersions&) = delete;
+
+  // Whether the folder is watched (else the caller polls).
+  bool watching() const { return m_fd >= 0; }
+  // The versions read since the last call, in turn; each differs from the one before it.
+  std::vector<std::string> take() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<std::string> out;
+    out.swap(m_versions);
+    return out;
+  }
+
+ private:
+  void watch() {
+    alignas(inotify_event) char buffer[4096];
+    while (!m_stop) {
+      pollfd pfd{m_fd, POLLIN, 0};
+      if (::poll(&pfd, 1, 50) <= 0) continue;
+      bool mine = false;
+      for (;;) {
+        const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+        if (n <= 0) break;
+        for (ssize_t at = 0; at < n;) {
+          const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
+          if (e->len > 0 && m_name == e->name) mine = true;
+          at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+        }
+      }
+      if (!mine) continue;
+      const std::string bytes = kt::readFile(m_path);
+      std::lock_guard<std::mutex> lock(m_mutex);
+      if (!bytes.empty() && bytes != m_last) {
+        m_versions.push_back(bytes);
+        m_last = bytes;
+      }
+    }
+  }
+
+  std::string m_path, m_name, m_last;
+  int m_fd = -1;
+  std::atomic<bool> m_stop{false};
+  std::mutex m_mutex;
+  std::vector<std::string> m_versions;
+  std::thread m_thread;
+};
+
+// A version of the profile's save file read back as the game's option store reads it, through
+// a file of the user folder that the game does not look at.
+bool profileOf(const std::string& dir, const Profile& current, const std::string& bytes, Profile& out) {
+  const std::filesystem::path file(current.file);
+  const std::string name = "chain_version.sav";
+  kt::writeFile((file.parent_path() / name).string(), bytes);
+  out.file = current.file;
+  out.bytes = bytes;
+  out.saved.clear();
+  const bool read = loadSave(dir, name, out.saved) == 1;
+  std::filesystem::remove(file.parent_path() / name);
+  return read;
 }
 
 }  // namespace
@@ -248,6 +338,7 @@ std::string Runner::playLink(const Link& link, const Link* next, const Profile& 
   const bool handOver = link.nextLocation != 0 && (next || m_handOverAtTheEnd);
   if (handOver) replay = withClickAfter(replay, link.rideMs);
   kt::writeFile(m_dir + "/game.env", replay);
+  FileVersions versions(before.file, before.bytes);
   Game game;
   if (!game.start(m_dir, {"-log", "-play"})) return std::string("link ") + link.name + ": no game window";
 
@@ -255,11 +346,19 @@ std::string Runner::playLink(const Link& link, const Link* next, const Profile& 
   // steps). A link that starts a new game writes its first save itself: the first save after
   // the name entry's.
   std::vector<Profile> saves;
+  const auto takeVersions = [&] {
+    for (const std::string& bytes : versions.take()) {
+      Profile v;
+      if (profileOf(m_dir, before, bytes, v)) saves.push_back(v);
+    }
+  };
   const std::string end = link.nextLocation ? loadLine(link.nextLocation) : "the menu after the credits";
   const auto done = [&] {
+    takeVersions();
     Profile p;
     const bool read = readProfile(m_dir, p).empty();
-    if (read && p.bytes != (saves.empty() ? before.bytes : saves.back().bytes)) saves.push_back(p);
+    if (!versions.watching() && read && p.bytes != (saves.empty() ? before.bytes : saves.back().bytes))
+      saves.push_back(p);
     const std::string log = tb::gameLog(m_dir);
     if (log.find("Event player gives up") != std::string::npos) return true;
     if (!read || !endLogged(log, link.nextLocation)) return false;
@@ -268,6 +367,7 @@ std::string Runner::playLink(const Link& link, const Link* next, const Profile& 
     return link.nextLocation != 0 || s.progress == link.lastProgress;
   };
   const bool ended = kt::waitUntil(done, left());
+  takeVersions();  // a save that came while the end was looked for
   const std::string log = tb::gameLog(m_dir);
   if (!game.close()) run.failures.push_back("the game did not end when its window was closed");
   keepLog(link.name);
