@@ -8,6 +8,7 @@
 // first chapter as its scenario builds it. Real Ogre with the GL render system.
 #include "ChapterStart.h"
 #include "GameRunner.h"
+#include "PanelSlots.h"
 #include "SceneXml.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
@@ -16,7 +17,9 @@
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
 #include "sc-hdr/00_ginterface.h"
+#include "sc-hdr/ginterface/PlayThreads.h"
 #include "sc-hdr/readout/Inventory.h"
+#include "sc-hdr/readout/ReadOut.h"
 #include "services/ObjectServices.h"
 #include "services/ScreenServices.h"
 
@@ -53,6 +56,16 @@ std::string extraNodes() {
   return s;
 }
 
+// The stand-ins whose answers move a case's threads on.
+constexpr const char* kCue1 = "kit_inv_cue_1";
+constexpr const char* kCue2 = "kit_inv_cue_2";
+constexpr const char* kCue3 = "kit_inv_cue_3";
+constexpr const char* kCue4 = "kit_inv_cue_4";
+
+// The box a case's pick task shows for its item: this name for a pick of one object, with
+// "_01", "_02", ... for more.
+std::string pickBox(int item) { return "01_05_az_pick_" + std::to_string(item); }
+
 class Inventory : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -80,6 +93,77 @@ class Inventory : public ::testing::Test {
     s.threadCount = 0;
     s.threads.clear();
     setRoom(1, 1);
+  }
+  // A case that made its own game leaves the fixture's start scene loaded anew, its game
+  // to start with the next case and with the empty inventory of a save, and picking open.
+  void TearDown() override {
+    if (!s_ownGame) return;
+    s_ownGame = false;
+    for (int i = 0; i < kSlots; ++i)
+      for (const char* suffix : {"_id", "_num", "_ready_to_use", "_need_counter"})
+        g_app.options.setVarI(slotVar(i, suffix), 0);
+    EXPECT_TRUE(tb::loadInPlace("start.scene")) << "a new game interface ticks";
+    createPickQuery(1);
+  }
+  // A step of a case's thread: the thread waits for the cue's answer, then gives the item (a
+  // pick task of that many boxes; the item enters collecting them) or, with no objects,
+  // takes it away.
+  struct Step {
+    const char* cue;
+    int item;
+    int objects;
+  };
+  // The fixture's location made anew as a new game outside every chapter, with the cues,
+  // the pick boxes (and their visible models) and a thread of these steps for each list, as
+  // a scenario adds them; then the loader's 555 that starts them. The inventory is empty.
+  static void startThreads(const std::vector<std::vector<Step>>& steps) {
+    std::vector<std::string> boxes;
+    for (const std::vector<Step>& thread : steps)
+      for (const Step& step : thread) {
+        if (step.objects == 1) boxes.push_back(pickBox(step.item));
+        for (int i = 1; step.objects > 1 && i <= step.objects; ++i)
+          boxes.push_back(pickBox(step.item) + (i < 10 ? "_0" : "_") + std::to_string(i));
+      }
+    std::string nodes = extraNodes() + tb::zoneBoxes(boxes);
+    for (const char* standIn : {kCue1, kCue2, kCue3, kCue4}) nodes += tb::standIn(standIn);
+    kt::writeFile("threads.scene", tb::startScene({{"opt.game_state", "100"},
+                                                   {"var.cur_loc", "1"},
+                                                   {"var.cur_room", "1"},
+                                                   {"var.game_progress", "30"},
+                                                   {"opt.load_from_save", "0"}},
+                                                  nodes));
+    s_ownGame = true;
+    ASSERT_TRUE(tb::loadInPlace("threads.scene")) << "a new game interface ticks";
+    PlayThreads* threads = readout::playThreads();
+    ASSERT_TRUE(threads) << "no game interface";
+    for (const std::vector<Step>& thread : steps) {
+      threads->threadAdd();
+      for (const Step& step : thread) {
+        threads->taskAddNotify(step.cue, 1);
+        if (step.objects == 0)
+          threads->taskAddRemoveInv(step.item);
+        else
+          ASSERT_TRUE(
+              threads->__TASKAddObjEx(TT_PICK, step.item, pickBox(step.item), step.objects, nullptr, nullptr, 1, 0));
+      }
+    }
+    tb::GameRunner::notify("00_game_interface", 555, "00_loader");
+    ASSERT_TRUE(tb::GameRunner::framesUntil([] { return readout::gameInterfaceStarted() == 1; }, 20));
+    // The fixture has no loader to open picking after the scene load; the test opens it as
+    // the loader does.
+    createPickQuery(1);
+    ASSERT_EQ(itemsHeld(), 0);
+  }
+  // The cue answers: the threads waiting on it move on within the frame.
+  static void cue(const char* standIn) {
+    tb::GameRunner::notify("00_game_interface", 1, standIn);
+    tb::GameRunner::frame();
+  }
+  // How many slots are taken (a removed item keeps its slot while it fades).
+  static int itemsHeld() {
+    int n = 0;
+    for (int i = 0; i < kSlots; ++i) n += slotNow(i).occupied != 0 ? 1 : 0;
+    return n;
   }
   // The zone reports a click to the game interface, as zone scripts do.
   static void zoneClicked(const std::string& zone) {
@@ -203,8 +287,10 @@ class Inventory : public ::testing::Test {
   }
 
   static kt::TempDir* s_dir;
+  static bool s_ownGame;
 };
 kt::TempDir* Inventory::s_dir = nullptr;
+bool Inventory::s_ownGame = false;
 
 TEST_F(Inventory, AReadyItemRisesToTheBottomRowAndACollectedOneGlidesToTheTopRowAndBlinks) {
   Script_00_ginterface& s = gi();
@@ -261,34 +347,41 @@ TEST_F(Inventory, AReadyItemRisesToTheBottomRowAndACollectedOneGlidesToTheTopRow
 }
 
 TEST_F(Inventory, ARemovedItemFadesInPlaceForASecondBeforeItsSlotIsFree) {
-  Script_00_ginterface& s = gi();
-  const int a = s.invAddTask(111, 1, 1);
+  ASSERT_NO_FATAL_FAILURE(startThreads({{{kCue1, 111, 1}, {kCue2, 111, 0}}, {{kCue3, 112, 1}}, {{kCue4, 113, 1}}}));
+  // Each item is found at once: ready, it heads for the bottom row.
+  cue(kCue1);
+  zoneClicked(pickBox(111));
+  const int a = panel::slotOf(111);
   ASSERT_GE(a, 0);
-  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return arrived(a); }, 200));
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return slotNow(a).ready == 1 && arrived(a); }, 200));
   tb::GameRunner::frames(50);
-  const vec3 at = slotPos(a);
-  s.invRemoveTask(111);
+  const readout::InventorySlot at = slotNow(a);
+  const int removed = g_frame.gameClock;
+  cue(kCue2);
   EXPECT_EQ(tb::GameRunner::var(slotVar(a, "_id")), 0);
-  EXPECT_EQ(s.items[a].occupied, 1) << "it fades first";
-  tb::GameRunner::frames(25);
+  EXPECT_EQ(slotNow(a).occupied, 1) << "it fades first";
+  tb::GameRunner::frames(24);
   EXPECT_NEAR(tb::GameRunner::passAlpha("00_ginterface/item/111", 0), 0.5f, 0.05f);
-  EXPECT_FLOAT_EQ(slotPos(a).x, at.x) << "in place";
+  EXPECT_FLOAT_EQ(slotNow(a).x, at.x) << "in place";
   // An item added meanwhile takes another slot.
-  const int b = s.invAddTask(112, 1, 1);
+  cue(kCue3);
+  zoneClicked(pickBox(112));
+  const int b = panel::slotOf(112);
   EXPECT_NE(b, a);
-  EXPECT_GE(b, 0);
-  const int freed = tb::msUntil([&] { return s.items[a].occupied == 0; }, 100);
-  EXPECT_NEAR(freed, 500, 60) << "a second after the removal";
+  ASSERT_GE(b, 0);
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return slotNow(a).occupied == 0; }, 100));
+  EXPECT_NEAR(g_frame.gameClock - removed, 1000, 60) << "a second after the removal";
   tb::GameRunner::frame();
-  Ogre::OverlayElement* picture = tb::GameRunner::element(slotVar(a, "").replace(0, 5, "__InvPanel_"));
+  Ogre::OverlayElement* picture = pictureElement(a);
   ASSERT_TRUE(picture);
   EXPECT_FALSE(picture->isVisible());
-  EXPECT_EQ(s.invGetItemsCount(), 1);
+  EXPECT_EQ(itemsHeld(), 1);
   // The rest close up: the one item left is centred.
   tb::GameRunner::frame();
-  EXPECT_FLOAT_EQ(slotTarget(b).x, 0.4375f);
+  EXPECT_FLOAT_EQ(slotNow(b).targetX, 0.4375f);
   // And the freed slot is the next one filled.
-  EXPECT_EQ(s.invAddTask(113, 1, 1), a);
+  cue(kCue4);
+  EXPECT_EQ(panel::slotOf(113), a);
 }
 
 TEST_F(Inventory, InTheRightAlignedRoomsTheTopRowEndsAtTheRightEdge) {
@@ -479,11 +572,15 @@ TEST_F(Inventory, PickFlightsLandOnTheSlotAndAThirdWhileBothFlyIsDropped) {
   EXPECT_EQ(s.pickers[1].flying, 1);
   s.pickerStart(0.7f, 0.5f, 0, 0, a);  // both busy: nothing
   tb::GameRunner::frame();
-  EXPECT_EQ(tb::heard("00_movies", 6002, "00_game_interface"), 2);
+  auto sounds = [&](int value) {
+    return tb::occurrences(tb::GameRunner::log().substr(mark),
+                           "test_echo 00_movies: notify " + std::to_string(value) + " from 00_game_interface");
+  };
+  EXPECT_EQ(sounds(6002), 2);
   EXPECT_EQ(tb::GameRunner::log().substr(mark).find("PICKER START") != std::string::npos, true);
   const int landed = tb::msUntil([&] { return s.pickers[0].flying == 0 && s.pickers[1].flying == 0; }, 100);
   EXPECT_GT(landed, 0);
-  EXPECT_TRUE(tb::GameRunner::framesUntil([] { return tb::heard("00_movies", 6003, "00_game_interface") == 2; }, 3));
+  EXPECT_TRUE(tb::GameRunner::framesUntil([&] { return sounds(6003) == 2; }, 3));
   EXPECT_GT(s.pickers[0].upBurstEnd, 0) << "a burst where it landed";
   EXPECT_TRUE(tb::GameRunner::framesUntil([&] { return s.pickers[0].upBurstEnd == -1; }, 80)) << "a second's burst";
 
@@ -493,25 +590,31 @@ TEST_F(Inventory, PickFlightsLandOnTheSlotAndAThirdWhileBothFlyIsDropped) {
   s.pickerStart(cx, cy, cx, cy, a);
   s.pickerUpdate(0);
   EXPECT_EQ(s.pickers[0].flying, 0);
-  EXPECT_TRUE(tb::GameRunner::framesUntil([] { return tb::heard("00_movies", 6003, "00_game_interface") == 3; }, 3));
+  EXPECT_TRUE(tb::GameRunner::framesUntil([&] { return sounds(6003) == 3; }, 3));
 }
 
 // Ten items fill the ten slots in order, the tenth too, and each slot's tooltip names its
 // own item; an eleventh item finds no slot.
 TEST_F(Inventory, TenItemsFillTheTenSlotsAndEachSlotTipsItsOwnItem) {
-  Script_00_ginterface& s = gi();
-  for (int i = 0; i < kInvSlotCount; ++i) EXPECT_EQ(s.invAddTask(121 + i, 1, 1), i);
-  EXPECT_EQ(s.invAddTask(140, 1, 1), -1);
+  // Eleven threads give their items at one answer, in their order; each item is found.
+  std::vector<std::vector<Step>> threads;
+  for (int i = 0; i < kSlots; ++i) threads.push_back({{kCue1, 121 + i, 1}});
+  threads.push_back({{kCue1, 140, 1}});
+  ASSERT_NO_FATAL_FAILURE(startThreads(threads));
+  cue(kCue1);
+  for (int i = 0; i < kSlots; ++i) EXPECT_EQ(panel::slotOf(121 + i), i);
+  EXPECT_EQ(panel::slotOf(140), -1) << "the eleventh finds no slot";
+  for (int i = 0; i < kSlots; ++i) zoneClicked(pickBox(121 + i));
   ASSERT_TRUE(tb::GameRunner::framesUntil(
       [] {
-        for (int i = 0; i < kInvSlotCount; ++i)
-          if (!arrived(i)) return false;
+        for (int i = 0; i < kSlots; ++i)
+          if (slotNow(i).ready != 1 || !arrived(i)) return false;
         return true;
       },
       300));
   tb::GameRunner::frames(5);
-  EXPECT_EQ(s.invGetItemsCount(), kInvSlotCount);
-  for (int i = 0; i < kInvSlotCount; ++i) {
+  EXPECT_EQ(itemsHeld(), kSlots);
+  for (int i = 0; i < kSlots; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(tb::GameRunner::var(slotVar(i, "_id")), 121 + i);
     Ogre::OverlayElement* e = pictureElement(i);
@@ -771,46 +874,52 @@ TEST_F(Inventory, ThePickBurstsGoOffWhereTheFindIsAndWhereTheFlightLands) {
 }
 
 TEST_F(Inventory, ASlotFilledAndEmptiedInOneTickIsFreedAndItsNextItemShows) {
-  Script_00_ginterface& s = gi();
-  const int a = s.invAddTask(138, 1, 1);
-  ASSERT_GE(a, 0);
-  s.invRemoveTask(138);
-  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return s.items[a].occupied == 0; }, 60)) << "the slot frees";
+  // One answer moves both threads on: the first gives the item, the second takes it away
+  // within the same notify.
+  ASSERT_NO_FATAL_FAILURE(startThreads({{{kCue1, 138, 1}}, {{kCue1, 138, 0}, {kCue2, 139, 1}}}));
+  cue(kCue1);
+  const int a = 0;  // the first free slot
+  EXPECT_EQ(slotNow(a).itemId, 138) << "the item came into the slot";
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return slotNow(a).occupied == 0; }, 60)) << "the slot frees";
   EXPECT_EQ(tb::GameRunner::var(slotVar(a, "_id")), 0);
-  EXPECT_EQ(s.invGetItemsCount(), 0);
+  EXPECT_EQ(itemsHeld(), 0);
   // The slot's next item is not hidden by the removal of the one before.
-  EXPECT_EQ(s.invAddTask(139, 1, 1), a);
+  cue(kCue2);
+  EXPECT_EQ(panel::slotOf(139), a);
   tb::GameRunner::frames(70);
   EXPECT_TRUE(pictureElement(a)->isVisible());
   EXPECT_NEAR(tb::GameRunner::passAlpha("00_ginterface/item/139", 0), 1.0f, 1e-5);
 }
 
 TEST_F(Inventory, ASlotSavesTheCountOfItsOwnItemNotOfTheOneBefore) {
-  Script_00_ginterface& s = gi();
-  const int a = s.invAddTask(141, 5, 0);
+  ASSERT_NO_FATAL_FAILURE(startThreads({{{kCue1, 141, 5}}, {{kCue2, 141, 0}, {kCue3, 142, 1}}}));
+  cue(kCue1);
+  const int a = panel::slotOf(141);
   ASSERT_GE(a, 0);
   EXPECT_EQ(tb::GameRunner::var(slotVar(a, "_num")), 5);
-  s.invRemoveTask(141);
-  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return s.items[a].occupied == 0; }, 100));
+  cue(kCue2);
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return slotNow(a).occupied == 0; }, 100));
   // One object and no counter: a restore of this slot shows none.
-  ASSERT_EQ(s.invAddTask(142, 1, 1), a);
+  cue(kCue3);
+  ASSERT_EQ(panel::slotOf(142), a);
   EXPECT_EQ(tb::GameRunner::var(slotVar(a, "_num")), 1);
-  EXPECT_EQ(s.counters[a].state, COUNTER_HIDDEN);
+  EXPECT_TRUE(slotNow(a).counterHidden);
 }
 
 TEST_F(Inventory, ANewPictureSurvivesATickThatBringsNoTime) {
-  Script_00_ginterface& s = gi();
-  const int a = s.invAddTask(140, 1, 1);
+  ASSERT_NO_FATAL_FAILURE(startThreads({{{kCue1, 140, 1}}, {{kCue2, 140, 0}}}));
+  // The item comes in a frame of no game time, and the next brings none either.
+  tb::GameRunner::notify("00_game_interface", 1, kCue1);
+  tb::GameRunner::frames(2, 0);
+  const int a = panel::slotOf(140);
   ASSERT_GE(a, 0);
-  s.frameSeconds = 0;
-  s.invProcess();
   EXPECT_TRUE(pictureElement(a)->isVisible()) << "it is still fading in";
   tb::GameRunner::frames(60);
   EXPECT_TRUE(pictureElement(a)->isVisible());
   EXPECT_NEAR(tb::GameRunner::passAlpha("00_ginterface/item/140", 0), 1.0f, 1e-5);
   // Removed, it fades out and is hidden.
-  s.invRemoveTask(140);
-  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return s.items[a].occupied == 0; }, 100));
+  cue(kCue2);
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return slotNow(a).occupied == 0; }, 100));
   tb::GameRunner::frame();
   EXPECT_FALSE(pictureElement(a)->isVisible());
 }
