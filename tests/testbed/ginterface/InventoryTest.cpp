@@ -20,6 +20,7 @@
 #include "sc-hdr/ginterface/PlayThreads.h"
 #include "sc-hdr/readout/Inventory.h"
 #include "sc-hdr/readout/ReadOut.h"
+#include "sc-hdr/readout/Slots.h"
 #include "services/ObjectServices.h"
 #include "services/ScreenServices.h"
 
@@ -385,22 +386,29 @@ TEST_F(Inventory, ARemovedItemFadesInPlaceForASecondBeforeItsSlotIsFree) {
 }
 
 TEST_F(Inventory, InTheRightAlignedRoomsTheTopRowEndsAtTheRightEdge) {
-  Script_00_ginterface& s = gi();
+  ASSERT_NO_FATAL_FAILURE(startThreads({{{kCue1, 114, 3}}, {{kCue2, 115, 3}}}));
   setRoom(2, 7);
-  EXPECT_EQ(s.topAlign, 2);
-  const int a = s.invAddTask(114, 3, 0);
-  EXPECT_NEAR(slotPos(a).x, 0.87734375f, 1e-6) << "it enters from the right";
-  const int b = s.invAddTask(115, 3, 0);
-  EXPECT_NEAR(slotPos(b).x, 0.87734375f - 0.09765625f, 1e-6);
-  EXPECT_EQ(s.items[a].lightTimer, 0) << "no light in the right-aligned row";
+  EXPECT_EQ(readout::topRowAlign(), 2);
+  // Each item comes in a frame of no game time: where it enters, before it moves.
+  tb::GameRunner::notify("00_game_interface", 1, kCue1);
+  tb::GameRunner::frames(1, 0);
+  const int a = panel::slotOf(114);
+  ASSERT_GE(a, 0);
+  EXPECT_NEAR(slotNow(a).x, 0.87734375f, 1e-6) << "it enters from the right";
+  tb::GameRunner::notify("00_game_interface", 1, kCue2);
+  tb::GameRunner::frames(1, 0);
+  const int b = panel::slotOf(115);
+  ASSERT_GE(b, 0);
+  EXPECT_NEAR(slotNow(b).x, 0.87734375f - 0.09765625f, 1e-6);
+  EXPECT_EQ(readout::slotLight(a).value().wait, 0) << "no light in the right-aligned row";
   tb::GameRunner::frame();
-  EXPECT_FLOAT_EQ(slotTarget(a).x, 0.98f - 2 * 0.09765625f);
-  EXPECT_FLOAT_EQ(slotTarget(b).x, 0.98f - 0.09765625f);
+  EXPECT_FLOAT_EQ(slotNow(a).targetX, 0.98f - 2 * 0.09765625f);
+  EXPECT_FLOAT_EQ(slotNow(b).targetX, 0.98f - 0.09765625f);
   setRoom(1, 1);
-  EXPECT_EQ(s.topAlign, 1);
+  EXPECT_EQ(readout::topRowAlign(), 1);
   // A location shown anew puts the slots where they belong at once.
-  EXPECT_FLOAT_EQ(slotPos(a).x, -0.0072f);
-  EXPECT_FLOAT_EQ(slotPos(b).x, -0.0072f + 0.09765625f);
+  EXPECT_FLOAT_EQ(slotNow(a).x, -0.0072f);
+  EXPECT_FLOAT_EQ(slotNow(b).x, -0.0072f + 0.09765625f);
 }
 
 // The objective caption as the panel shows it: string 42 alone, any other string after

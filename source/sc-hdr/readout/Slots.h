@@ -1,0 +1,27 @@
+// Read-outs of the game interface's inventory beside those of Inventory.h: the light a
+// collecting item's slot blinks with once, and the side the panel's top row keeps to. Each
+// looks the scene object up by name and answers the stated value when the object is
+// missing or runs another script. No script class is declared here.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace readout {
+
+// The light of one inventory slot (0 to 9): its state (0 dark, 1 rising, 2 full, 3
+// falling), the seconds it still waits before it rises (dark) or falls (full), and its level
+// (0 to 1).
+struct SlotLight {
+  int state = 0;
+  float wait = 0;
+  float level = 0;
+};
+// None without the game interface or for a slot outside 0 to 9.
+std::optional<SlotLight> slotLight(int slot, const std::string& object = "00_game_interface");
+
+// The side the top row of collecting items keeps to: 1 from the left edge, 2 up to the
+// right edge (the right-aligned rooms); -1 without the game interface.
+int topRowAlign(const std::string& object = "00_game_interface");
+
+}  // namespace readout
