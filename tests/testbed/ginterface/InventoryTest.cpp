@@ -100,19 +100,33 @@ class Inventory : public ::testing::Test {
   void TearDown() override {
     if (!s_ownGame) return;
     s_ownGame = false;
-    for (int i = 0; i < kSlots; ++i)
-      for (const char* suffix : {"_id", "_num", "_ready_to_use", "_need_counter"})
-        g_app.options.setVarI(slotVar(i, suffix), 0);
+    saveSlots({});
     EXPECT_TRUE(tb::loadInPlace("start.scene")) << "a new game interface ticks";
     createPickQuery(1);
   }
+  // An item as a save keeps it in its slot's variables.
+  struct SavedItem {
+    int id, num, ready, needCounter;
+  };
+  // The slots' variables as a save leaves them: these items in the lowest slots, the rest
+  // empty.
+  static void saveSlots(const std::vector<SavedItem>& saved) {
+    for (int i = 0; i < kSlots; ++i) {
+      const SavedItem it = i < static_cast<int>(saved.size()) ? saved[i] : SavedItem{0, 0, 0, 0};
+      g_app.options.setVarI(slotVar(i, "_id"), it.id);
+      g_app.options.setVarI(slotVar(i, "_num"), it.num);
+      g_app.options.setVarI(slotVar(i, "_ready_to_use"), it.ready);
+      g_app.options.setVarI(slotVar(i, "_need_counter"), it.needCounter);
+    }
+  }
   // A step of a case's thread: the thread waits for the cue's answer, then gives the item (a
-  // pick task of that many boxes; the item enters collecting them) or, with no objects,
-  // takes it away.
+  // pick task of that many boxes, with that many parts of its picture; the item enters
+  // collecting them) or, with no objects, takes it away.
   struct Step {
     const char* cue;
     int item;
     int objects;
+    int parts = 0;
   };
   // The fixture's location made anew as a new game outside every chapter, with the cues,
   // the pick boxes (and their visible models) and a thread of these steps for each list, as
@@ -144,8 +158,8 @@ class Inventory : public ::testing::Test {
         if (step.objects == 0)
           threads->taskAddRemoveInv(step.item);
         else
-          ASSERT_TRUE(
-              threads->__TASKAddObjEx(TT_PICK, step.item, pickBox(step.item), step.objects, nullptr, nullptr, 1, 0));
+          ASSERT_TRUE(threads->__TASKAddObjEx(TT_PICK, step.item, pickBox(step.item), step.objects, nullptr, nullptr, 1,
+                                              step.parts));
       }
     }
     tb::GameRunner::notify("00_game_interface", 555, "00_loader");
@@ -247,21 +261,11 @@ class Inventory : public ::testing::Test {
     CGameObject* o = tb::GameRunner::object("00_game_interface");
     return o ? o->serial() : 0;
   }
-  // An item as a save keeps it in its slot's variables.
-  struct SavedItem {
-    int id, num, ready, needCounter;
-  };
   // The game restored with these items in the lowest slots, as a saved game brings them
   // back: the slots' variables as the save left them and the start scene loaded again as a
   // restored game; then each slot at rest in its row.
   static void restoreItems(const std::vector<SavedItem>& saved) {
-    for (int i = 0; i < kSlots; ++i) {
-      const SavedItem it = i < static_cast<int>(saved.size()) ? saved[i] : SavedItem{0, 0, 0, 0};
-      g_app.options.setVarI(slotVar(i, "_id"), it.id);
-      g_app.options.setVarI(slotVar(i, "_num"), it.num);
-      g_app.options.setVarI(slotVar(i, "_ready_to_use"), it.ready);
-      g_app.options.setVarI(slotVar(i, "_need_counter"), it.needCounter);
-    }
+    saveSlots(saved);
     const std::uint32_t before = interfaceSerial();
     const size_t mark = tb::GameRunner::log().size();
     requestSceneDelete();
@@ -642,32 +646,38 @@ TEST_F(Inventory, TenItemsFillTheTenSlotsAndEachSlotTipsItsOwnItem) {
 }
 
 TEST_F(Inventory, AnItemWithoutAPictureIsHeldAndAllSixPassesAreTheLimit) {
-  Script_00_ginterface& s = gi();
+  // The 119 is collected in seven finds, each of the first six adding a part of its picture.
+  ASSERT_NO_FATAL_FAILURE(startThreads({{{kCue1, 999, 1}}, {{kCue2, 999, 0}}, {{kCue3, 119, 7, 6}}}));
   const size_t mark = tb::GameRunner::log().size();
-  const int a = s.invAddTask(999, 1, 1);
+  cue(kCue1);
+  const int a = panel::slotOf(999);
   ASSERT_GE(a, 0) << "the item is held without its picture";
-  EXPECT_EQ(s.items[a].occupied, 1);
+  EXPECT_EQ(slotNow(a).occupied, 1);
   EXPECT_EQ(tb::GameRunner::var(slotVar(a, "_id")), 999);
   EXPECT_NE(tb::GameRunner::log().find("no picture [00_ginterface/item/999] for item 999", mark), std::string::npos);
   tb::GameRunner::frames(5);
-  s.invRemoveTask(999);
+  cue(kCue2);
 
-  const int b = s.invAddTask(119, 1, 1);
-  for (int part = 1; part <= 6; ++part) s.invAddTaskPart(119, part);
-  EXPECT_EQ(s.items[b].passCount, 6);
-  EXPECT_EQ(s.items[b].passes[5].pass, 5);
+  cue(kCue3);
+  const int b = panel::slotOf(119);
+  ASSERT_GE(b, 0);
+  auto find = [](int n) { zoneClicked(pickBox(119) + "_0" + std::to_string(n)); };
+  for (int part = 1; part <= 6; ++part) find(part);
+  EXPECT_EQ(slotNow(b).passCount, 6);
+  EXPECT_EQ(readout::slotPasses(b).at(5), 5);
   EXPECT_NE(tb::GameRunner::log().find("item 119 has all its 6 passes; pass 6 is not shown", mark), std::string::npos);
   tb::GameRunner::frames(60);
   for (int pass = 0; pass < 6; ++pass)
     EXPECT_NEAR(tb::GameRunner::passAlpha("00_ginterface/item/119", pass), 1.0f, 1e-5);
   // The completed picture: its base fades out under the full one.
-  s.invHideTaskPart(119, 0);
+  find(7);
   tb::GameRunner::frames(60);
   EXPECT_NEAR(tb::GameRunner::passAlpha("00_ginterface/item/119", 0), 0.0f, 1e-5);
-  EXPECT_EQ(s.readyItem(119), 1);
-  EXPECT_EQ(s.readyItem2(119), 1);
-  EXPECT_EQ(s.readyItem(150), 1);
-  EXPECT_EQ(s.readyItem2(150), 0);
+  const readout::HintItem done = readout::hintItem(119).value(), absent = readout::hintItem(150).value();
+  EXPECT_TRUE(done.notWaiting);
+  EXPECT_TRUE(done.ready);
+  EXPECT_TRUE(absent.notWaiting);
+  EXPECT_FALSE(absent.ready);
 }
 
 TEST_F(Inventory, AUseTaskCompletesWithItsItemFromTheSlotAndNotWithAnother) {
