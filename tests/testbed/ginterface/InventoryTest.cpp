@@ -128,10 +128,16 @@ class Inventory : public ::testing::Test {
     int objects;
     int parts = 0;
   };
+  // A thread of one task: the item used on that object.
+  struct Use {
+    int item;
+    const char* on;
+  };
   // The fixture's location made anew as a new game outside every chapter, with the cues,
-  // the pick boxes (and their visible models) and a thread of these steps for each list, as
-  // a scenario adds them; then the loader's 555 that starts them. The inventory is empty.
-  static void startThreads(const std::vector<std::vector<Step>>& steps) {
+  // the pick boxes (and their visible models), a thread for each use and then one of these
+  // steps for each list, as a scenario adds them; then the loader's 555 that starts them.
+  // The inventory is empty.
+  static void startThreads(const std::vector<std::vector<Step>>& steps, const std::vector<Use>& uses = {}) {
     std::vector<std::string> boxes;
     for (const std::vector<Step>& thread : steps)
       for (const Step& step : thread) {
@@ -151,6 +157,10 @@ class Inventory : public ::testing::Test {
     ASSERT_TRUE(tb::loadInPlace("threads.scene")) << "a new game interface ticks";
     PlayThreads* threads = readout::playThreads();
     ASSERT_TRUE(threads) << "no game interface";
+    for (const Use& use : uses) {
+      threads->threadAdd();
+      ASSERT_TRUE(threads->__TASKAddObjEx(TT_USE, use.item, use.on, 1, nullptr, nullptr, 1, 0));
+    }
     for (const std::vector<Step>& thread : steps) {
       threads->threadAdd();
       for (const Step& step : thread) {
@@ -192,7 +202,7 @@ class Inventory : public ::testing::Test {
     pointAtItem(slot);
     ASSERT_TRUE(tb::GameRunner::leftButton(true));
     ASSERT_TRUE(tb::GameRunner::leftButton(false));
-    ASSERT_EQ(gi().dragState, DRAG_CARRIED);
+    ASSERT_EQ(pointerNow().hold, readout::PointerHold::kCarried);
     CGameObject* z = tb::GameRunner::object(zone);
     float x = 0, y = 0;
     ASSERT_TRUE(objectScreenPos(z, x, y)) << zone;
@@ -204,7 +214,7 @@ class Inventory : public ::testing::Test {
     const size_t mark = tb::GameRunner::log().size();
     ASSERT_TRUE(tb::GameRunner::leftButton(true));
     ASSERT_TRUE(tb::GameRunner::leftButton(false));
-    ASSERT_EQ(gi().pointerItem, 0);
+    ASSERT_EQ(pointerNow().item, 0);
     const std::string clicked = "test_zone " + zone + ": clicked";
     ASSERT_TRUE(tb::GameRunner::framesUntil(
         [&] { return tb::GameRunner::log().find(clicked, mark) != std::string::npos; }, 10));
@@ -681,33 +691,43 @@ TEST_F(Inventory, AnItemWithoutAPictureIsHeldAndAllSixPassesAreTheLimit) {
 }
 
 TEST_F(Inventory, AUseTaskCompletesWithItsItemFromTheSlotAndNotWithAnother) {
-  Script_00_ginterface& s = gi();
-  ObjectServices::setVisible(tb::GameRunner::handle("01_05_az_door"), 1);
-  g_app.options.setVarI("01_05_az_door@used", 0);
-  s.threadAdd();
-  s.__TASKAddObjEx(TT_USE, 120, "01_05_az_door", 1, nullptr, nullptr, 1, 0);
-  s.threadStart(*s.thread(0));
-  const int right = s.invAddTask(120, 1, 1);
-  const int wrong = s.invAddTask(121, 1, 1);
-  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return arrived(right) && arrived(wrong); }, 200));
+  const char* door = "01_05_az_door";
+  g_app.options.setVarI(std::string(door) + "@used", 0);
+  // Thread 0 waits for 120 on the door; the others give 120 and 121, both found at once.
+  ASSERT_NO_FATAL_FAILURE(startThreads({{{kCue1, 120, 1}}, {{kCue1, 121, 1}}}, {{120, door}}));
+  const _PLAY_THREAD* use = readout::playThreads()->thread(0);
+  ASSERT_TRUE(use);
+  cue(kCue1);
+  zoneClicked(pickBox(120));
+  zoneClicked(pickBox(121));
+  const int right = panel::slotOf(120), wrong = panel::slotOf(121);
+  ASSERT_GE(right, 0);
+  ASSERT_GE(wrong, 0);
+  ASSERT_TRUE(tb::GameRunner::framesUntil(
+      [&] {
+        return slotNow(right).ready == 1 && slotNow(wrong).ready == 1 && arrived(right) && arrived(wrong) &&
+               readout::pickFlightsFlying() == 0;
+      },
+      200));
   tb::GameRunner::frames(5);
+  EXPECT_EQ(ObjectServices::isObjVisible(tb::GameRunner::handle(door)), 1) << "the use shows its object";
 
-  carryOnto(wrong, "01_05_az_door");
-  EXPECT_EQ(s.thread(0)->currentTask, 0) << "another item changes nothing";
-  EXPECT_EQ(tb::GameRunner::var("01_05_az_door@used"), 0);
-  EXPECT_EQ(ObjectServices::isObjVisible(tb::GameRunner::handle("01_05_az_door")), 1);
-  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return s.items[wrong].flightKind == ITEM_FLIGHT_NONE; }, 60));
+  carryOnto(wrong, door);
+  EXPECT_EQ(use->currentTask, 0) << "another item changes nothing";
+  EXPECT_EQ(tb::GameRunner::var(std::string(door) + "@used"), 0);
+  EXPECT_EQ(ObjectServices::isObjVisible(tb::GameRunner::handle(door)), 1);
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return slotNow(wrong).flight == readout::ItemFlight::kNone; }, 60));
   tb::GameRunner::frames(10);
 
-  carryOnto(right, "01_05_az_door");
-  EXPECT_EQ(s.thread(0)->currentTask, 1) << "the use completes";
-  EXPECT_EQ(tb::GameRunner::var("01_05_az_door@used"), 1);
-  EXPECT_EQ(ObjectServices::isObjVisible(tb::GameRunner::handle("01_05_az_door")), 0);
+  carryOnto(right, door);
+  EXPECT_EQ(use->currentTask, 1) << "the use completes";
+  EXPECT_EQ(tb::GameRunner::var(std::string(door) + "@used"), 1);
+  EXPECT_EQ(ObjectServices::isObjVisible(tb::GameRunner::handle(door)), 0);
   EXPECT_EQ(tb::GameRunner::var(slotVar(right, "_id")), 0) << "the used item leaves the panel";
-  EXPECT_EQ(s.items[right].flightKind, ITEM_FLIGHT_SILENT);
-  EXPECT_EQ(s.lastItem, 0);
-  EXPECT_TRUE(tb::GameRunner::framesUntil([&] { return s.items[right].occupied == 0; }, 60));
-  EXPECT_EQ(s.items[wrong].occupied, 1);
+  EXPECT_EQ(slotNow(right).flight, readout::ItemFlight::kSilent);
+  EXPECT_EQ(pointerNow().lastItem, 0);
+  EXPECT_TRUE(tb::GameRunner::framesUntil([&] { return slotNow(right).occupied == 0; }, 60));
+  EXPECT_EQ(slotNow(wrong).occupied, 1);
 }
 
 // The crystals of location 1's first chapter, a pick task of five zones: the first find
