@@ -4,8 +4,10 @@
 // taking an item with the real pointer (xdotool in the game's X window) and letting it go,
 // the pick flights toward a slot with their bursts, the hover growth and the bounce home, the
 // item previews, and the inventory of a saved game restored with its location. Where the
-// game gives the items, they come from a restored game or from the finds of location 1's
-// first chapter as its scenario builds it. Real Ogre with the GL render system.
+// game gives the items, they come from a restored game, from the finds of location 1's
+// first chapter as its scenario builds it, or from threads a case builds on the location
+// made anew (pick, remove and use tasks, moved on by stand-ins' answers and zones' finds).
+// Real Ogre with the GL render system.
 #include "ChapterStart.h"
 #include "GameRunner.h"
 #include "PanelSlots.h"
