@@ -33,4 +33,10 @@ std::optional<HintItem> hintItem(int item, const std::string& object) {
   return HintItem{s->readyItem(item) != 0, s->readyItem2(item) != 0};
 }
 
+std::optional<PanelPress> panelPress(const std::string& object) {
+  const Script_00_ginterface* s = scriptOn<const Script_00_ginterface>(object);
+  if (!s) return std::nullopt;
+  return PanelPress{s->mousePos.x, s->mousePos.y, s->pressGrace};
+}
+
 }  // namespace readout

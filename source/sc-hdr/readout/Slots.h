@@ -1,6 +1,7 @@
 // Read-outs of the game interface's inventory beside those of Inventory.h: the light a
 // collecting item's slot blinks with once, the material passes a slot's picture shows, the
-// side the panel's top row keeps to, and what the hint asks of an item on the panel. Each
+// side the panel's top row keeps to, what the hint asks of an item on the panel, and the
+// pointer as the panel tracks it for taking items. Each
 // looks the scene object up by name and answers the stated value when the object is
 // missing or runs another script. No script class is declared here.
 #pragma once
@@ -38,5 +39,14 @@ struct HintItem {
   bool ready = false;
 };
 std::optional<HintItem> hintItem(int item, const std::string& object = "00_game_interface");
+
+// The pointer where the game interface last read it (window fractions) and the seconds
+// left of a press's grace (a press let go within it is a click that carries the item);
+// none without the game interface.
+struct PanelPress {
+  float x = 0, y = 0;
+  float grace = 0;
+};
+std::optional<PanelPress> panelPress(const std::string& object = "00_game_interface");
 
 }  // namespace readout

@@ -41,6 +41,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -155,8 +156,7 @@ class Inventory : public ::testing::Test {
                                                    {"var.game_progress", "30"},
                                                    {"opt.load_from_save", "0"}},
                                                   nodes));
-    s_ownGame = true;
-    ASSERT_TRUE(tb::loadInPlace("threads.scene")) << "a new game interface ticks";
+    ASSERT_NO_FATAL_FAILURE(loadOwnGame("threads.scene"));
     PlayThreads* threads = readout::playThreads();
     ASSERT_TRUE(threads) << "no game interface";
     for (const Use& use : uses) {
@@ -174,12 +174,21 @@ class Inventory : public ::testing::Test {
                                               step.parts));
       }
     }
+    ASSERT_NO_FATAL_FAILURE(startOwnGame());
+    ASSERT_EQ(itemsHeld(), 0);
+  }
+  // The scene file loaded in place of the location: a case's own game (TearDown loads the
+  // fixture's again).
+  static void loadOwnGame(const std::string& file) {
+    s_ownGame = true;
+    ASSERT_TRUE(tb::loadInPlace(file)) << "a new game interface ticks";
+  }
+  // The loader's 555 that starts the game; then picking is opened as the loader does (the
+  // fixture has no loader to open it after the scene load).
+  static void startOwnGame() {
     tb::GameRunner::notify("00_game_interface", 555, "00_loader");
     ASSERT_TRUE(tb::GameRunner::framesUntil([] { return readout::gameInterfaceStarted() == 1; }, 20));
-    // The fixture has no loader to open picking after the scene load; the test opens it as
-    // the loader does.
     createPickQuery(1);
-    ASSERT_EQ(itemsHeld(), 0);
   }
   // The cue answers: the threads waiting on it move on within the frame.
   static void cue(const char* standIn) {
@@ -294,14 +303,6 @@ class Inventory : public ::testing::Test {
     tb::GameRunner::frames(5);
   }
   static constexpr int kSlots = 10;
-  // Adds the item and waits until its slot rests in its row: the slot, or -1 when it never
-  // comes to rest.
-  static int addAtRest(int id, int pickNum, int ready) {
-    const int a = gi().invAddTask(id, pickNum, ready);
-    if (a < 0 || !tb::GameRunner::framesUntil([&] { return arrived(a); }, 200)) return -1;
-    tb::GameRunner::frames(5);
-    return a;
-  }
 
   static kt::TempDir* s_dir;
   static bool s_ownGame;
@@ -503,38 +504,48 @@ TEST_F(Inventory, ThePanelCaptionFollowsTheStory) {
 }
 
 TEST_F(Inventory, AnItemTakenAndDraggedAwayIsCarriedWithinTheGraceAndFliesBackAfterIt) {
-  Script_00_ginterface& s = gi();
-  const int a = addAtRest(116, 1, 1);
-  ASSERT_GE(a, 0);
+  // The location made anew from a save: the ready 116 in slot 0, the hint's charge full,
+  // the exit it shows at step 30, and a loader that answers its fade after half a second.
+  std::map<std::string, std::string> setup =
+      panel::restoredOutsideStory({{"var.help_num", "3"}, {"var.00_ginterface_help_progress", "250"}});
+  panel::savedSlot(setup, 0, 116);
+  kt::writeFile("hint.scene",
+                tb::startScene(setup, extraNodes() + tb::echoNode("00_loader", 500), {"hint_targets.scene"}));
+  ASSERT_NO_FATAL_FAILURE(loadOwnGame("hint.scene"));
+  ASSERT_NO_FATAL_FAILURE(startOwnGame());
+  const int a = panel::slotOf(116);
+  ASSERT_EQ(a, 0);
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return arrived(a) && readout::panelActive() == 1; }, 200));
+  tb::GameRunner::frames(5);
 
   // Pressed, dragged away and let go at once: carried.
   pointAtItem(a);
   ASSERT_TRUE(tb::GameRunner::leftButton(true));
-  EXPECT_EQ(s.pointerItem, 116);
+  EXPECT_EQ(pointerNow().item, 116);
   EXPECT_EQ(tb::GameRunner::var("current_item"), 116);
   EXPECT_EQ(tb::GameRunner::var("drag_item"), 1);
-  EXPECT_EQ(s.dragState, DRAG_TAKEN);
+  EXPECT_EQ(pointerNow().hold, readout::PointerHold::kTaken);
   ASSERT_TRUE(tb::GameRunner::pointerTo(0.5f, 0.4f));
-  EXPECT_EQ(s.dragState, DRAG_DRAGGED);
-  ASSERT_GT(s.pressGrace, 0) << "the press was too slow for this run";
+  EXPECT_EQ(pointerNow().hold, readout::PointerHold::kDragged);
+  ASSERT_GT(readout::panelPress().value().grace, 0) << "the press was too slow for this run";
   ASSERT_TRUE(tb::GameRunner::leftButton(false));
-  EXPECT_EQ(s.dragState, DRAG_CARRIED);
-  EXPECT_EQ(s.pointerItem, 116);
+  EXPECT_EQ(pointerNow().hold, readout::PointerHold::kCarried);
+  EXPECT_EQ(pointerNow().item, 116);
   // It follows the pointer, just above and left of its tip.
   tb::GameRunner::frames(20);
-  EXPECT_NEAR(s.items[a].picture.position.x, s.mousePos.x - 0.01f, 1e-4);
-  EXPECT_NEAR(s.items[a].picture.position.y, s.mousePos.y - 0.01f, 1e-4);
+  EXPECT_NEAR(slotNow(a).pictureX, readout::panelPress().value().x - 0.01f, 1e-4);
+  EXPECT_NEAR(slotNow(a).pictureY, readout::panelPress().value().y - 0.01f, 1e-4);
   // The next click lets it go; it waits two ticks and flies back.
   const size_t mark = tb::GameRunner::log().size();
   ASSERT_TRUE(tb::GameRunner::leftButton(true));
   ASSERT_TRUE(tb::GameRunner::leftButton(false));
-  EXPECT_EQ(s.pointerItem, 0);
+  EXPECT_EQ(pointerNow().item, 0);
   EXPECT_EQ(tb::GameRunner::var("current_item"), 0);
   EXPECT_EQ(tb::GameRunner::var("drag_item"), 0);
-  EXPECT_EQ(s.dragState, DRAG_NONE);
+  EXPECT_EQ(pointerNow().hold, readout::PointerHold::kNone);
   EXPECT_NE(tb::GameRunner::log().find("DETACH!!!", mark), std::string::npos);
-  EXPECT_EQ(s.items[a].flightKind, ITEM_FLIGHT_BACK);
-  EXPECT_TRUE(tb::GameRunner::framesUntil([&] { return s.items[a].flightKind == ITEM_FLIGHT_NONE; }, 60));
+  EXPECT_EQ(slotNow(a).flight, readout::ItemFlight::kBack);
+  EXPECT_TRUE(tb::GameRunner::framesUntil([&] { return slotNow(a).flight == readout::ItemFlight::kNone; }, 60));
 
   // Pressed, dragged away, and let go after the grace: it flies back at once.
   tb::GameRunner::frames(30);
@@ -542,35 +553,40 @@ TEST_F(Inventory, AnItemTakenAndDraggedAwayIsCarriedWithinTheGraceAndFliesBackAf
   ASSERT_TRUE(tb::GameRunner::leftButton(true));
   ASSERT_TRUE(tb::GameRunner::pointerTo(0.5f, 0.4f));
   tb::GameRunner::frames(12);
-  EXPECT_LE(s.pressGrace, 0);
+  EXPECT_LE(readout::panelPress().value().grace, 0);
   ASSERT_TRUE(tb::GameRunner::leftButton(false));
-  EXPECT_EQ(s.pointerItem, 0);
+  EXPECT_EQ(pointerNow().item, 0);
   EXPECT_EQ(tb::GameRunner::var("current_item"), 0);
-  EXPECT_EQ(s.items[a].flightKind, ITEM_FLIGHT_BACK);
+  EXPECT_EQ(slotNow(a).flight, readout::ItemFlight::kBack);
   // Back home it is as it was before.
-  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return s.items[a].flightKind == ITEM_FLIGHT_NONE; }, 60));
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return slotNow(a).flight == readout::ItemFlight::kNone; }, 60));
 
   // A plain click carries it too, and a press during a hint takes nothing.
   tb::GameRunner::frames(30);
   pointAtItem(a);
   ASSERT_TRUE(tb::GameRunner::leftButton(true));
   ASSERT_TRUE(tb::GameRunner::leftButton(false));
-  EXPECT_EQ(s.dragState, DRAG_CARRIED);
+  EXPECT_EQ(pointerNow().hold, readout::PointerHold::kCarried);
   ASSERT_TRUE(tb::GameRunner::pointerTo(0.5f, 0.4f));
   // A second click within the grace of the first is the same click.
   tb::GameRunner::frames(12);
   ASSERT_TRUE(tb::GameRunner::leftButton(true));
   ASSERT_TRUE(tb::GameRunner::leftButton(false));
-  EXPECT_EQ(s.pointerItem, 0);
-  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return s.items[a].flightKind == ITEM_FLIGHT_NONE; }, 60));
+  EXPECT_EQ(pointerNow().item, 0);
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return slotNow(a).flight == readout::ItemFlight::kNone; }, 60));
   tb::GameRunner::frames(10);
-  s.helpState = 1;
+  // The hint pressed with the real pointer: until the loader's fade answers, the hint runs.
+  ASSERT_TRUE(tb::GameRunner::pointerTo(40.0f / 1024, 726.0f / 768));
+  tb::GameRunner::frames(2);
+  ASSERT_TRUE(tb::GameRunner::leftButton(true));
+  ASSERT_TRUE(tb::GameRunner::leftButton(false));
+  ASSERT_EQ(pointerNow().hintState, 1) << "the hint runs";
   pointAtItem(a);
   ASSERT_TRUE(tb::GameRunner::leftButton(true));
-  EXPECT_EQ(s.pointerItem, 0);
-  EXPECT_EQ(s.dragState, DRAG_NONE);
+  EXPECT_EQ(pointerNow().item, 0);
+  EXPECT_EQ(pointerNow().hold, readout::PointerHold::kNone);
   ASSERT_TRUE(tb::GameRunner::leftButton(false));
-  s.helpState = 0;
+  EXPECT_EQ(pointerNow().hintState, 1) << "the press fell within the hint";
 }
 
 TEST_F(Inventory, ACollectingItemCannotBeTakenNorGrows) {
