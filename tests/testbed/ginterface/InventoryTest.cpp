@@ -77,35 +77,23 @@ class Inventory : public ::testing::Test {
     s_dir = &kt::programDir("inventory");
     tb::startPanelOutsideStory(s_dir->path(), extraNodes());
   }
-  // An empty inventory, nothing held, the panel up and the pointer away from it.
+  // An empty inventory, nothing held, no thread, the hint idle on an empty charge, the
+  // panel up and the pointer away from it: the fixture's location made anew from a save
+  // with no item and no charge, and its game started.
   void SetUp() override {
-    // A case before loaded the location anew: the loader's 555 starts its game (and brings
-    // back what the item variables hold, removed below).
-    if (readout::gameInterfaceStarted() == 0) {
-      tb::GameRunner::notify("00_game_interface", 555, "00_loader");
-      ASSERT_TRUE(tb::GameRunner::framesUntil([] { return readout::gameInterfaceStarted() == 1; }, 20));
-    }
-    Script_00_ginterface& s = gi();
-    s.helpState = 0;
-    s.helpCharge = 0;
+    saveSlots({});
+    g_app.options.setVarI("00_ginterface_help_progress", 0);
     ASSERT_TRUE(tb::GameRunner::pointerTo(0.5f, 0.3f));
     ASSERT_TRUE(tb::GameRunner::leftButton(false));
-    for (const _ITEM& it : s.items)
-      if (it.occupied != 0) s.invRemoveTask(it.itemId);
-    ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return s.invGetItemsCount() == 0; }, 100));
-    ASSERT_EQ(s.pointerItem, 0);
-    s.threadCount = 0;
-    s.threads.clear();
+    ASSERT_NO_FATAL_FAILURE(loadInPlace("start.scene"));
+    ASSERT_NO_FATAL_FAILURE(startGame());
     setRoom(1, 1);
-  }
-  // A case that made its own game leaves the fixture's start scene loaded anew, its game
-  // to start with the next case and with the empty inventory of a save, and picking open.
-  void TearDown() override {
-    if (!s_ownGame) return;
-    s_ownGame = false;
-    saveSlots({});
-    EXPECT_TRUE(tb::loadInPlace("start.scene")) << "a new game interface ticks";
-    createPickQuery(1);
+    ASSERT_EQ(itemsHeld(), 0);
+    const readout::PanelPointer pointer = pointerNow();
+    ASSERT_EQ(pointer.item, 0);
+    ASSERT_EQ(pointer.hintState, 0);
+    ASSERT_LT(pointer.hintCharge, 0.01f) << "the charge fills from empty";
+    ASSERT_EQ(readout::playThreads()->threadCount, 0);
   }
   // An item as a save keeps it in its slot's variables.
   struct SavedItem {
@@ -156,7 +144,7 @@ class Inventory : public ::testing::Test {
                                                    {"var.game_progress", "30"},
                                                    {"opt.load_from_save", "0"}},
                                                   nodes));
-    ASSERT_NO_FATAL_FAILURE(loadOwnGame("threads.scene"));
+    ASSERT_NO_FATAL_FAILURE(loadInPlace("threads.scene"));
     PlayThreads* threads = readout::playThreads();
     ASSERT_TRUE(threads) << "no game interface";
     for (const Use& use : uses) {
@@ -174,18 +162,17 @@ class Inventory : public ::testing::Test {
                                               step.parts));
       }
     }
-    ASSERT_NO_FATAL_FAILURE(startOwnGame());
+    ASSERT_NO_FATAL_FAILURE(startGame());
     ASSERT_EQ(itemsHeld(), 0);
   }
-  // The scene file loaded in place of the location: a case's own game (TearDown loads the
-  // fixture's again).
-  static void loadOwnGame(const std::string& file) {
-    s_ownGame = true;
+  // The scene file loaded in place of the location (the next case loads the fixture's
+  // again).
+  static void loadInPlace(const std::string& file) {
     ASSERT_TRUE(tb::loadInPlace(file)) << "a new game interface ticks";
   }
   // The loader's 555 that starts the game; then picking is opened as the loader does (the
   // fixture has no loader to open it after the scene load).
-  static void startOwnGame() {
+  static void startGame() {
     tb::GameRunner::notify("00_game_interface", 555, "00_loader");
     ASSERT_TRUE(tb::GameRunner::framesUntil([] { return readout::gameInterfaceStarted() == 1; }, 20));
     createPickQuery(1);
@@ -305,10 +292,8 @@ class Inventory : public ::testing::Test {
   static constexpr int kSlots = 10;
 
   static kt::TempDir* s_dir;
-  static bool s_ownGame;
 };
 kt::TempDir* Inventory::s_dir = nullptr;
-bool Inventory::s_ownGame = false;
 
 TEST_F(Inventory, AReadyItemRisesToTheBottomRowAndACollectedOneGlidesToTheTopRowAndBlinks) {
   Script_00_ginterface& s = gi();
@@ -511,8 +496,8 @@ TEST_F(Inventory, AnItemTakenAndDraggedAwayIsCarriedWithinTheGraceAndFliesBackAf
   panel::savedSlot(setup, 0, 116);
   kt::writeFile("hint.scene",
                 tb::startScene(setup, extraNodes() + tb::echoNode("00_loader", 500), {"hint_targets.scene"}));
-  ASSERT_NO_FATAL_FAILURE(loadOwnGame("hint.scene"));
-  ASSERT_NO_FATAL_FAILURE(startOwnGame());
+  ASSERT_NO_FATAL_FAILURE(loadInPlace("hint.scene"));
+  ASSERT_NO_FATAL_FAILURE(startGame());
   const int a = panel::slotOf(116);
   ASSERT_EQ(a, 0);
   ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return arrived(a) && readout::panelActive() == 1; }, 200));
