@@ -182,6 +182,11 @@ class Inventory : public ::testing::Test {
     tb::GameRunner::notify("00_game_interface", 1, standIn);
     tb::GameRunner::frame();
   }
+  // How often the sound player heard the game interface's notify `value` since `mark`.
+  static int soundsSince(size_t mark, int value) {
+    return tb::occurrences(tb::GameRunner::log().substr(mark),
+                           "test_echo 00_movies: notify " + std::to_string(value) + " from 00_game_interface");
+  }
   // How many slots are taken (a removed item keeps its slot while it fades).
   static int itemsHeld() {
     int n = 0;
@@ -587,35 +592,42 @@ TEST_F(Inventory, ACollectingItemCannotBeTakenNorGrows) {
 }
 
 TEST_F(Inventory, PickFlightsLandOnTheSlotAndAThirdWhileBothFlyIsDropped) {
+  ASSERT_NO_FATAL_FAILURE(startThreads({{{kCue1, 118, 3}}}));
+  cue(kCue1);
+  const int a = panel::slotOf(118);
+  ASSERT_GE(a, 0);
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return arrived(a); }, 200));
+  const size_t mark = tb::GameRunner::log().size();
+  auto sounds = [&](int value) { return soundsSince(mark, value); };
+  // Three finds at once: two flights, the third finds both busy.
+  for (int i = 1; i <= 3; ++i)
+    tb::GameRunner::notify("00_game_interface", 777, pickBox(118) + "_0" + std::to_string(i));
+  tb::GameRunner::frame();
+  EXPECT_TRUE(readout::pickFlight(0).value().flying);
+  EXPECT_TRUE(readout::pickFlight(1).value().flying);
+  tb::GameRunner::frame();
+  EXPECT_EQ(sounds(6002), 2);
+  EXPECT_EQ(tb::GameRunner::log().substr(mark).find("PICKER START") != std::string::npos, true);
+  const int landed = tb::msUntil([] { return readout::pickFlightsFlying() == 0; }, 100);
+  EXPECT_GT(landed, 0);
+  EXPECT_TRUE(tb::GameRunner::framesUntil([&] { return sounds(6003) == 2; }, 3));
+  EXPECT_TRUE(readout::pickFlight(0).value().landingBurst) << "a burst where it landed";
+  EXPECT_TRUE(tb::GameRunner::framesUntil([] { return !readout::pickFlight(0).value().landingBurst; }, 80))
+      << "a second's burst";
+}
+
+// No find starts a flight at its slot's very centre: the script's own start of one.
+TEST_F(Inventory, AFlightOfNoLengthLandsOnItsFirstTickEvenAtAZeroFrameTime) {
   Script_00_ginterface& s = gi();
   const int a = s.invAddTask(118, 3, 0);
   ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return arrived(a); }, 200));
   const size_t mark = tb::GameRunner::log().size();
-  s.pickerStart(0.5f, 0.5f, 0, 0, a);
-  s.pickerStart(0.6f, 0.5f, 0, 0, a);
-  EXPECT_EQ(s.pickers[0].flying, 1);
-  EXPECT_EQ(s.pickers[1].flying, 1);
-  s.pickerStart(0.7f, 0.5f, 0, 0, a);  // both busy: nothing
-  tb::GameRunner::frame();
-  auto sounds = [&](int value) {
-    return tb::occurrences(tb::GameRunner::log().substr(mark),
-                           "test_echo 00_movies: notify " + std::to_string(value) + " from 00_game_interface");
-  };
-  EXPECT_EQ(sounds(6002), 2);
-  EXPECT_EQ(tb::GameRunner::log().substr(mark).find("PICKER START") != std::string::npos, true);
-  const int landed = tb::msUntil([&] { return s.pickers[0].flying == 0 && s.pickers[1].flying == 0; }, 100);
-  EXPECT_GT(landed, 0);
-  EXPECT_TRUE(tb::GameRunner::framesUntil([&] { return sounds(6003) == 2; }, 3));
-  EXPECT_GT(s.pickers[0].upBurstEnd, 0) << "a burst where it landed";
-  EXPECT_TRUE(tb::GameRunner::framesUntil([&] { return s.pickers[0].upBurstEnd == -1; }, 80)) << "a second's burst";
-
-  // A flight of no length lands on its first tick, even at a zero frame time.
   const ___OVERLAY& p = s.items[a].picture;
   const float cx = p.position.x + p.hitSize.x / 2, cy = p.position.y + p.hitSize.y / 2;
   s.pickerStart(cx, cy, cx, cy, a);
   s.pickerUpdate(0);
   EXPECT_EQ(s.pickers[0].flying, 0);
-  EXPECT_TRUE(tb::GameRunner::framesUntil([&] { return sounds(6003) == 3; }, 3));
+  EXPECT_TRUE(tb::GameRunner::framesUntil([&] { return soundsSince(mark, 6003) == 1; }, 3));
 }
 
 // Ten items fill the ten slots in order, the tenth too, and each slot's tooltip names its
