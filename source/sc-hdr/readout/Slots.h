@@ -1,9 +1,9 @@
 // Read-outs of the game interface's inventory beside those of Inventory.h: the light a
 // collecting item's slot blinks with once, the material passes a slot's picture shows, the
 // side the panel's top row keeps to, what the hint asks of an item on the panel, and the
-// pointer as the panel tracks it for taking items. Each
-// looks the scene object up by name and answers the stated value when the object is
-// missing or runs another script. No script class is declared here.
+// pointer as the panel tracks it for taking items. Each looks the scene object up by name
+// and answers the stated value when the object is missing or runs another script. No script
+// class is declared here.
 #pragma once
 
 #include <optional>
