@@ -4,10 +4,13 @@
 // taking an item with the real pointer (xdotool in the game's X window) and letting it go,
 // the pick flights toward a slot with their bursts, the hover growth and the bounce home, the
 // item previews, and the inventory of a saved game restored with its location. Where the
-// game gives the items, they come from a restored game or from the finds of location 1's
-// first chapter as its scenario builds it. Real Ogre with the GL render system.
+// game gives the items, they come from a restored game, from the finds of location 1's
+// first chapter as its scenario builds it, or from threads a case builds on the location
+// made anew (pick, remove and use tasks, moved on by stand-ins' answers and zones' finds).
+// Real Ogre with the GL render system.
 #include "ChapterStart.h"
 #include "GameRunner.h"
+#include "PanelSlots.h"
 #include "SceneXml.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
@@ -16,7 +19,10 @@
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
 #include "sc-hdr/00_ginterface.h"
+#include "sc-hdr/ginterface/PlayThreads.h"
 #include "sc-hdr/readout/Inventory.h"
+#include "sc-hdr/readout/ReadOut.h"
+#include "sc-hdr/readout/Slots.h"
 #include "services/ObjectServices.h"
 #include "services/ScreenServices.h"
 
@@ -35,6 +41,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -53,6 +60,16 @@ std::string extraNodes() {
   return s;
 }
 
+// The stand-ins whose answers move a case's threads on.
+constexpr const char* kCue1 = "kit_inv_cue_1";
+constexpr const char* kCue2 = "kit_inv_cue_2";
+constexpr const char* kCue3 = "kit_inv_cue_3";
+constexpr const char* kCue4 = "kit_inv_cue_4";
+
+// The box a case's pick task shows for its item: this name for a pick of one object, with
+// "_01", "_02", ... for more.
+std::string pickBox(int item) { return "01_05_az_pick_" + std::to_string(item); }
+
 class Inventory : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -60,26 +77,121 @@ class Inventory : public ::testing::Test {
     s_dir = &kt::programDir("inventory");
     tb::startPanelOutsideStory(s_dir->path(), extraNodes());
   }
-  // An empty inventory, nothing held, the panel up and the pointer away from it.
+  // An empty inventory, nothing held, no thread, the hint idle on an empty charge, the
+  // panel up and the pointer away from it: the fixture's location made anew from a save
+  // with no item and no charge, and its game started.
   void SetUp() override {
-    // A case before loaded the location anew: the loader's 555 starts its game (and brings
-    // back what the item variables hold, removed below).
-    if (readout::gameInterfaceStarted() == 0) {
-      tb::GameRunner::notify("00_game_interface", 555, "00_loader");
-      ASSERT_TRUE(tb::GameRunner::framesUntil([] { return readout::gameInterfaceStarted() == 1; }, 20));
-    }
-    Script_00_ginterface& s = gi();
-    s.helpState = 0;
-    s.helpCharge = 0;
+    saveSlots({});
+    g_app.options.setVarI("00_ginterface_help_progress", 0);
     ASSERT_TRUE(tb::GameRunner::pointerTo(0.5f, 0.3f));
     ASSERT_TRUE(tb::GameRunner::leftButton(false));
-    for (const _ITEM& it : s.items)
-      if (it.occupied != 0) s.invRemoveTask(it.itemId);
-    ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return s.invGetItemsCount() == 0; }, 100));
-    ASSERT_EQ(s.pointerItem, 0);
-    s.threadCount = 0;
-    s.threads.clear();
+    ASSERT_NO_FATAL_FAILURE(loadInPlace("start.scene"));
+    ASSERT_NO_FATAL_FAILURE(startGame());
     setRoom(1, 1);
+    ASSERT_EQ(itemsHeld(), 0);
+    const readout::PanelPointer pointer = pointerNow();
+    ASSERT_EQ(pointer.item, 0);
+    ASSERT_EQ(pointer.hintState, 0);
+    ASSERT_LT(pointer.hintCharge, 0.01f) << "the charge fills from empty";
+    ASSERT_EQ(readout::playThreads()->threadCount, 0);
+  }
+  // An item as a save keeps it in its slot's variables.
+  struct SavedItem {
+    int id, num, ready, needCounter;
+  };
+  // The slots' variables as a save leaves them: these items in the lowest slots, the rest
+  // empty.
+  static void saveSlots(const std::vector<SavedItem>& saved) {
+    for (int i = 0; i < kSlots; ++i) {
+      const SavedItem it = i < static_cast<int>(saved.size()) ? saved[i] : SavedItem{0, 0, 0, 0};
+      g_app.options.setVarI(slotVar(i, "_id"), it.id);
+      g_app.options.setVarI(slotVar(i, "_num"), it.num);
+      g_app.options.setVarI(slotVar(i, "_ready_to_use"), it.ready);
+      g_app.options.setVarI(slotVar(i, "_need_counter"), it.needCounter);
+    }
+  }
+  // A step of a case's thread: the thread waits for the cue's answer, then gives the item (a
+  // pick task of that many boxes, with that many parts of its picture; the item enters
+  // collecting them) or, with no objects, takes it away.
+  struct Step {
+    const char* cue;
+    int item;
+    int objects;
+    int parts = 0;
+  };
+  // A thread of one task: the item used on that object.
+  struct Use {
+    int item;
+    const char* on;
+  };
+  // The fixture's location made anew as a new game outside every chapter, with the cues,
+  // the pick boxes (and their visible models), a thread for each use and then one of these
+  // steps for each list, as a scenario adds them; then the loader's 555 that starts them.
+  // The inventory is empty.
+  static void startThreads(const std::vector<std::vector<Step>>& steps, const std::vector<Use>& uses = {}) {
+    std::vector<std::string> boxes;
+    for (const std::vector<Step>& thread : steps)
+      for (const Step& step : thread) {
+        if (step.objects == 1) boxes.push_back(pickBox(step.item));
+        for (int i = 1; step.objects > 1 && i <= step.objects; ++i)
+          boxes.push_back(pickBox(step.item) + (i < 10 ? "_0" : "_") + std::to_string(i));
+      }
+    std::string nodes = extraNodes() + tb::zoneBoxes(boxes);
+    for (const char* standIn : {kCue1, kCue2, kCue3, kCue4}) nodes += tb::standIn(standIn);
+    kt::writeFile("threads.scene", tb::startScene({{"opt.game_state", "100"},
+                                                   {"var.cur_loc", "1"},
+                                                   {"var.cur_room", "1"},
+                                                   {"var.game_progress", "30"},
+                                                   {"opt.load_from_save", "0"}},
+                                                  nodes));
+    ASSERT_NO_FATAL_FAILURE(loadInPlace("threads.scene"));
+    PlayThreads* threads = readout::playThreads();
+    ASSERT_TRUE(threads) << "no game interface";
+    for (const Use& use : uses) {
+      threads->threadAdd();
+      ASSERT_TRUE(threads->__TASKAddObjEx(TT_USE, use.item, use.on, 1, nullptr, nullptr, 1, 0));
+    }
+    for (const std::vector<Step>& thread : steps) {
+      threads->threadAdd();
+      for (const Step& step : thread) {
+        threads->taskAddNotify(step.cue, 1);
+        if (step.objects == 0)
+          threads->taskAddRemoveInv(step.item);
+        else
+          ASSERT_TRUE(threads->__TASKAddObjEx(TT_PICK, step.item, pickBox(step.item), step.objects, nullptr, nullptr, 1,
+                                              step.parts));
+      }
+    }
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    ASSERT_EQ(itemsHeld(), 0);
+  }
+  // The scene file loaded in place of the location (the next case loads the fixture's
+  // again).
+  static void loadInPlace(const std::string& file) {
+    ASSERT_TRUE(tb::loadInPlace(file)) << "a new game interface ticks";
+  }
+  // The loader's 555 that starts the game; then picking is opened as the loader does (the
+  // fixture has no loader to open it after the scene load).
+  static void startGame() {
+    tb::GameRunner::notify("00_game_interface", 555, "00_loader");
+    ASSERT_TRUE(tb::GameRunner::framesUntil([] { return readout::gameInterfaceStarted() == 1; }, 20));
+    createPickQuery(1);
+  }
+  // The cue answers: the threads waiting on it move on within the frame.
+  static void cue(const char* standIn) {
+    tb::GameRunner::notify("00_game_interface", 1, standIn);
+    tb::GameRunner::frame();
+  }
+  // How often the sound player heard the game interface's notify `value` since `mark`.
+  static int soundsSince(size_t mark, int value) {
+    return tb::occurrences(tb::GameRunner::log().substr(mark),
+                           "test_echo 00_movies: notify " + std::to_string(value) + " from 00_game_interface");
+  }
+  // How many slots are taken (a removed item keeps its slot while it fades).
+  static int itemsHeld() {
+    int n = 0;
+    for (int i = 0; i < kSlots; ++i) n += slotNow(i).occupied != 0 ? 1 : 0;
+    return n;
   }
   // The zone reports a click to the game interface, as zone scripts do.
   static void zoneClicked(const std::string& zone) {
@@ -93,7 +205,7 @@ class Inventory : public ::testing::Test {
     pointAtItem(slot);
     ASSERT_TRUE(tb::GameRunner::leftButton(true));
     ASSERT_TRUE(tb::GameRunner::leftButton(false));
-    ASSERT_EQ(gi().dragState, DRAG_CARRIED);
+    ASSERT_EQ(pointerNow().hold, readout::PointerHold::kCarried);
     CGameObject* z = tb::GameRunner::object(zone);
     float x = 0, y = 0;
     ASSERT_TRUE(objectScreenPos(z, x, y)) << zone;
@@ -105,7 +217,7 @@ class Inventory : public ::testing::Test {
     const size_t mark = tb::GameRunner::log().size();
     ASSERT_TRUE(tb::GameRunner::leftButton(true));
     ASSERT_TRUE(tb::GameRunner::leftButton(false));
-    ASSERT_EQ(gi().pointerItem, 0);
+    ASSERT_EQ(pointerNow().item, 0);
     const std::string clicked = "test_zone " + zone + ": clicked";
     ASSERT_TRUE(tb::GameRunner::framesUntil(
         [&] { return tb::GameRunner::log().find(clicked, mark) != std::string::npos; }, 10));
@@ -162,21 +274,11 @@ class Inventory : public ::testing::Test {
     CGameObject* o = tb::GameRunner::object("00_game_interface");
     return o ? o->serial() : 0;
   }
-  // An item as a save keeps it in its slot's variables.
-  struct SavedItem {
-    int id, num, ready, needCounter;
-  };
   // The game restored with these items in the lowest slots, as a saved game brings them
   // back: the slots' variables as the save left them and the start scene loaded again as a
   // restored game; then each slot at rest in its row.
   static void restoreItems(const std::vector<SavedItem>& saved) {
-    for (int i = 0; i < kSlots; ++i) {
-      const SavedItem it = i < static_cast<int>(saved.size()) ? saved[i] : SavedItem{0, 0, 0, 0};
-      g_app.options.setVarI(slotVar(i, "_id"), it.id);
-      g_app.options.setVarI(slotVar(i, "_num"), it.num);
-      g_app.options.setVarI(slotVar(i, "_ready_to_use"), it.ready);
-      g_app.options.setVarI(slotVar(i, "_need_counter"), it.needCounter);
-    }
+    saveSlots(saved);
     const std::uint32_t before = interfaceSerial();
     const size_t mark = tb::GameRunner::log().size();
     requestSceneDelete();
@@ -193,14 +295,6 @@ class Inventory : public ::testing::Test {
     tb::GameRunner::frames(5);
   }
   static constexpr int kSlots = 10;
-  // Adds the item and waits until its slot rests in its row: the slot, or -1 when it never
-  // comes to rest.
-  static int addAtRest(int id, int pickNum, int ready) {
-    const int a = gi().invAddTask(id, pickNum, ready);
-    if (a < 0 || !tb::GameRunner::framesUntil([&] { return arrived(a); }, 200)) return -1;
-    tb::GameRunner::frames(5);
-    return a;
-  }
 
   static kt::TempDir* s_dir;
 };
@@ -261,53 +355,67 @@ TEST_F(Inventory, AReadyItemRisesToTheBottomRowAndACollectedOneGlidesToTheTopRow
 }
 
 TEST_F(Inventory, ARemovedItemFadesInPlaceForASecondBeforeItsSlotIsFree) {
-  Script_00_ginterface& s = gi();
-  const int a = s.invAddTask(111, 1, 1);
+  ASSERT_NO_FATAL_FAILURE(startThreads({{{kCue1, 111, 1}, {kCue2, 111, 0}}, {{kCue3, 112, 1}}, {{kCue4, 113, 1}}}));
+  // Each item is found at once: ready, it heads for the bottom row.
+  cue(kCue1);
+  zoneClicked(pickBox(111));
+  const int a = panel::slotOf(111);
   ASSERT_GE(a, 0);
-  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return arrived(a); }, 200));
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return slotNow(a).ready == 1 && arrived(a); }, 200));
   tb::GameRunner::frames(50);
-  const vec3 at = slotPos(a);
-  s.invRemoveTask(111);
+  const readout::InventorySlot at = slotNow(a);
+  const int removed = g_frame.gameClock;
+  cue(kCue2);
   EXPECT_EQ(tb::GameRunner::var(slotVar(a, "_id")), 0);
-  EXPECT_EQ(s.items[a].occupied, 1) << "it fades first";
-  tb::GameRunner::frames(25);
+  EXPECT_EQ(slotNow(a).occupied, 1) << "it fades first";
+  tb::GameRunner::frames(24);
   EXPECT_NEAR(tb::GameRunner::passAlpha("00_ginterface/item/111", 0), 0.5f, 0.05f);
-  EXPECT_FLOAT_EQ(slotPos(a).x, at.x) << "in place";
+  EXPECT_FLOAT_EQ(slotNow(a).x, at.x) << "in place";
   // An item added meanwhile takes another slot.
-  const int b = s.invAddTask(112, 1, 1);
+  cue(kCue3);
+  zoneClicked(pickBox(112));
+  const int b = panel::slotOf(112);
   EXPECT_NE(b, a);
-  EXPECT_GE(b, 0);
-  const int freed = tb::msUntil([&] { return s.items[a].occupied == 0; }, 100);
-  EXPECT_NEAR(freed, 500, 60) << "a second after the removal";
+  ASSERT_GE(b, 0);
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return slotNow(a).occupied == 0; }, 100));
+  EXPECT_NEAR(g_frame.gameClock - removed, 1000, 60) << "a second after the removal";
   tb::GameRunner::frame();
-  Ogre::OverlayElement* picture = tb::GameRunner::element(slotVar(a, "").replace(0, 5, "__InvPanel_"));
+  Ogre::OverlayElement* picture = pictureElement(a);
   ASSERT_TRUE(picture);
   EXPECT_FALSE(picture->isVisible());
-  EXPECT_EQ(s.invGetItemsCount(), 1);
+  EXPECT_EQ(itemsHeld(), 1);
   // The rest close up: the one item left is centred.
   tb::GameRunner::frame();
-  EXPECT_FLOAT_EQ(slotTarget(b).x, 0.4375f);
+  EXPECT_FLOAT_EQ(slotNow(b).targetX, 0.4375f);
   // And the freed slot is the next one filled.
-  EXPECT_EQ(s.invAddTask(113, 1, 1), a);
+  cue(kCue4);
+  EXPECT_EQ(panel::slotOf(113), a);
 }
 
 TEST_F(Inventory, InTheRightAlignedRoomsTheTopRowEndsAtTheRightEdge) {
-  Script_00_ginterface& s = gi();
+  ASSERT_NO_FATAL_FAILURE(startThreads({{{kCue1, 114, 3}}, {{kCue2, 115, 3}}}));
   setRoom(2, 7);
-  EXPECT_EQ(s.topAlign, 2);
-  const int a = s.invAddTask(114, 3, 0);
-  EXPECT_NEAR(slotPos(a).x, 0.87734375f, 1e-6) << "it enters from the right";
-  const int b = s.invAddTask(115, 3, 0);
-  EXPECT_NEAR(slotPos(b).x, 0.87734375f - 0.09765625f, 1e-6);
-  EXPECT_EQ(s.items[a].lightTimer, 0) << "no light in the right-aligned row";
+  EXPECT_EQ(readout::topRowAlign(), 2);
+  // Each item comes in a frame of no game time: where it enters, before it moves.
+  tb::GameRunner::notify("00_game_interface", 1, kCue1);
+  tb::GameRunner::frames(1, 0);
+  const int a = panel::slotOf(114);
+  ASSERT_GE(a, 0);
+  EXPECT_NEAR(slotNow(a).x, 0.87734375f, 1e-6) << "it enters from the right";
+  tb::GameRunner::notify("00_game_interface", 1, kCue2);
+  tb::GameRunner::frames(1, 0);
+  const int b = panel::slotOf(115);
+  ASSERT_GE(b, 0);
+  EXPECT_NEAR(slotNow(b).x, 0.87734375f - 0.09765625f, 1e-6);
+  EXPECT_EQ(readout::slotLight(a).value().wait, 0) << "no light in the right-aligned row";
   tb::GameRunner::frame();
-  EXPECT_FLOAT_EQ(slotTarget(a).x, 0.98f - 2 * 0.09765625f);
-  EXPECT_FLOAT_EQ(slotTarget(b).x, 0.98f - 0.09765625f);
+  EXPECT_FLOAT_EQ(slotNow(a).targetX, 0.98f - 2 * 0.09765625f);
+  EXPECT_FLOAT_EQ(slotNow(b).targetX, 0.98f - 0.09765625f);
   setRoom(1, 1);
-  EXPECT_EQ(s.topAlign, 1);
+  EXPECT_EQ(readout::topRowAlign(), 1);
   // A location shown anew puts the slots where they belong at once.
-  EXPECT_FLOAT_EQ(slotPos(a).x, -0.0072f);
-  EXPECT_FLOAT_EQ(slotPos(b).x, -0.0072f + 0.09765625f);
+  EXPECT_FLOAT_EQ(slotNow(a).x, -0.0072f);
+  EXPECT_FLOAT_EQ(slotNow(b).x, -0.0072f + 0.09765625f);
 }
 
 // The objective caption as the panel shows it: string 42 alone, any other string after
@@ -386,38 +494,48 @@ TEST_F(Inventory, ThePanelCaptionFollowsTheStory) {
 }
 
 TEST_F(Inventory, AnItemTakenAndDraggedAwayIsCarriedWithinTheGraceAndFliesBackAfterIt) {
-  Script_00_ginterface& s = gi();
-  const int a = addAtRest(116, 1, 1);
-  ASSERT_GE(a, 0);
+  // The location made anew from a save: the ready 116 in slot 0, the hint's charge full,
+  // the exit it shows at step 30, and a loader that answers its fade after half a second.
+  std::map<std::string, std::string> setup =
+      panel::restoredOutsideStory({{"var.help_num", "3"}, {"var.00_ginterface_help_progress", "250"}});
+  panel::savedSlot(setup, 0, 116);
+  kt::writeFile("hint.scene",
+                tb::startScene(setup, extraNodes() + tb::echoNode("00_loader", 500), {"hint_targets.scene"}));
+  ASSERT_NO_FATAL_FAILURE(loadInPlace("hint.scene"));
+  ASSERT_NO_FATAL_FAILURE(startGame());
+  const int a = panel::slotOf(116);
+  ASSERT_EQ(a, 0);
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return arrived(a) && readout::panelActive() == 1; }, 200));
+  tb::GameRunner::frames(5);
 
   // Pressed, dragged away and let go at once: carried.
   pointAtItem(a);
   ASSERT_TRUE(tb::GameRunner::leftButton(true));
-  EXPECT_EQ(s.pointerItem, 116);
+  EXPECT_EQ(pointerNow().item, 116);
   EXPECT_EQ(tb::GameRunner::var("current_item"), 116);
   EXPECT_EQ(tb::GameRunner::var("drag_item"), 1);
-  EXPECT_EQ(s.dragState, DRAG_TAKEN);
+  EXPECT_EQ(pointerNow().hold, readout::PointerHold::kTaken);
   ASSERT_TRUE(tb::GameRunner::pointerTo(0.5f, 0.4f));
-  EXPECT_EQ(s.dragState, DRAG_DRAGGED);
-  ASSERT_GT(s.pressGrace, 0) << "the press was too slow for this run";
+  EXPECT_EQ(pointerNow().hold, readout::PointerHold::kDragged);
+  ASSERT_GT(readout::panelPress().value().grace, 0) << "the press was too slow for this run";
   ASSERT_TRUE(tb::GameRunner::leftButton(false));
-  EXPECT_EQ(s.dragState, DRAG_CARRIED);
-  EXPECT_EQ(s.pointerItem, 116);
+  EXPECT_EQ(pointerNow().hold, readout::PointerHold::kCarried);
+  EXPECT_EQ(pointerNow().item, 116);
   // It follows the pointer, just above and left of its tip.
   tb::GameRunner::frames(20);
-  EXPECT_NEAR(s.items[a].picture.position.x, s.mousePos.x - 0.01f, 1e-4);
-  EXPECT_NEAR(s.items[a].picture.position.y, s.mousePos.y - 0.01f, 1e-4);
+  EXPECT_NEAR(slotNow(a).pictureX, readout::panelPress().value().x - 0.01f, 1e-4);
+  EXPECT_NEAR(slotNow(a).pictureY, readout::panelPress().value().y - 0.01f, 1e-4);
   // The next click lets it go; it waits two ticks and flies back.
   const size_t mark = tb::GameRunner::log().size();
   ASSERT_TRUE(tb::GameRunner::leftButton(true));
   ASSERT_TRUE(tb::GameRunner::leftButton(false));
-  EXPECT_EQ(s.pointerItem, 0);
+  EXPECT_EQ(pointerNow().item, 0);
   EXPECT_EQ(tb::GameRunner::var("current_item"), 0);
   EXPECT_EQ(tb::GameRunner::var("drag_item"), 0);
-  EXPECT_EQ(s.dragState, DRAG_NONE);
+  EXPECT_EQ(pointerNow().hold, readout::PointerHold::kNone);
   EXPECT_NE(tb::GameRunner::log().find("DETACH!!!", mark), std::string::npos);
-  EXPECT_EQ(s.items[a].flightKind, ITEM_FLIGHT_BACK);
-  EXPECT_TRUE(tb::GameRunner::framesUntil([&] { return s.items[a].flightKind == ITEM_FLIGHT_NONE; }, 60));
+  EXPECT_EQ(slotNow(a).flight, readout::ItemFlight::kBack);
+  EXPECT_TRUE(tb::GameRunner::framesUntil([&] { return slotNow(a).flight == readout::ItemFlight::kNone; }, 60));
 
   // Pressed, dragged away, and let go after the grace: it flies back at once.
   tb::GameRunner::frames(30);
@@ -425,35 +543,40 @@ TEST_F(Inventory, AnItemTakenAndDraggedAwayIsCarriedWithinTheGraceAndFliesBackAf
   ASSERT_TRUE(tb::GameRunner::leftButton(true));
   ASSERT_TRUE(tb::GameRunner::pointerTo(0.5f, 0.4f));
   tb::GameRunner::frames(12);
-  EXPECT_LE(s.pressGrace, 0);
+  EXPECT_LE(readout::panelPress().value().grace, 0);
   ASSERT_TRUE(tb::GameRunner::leftButton(false));
-  EXPECT_EQ(s.pointerItem, 0);
+  EXPECT_EQ(pointerNow().item, 0);
   EXPECT_EQ(tb::GameRunner::var("current_item"), 0);
-  EXPECT_EQ(s.items[a].flightKind, ITEM_FLIGHT_BACK);
+  EXPECT_EQ(slotNow(a).flight, readout::ItemFlight::kBack);
   // Back home it is as it was before.
-  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return s.items[a].flightKind == ITEM_FLIGHT_NONE; }, 60));
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return slotNow(a).flight == readout::ItemFlight::kNone; }, 60));
 
   // A plain click carries it too, and a press during a hint takes nothing.
   tb::GameRunner::frames(30);
   pointAtItem(a);
   ASSERT_TRUE(tb::GameRunner::leftButton(true));
   ASSERT_TRUE(tb::GameRunner::leftButton(false));
-  EXPECT_EQ(s.dragState, DRAG_CARRIED);
+  EXPECT_EQ(pointerNow().hold, readout::PointerHold::kCarried);
   ASSERT_TRUE(tb::GameRunner::pointerTo(0.5f, 0.4f));
   // A second click within the grace of the first is the same click.
   tb::GameRunner::frames(12);
   ASSERT_TRUE(tb::GameRunner::leftButton(true));
   ASSERT_TRUE(tb::GameRunner::leftButton(false));
-  EXPECT_EQ(s.pointerItem, 0);
-  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return s.items[a].flightKind == ITEM_FLIGHT_NONE; }, 60));
+  EXPECT_EQ(pointerNow().item, 0);
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return slotNow(a).flight == readout::ItemFlight::kNone; }, 60));
   tb::GameRunner::frames(10);
-  s.helpState = 1;
+  // The hint pressed with the real pointer: until the loader's fade answers, the hint runs.
+  ASSERT_TRUE(tb::GameRunner::pointerTo(40.0f / 1024, 726.0f / 768));
+  tb::GameRunner::frames(2);
+  ASSERT_TRUE(tb::GameRunner::leftButton(true));
+  ASSERT_TRUE(tb::GameRunner::leftButton(false));
+  ASSERT_EQ(pointerNow().hintState, 1) << "the hint runs";
   pointAtItem(a);
   ASSERT_TRUE(tb::GameRunner::leftButton(true));
-  EXPECT_EQ(s.pointerItem, 0);
-  EXPECT_EQ(s.dragState, DRAG_NONE);
+  EXPECT_EQ(pointerNow().item, 0);
+  EXPECT_EQ(pointerNow().hold, readout::PointerHold::kNone);
   ASSERT_TRUE(tb::GameRunner::leftButton(false));
-  s.helpState = 0;
+  EXPECT_EQ(pointerNow().hintState, 1) << "the press fell within the hint";
 }
 
 TEST_F(Inventory, ACollectingItemCannotBeTakenNorGrows) {
@@ -469,49 +592,66 @@ TEST_F(Inventory, ACollectingItemCannotBeTakenNorGrows) {
 }
 
 TEST_F(Inventory, PickFlightsLandOnTheSlotAndAThirdWhileBothFlyIsDropped) {
+  ASSERT_NO_FATAL_FAILURE(startThreads({{{kCue1, 118, 3}}}));
+  cue(kCue1);
+  const int a = panel::slotOf(118);
+  ASSERT_GE(a, 0);
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return arrived(a); }, 200));
+  const size_t mark = tb::GameRunner::log().size();
+  auto sounds = [&](int value) { return soundsSince(mark, value); };
+  // Three finds at once: two flights, the third finds both busy.
+  for (int i = 1; i <= 3; ++i)
+    tb::GameRunner::notify("00_game_interface", 777, pickBox(118) + "_0" + std::to_string(i));
+  tb::GameRunner::frame();
+  EXPECT_TRUE(readout::pickFlight(0).value().flying);
+  EXPECT_TRUE(readout::pickFlight(1).value().flying);
+  tb::GameRunner::frame();
+  EXPECT_EQ(sounds(6002), 2);
+  EXPECT_EQ(tb::GameRunner::log().substr(mark).find("PICKER START") != std::string::npos, true);
+  const int landed = tb::msUntil([] { return readout::pickFlightsFlying() == 0; }, 100);
+  EXPECT_GT(landed, 0);
+  EXPECT_TRUE(tb::GameRunner::framesUntil([&] { return sounds(6003) == 2; }, 3));
+  EXPECT_TRUE(readout::pickFlight(0).value().landingBurst) << "a burst where it landed";
+  EXPECT_TRUE(tb::GameRunner::framesUntil([] { return !readout::pickFlight(0).value().landingBurst; }, 80))
+      << "a second's burst";
+}
+
+// No find starts a flight at its slot's very centre: the script's own start of one.
+TEST_F(Inventory, AFlightOfNoLengthLandsOnItsFirstTickEvenAtAZeroFrameTime) {
   Script_00_ginterface& s = gi();
   const int a = s.invAddTask(118, 3, 0);
   ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return arrived(a); }, 200));
   const size_t mark = tb::GameRunner::log().size();
-  s.pickerStart(0.5f, 0.5f, 0, 0, a);
-  s.pickerStart(0.6f, 0.5f, 0, 0, a);
-  EXPECT_EQ(s.pickers[0].flying, 1);
-  EXPECT_EQ(s.pickers[1].flying, 1);
-  s.pickerStart(0.7f, 0.5f, 0, 0, a);  // both busy: nothing
-  tb::GameRunner::frame();
-  EXPECT_EQ(tb::heard("00_movies", 6002, "00_game_interface"), 2);
-  EXPECT_EQ(tb::GameRunner::log().substr(mark).find("PICKER START") != std::string::npos, true);
-  const int landed = tb::msUntil([&] { return s.pickers[0].flying == 0 && s.pickers[1].flying == 0; }, 100);
-  EXPECT_GT(landed, 0);
-  EXPECT_TRUE(tb::GameRunner::framesUntil([] { return tb::heard("00_movies", 6003, "00_game_interface") == 2; }, 3));
-  EXPECT_GT(s.pickers[0].upBurstEnd, 0) << "a burst where it landed";
-  EXPECT_TRUE(tb::GameRunner::framesUntil([&] { return s.pickers[0].upBurstEnd == -1; }, 80)) << "a second's burst";
-
-  // A flight of no length lands on its first tick, even at a zero frame time.
   const ___OVERLAY& p = s.items[a].picture;
   const float cx = p.position.x + p.hitSize.x / 2, cy = p.position.y + p.hitSize.y / 2;
   s.pickerStart(cx, cy, cx, cy, a);
   s.pickerUpdate(0);
   EXPECT_EQ(s.pickers[0].flying, 0);
-  EXPECT_TRUE(tb::GameRunner::framesUntil([] { return tb::heard("00_movies", 6003, "00_game_interface") == 3; }, 3));
+  EXPECT_TRUE(tb::GameRunner::framesUntil([&] { return soundsSince(mark, 6003) == 1; }, 3));
 }
 
 // Ten items fill the ten slots in order, the tenth too, and each slot's tooltip names its
 // own item; an eleventh item finds no slot.
 TEST_F(Inventory, TenItemsFillTheTenSlotsAndEachSlotTipsItsOwnItem) {
-  Script_00_ginterface& s = gi();
-  for (int i = 0; i < kInvSlotCount; ++i) EXPECT_EQ(s.invAddTask(121 + i, 1, 1), i);
-  EXPECT_EQ(s.invAddTask(140, 1, 1), -1);
+  // Eleven threads give their items at one answer, in their order; each item is found.
+  std::vector<std::vector<Step>> threads;
+  for (int i = 0; i < kSlots; ++i) threads.push_back({{kCue1, 121 + i, 1}});
+  threads.push_back({{kCue1, 140, 1}});
+  ASSERT_NO_FATAL_FAILURE(startThreads(threads));
+  cue(kCue1);
+  for (int i = 0; i < kSlots; ++i) EXPECT_EQ(panel::slotOf(121 + i), i);
+  EXPECT_EQ(panel::slotOf(140), -1) << "the eleventh finds no slot";
+  for (int i = 0; i < kSlots; ++i) zoneClicked(pickBox(121 + i));
   ASSERT_TRUE(tb::GameRunner::framesUntil(
       [] {
-        for (int i = 0; i < kInvSlotCount; ++i)
-          if (!arrived(i)) return false;
+        for (int i = 0; i < kSlots; ++i)
+          if (slotNow(i).ready != 1 || !arrived(i)) return false;
         return true;
       },
       300));
   tb::GameRunner::frames(5);
-  EXPECT_EQ(s.invGetItemsCount(), kInvSlotCount);
-  for (int i = 0; i < kInvSlotCount; ++i) {
+  EXPECT_EQ(itemsHeld(), kSlots);
+  for (int i = 0; i < kSlots; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(tb::GameRunner::var(slotVar(i, "_id")), 121 + i);
     Ogre::OverlayElement* e = pictureElement(i);
@@ -531,62 +671,78 @@ TEST_F(Inventory, TenItemsFillTheTenSlotsAndEachSlotTipsItsOwnItem) {
 }
 
 TEST_F(Inventory, AnItemWithoutAPictureIsHeldAndAllSixPassesAreTheLimit) {
-  Script_00_ginterface& s = gi();
+  // The 119 is collected in seven finds, each of the first six adding a part of its picture.
+  ASSERT_NO_FATAL_FAILURE(startThreads({{{kCue1, 999, 1}}, {{kCue2, 999, 0}}, {{kCue3, 119, 7, 6}}}));
   const size_t mark = tb::GameRunner::log().size();
-  const int a = s.invAddTask(999, 1, 1);
+  cue(kCue1);
+  const int a = panel::slotOf(999);
   ASSERT_GE(a, 0) << "the item is held without its picture";
-  EXPECT_EQ(s.items[a].occupied, 1);
+  EXPECT_EQ(slotNow(a).occupied, 1);
   EXPECT_EQ(tb::GameRunner::var(slotVar(a, "_id")), 999);
   EXPECT_NE(tb::GameRunner::log().find("no picture [00_ginterface/item/999] for item 999", mark), std::string::npos);
   tb::GameRunner::frames(5);
-  s.invRemoveTask(999);
+  cue(kCue2);
 
-  const int b = s.invAddTask(119, 1, 1);
-  for (int part = 1; part <= 6; ++part) s.invAddTaskPart(119, part);
-  EXPECT_EQ(s.items[b].passCount, 6);
-  EXPECT_EQ(s.items[b].passes[5].pass, 5);
+  cue(kCue3);
+  const int b = panel::slotOf(119);
+  ASSERT_GE(b, 0);
+  auto find = [](int n) { zoneClicked(pickBox(119) + "_0" + std::to_string(n)); };
+  for (int part = 1; part <= 6; ++part) find(part);
+  EXPECT_EQ(slotNow(b).passCount, 6);
+  EXPECT_EQ(readout::slotPasses(b).at(5), 5);
   EXPECT_NE(tb::GameRunner::log().find("item 119 has all its 6 passes; pass 6 is not shown", mark), std::string::npos);
   tb::GameRunner::frames(60);
   for (int pass = 0; pass < 6; ++pass)
     EXPECT_NEAR(tb::GameRunner::passAlpha("00_ginterface/item/119", pass), 1.0f, 1e-5);
   // The completed picture: its base fades out under the full one.
-  s.invHideTaskPart(119, 0);
+  find(7);
   tb::GameRunner::frames(60);
   EXPECT_NEAR(tb::GameRunner::passAlpha("00_ginterface/item/119", 0), 0.0f, 1e-5);
-  EXPECT_EQ(s.readyItem(119), 1);
-  EXPECT_EQ(s.readyItem2(119), 1);
-  EXPECT_EQ(s.readyItem(150), 1);
-  EXPECT_EQ(s.readyItem2(150), 0);
+  const readout::HintItem done = readout::hintItem(119).value(), absent = readout::hintItem(150).value();
+  EXPECT_TRUE(done.notWaiting);
+  EXPECT_TRUE(done.ready);
+  EXPECT_TRUE(absent.notWaiting);
+  EXPECT_FALSE(absent.ready);
 }
 
 TEST_F(Inventory, AUseTaskCompletesWithItsItemFromTheSlotAndNotWithAnother) {
-  Script_00_ginterface& s = gi();
-  ObjectServices::setVisible(tb::GameRunner::handle("01_05_az_door"), 1);
-  g_app.options.setVarI("01_05_az_door@used", 0);
-  s.threadAdd();
-  s.__TASKAddObjEx(TT_USE, 120, "01_05_az_door", 1, nullptr, nullptr, 1, 0);
-  s.threadStart(*s.thread(0));
-  const int right = s.invAddTask(120, 1, 1);
-  const int wrong = s.invAddTask(121, 1, 1);
-  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return arrived(right) && arrived(wrong); }, 200));
+  const char* door = "01_05_az_door";
+  g_app.options.setVarI(std::string(door) + "@used", 0);
+  // Thread 0 waits for 120 on the door; the others give 120 and 121, both found at once.
+  ASSERT_NO_FATAL_FAILURE(startThreads({{{kCue1, 120, 1}}, {{kCue1, 121, 1}}}, {{120, door}}));
+  const _PLAY_THREAD* use = readout::playThreads()->thread(0);
+  ASSERT_TRUE(use);
+  cue(kCue1);
+  zoneClicked(pickBox(120));
+  zoneClicked(pickBox(121));
+  const int right = panel::slotOf(120), wrong = panel::slotOf(121);
+  ASSERT_GE(right, 0);
+  ASSERT_GE(wrong, 0);
+  ASSERT_TRUE(tb::GameRunner::framesUntil(
+      [&] {
+        return slotNow(right).ready == 1 && slotNow(wrong).ready == 1 && arrived(right) && arrived(wrong) &&
+               readout::pickFlightsFlying() == 0;
+      },
+      200));
   tb::GameRunner::frames(5);
+  EXPECT_EQ(ObjectServices::isObjVisible(tb::GameRunner::handle(door)), 1) << "the use shows its object";
 
-  carryOnto(wrong, "01_05_az_door");
-  EXPECT_EQ(s.thread(0)->currentTask, 0) << "another item changes nothing";
-  EXPECT_EQ(tb::GameRunner::var("01_05_az_door@used"), 0);
-  EXPECT_EQ(ObjectServices::isObjVisible(tb::GameRunner::handle("01_05_az_door")), 1);
-  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return s.items[wrong].flightKind == ITEM_FLIGHT_NONE; }, 60));
+  carryOnto(wrong, door);
+  EXPECT_EQ(use->currentTask, 0) << "another item changes nothing";
+  EXPECT_EQ(tb::GameRunner::var(std::string(door) + "@used"), 0);
+  EXPECT_EQ(ObjectServices::isObjVisible(tb::GameRunner::handle(door)), 1);
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return slotNow(wrong).flight == readout::ItemFlight::kNone; }, 60));
   tb::GameRunner::frames(10);
 
-  carryOnto(right, "01_05_az_door");
-  EXPECT_EQ(s.thread(0)->currentTask, 1) << "the use completes";
-  EXPECT_EQ(tb::GameRunner::var("01_05_az_door@used"), 1);
-  EXPECT_EQ(ObjectServices::isObjVisible(tb::GameRunner::handle("01_05_az_door")), 0);
+  carryOnto(right, door);
+  EXPECT_EQ(use->currentTask, 1) << "the use completes";
+  EXPECT_EQ(tb::GameRunner::var(std::string(door) + "@used"), 1);
+  EXPECT_EQ(ObjectServices::isObjVisible(tb::GameRunner::handle(door)), 0);
   EXPECT_EQ(tb::GameRunner::var(slotVar(right, "_id")), 0) << "the used item leaves the panel";
-  EXPECT_EQ(s.items[right].flightKind, ITEM_FLIGHT_SILENT);
-  EXPECT_EQ(s.lastItem, 0);
-  EXPECT_TRUE(tb::GameRunner::framesUntil([&] { return s.items[right].occupied == 0; }, 60));
-  EXPECT_EQ(s.items[wrong].occupied, 1);
+  EXPECT_EQ(slotNow(right).flight, readout::ItemFlight::kSilent);
+  EXPECT_EQ(pointerNow().lastItem, 0);
+  EXPECT_TRUE(tb::GameRunner::framesUntil([&] { return slotNow(right).occupied == 0; }, 60));
+  EXPECT_EQ(slotNow(wrong).occupied, 1);
 }
 
 // The crystals of location 1's first chapter, a pick task of five zones: the first find
@@ -771,46 +927,52 @@ TEST_F(Inventory, ThePickBurstsGoOffWhereTheFindIsAndWhereTheFlightLands) {
 }
 
 TEST_F(Inventory, ASlotFilledAndEmptiedInOneTickIsFreedAndItsNextItemShows) {
-  Script_00_ginterface& s = gi();
-  const int a = s.invAddTask(138, 1, 1);
-  ASSERT_GE(a, 0);
-  s.invRemoveTask(138);
-  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return s.items[a].occupied == 0; }, 60)) << "the slot frees";
+  // One answer moves both threads on: the first gives the item, the second takes it away
+  // within the same notify.
+  ASSERT_NO_FATAL_FAILURE(startThreads({{{kCue1, 138, 1}}, {{kCue1, 138, 0}, {kCue2, 139, 1}}}));
+  cue(kCue1);
+  const int a = 0;  // the first free slot
+  EXPECT_EQ(slotNow(a).itemId, 138) << "the item came into the slot";
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return slotNow(a).occupied == 0; }, 60)) << "the slot frees";
   EXPECT_EQ(tb::GameRunner::var(slotVar(a, "_id")), 0);
-  EXPECT_EQ(s.invGetItemsCount(), 0);
+  EXPECT_EQ(itemsHeld(), 0);
   // The slot's next item is not hidden by the removal of the one before.
-  EXPECT_EQ(s.invAddTask(139, 1, 1), a);
+  cue(kCue2);
+  EXPECT_EQ(panel::slotOf(139), a);
   tb::GameRunner::frames(70);
   EXPECT_TRUE(pictureElement(a)->isVisible());
   EXPECT_NEAR(tb::GameRunner::passAlpha("00_ginterface/item/139", 0), 1.0f, 1e-5);
 }
 
 TEST_F(Inventory, ASlotSavesTheCountOfItsOwnItemNotOfTheOneBefore) {
-  Script_00_ginterface& s = gi();
-  const int a = s.invAddTask(141, 5, 0);
+  ASSERT_NO_FATAL_FAILURE(startThreads({{{kCue1, 141, 5}}, {{kCue2, 141, 0}, {kCue3, 142, 1}}}));
+  cue(kCue1);
+  const int a = panel::slotOf(141);
   ASSERT_GE(a, 0);
   EXPECT_EQ(tb::GameRunner::var(slotVar(a, "_num")), 5);
-  s.invRemoveTask(141);
-  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return s.items[a].occupied == 0; }, 100));
+  cue(kCue2);
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return slotNow(a).occupied == 0; }, 100));
   // One object and no counter: a restore of this slot shows none.
-  ASSERT_EQ(s.invAddTask(142, 1, 1), a);
+  cue(kCue3);
+  ASSERT_EQ(panel::slotOf(142), a);
   EXPECT_EQ(tb::GameRunner::var(slotVar(a, "_num")), 1);
-  EXPECT_EQ(s.counters[a].state, COUNTER_HIDDEN);
+  EXPECT_TRUE(slotNow(a).counterHidden);
 }
 
 TEST_F(Inventory, ANewPictureSurvivesATickThatBringsNoTime) {
-  Script_00_ginterface& s = gi();
-  const int a = s.invAddTask(140, 1, 1);
+  ASSERT_NO_FATAL_FAILURE(startThreads({{{kCue1, 140, 1}}, {{kCue2, 140, 0}}}));
+  // The item comes in a frame of no game time, and the next brings none either.
+  tb::GameRunner::notify("00_game_interface", 1, kCue1);
+  tb::GameRunner::frames(2, 0);
+  const int a = panel::slotOf(140);
   ASSERT_GE(a, 0);
-  s.frameSeconds = 0;
-  s.invProcess();
   EXPECT_TRUE(pictureElement(a)->isVisible()) << "it is still fading in";
   tb::GameRunner::frames(60);
   EXPECT_TRUE(pictureElement(a)->isVisible());
   EXPECT_NEAR(tb::GameRunner::passAlpha("00_ginterface/item/140", 0), 1.0f, 1e-5);
   // Removed, it fades out and is hidden.
-  s.invRemoveTask(140);
-  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return s.items[a].occupied == 0; }, 100));
+  cue(kCue2);
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return slotNow(a).occupied == 0; }, 100));
   tb::GameRunner::frame();
   EXPECT_FALSE(pictureElement(a)->isVisible());
 }
