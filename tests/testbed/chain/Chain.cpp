@@ -13,16 +13,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
-#include <mutex>
 #include <sstream>
-#include <thread>
 
 namespace chain {
 
@@ -117,75 +114,6 @@ std::string logUpTo(const std::string& log, int nextLocation) {
   return log.substr(0, cut);
 }
 
-// Every version of a file that the game puts in place, in turn, each read as soon as it is
-// there. The game writes a save into a file of its own and renames it over the old one; on a
-// fast run the saves of a chapter's end come a few hundred milliseconds apart, closer than a
-// poll of the profile and the game's log tells apart on a busy machine, so a thread waits on
-// the folder's renames and reads each new version at once.
-class FileVersions {
- public:
-  FileVersions(const std::string& path, std::string last) : m_path(path), m_last(std::move(last)) {
-    const std::filesystem::path p(path);
-    m_name = p.filename().string();
-    m_fd = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
-    if (m_fd >= 0 && inotify_add_watch(m_fd, p.parent_path().c_str(), IN_MOVED_TO | IN_CLOSE_WRITE) < 0) {
-      ::close(m_fd);
-      m_fd = -1;
-    }
-    if (m_fd >= 0) m_thread = std::thread([this] { watch(); });
-  }
-  ~FileVersions() {
-    m_stop = true;
-    if (m_thread.joinable()) m_thread.join();
-    if (m_fd >= 0) ::close(m_fd);
-  }
-  FileVersions(const FileVersions&) = delete;
-  FileVersions& operator=(const FileVersions&) = delete;
-
-  // Whether the folder is watched (else the caller polls).
-  bool watching() const { return m_fd >= 0; }
-  // The versions read since the last call, in turn; each differs from the one before it.
-  std::vector<std::string> take() {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    std::vector<std::string> out;
-    out.swap(m_versions);
-    return out;
-  }
-
- private:
-  void watch() {
-    alignas(inotify_event) char buffer[4096];
-    while (!m_stop) {
-      pollfd pfd{m_fd, POLLIN, 0};
-      if (::poll(&pfd, 1, 50) <= 0) continue;
-      bool mine = false;
-      for (;;) {
-        const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
-        if (n <= 0) break;
-        for (ssize_t at = 0; at < n;) {
-          const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
-          if (e->len > 0 && m_name == e->name) mine = true;
-          at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
-        }
-      }
-      if (!mine) continue;
-      const std::string bytes = kt::readFile(m_path);
-      std::lock_guard<std::mutex> lock(m_mutex);
-      if (!bytes.empty() && bytes != m_last) {
-        m_versions.push_back(bytes);
-        m_last = bytes;
-      }
-    }
-  }
-
-  std::string m_path, m_name, m_last;
-  int m_fd = -1;
-  std::atomic<bool> m_stop{false};
-  std::mutex m_mutex;
-  std::vector<std::string> m_versions;
-  std::thread m_thread;
-};
-
 // A version of the profile's save file read back as the game's option store reads it, through
 // a file of the user folder that the game does not look at.
 bool profileOf(const std::string& dir, const Profile& current, const std::string& bytes, Profile& out) {
@@ -201,6 +129,55 @@ bool profileOf(const std::string& dir, const Profile& current, const std::string
 }
 
 }  // namespace
+
+FileVersions::FileVersions(const std::string& path, std::string last) : m_path(path), m_last(std::move(last)) {
+  const std::filesystem::path p(path);
+  m_name = p.filename().string();
+  m_fd = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+  if (m_fd >= 0 && inotify_add_watch(m_fd, p.parent_path().c_str(), IN_MOVED_TO | IN_CLOSE_WRITE) < 0) {
+    ::close(m_fd);
+    m_fd = -1;
+  }
+  if (m_fd >= 0) m_thread = std::thread([this] { watch(); });
+}
+
+FileVersions::~FileVersions() {
+  m_stop = true;
+  if (m_thread.joinable()) m_thread.join();
+  if (m_fd >= 0) ::close(m_fd);
+}
+
+std::vector<std::string> FileVersions::take() {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  std::vector<std::string> out;
+  out.swap(m_versions);
+  return out;
+}
+
+void FileVersions::watch() {
+  alignas(inotify_event) char buffer[4096];
+  while (!m_stop) {
+    pollfd pfd{m_fd, POLLIN, 0};
+    if (::poll(&pfd, 1, 50) <= 0) continue;
+    bool mine = false;
+    for (;;) {
+      const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+      if (n <= 0) break;
+      for (ssize_t at = 0; at < n;) {
+        const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
+        if (e->len > 0 && m_name == e->name) mine = true;
+        at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+      }
+    }
+    if (!mine) continue;
+    const std::string bytes = kt::readFile(m_path);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!bytes.empty() && bytes != m_last) {
+      m_versions.push_back(bytes);
+      m_last = bytes;
+    }
+  }
+}
 
 std::string readProfile(const std::string& dir, Profile& out) {
   const std::vector<std::string> inis = kt::userOptionFiles(dir);

@@ -6,12 +6,44 @@
 #include "ChainLinks.h"
 #include "app/Options.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace chain {
+
+// Every version of a file that the game puts in place, in turn, each read as soon as it is
+// there. The game writes a save into a file of its own and renames it over the old one; on a
+// fast run the saves of a chapter's end come a few hundred milliseconds apart, closer than a
+// poll of the profile and the game's log tells apart on a busy machine, so a thread waits on
+// the folder's renames and writes and reads each new version at once.
+class FileVersions {
+ public:
+  // Watches the folder of `path`; `last` is the version already known (not reported again).
+  FileVersions(const std::string& path, std::string last);
+  ~FileVersions();
+  FileVersions(const FileVersions&) = delete;
+  FileVersions& operator=(const FileVersions&) = delete;
+
+  // Whether the folder is watched (else the caller polls).
+  bool watching() const { return m_fd >= 0; }
+  // The versions read since the last call, in turn; each differs from the one before it.
+  std::vector<std::string> take();
+
+ private:
+  void watch();
+
+  std::string m_path, m_name, m_last;
+  int m_fd = -1;
+  std::atomic<bool> m_stop{false};
+  std::mutex m_mutex;
+  std::vector<std::string> m_versions;
+  std::thread m_thread;
+};
 
 // The profile a game in a folder continues: the save file that "options.ini"'s "CurSave"
 // names, and the file's bytes.

@@ -12,9 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <thread>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -94,6 +97,34 @@ TEST(ChainProfile, ABadProfileStopsTheChainWithTheLinkAndTheFile) {
 
 // The links from KRO_CHAIN_FROM to KRO_CHAIN_TO, each reaching its end, each later one from
 // the profile the one before left, whose first save holds what its chapter's own start saves.
+// Saves renamed into place a few milliseconds apart, as a fast run writes a chapter's last
+// saves, while the reader looks only now and then: every version is seen, in turn, once.
+TEST(ChainProfile, EveryVersionRenamedIntoPlaceIsSeenInTurn) {
+  kt::TempDir dir("versions");
+  const std::string file = dir.file("save_00.sav");
+  kt::writeFile(file, "v0");
+  chain::FileVersions versions(file, "v0");
+  ASSERT_TRUE(versions.watching());
+  std::vector<std::string> want, seen;
+  for (int i = 1; i <= 20; ++i) {
+    const std::string v = "v" + std::to_string(i);
+    kt::writeFile(dir.file("save_00.sav.new"), v);
+    ASSERT_EQ(std::rename(dir.file("save_00.sav.new").c_str(), file.c_str()), 0);
+    want.push_back(v);
+    std::this_thread::sleep_for(5ms);
+    if (i % 5 == 0)
+      for (std::string& t : versions.take()) seen.push_back(t);
+  }
+  kt::writeFile(dir.file("other.ini"), "x");  // another file of the folder is not a version
+  kt::waitUntil(
+      [&] {
+        for (std::string& t : versions.take()) seen.push_back(t);
+        return seen.size() >= want.size();
+      },
+      5s);
+  EXPECT_EQ(seen, want);
+}
+
 TEST(Chain, PlaysTheLinksInTurnFromTheProfilesTheyLeave) {
   const char* from = std::getenv("KRO_CHAIN_FROM");
   const char* to = std::getenv("KRO_CHAIN_TO");
