@@ -12,10 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
-
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -28,18 +25,7 @@ TEST(Loc5Continue, TheMenusContinueGoesOnFromTheChaptersFirstSaveToLocation2) {
   tb::readyProfile(dir.path());
 
   // The chapter's start: its first save task writes the profile once the game has started.
-  tb::prepareFolderOn("loc1", dir.path(), loc5::chapterStartVars());
-  kt::copyFile(dir.file("loc5_chapter1.game.env"), dir.file("game.env"));
-  {
-    unsigned long win = 0;
-    std::unique_ptr<kt::Process> game = tb::startGameBinary(dir.path(), {"-log", "-play"}, win);
-    ASSERT_NE(game, nullptr) << "no game window";
-    const bool saved = kt::waitUntil([&] { return tb::savedValue(dir.path(), "game_progress") == "60"; }, kSaveWait);
-    if (!saved) kt::printGameOutput(dir.path());
-    ASSERT_TRUE(saved) << "waited " << kSaveWait.count() << " s for the profile's save to hold game_progress 60";
-    kt::closeWindow(win);
-    EXPECT_TRUE(game->wait(30s));
-  }
+  ASSERT_TRUE(tb::playUntilSaved(dir.path(), loc5::chapterStartVars(), "loc5_chapter1.game.env", "60", kSaveWait));
   ASSERT_EQ(tb::savedValue(dir.path(), "cur_loc"), "5");
   ASSERT_EQ(tb::savedValue(dir.path(), "name"), tb::kReadyProfileName);
 
