@@ -154,6 +154,11 @@ std::vector<std::string> FileVersions::take() {
   return out;
 }
 
+std::size_t FileVersions::readCount() {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return m_read;
+}
+
 void FileVersions::watch() {
   alignas(inotify_event) char buffer[4096];
   while (!m_stop) {
@@ -175,6 +180,7 @@ void FileVersions::watch() {
     if (!bytes.empty() && bytes != m_last) {
       m_versions.push_back(bytes);
       m_last = bytes;
+      ++m_read;
     }
   }
 }

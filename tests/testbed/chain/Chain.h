@@ -33,6 +33,8 @@ class FileVersions {
   bool watching() const { return m_fd >= 0; }
   // The versions read since the last call, in turn; each differs from the one before it.
   std::vector<std::string> take();
+  // How many versions have been read since the watch began.
+  std::size_t readCount();
 
  private:
   void watch();
@@ -42,6 +44,7 @@ class FileVersions {
   std::atomic<bool> m_stop{false};
   std::mutex m_mutex;
   std::vector<std::string> m_versions;
+  std::size_t m_read = 0;
   std::thread m_thread;
 };
 

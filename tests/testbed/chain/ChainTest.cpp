@@ -16,7 +16,6 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -97,8 +96,8 @@ TEST(ChainProfile, ABadProfileStopsTheChainWithTheLinkAndTheFile) {
 
 // The links from KRO_CHAIN_FROM to KRO_CHAIN_TO, each reaching its end, each later one from
 // the profile the one before left, whose first save holds what its chapter's own start saves.
-// Saves renamed into place a few milliseconds apart, as a fast run writes a chapter's last
-// saves, while the reader looks only now and then: every version is seen, in turn, once.
+// Saves renamed into place one after another while the reader looks only now and then, as
+// the chain looks between its other checks: every version is seen, in turn, once.
 TEST(ChainProfile, EveryVersionRenamedIntoPlaceIsSeenInTurn) {
   kt::TempDir dir("versions");
   const std::string file = dir.file("save_00.sav");
@@ -111,18 +110,21 @@ TEST(ChainProfile, EveryVersionRenamedIntoPlaceIsSeenInTurn) {
     kt::writeFile(dir.file("save_00.sav.new"), v);
     ASSERT_EQ(std::rename(dir.file("save_00.sav.new").c_str(), file.c_str()), 0);
     want.push_back(v);
-    std::this_thread::sleep_for(5ms);
+    // The next save comes once this one is read; the reader takes only every fifth time.
+    ASSERT_TRUE(kt::waitUntil([&] { return versions.readCount() == want.size(); }, 5s)) << v << " was not read";
     if (i % 5 == 0)
       for (std::string& t : versions.take()) seen.push_back(t);
   }
-  kt::writeFile(dir.file("other.ini"), "x");  // another file of the folder is not a version
-  kt::waitUntil(
-      [&] {
-        for (std::string& t : versions.take()) seen.push_back(t);
-        return seen.size() >= want.size();
-      },
-      5s);
+  // Another file of the folder is no version, nor the same bytes written again: the next real
+  // version, read after them, is the only one more.
+  kt::writeFile(dir.file("other.ini"), "x");
+  kt::writeFile(file, "v20");
+  kt::writeFile(file, "v21");
+  want.push_back("v21");
+  ASSERT_TRUE(kt::waitUntil([&] { return versions.readCount() >= want.size(); }, 5s)) << "v21 was not read";
+  for (std::string& t : versions.take()) seen.push_back(t);
   EXPECT_EQ(seen, want);
+  EXPECT_EQ(versions.readCount(), want.size());
 }
 
 TEST(Chain, PlaysTheLinksInTurnFromTheProfilesTheyLeave) {
