@@ -329,13 +329,6 @@ int GameRunner::handle(const std::string& name) {
   return o ? o->handle : 0;
 }
 
-Script_00_ginterface& GameRunner::gameInterface() {
-  CGameObject* o = findObjectByName("00_game_interface");
-  Script_00_ginterface* s = o ? readout::asGameInterface(dynamic_cast<CVirtualScript*>(o->script)) : nullptr;
-  if (!s) throw std::runtime_error("no game interface script in the location");
-  return *s;
-}
-
 int GameRunner::var(const std::string& name) { return g_app.options.getVarI(name); }
 
 std::string GameRunner::varText(const std::string& name) {

@@ -16,7 +16,6 @@ class TextureUnitState;
 }
 class CGameObject;
 class CVirtualScript;
-class Script_00_ginterface;
 
 namespace tb {
 
@@ -139,8 +138,6 @@ class GameRunner {
   static CGameObject* object(const std::string& name);
   // The handle of the object of that name, 0 when there is none.
   static int handle(const std::string& name);
-  // The script of the location's "00_game_interface"; throws when there is none.
-  static Script_00_ginterface& gameInterface();
   static int var(const std::string& name);
   static std::string varText(const std::string& name);
   static std::string option(const std::string& name);

@@ -48,8 +48,6 @@ V memberOf(const std::string& object, M T::*member, V none) {
 
 }  // namespace
 
-Script_00_ginterface* asGameInterface(CVirtualScript* script) { return dynamic_cast<Script_00_ginterface*>(script); }
-
 PlayThreads* playThreads(const std::string& object) { return scriptOn<Script_00_ginterface>(object); }
 
 int gameInterfaceStarted(const std::string& object) { return memberOf(object, &Script_00_ginterface::started, -1); }

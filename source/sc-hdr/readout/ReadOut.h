@@ -12,14 +12,10 @@
 #include <string>
 #include <vector>
 
-class CVirtualScript;
 class PlayThreads;
-class Script_00_ginterface;
 
 namespace readout {
 
-// The game interface's script when `script` is it, else null.
-Script_00_ginterface* asGameInterface(CVirtualScript* script);
 // The game interface's play threads (ginterface/PlayThreads.h); null without it.
 PlayThreads* playThreads(const std::string& object = "00_game_interface");
 // The game interface's flags: its threads started (the loader's first 555), the panel and

@@ -1,10 +1,10 @@
 // The dialog player's after-camera on a dialog without a camera step. No row of the dialog
 // table sets an after-camera on a dialog without camera steps, and the player takes its rows
 // from the table compiled into it, so this one case sets the after-camera on the player
-// itself while a one-step dialog plays; every other case of the player is in DialogsTest.cpp,
-// started by notifies only.
+// itself (unreached/Unreached.h) while a one-step dialog plays; every other case of the
+// player is in DialogsTest.cpp, started by notifies only.
 #include "DialogsBed.h"
-#include "sc-hdr/02_dialogs.h"
+#include "sc-hdr/unreached/Unreached.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ TEST_F(Dialogs, AnAfterCameraWithoutACameraStepRestoresNothing) {
   start(1027);
   ASSERT_EQ(player().dialogId, 1027);
   ASSERT_FALSE(player().hasCamera);
-  tb::scriptOf<Script_02_dialogs>("02_dialogs").dlg_AfterCam(201);
+  ASSERT_TRUE(unreached::setDialogAfterCamera(201));
   EXPECT_EQ(player().afterCam, 201);
   const int room = tb::GameRunner::var("cur_room"), moves = kt::countOf(tb::GameRunner::log(), "CAM_MOVE PARAM: 5");
   EXPECT_NEAR(msUntil([&] { return answered(1027, answers); }), 5000, 60);

@@ -18,11 +18,12 @@
 #include "input/Picking.h"
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
-#include "sc-hdr/00_ginterface.h"
 #include "sc-hdr/ginterface/PlayThreads.h"
 #include "sc-hdr/readout/Inventory.h"
+#include "sc-hdr/readout/PanelMenus.h"
 #include "sc-hdr/readout/ReadOut.h"
 #include "sc-hdr/readout/Slots.h"
+#include "sc-hdr/unreached/Unreached.h"
 #include "services/ObjectServices.h"
 #include "services/ScreenServices.h"
 
@@ -228,15 +229,12 @@ class Inventory : public ::testing::Test {
     return tb::GameRunner::element(slotVar(slot, "").replace(0, 5, "__InvPanel_"));
   }
 
-  static Script_00_ginterface& gi() { return tb::GameRunner::gameInterface(); }
   static void setRoom(int loc, int room) {
     g_app.options.setVarI("cur_loc", loc);
     g_app.options.setVarI("cur_room", room);
     tb::GameRunner::notify("00_game_interface", 555, "00_loader");
     tb::GameRunner::frames(2);
   }
-  static vec3& slotPos(int slot) { return gi().menus[0].items[3 + slot].picture.position; }
-  static vec3& slotTarget(int slot) { return gi().menus[0].items[3 + slot].picture.hitPosition; }
   static std::string slotVar(int slot, const char* suffix) {
     char b[32];
     std::snprintf(b, sizeof b, "item_%02d%s", slot, suffix);
@@ -244,6 +242,8 @@ class Inventory : public ::testing::Test {
   }
   // The slot as the game interface holds it; throws when there is no game interface.
   static readout::InventorySlot slotNow(int slot) { return readout::inventorySlot(slot).value(); }
+  static readout::PanelCounter counterNow(int slot) { return readout::panelCounter(slot).value(); }
+  static readout::SlotLight lightNow(int slot) { return readout::slotLight(slot).value(); }
   static readout::PanelPointer pointerNow() { return readout::panelPointer().value(); }
   // The centre of the slot's picture as the pointer finds it.
   static void pointAtItem(int slot) {
@@ -301,56 +301,55 @@ class Inventory : public ::testing::Test {
 kt::TempDir* Inventory::s_dir = nullptr;
 
 TEST_F(Inventory, AReadyItemRisesToTheBottomRowAndACollectedOneGlidesToTheTopRowAndBlinks) {
-  Script_00_ginterface& s = gi();
-  const int a = s.invAddTask(105, 1, 1);
+  const int a = unreached::addItem(105, 1, 1);
   ASSERT_GE(a, 0);
-  EXPECT_FLOAT_EQ(slotPos(a).x, 0.4375f);
-  EXPECT_FLOAT_EQ(slotPos(a).y, 1.0f);
+  EXPECT_FLOAT_EQ(slotNow(a).x, 0.4375f);
+  EXPECT_FLOAT_EQ(slotNow(a).y, 1.0f);
   EXPECT_EQ(tb::GameRunner::var(slotVar(a, "_id")), 105);
   EXPECT_EQ(tb::GameRunner::var(slotVar(a, "_ready_to_use")), 1);
-  EXPECT_EQ(s.counters[a].state, COUNTER_HIDDEN) << "one object and no wanted counter";
+  EXPECT_EQ(counterNow(a).state, readout::PanelCounterState::kHidden) << "one object and no wanted counter";
 
-  const int b = s.invAddTask(110, 5, 0);
+  const int b = unreached::addItem(110, 5, 0);
   ASSERT_GE(b, 0);
   EXPECT_NE(a, b);
-  EXPECT_NEAR(slotPos(b).x, 0.025f, 1e-6);
-  EXPECT_NEAR(slotPos(b).y, -0.1666667f, 1e-6);
-  EXPECT_EQ(s.counters[b].count, 5);
+  EXPECT_NEAR(slotNow(b).x, 0.025f, 1e-6);
+  EXPECT_NEAR(slotNow(b).y, -0.1666667f, 1e-6);
+  EXPECT_EQ(counterNow(b).count, 5);
   EXPECT_EQ(tb::GameRunner::var(slotVar(b, "_num")), 5);
-  EXPECT_EQ(s.counters[b].state, COUNTER_FADING_IN);
+  EXPECT_EQ(counterNow(b).state, readout::PanelCounterState::kFadingIn);
   // A second add of the same item is refused.
-  EXPECT_EQ(s.invAddTask(110, 3, 0), -1);
-  EXPECT_EQ(s.counters[b].count, 5);
-  EXPECT_EQ(s.invGetItemsCount(), 2);
+  EXPECT_EQ(unreached::addItem(110, 3, 0), -1);
+  EXPECT_EQ(counterNow(b).count, 5);
+  EXPECT_EQ(unreached::itemCount(), 2);
 
   // The new picture is invisible at first and fades in within a second.
   EXPECT_FLOAT_EQ(tb::GameRunner::passAlpha("00_ginterface/item/110", 0), 0);
 
   // The light: 1.2 s wait, 1 s up, 2 s full, 1 s down.
-  const int up = tb::msUntil([&] { return s.items[b].lightState == 1; }, 200);
+  const int up = tb::msUntil([&] { return lightNow(b).state == 1; }, 200);
   EXPECT_NEAR(up, 1200, 40);
   EXPECT_NEAR(tb::GameRunner::passAlpha("00_ginterface/item/110", 0), 1.0f, 1e-5);
-  EXPECT_NEAR(tb::msUntil([&] { return s.items[b].lightState == 2; }, 200), 1000, 40);
+  EXPECT_NEAR(tb::msUntil([&] { return lightNow(b).state == 2; }, 200), 1000, 40);
   EXPECT_TRUE(arrived(a)) << "the ready item has risen";
   EXPECT_TRUE(arrived(b)) << "the collected item has glided in";
-  EXPECT_FLOAT_EQ(slotPos(a).x, 0.4375f);
-  EXPECT_FLOAT_EQ(slotPos(a).y, 0.8233333f);
-  EXPECT_FLOAT_EQ(slotPos(b).x, -0.0072f);
-  EXPECT_FLOAT_EQ(slotPos(b).y, -0.01f);
-  EXPECT_NEAR(tb::msUntil([&] { return s.items[b].lightState == 3; }, 200), 2000, 40);
-  EXPECT_NEAR(tb::msUntil([&] { return s.items[b].lightState == 0; }, 200), 1000, 40);
-  EXPECT_FLOAT_EQ(s.items[b].lightLevel, 0);
+  EXPECT_FLOAT_EQ(slotNow(a).x, 0.4375f);
+  EXPECT_FLOAT_EQ(slotNow(a).y, 0.8233333f);
+  EXPECT_FLOAT_EQ(slotNow(b).x, -0.0072f);
+  EXPECT_FLOAT_EQ(slotNow(b).y, -0.01f);
+  EXPECT_NEAR(tb::msUntil([&] { return lightNow(b).state == 3; }, 200), 2000, 40);
+  EXPECT_NEAR(tb::msUntil([&] { return lightNow(b).state == 0; }, 200), 1000, 40);
+  EXPECT_FLOAT_EQ(lightNow(b).level, 0);
   tb::GameRunner::frames(100);
-  EXPECT_EQ(s.items[b].lightState, 0) << "one blink only";
-  EXPECT_EQ(s.items[a].lightState, 0) << "a ready item does not blink";
+  EXPECT_EQ(lightNow(b).state, 0) << "one blink only";
+  EXPECT_EQ(lightNow(a).state, 0) << "a ready item does not blink";
 
   // Made usable, the collected item moves to the bottom row beside the other.
-  s.invMakeItemUsable(110);
+  ASSERT_TRUE(unreached::makeItemUsable(110));
   tb::GameRunner::frame();
   EXPECT_EQ(tb::GameRunner::var(slotVar(b, "_need_counter")), 0);
   const float left = 0.5f - 2 * 0.09765625f / 2 - 0.013671875f;
-  EXPECT_FLOAT_EQ(slotTarget(a).x, a < b ? left : left + 0.09765625f);
-  EXPECT_FLOAT_EQ(slotTarget(b).y, 0.8233333f);
+  EXPECT_FLOAT_EQ(slotNow(a).targetX, a < b ? left : left + 0.09765625f);
+  EXPECT_FLOAT_EQ(slotNow(b).targetY, 0.8233333f);
   ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return arrived(b); }, 200));
 }
 
@@ -618,15 +617,15 @@ TEST_F(Inventory, PickFlightsLandOnTheSlotAndAThirdWhileBothFlyIsDropped) {
 
 // No find starts a flight at its slot's very centre: the script's own start of one.
 TEST_F(Inventory, AFlightOfNoLengthLandsOnItsFirstTickEvenAtAZeroFrameTime) {
-  Script_00_ginterface& s = gi();
-  const int a = s.invAddTask(118, 3, 0);
+  const int a = unreached::addItem(118, 3, 0);
+  ASSERT_GE(a, 0);
   ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return arrived(a); }, 200));
   const size_t mark = tb::GameRunner::log().size();
-  const ___OVERLAY& p = s.items[a].picture;
-  const float cx = p.position.x + p.hitSize.x / 2, cy = p.position.y + p.hitSize.y / 2;
-  s.pickerStart(cx, cy, cx, cy, a);
-  s.pickerUpdate(0);
-  EXPECT_EQ(s.pickers[0].flying, 0);
+  const readout::InventorySlot p = slotNow(a);
+  const float cx = p.pictureX + p.hitWidth / 2, cy = p.pictureY + p.hitHeight / 2;
+  ASSERT_TRUE(unreached::startPickFlight(cx, cy, cx, cy, a));
+  ASSERT_TRUE(unreached::tickPickFlights(0));
+  EXPECT_FALSE(readout::pickFlight(0).value().flying);
   EXPECT_TRUE(tb::GameRunner::framesUntil([&] { return soundsSince(mark, 6003) == 1; }, 3));
 }
 
@@ -987,8 +986,7 @@ struct PreviewRenders : Ogre::RenderTargetListener {
 };
 
 TEST_F(Inventory, PreviewsRenderOneRecordATickOnceEachAloneInItsMaterialAndTurned) {
-  Script_00_ginterface& s = gi();
-  EXPECT_EQ(s.previewCount, 0) << "the table starts empty";
+  EXPECT_TRUE(unreached::previews().empty()) << "the table starts empty";
   ScreenServices::_createRTT("inv_preview", 0, "Camera", 64, 64, 0xFFFFFFFF, 32);
   Ogre::TexturePtr tex = Ogre::TextureManager::getSingleton().getByName("inv_preview", Ogre::RGN_AUTODETECT);
   ASSERT_TRUE(tex);
@@ -999,8 +997,7 @@ TEST_F(Inventory, PreviewsRenderOneRecordATickOnceEachAloneInItsMaterialAndTurne
   EXPECT_TRUE(renders.shown.empty());
 
   const Ogre::Quaternion tilt(Ogre::Degree(90), Ogre::Vector3::UNIT_X);
-  _RTT_PREVIEW& r0 = s.previews[0];
-  r0 = _RTT_PREVIEW{};
+  unreached::Preview r0;
   r0.texture = "inv_preview";
   r0.material = "00_ginterface/item/105";
   r0.object = tb::GameRunner::handle("01_05_az_box_01");
@@ -1010,30 +1007,30 @@ TEST_F(Inventory, PreviewsRenderOneRecordATickOnceEachAloneInItsMaterialAndTurne
   r0.orientation[3] = tilt.z;
   r0.swing = 0.5f;
   r0.subEntityCount = 1;
-  _RTT_PREVIEW& r1 = s.previews[1];
-  r1 = r0;
+  unreached::Preview r1 = r0;
   r1.material = "00_ginterface/item/106";
   r1.object = tb::GameRunner::handle("01_05_az_box_02");
   r1.orientation[0] = 1;
   r1.orientation[1] = r1.orientation[2] = r1.orientation[3] = 0;
   r1.swing = 0;
-  s.previewCount = 2;
+  ASSERT_TRUE(unreached::setPreviews({r0, r1}));
+  auto rendered = [](size_t i) { return unreached::previews().at(i).rendered; };
 
   // Not while the inventory is disabled, nor while the panel is inactive.
-  s.invDisable(1);
+  ASSERT_TRUE(unreached::disableInventory(1));
   tb::GameRunner::frames(3);
-  s.invDisable(0);
-  s.panelActive = 0;
+  ASSERT_TRUE(unreached::disableInventory(0));
+  ASSERT_TRUE(unreached::setPanelActive(0));
   tb::GameRunner::frames(3);
-  s.panelActive = 1;
+  ASSERT_TRUE(unreached::setPanelActive(1));
   EXPECT_TRUE(renders.shown.empty());
-  EXPECT_EQ(r0.rendered, 0);
+  EXPECT_EQ(rendered(0), 0);
 
   tb::GameRunner::frame();
   ASSERT_EQ(renders.shown.size(), 1u);
   EXPECT_EQ(renders.shown[0], std::make_pair(true, false)) << "the first object alone";
-  EXPECT_EQ(r0.rendered, 1);
-  EXPECT_EQ(r1.rendered, 0);
+  EXPECT_EQ(rendered(0), 1);
+  EXPECT_EQ(rendered(1), 0);
   Ogre::Entity* box1 = g_app.sceneMgr->getEntity("01_05_az_box_01");
   EXPECT_EQ(box1->getSubEntity(0)->getMaterialName(), "00_ginterface/item/105");
   // Its own turn, swung about the vertical by sin(swing) x 30 degrees.
@@ -1044,13 +1041,13 @@ TEST_F(Inventory, PreviewsRenderOneRecordATickOnceEachAloneInItsMaterialAndTurne
   tb::GameRunner::frame();
   ASSERT_EQ(renders.shown.size(), 2u);
   EXPECT_EQ(renders.shown[1], std::make_pair(false, true));
-  EXPECT_EQ(r1.rendered, 1);
+  EXPECT_EQ(rendered(1), 1);
   EXPECT_EQ(g_app.sceneMgr->getEntity("01_05_az_box_02")->getSubEntity(0)->getMaterialName(), "00_ginterface/item/106");
   tb::GameRunner::frames(5);
   EXPECT_EQ(renders.shown.size(), 2u) << "each record is rendered once";
 
   target->removeListener(&renders);
-  s.previewCount = 0;
+  ASSERT_TRUE(unreached::setPreviews({}));
   for (const char* box : {"01_05_az_box_01", "01_05_az_box_02"})
     ObjectServices::setVisible(tb::GameRunner::handle(box), 1);
 }

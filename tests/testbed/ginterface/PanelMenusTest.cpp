@@ -14,12 +14,12 @@
 #include "PanelSlots.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
-#include "sc-hdr/00_ginterface.h"
 #include "sc-hdr/ginterface/PlayThreads.h"
 #include "sc-hdr/readout/Panel.h"
 #include "sc-hdr/readout/PanelMenus.h"
 #include "sc-hdr/readout/ReadOut.h"
 #include "sc-hdr/tables/MenuButtons.h"
+#include "sc-hdr/unreached/Unreached.h"
 
 #include <OgreMaterialManager.h>
 #include <OgreOverlay.h>
@@ -643,14 +643,14 @@ TEST_F(PanelMenus, TheSkipDialogButtonFocusesWhileHovered) {
 }
 
 // No route of the game hides "the menu shown last" (-1) or counts a landing for no slot:
-// these cases call the interface's own functions.
+// these cases call the interface's own functions (unreached/Unreached.h).
 TEST_F(PanelMenus, HidingMinusOneHidesTheMenuShownLast) {
   enterRoom(1, 1);
   enterRoom(1, 3);
   ASSERT_TRUE(tb::GameRunner::framesUntil([] { return menu(1) == Menu::kShown; }, 50));
   ASSERT_EQ(backButton().lastShownMenu, 1);
   ASSERT_TRUE(element("__MenuItemFx_00__GameInterfaceBackFx")->isVisible());
-  tb::GameRunner::gameInterface().menuHide(-1);
+  ASSERT_TRUE(unreached::hideMenu(-1));
   EXPECT_EQ(menu(1), Menu::kHiding);
   EXPECT_FALSE(element("__MenuItemFx_00__GameInterfaceBackFx")->isVisible());
   ASSERT_TRUE(tb::GameRunner::framesUntil([] { return menu(1) == Menu::kHidden; }, 100));
@@ -673,7 +673,7 @@ TEST_F(PanelMenus, ALandingForNoSlotChangesNoCounter) {
   };
   const std::vector<std::string> before = counters();
   EXPECT_EQ(before.at(slot), "12 12 12");
-  tb::GameRunner::gameInterface().counterUpdateByIndex(-1);
+  ASSERT_TRUE(unreached::updateCounter(-1));
   EXPECT_EQ(counters(), before);
 }
 

@@ -15,10 +15,10 @@
 #include "app/GameApp.h"
 #include "input/InputManager.h"
 #include "objects/GameObject.h"
-#include "sc-hdr/00_ginterface.h"
 #include "sc-hdr/readout/Inventory.h"
 #include "sc-hdr/readout/ReadOut.h"
 #include "sc-hdr/readout/Tasks.h"
+#include "sc-hdr/unreached/Unreached.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 
@@ -81,7 +81,6 @@ class Tasks : public ::testing::Test {
             "01_05_box_02",    "01_05_box_03",    "01_05_box_04",    "01_05_az_door",   "01_05_door"};
   }
 
-  static Script_00_ginterface& gi() { return tb::GameRunner::gameInterface(); }
   static OBJECT_HANDLE handle(const std::string& name) { return tb::GameRunner::handle(name); }
   static int visible(const std::string& name) { return ObjectServices::isObjVisible(handle(name)); }
   static int var(const std::string& name) { return tb::GameRunner::var(name); }
@@ -532,7 +531,7 @@ TEST_F(Tasks, ASavedIndexOutsideTheThreadLeavesItWithoutATask) {
     EXPECT_EQ(PlayThreads::threadNeedHelp(&thread(0)), 0);
     // Started again it stays ended. Nothing of the game starts a thread twice (the game's
     // start runs once for each game interface): the second start is the interface's own.
-    gi().threadStart(thread(0));
+    ASSERT_TRUE(unreached::startThread(0));
     EXPECT_NE(since(at).find("You've already trying to start thread!!! (type: 0) @1 (thread 0)"), std::string::npos);
     EXPECT_EQ(thread(0).currentTask, 1);
   }

@@ -2,10 +2,10 @@
 // under the pointer is the window pixel over 1.19 shifted onto the pins, and no whole pixel
 // lands on a pin's place; a rope is never joined to the pin it hangs from (a release there
 // keeps it in hand), and no two pins share a place. So this one case stretches the rope in
-// hand over no length on the board itself; every other case of the board is in
-// PuzzleRopesTest.cpp, played with the real pointer.
+// hand over no length on the board itself (unreached/Unreached.h); every other case of the
+// board is in PuzzleRopesTest.cpp, played with the real pointer.
 #include "RopesBed.h"
-#include "sc-hdr/01_17_base.h"
+#include "sc-hdr/unreached/Unreached.h"
 
 #include <OgreBone.h>
 #include <OgreTextureUnitState.h>
@@ -27,7 +27,7 @@ TEST_F(Ropes, ARopeOfLengthZeroKeepsItsScaleAndTurn) {
   ASSERT_NEAR(scale, 128.0f / std::hypot(p.x - to.x, p.z - to.z), 1e-5f);
   const Ogre::Quaternion turn = bone(kHeldRope, "bone1")->getOrientation();
   const vec3 pin{p.x, p.y, p.z};
-  tb::scriptOf<Script_01_17_base>("01_17_base").SetRope(kHeldRope, pin, pin);
+  ASSERT_TRUE(unreached::stretchRope(kHeldRope, pin, pin));
   EXPECT_EQ(tb::firstUnit(ropeName(kHeldRope))->getTextureUScale(), scale);
   EXPECT_EQ(bone(kHeldRope, "bone1")->getOrientation(), turn);
 }

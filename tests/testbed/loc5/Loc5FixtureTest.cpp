@@ -8,6 +8,7 @@
 #include "LocNames.h"
 #include "LocStart.h"
 #include "TestSupport.h"
+#include "sc-hdr/readout/ReadOut.h"
 #include "services/ObjectServices.h"
 
 #include <gtest/gtest.h>
@@ -76,7 +77,7 @@ TEST(Loc5Fixture, ANewGameOfTheChapterFindsEveryObject) {
   // The loader's window waits for a click; the scenario has run by then.
   Runner::frames(50);
   const std::string log = Runner::log();
-  ASSERT_NO_THROW(Runner::gameInterface());
+  ASSERT_NE(readout::playThreads(), nullptr) << "no game interface script in the location";
   EXPECT_EQ(log.find("Exception in script"), std::string::npos);
   EXPECT_EQ(tb::chapterProblems(log, loc5::kExpectedLookups), "");
   // The pieces shown again alone, their zones hidden; the zones the scenario hides alone;
