@@ -32,8 +32,8 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <set>
 #include <stdexcept>
@@ -64,14 +64,17 @@ bool g_fromMenu = false;
 int g_drawEvery = kDrawEvery;
 int g_undrawn = 0;
 
-// Ends the engine before static destruction, as the game does at exit.
+// Ends the engine before static destruction, as the game does at exit: at the end of a
+// test program's tests, and at exit in a program without them (a benchmark), whose engine
+// would otherwise be torn down by the destructors of Ogre's own statics.
+void endEngine() {
+  if (!g_app.root) return;
+  g_app.shutdown();
+  g_app.exitProgram();
+}
 class RunnerEnvironment : public ::testing::Environment {
  public:
-  void TearDown() override {
-    if (!g_app.root) return;
-    g_app.shutdown();
-    g_app.exitProgram();
-  }
+  void TearDown() override { endEngine(); }
 };
 [[maybe_unused]] ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new RunnerEnvironment);
 
@@ -254,6 +257,9 @@ void GameRunner::start(const std::string& dir, const std::map<std::string, std::
   g_app.options.loadConfig("loc.cfg");
   g_app.applyFlags(parseCommandLine(g_commandLine));
   if (!g_app.setup()) throw std::runtime_error("the game did not start");
+  // Registered after the statics made so far, the plug-ins' own and a benchmark's scratch
+  // folder among them, so that the engine ends before they go.
+  std::atexit(endEngine);
 }
 
 void GameRunner::startOn(const std::string& fixture, const std::string& dir,
