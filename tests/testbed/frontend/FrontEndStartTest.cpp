@@ -67,13 +67,27 @@ TEST(FrontEndStart, StartPathsByUserFolder) {
     ASSERT_NE(win, 0u) << "no game window";
     ASSERT_TRUE(kt::xdotool({"mousemove", "--window", std::to_string(win), "100", "100"}));
     auto probe = [&] { return kt::fileExists(dir.file("probe.txt")) ? kt::readFile(dir.file("probe.txt")) : ""; };
-    ASSERT_TRUE(kt::waitUntil([&] { return probe().find("probe second") != std::string::npos; }, 60s));
-    const std::string p = probe();
-    for (const char* border : {"NameMenuBorder", "MainMenuBorder", "UsersMenuBorder1"}) {
+    // The probe writes the overlays once a second of the game's clock; on a busy machine the
+    // first second can pass before the front end has built its menus, so the test waits for
+    // a write that shows each border as the case wants it (or the last one within the limit).
+    auto borderLine = [&](const char* border) {
       const bool expected = c.shownBorder && std::string(c.shownBorder) == border;
-      const std::string line = "/" + std::string(border) + " shown=" + (expected ? "1" : "0");
-      EXPECT_NE(p.find(line), std::string::npos) << border << "\n" << p;
-    }
+      return "/" + std::string(border) + " shown=" + (expected ? "1" : "0");
+    };
+    const char* const borders[] = {"NameMenuBorder", "MainMenuBorder", "UsersMenuBorder1"};
+    std::string p;
+    // When no write settles, the checks below show the last one.
+    kt::waitUntil(
+        [&] {
+          p = probe();
+          if (p.find("probe second") == std::string::npos) return false;
+          for (const char* border : borders)
+            if (p.find(borderLine(border)) == std::string::npos) return false;
+          return true;
+        },
+        60s);
+    ASSERT_NE(p.find("probe second"), std::string::npos) << "the probe never wrote a second";
+    for (const char* border : borders) EXPECT_NE(p.find(borderLine(border)), std::string::npos) << border << "\n" << p;
     if (c.pointer >= 0) {
       EXPECT_NE(p.find("pointer " + std::to_string(c.pointer) + "\n"), std::string::npos);
     }
