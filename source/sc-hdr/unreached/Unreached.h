@@ -22,7 +22,7 @@ namespace unreached {
 // to use or not. The slot, or -1 when the item is held already or all slots are full; -2
 // without the game interface.
 int addItem(int item, int pickNum, int ready, const std::string& object = "00_game_interface");
-// Makes a held item ready to use, as a use task does.
+// Makes a held item ready to use, as the last find of its pick task does.
 bool makeItemUsable(int item, const std::string& object = "00_game_interface");
 // How many slots hold an item; -1 without the game interface.
 int itemCount(const std::string& object = "00_game_interface");
