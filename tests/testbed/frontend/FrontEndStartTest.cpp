@@ -68,8 +68,9 @@ TEST(FrontEndStart, StartPathsByUserFolder) {
     ASSERT_TRUE(kt::xdotool({"mousemove", "--window", std::to_string(win), "100", "100"}));
     auto probe = [&] { return kt::fileExists(dir.file("probe.txt")) ? kt::readFile(dir.file("probe.txt")) : ""; };
     // The probe writes the overlays once a second of the game's clock; on a busy machine the
-    // first second can pass before the front end has built its menus, so the test waits for
-    // a write that shows each border as the case wants it (or the last one within the limit).
+    // first second can pass before the front end has hidden the borders it does not show, so
+    // the test waits for a write that shows each border as the case wants it (or judges the
+    // last one within the limit).
     auto borderLine = [&](const char* border) {
       const bool expected = c.shownBorder && std::string(c.shownBorder) == border;
       return "/" + std::string(border) + " shown=" + (expected ? "1" : "0");
