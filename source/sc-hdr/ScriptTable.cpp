@@ -1,6 +1,6 @@
 // The game's table of compiled scripts: every script class by its script file name.
 // A program that links the scripts library gets this table in its registry before main
-// starts (this file is compiled into each such program; see source/sc-hdr/CMakeLists.txt).
+// starts (this file's object is linked into each such program; see source/sc-hdr/CMakeLists.txt).
 #include "sc-hdr/ScriptTable.h"
 
 #include "scripts/ScriptRegistry.h"

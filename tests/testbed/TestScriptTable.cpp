@@ -1,5 +1,5 @@
-// Compiled into every program that links the test bed (an interface source of the
-// library), so that its scripts are registered before main and the linker keeps them.
+// Linked into every program of the test bed (the object of a library of its own), so that
+// its scripts are registered before main and the linker keeps them.
 #include "TestScripts.h"
 
 namespace {

@@ -8,6 +8,7 @@
 // player and on what the game sets, then reads the game's variables, the saved profile
 // (through the game's own option store) and the log. Real Ogre with the GL render system in
 // a real X window.
+#include "ChapterReplays.h"
 #include "GameRunner.h"
 #include "Loc1Menu.h"
 #include "TestSupport.h"
@@ -88,6 +89,7 @@ TEST(Loc1Chapter1, NewGameFromTheMenuPlaysTheChapterToLocation3) {
   const std::string replay = chosen ? chosen : "chapter1.game.env";
   const bool skipsTheRopes = replay == "chapter1_skip.game.env";
   kt::TempDir dir("loc1_chapter1");
+  tb::frameLengthFromEnvironment();
   tb::startPlayingFromMenuWithProfile("loc1", replay, dir.path());
   ASSERT_NE(g_app.input->player, nullptr);
   ASSERT_TRUE(g_app.input->player->playing());

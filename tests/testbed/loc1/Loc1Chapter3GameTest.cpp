@@ -4,6 +4,7 @@
 // own event player ("chapter3_continue.game.env" under -play) goes on through the chapter
 // to the ride out to location 4. The test waits on the lines the game logs and on the save
 // it writes. A binary of its own: no game may run in the test's process.
+#include "BedEnv.h"
 #include "GameBinary.h"
 #include "GameRunner.h"
 #include "Loc1Chapter3.h"
@@ -21,7 +22,7 @@ namespace {
 // The waits for the two runs' saves; with the games' windows and exits they end before the
 // test's limit.
 constexpr std::chrono::seconds kSaveWait{300};
-constexpr std::chrono::seconds kChapterWait{KRO_TEST_TIMEOUT_SECONDS - kSaveWait.count() - 240};
+const std::chrono::seconds kChapterWait{tb::testTimeout().count() - kSaveWait.count() - 240};
 
 TEST(Loc1Chapter3Game, TheGameBinaryContinuesTheChapterFromItsFirstSaveToLocation4) {
   kt::TempDir dir("loc1_chapter3_game");

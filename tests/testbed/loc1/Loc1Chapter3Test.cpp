@@ -3,6 +3,7 @@
 // dialogs to the car ride out to location 4, on location 1's fixture under -play, with a
 // ready profile so that the chapter's save tasks write. Real Ogre with the GL render
 // system in a real X window; the test waits on the player and on what the game sets.
+#include "ChapterReplays.h"
 #include "GameRunner.h"
 #include "Loc1Chapter3.h"
 #include "TestSupport.h"
@@ -21,6 +22,7 @@ using Runner = tb::GameRunner;
 TEST(Loc1Chapter3, TheReplayPlaysTheChapterToTheRideOutToLocation4) {
   kt::TempDir dir("loc1_chapter3");
   tb::readyProfile(dir.path());
+  tb::frameLengthFromEnvironment();
   Runner::startPlaying("loc1", "chapter3.game.env", dir.path(), tb::chapter3StartVars(tb::kReadyProfileName));
   ASSERT_NE(g_app.input->player, nullptr);
   ASSERT_TRUE(g_app.input->player->playing());

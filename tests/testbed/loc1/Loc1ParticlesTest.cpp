@@ -1,11 +1,12 @@
 // A location's particle systems draw no random number (location 1's, or under
-// PARTICLES_LOCATION another location's of the game folder), in the test process at 50 frames a
+// KRO_PARTICLES_LOCATION another location's of the game folder), in the test process at 50 frames a
 // second of game clock: the engine's emitters draw from the C library's random sequence,
 // which the hero's side steps and idle choices draw from as well, so a replay stays the
 // same only while no particle takes from it. Every system of the location, shown and
 // emitting, runs under watch of that sequence; beside them, one system of each kit template
 // in the same scene shows that a template whose emitter does draw moves it. Real Ogre with
 // the GL render system in a real X window.
+#include "BedEnv.h"
 #include "GameRunner.h"
 #include "Loc1Start.h"
 #include "LocStart.h"
@@ -34,13 +35,13 @@ class Loc1Particles : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (s_dir) return;
-#ifdef PARTICLES_LOCATION
-    // Another location of the game folder, in its first room.
-    s_dir = &tb::startLocationSuite("loc_particles", tb::locStartVars(PARTICLES_LOCATION, 1, 0));
-#else
-    s_dir = &tb::startLocationSuite("loc1_particles", tb::loc1StartVars());
-#endif
+    if (location() != 1)
+      // Another location of the game folder, in its first room.
+      s_dir = &tb::startLocationSuite("loc_particles", tb::locStartVars(location(), 1, 0));
+    else
+      s_dir = &tb::startLocationSuite("loc1_particles", tb::loc1StartVars());
   }
+  static int location() { return tb::envInt("KRO_PARTICLES_LOCATION", 1); }
 
   static std::vector<Ogre::ParticleSystem*> systems() {
     std::vector<Ogre::ParticleSystem*> all;
@@ -70,9 +71,7 @@ TEST_F(Loc1Particles, EverySystemOfTheLocationEmitsWithoutTakingARandomNumber) {
   for (Ogre::ParticleSystem* ps : all) names.push_back(ps->getName());
   for (const char* wanted : {"cur_new_loc", "00_help_particle", "00_pick_01", "00_downexplode_01", "00_upexplode_02"})
     EXPECT_NE(std::find(names.begin(), names.end(), wanted), names.end()) << wanted;
-#ifndef PARTICLES_LOCATION
-  EXPECT_NE(std::find(names.begin(), names.end(), "01_25_candle_pe_01"), names.end());
-#endif
+  if (location() == 1) EXPECT_NE(std::find(names.begin(), names.end(), "01_25_candle_pe_01"), names.end());
 
   for (Ogre::ParticleSystem* ps : all) showAndEmit(ps);
   const int expected = firstAfterSeed();

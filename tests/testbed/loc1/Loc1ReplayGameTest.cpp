@@ -4,6 +4,7 @@
 // they run while the window has the pointer, so the keyboard), its own event player and input
 // manager. The test waits on the lines the game logs. A binary of its own: no game may run in
 // the test's process.
+#include "BedEnv.h"
 #include "GameBinary.h"
 #include "GameRunner.h"
 #include "Loc1Replays.h"
@@ -29,7 +30,7 @@ TEST(Loc1ReplayGame, TheGameBinaryPlaysTheRoomsReplayThroughTheRooms) {
   // The last move is the exit of room 06 back to room 02.
   // Each frame drawn in full: on a busy machine the replay takes several times its game clock.
   // The wait ends before the test's limit, leaving time for the window and the exit.
-  constexpr std::chrono::seconds kWait{KRO_TEST_TIMEOUT_SECONDS - 120};
+  const std::chrono::seconds kWait{tb::testTimeout().count() - 120};
   const bool arrived = kt::waitUntil([&] { return tb::roomMoves(log()) == tb::kRoomsReplayMoves; }, kWait);
   if (!arrived) kt::printGameOutput(dir.path());
   ASSERT_TRUE(arrived) << "waited " << kWait.count() << " s for the replay's way through the rooms "

@@ -5,6 +5,7 @@
 // times: the sorting board's layout is fixed) goes on through the chapter to the second ride
 // and the load of location 4. The test waits on the lines the game logs and on the save it
 // writes. A binary of its own: no game may run in the test's process.
+#include "BedEnv.h"
 #include "GameBinary.h"
 #include "GameRunner.h"
 #include "Loc1Replays.h"
@@ -21,7 +22,7 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr std::chrono::seconds kSaveWait{300};
-constexpr std::chrono::seconds kChapterWait{KRO_TEST_TIMEOUT_SECONDS - kSaveWait.count() - 240};
+const std::chrono::seconds kChapterWait{tb::testTimeout().count() - kSaveWait.count() - 240};
 
 TEST(Loc2Chapter2Game, TheGameBinaryContinuesTheChapterFromItsFirstSaveToLocation4) {
   kt::TempDir dir("loc2_chapter2_game");

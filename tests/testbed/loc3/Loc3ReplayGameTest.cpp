@@ -6,6 +6,7 @@
 // boards' layouts are fixed) goes on through the location to the walk into the mirror and the
 // load of location 1. The test waits on the lines the game logs and on the save it writes. A
 // binary of its own: no game may run in the test's process.
+#include "BedEnv.h"
 #include "GameBinary.h"
 #include "GameRunner.h"
 #include "Loc1Replays.h"
@@ -24,7 +25,7 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr std::chrono::seconds kSaveWait{120};
-constexpr std::chrono::seconds kLocationWait{KRO_TEST_TIMEOUT_SECONDS - kSaveWait.count() - 120};
+const std::chrono::seconds kLocationWait{tb::testTimeout().count() - kSaveWait.count() - 120};
 
 TEST(Loc3Game, TheGameBinaryContinuesTheLocationFromItsFirstSaveToLocation1) {
   kt::TempDir dir("loc3_game");

@@ -5,6 +5,7 @@
 // director's scene, the finale and its credits, until the menus have saved the finished game
 // and the game is back at the menu scene. The test waits on the lines the game logs and on the
 // save it writes. A binary of its own: no game may run in the test's process.
+#include "BedEnv.h"
 #include "GameBinary.h"
 #include "GameRunner.h"
 #include "Loc1Replays.h"
@@ -21,7 +22,7 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr std::chrono::seconds kSaveWait{300};
-constexpr std::chrono::seconds kChapterWait{KRO_TEST_TIMEOUT_SECONDS - kSaveWait.count() - 240};
+const std::chrono::seconds kChapterWait{tb::testTimeout().count() - kSaveWait.count() - 240};
 const char* const kLoc4Loaded = "Scene 04_location_start.scene loaded";
 
 TEST(Loc4Chapter3Game, TheGameBinaryContinuesTheChapterFromItsFirstSaveToTheMenuAfterTheCredits) {

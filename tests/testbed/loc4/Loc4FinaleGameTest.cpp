@@ -4,6 +4,7 @@
 // with the real camera manager, dialog player and menus, until the menus have saved the
 // finished game and the game is back at the menu scene. A binary of its own: no game may run
 // in the test's process.
+#include "BedEnv.h"
 #include "GameBinary.h"
 #include "GameRunner.h"
 #include "Loc1Menu.h"
@@ -19,7 +20,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr std::chrono::seconds kFinaleWait{KRO_TEST_TIMEOUT_SECONDS - 120};
+const std::chrono::seconds kFinaleWait{tb::testTimeout().count() - 120};
 const char* const kLoc4Loaded = "Scene 04_location_start.scene loaded";
 const char* const kMenuLoaded = "Scene 00_interface_start.scene loaded";
 

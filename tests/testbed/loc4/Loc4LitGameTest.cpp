@@ -4,6 +4,7 @@
 // the dark and the lit pictures two flat colours, so the picture's pixels tell them apart.
 // The test waits on what the game writes (its log, the screenshot file). A binary of its
 // own: no game may run in the test's process (the picture is decoded by Ogre's codec alone).
+#include "BedEnv.h"
 #include "GameBinary.h"
 #include "GameRunner.h"
 #include "LocStart.h"
@@ -28,7 +29,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr std::chrono::seconds kWait{KRO_TEST_TIMEOUT_SECONDS - 60};
+const std::chrono::seconds kWait{tb::testTimeout().count() - 60};
 const char* const kLoaded = "Scene 04_location_start.scene loaded";
 const char* const kLitOnCreation = "04_02_bk game progress 48";
 

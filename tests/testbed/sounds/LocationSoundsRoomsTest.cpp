@@ -1,5 +1,5 @@
-// The room loops of the location sound player, in locations 2 and 3 (one per test
-// program, chosen by SOUND_LOCATION): the camera manager changes the room, the room
+// The room loops of the location sound player, in locations 2 and 3 (a suite for each,
+// RoomLoops2 and RoomLoops3, one per test process): the camera manager changes the room, the room
 // entry's 10001 has the player check its rooms, and the loops start, fade and stop as
 // the rooms ask. The game runs in the test process at 50 frames a second of game clock
 // on OpenAL Soft's loopback device with the kit's Ogg files.
@@ -12,25 +12,20 @@
 #include <cmath>
 #include <set>
 
-#ifndef SOUND_LOCATION
-#error "SOUND_LOCATION names the location of the test program"
-#endif
-
 namespace {
 
-constexpr int kLocation = SOUND_LOCATION;
 constexpr int kRoomEntry = 10001;
 
 class RoomLoops : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
+  static void startIn(int location) {
     if (s_dir) return;
     s_dir = &kt::programDir("room-loops");
     sb::start(s_dir->path(),
-              {{"opt.game_state", "0"}, {"var.cur_loc", std::to_string(kLocation)}, {"var.game_progress", "30"}},
+              {{"opt.game_state", "0"}, {"var.cur_loc", std::to_string(location)}, {"var.game_progress", "30"}},
               tb::cameraManager() + sb::scriptNode("00_movies", "00_movies.sc") +
                   sb::scriptNode("00_sfx_env", "00_sfx_env.sc"),
-              {"0" + std::to_string(kLocation) + "_sound_rooms.scene"});
+              {"0" + std::to_string(location) + "_sound_rooms.scene"});
   }
 
   // The cache entry of a sound number, as the player holds it now.
@@ -51,9 +46,16 @@ class RoomLoops : public ::testing::Test {
 };
 kt::TempDir* RoomLoops::s_dir = nullptr;
 
-#if SOUND_LOCATION == 2
+// The suite of one location.
+template <int Location>
+class RoomLoopsIn : public RoomLoops {
+ protected:
+  static void SetUpTestSuite() { startIn(Location); }
+};
+using RoomLoops2 = RoomLoopsIn<2>;
+using RoomLoops3 = RoomLoopsIn<3>;
 
-TEST_F(RoomLoops, TheRoomLoopsFollowTheRoom) {
+TEST_F(RoomLoops2, TheRoomLoopsFollowTheRoom) {
   struct Step {
     int room;
     int loop;  // the one loop that runs there
@@ -81,7 +83,7 @@ TEST_F(RoomLoops, TheRoomLoopsFollowTheRoom) {
   }
 }
 
-TEST_F(RoomLoops, RequestedLoopsStayOnlyInTheirRoomAnd10000StopsAtOnce) {
+TEST_F(RoomLoops2, RequestedLoopsStayOnlyInTheirRoomAnd10000StopsAtOnce) {
   enterRoom(9);
   // Anywhere but room 11, 2005 is stopped by the same request that starts it.
   tb::GameRunner::notify("00_movies", 2005);
@@ -108,9 +110,7 @@ TEST_F(RoomLoops, RequestedLoopsStayOnlyInTheirRoomAnd10000StopsAtOnce) {
   EXPECT_FALSE(sb::slot(entry(2005).sound).playing);
 }
 
-#elif SOUND_LOCATION == 3
-
-TEST_F(RoomLoops, Room4FadesItsLoopInToFourTenthsAndOutOnLeaving) {
+TEST_F(RoomLoops3, Room4FadesItsLoopInToFourTenthsAndOutOnLeaving) {
   enterRoom(1);
   const int id = entry(3008).sound;
   ASSERT_FALSE(sb::slot(id).playing);
@@ -147,7 +147,5 @@ TEST_F(RoomLoops, Room4FadesItsLoopInToFourTenthsAndOutOnLeaving) {
   tb::GameRunner::frames(30);
   EXPECT_EQ(entry(3008).state, 2);
 }
-
-#endif
 
 }  // namespace
