@@ -225,6 +225,8 @@ bool CGameApp::setup() {
 }
 
 bool CGameApp::configureRenderSystem() {
+  // What a game killed while it wrote a profile or the options left behind.
+  options.removeInterruptedWrites();
   options.setDefaults();
   options.loadOptions();
 

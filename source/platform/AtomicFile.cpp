@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
 
 namespace platform {
 
@@ -28,6 +29,8 @@ bool writeAll(int fd, const char* data, size_t size) {
   return true;
 }
 
+const char kTemporaryMark[] = ".tmp-";
+
 bool fail(std::string* error, const std::string& what) {
   if (error) *error = what + ": " + std::strerror(errno);
   return false;
@@ -43,7 +46,7 @@ bool replaceFile(const std::string& path, const std::string& bytes, std::string*
     std::string::size_type slash = path.rfind('/');
     std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
     std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    tmp = folder + "." + base + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    tmp = folder + "." + base + kTemporaryMark + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0 && errno != EEXIST) return fail(error, "cannot create " + tmp);
   }
@@ -72,6 +75,21 @@ bool replaceFile(const std::string& path, const std::string& bytes, std::string*
     return fail(error, "cannot replace " + path);
   }
   return true;
+}
+
+long temporaryFileWriter(const std::string& fileName) {
+  // "." + name + ".tmp-" + process + "-" + number, the name not empty: the last mark counts.
+  const std::string::size_type mark = fileName.rfind(kTemporaryMark);
+  if (fileName.size() < 2 || fileName[0] != '.' || mark == std::string::npos || mark < 2) return 0;
+  const std::string numbers = fileName.substr(mark + sizeof kTemporaryMark - 1);
+  const std::string::size_type dash = numbers.find('-');
+  // Both numbers as the writer prints them: decimal, a process id and an unsigned counter.
+  auto digits = [](const std::string& text) {
+    return !text.empty() && text.size() <= 10 && text.find_first_not_of("0123456789") == std::string::npos;
+  };
+  if (dash == std::string::npos || !digits(numbers.substr(0, dash)) || !digits(numbers.substr(dash + 1))) return 0;
+  const long long process = std::stoll(numbers.substr(0, dash));
+  return process > 0 && process <= std::numeric_limits<pid_t>::max() ? static_cast<long>(process) : 0;
 }
 
 bool readWholeFile(const std::string& path, std::string& bytes, bool* missing) {

@@ -12,6 +12,10 @@ namespace platform {
 // `error` (when given) says why and the result is false.
 bool replaceFile(const std::string& path, const std::string& bytes, std::string* error = nullptr);
 
+// The process that made `fileName` (a name without folder) as the temporary file of a
+// replaceFile, ".<name>.tmp-<process>-<number>"; 0 for any other name.
+long temporaryFileWriter(const std::string& fileName);
+
 // Reads a whole regular file. False when it cannot be opened or read; `missing` (when
 // given) tells whether it failed because the file does not exist.
 bool readWholeFile(const std::string& path, std::string& bytes, bool* missing = nullptr);

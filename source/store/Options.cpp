@@ -2,13 +2,20 @@
 
 #include "base/Log.h"
 #include "base/Text.h"
+#include "platform/AtomicFile.h"
 #include "platform/IniFile.h"
 #include "platform/Platform.h"
 
 #include <OgreConfigFile.h>
 #include <OgreException.h>
 
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -157,6 +164,38 @@ std::string COptions::getFullName(const std::string& name, bool create) {
   const std::string result = folder + "/" + name;
   printLog("\ngetFullName: %s", result.c_str());
   return result;
+}
+
+int COptions::removeInterruptedWrites() {
+  const std::string folder = getUserFolder();
+  std::error_code error;
+  std::filesystem::directory_iterator it(folder, error);
+  if (error) return 0;
+  // The names first, then the removals: the folder is not changed while it is read.
+  std::vector<std::string> left;
+  for (const auto end = std::filesystem::directory_iterator(); it != end; it.increment(error)) {
+    if (error) break;
+    const std::string name = it->path().filename().string();
+    const long writer = platform::temporaryFileWriter(name);
+    if (writer == 0) continue;
+    // A writer that still runs (another copy of the game on this folder) finishes its file;
+    // this process has written nothing yet, so a name of its own is an older one's.
+    if (writer != ::getpid() && (::kill(static_cast<pid_t>(writer), 0) == 0 || errno == EPERM)) continue;
+    left.push_back(name);
+  }
+  int removed = 0;
+  for (const std::string& name : left) {
+    const std::string path = folder + "/" + name;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (::unlink(path.c_str()) == 0) {
+      ++removed;
+      printLog("\nWARNING: Removed [%s] from the user folder: a write that did not finish left it\n", name.c_str());
+    } else {
+      printLog("\nWARNING: Can't remove [%s], left in the user folder by a write that did not finish\n", name.c_str());
+    }
+  }
+  return removed;
 }
 
 bool COptions::getVar(const std::string& key, std::string& value) const {

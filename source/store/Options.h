@@ -66,6 +66,11 @@ class COptions {
   // not added and a missing or damaged file is left alone. Always 0.
   int writeSaveValue(const std::string& fileName, const std::string& key, const std::string& value);
   void deleteUserFile(const std::string& fileName);
+  // Removes from the user folder the temporary files that a write of a save file or of
+  // "options.ini" leaves when the game is killed in the middle of it (only regular files
+  // named as that writer names them, of a process that no longer runs), each with a log
+  // line. The number removed.
+  int removeInterruptedWrites();
   // Renames a user file out of the way, to the first free name of fileName + ".damaged",
   // + ".damaged.2", ... in the user folder; true and `movedTo` := the new name (relative
   // to the user folder) when the rename succeeded.

@@ -8,10 +8,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <iostream>
-#include <memory>
 #include <zlib.h>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <set>
 
 using namespace std::chrono_literals;
 
@@ -285,6 +289,97 @@ TEST_F(BrokenData, UnreadableIncludedSceneEndsTheGameThroughItsMessage) {
     EXPECT_EQ(err.find("OGRE EXCEPTION"), std::string::npos) << err;
     EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
   }
+}
+
+// Scene files made to stop the loader: 200,000 nested nodes, a file that includes itself, two
+// that include each other, and 24 that each include the next one twice (2^24 loads). Each
+// gives its line, the start scene's own nodes load after them and the game runs on.
+TEST_F(BrokenData, HostileScenesAreCutShortAndTheGameGoesOn) {
+  const int levels = 200000;
+  std::string deep = "<scene formatVersion='0.2.0'><nodes>";
+  for (int i = 0; i < levels; ++i) deep += "<node>";
+  for (int i = 0; i < levels; ++i) deep += "</node>";
+  kt::writeFile(dir.file("00_deep.scene"), deep + "</nodes></scene>");
+  kt::writeFile(dir.file("00_self.scene"),
+                "<scene formatVersion='0.2.0'><includes><include name='00_self.scene'/></includes></scene>");
+  kt::writeFile(dir.file("00_ping.scene"),
+                "<scene formatVersion='0.2.0'><includes><include name='00_pong.scene'/></includes></scene>");
+  kt::writeFile(dir.file("00_pong.scene"),
+                "<scene formatVersion='0.2.0'><includes><include name='00_ping.scene'/></includes></scene>");
+  for (int k = 0; k < 24; ++k) {
+    char name[32], next[32];
+    std::snprintf(name, sizeof name, "00_chain_%02d.scene", k);
+    std::snprintf(next, sizeof next, "00_chain_%02d.scene", k + 1);
+    std::string text = "<scene formatVersion='0.2.0'><includes>";
+    if (k + 1 < 24) text += std::string("<include name='") + next + "'/><include name='" + next + "'/>";
+    kt::writeFile(dir.file(name), text + "</includes></scene>");
+  }
+  kt::writeFile(dir.file("start.scene"),
+                "<scene formatVersion='0.2.0'><includes><include name='00_deep.scene'/><include name='00_self.scene'/>"
+                "<include name='00_ping.scene'/><include name='00_chain_00.scene'/></includes>"
+                "<nodes><node name='00_own'><lookTarget nodeName='00_nowhere'/></node></nodes></scene>");
+  kt::writeMinimalConfig(dir.path());
+  const std::string log = kt::runGameUntilLoaded(dir.path(), {"-log"});
+  const char* const expected[] = {
+      "dsi::ERROR->scene file '00_deep.scene' nested deeper than 256 (the element at byte ",
+      "): the rest of the file is skipped",
+      "dsi::ERROR->include '00_self.scene' refused: that file is already being read",
+      "dsi::ERROR->include '00_ping.scene' refused: that file is already being read",
+      "skipped: the load of 'start.scene' has read 1024 included files, the most it reads",
+      // the start scene's own nodes, read after its includes
+      "dsi::ERROR->taget sceneNode '00_nowhere' not found, skiping this target...",
+  };
+  for (const char* line : expected) EXPECT_EQ(kt::countOf(log, line), 1) << line;
+  const std::string err = kt::readFile(dir.file("stderr.txt"));
+  EXPECT_EQ(err.find("An exception has occured"), std::string::npos) << err;
+  EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
+}
+
+// A game killed while it writes a profile leaves the writer's temporary file beside the
+// profile (".save_00.sav.tmp-<process>-<number>"); the next start removes such files, and
+// only those, and logs each.
+TEST_F(BrokenData, TheNextStartRemovesWhatAKilledSaveLeft) {
+  kt::writeFile(dir.file("loc.cfg"), "opt_name=Killed Run\n");
+  kt::writeMinimalConfig(dir.path());
+  const std::string user = dir.file("userdata/Tallbird Works/Killed Run");
+  pid_t killed = 0;
+  {
+    std::unique_ptr<kt::Process> game(kt::startGame(dir.path(), {"-log"}));
+    ASSERT_TRUE(kt::waitUntil([&] { return kt::fileExists(dir.file("world.dump")); }, 60s)) << "no start";
+    killed = game->pid();
+    game->kill();
+  }
+  // What a kill in the middle of its writes of a profile and of the options leaves, named
+  // after the killed game's process; and files that must stay as they are.
+  const std::string pid = std::to_string(killed);
+  const std::vector<std::string> left = {".save_00.sav.tmp-" + pid + "-0", ".options.ini.tmp-" + pid + "-1"};
+  for (const auto& name : left) kt::writeFile(user + "/" + name, noise(20, 12));
+  const std::map<std::string, std::string> kept = {
+      {"save_00.sav", noise(90, 13)},
+      {"save_01.sav", noise(90, 14)},
+      {"save_00.sav.tmp-" + pid + "-0", "not the writer's name"},
+      {".save_00.sav.tmp-" + pid, "not the writer's name"},
+      {".notes", "the player's"},
+  };
+  for (const auto& kv : kept) kt::writeFile(user + "/" + kv.first, kv.second);
+  const std::string options = kt::readFile(user + "/options.ini");
+  std::remove(dir.file("world.dump").c_str());
+  std::remove(dir.file("game.log").c_str());
+
+  const std::string log = kt::runGameUntilLoaded(dir.path(), {"-log"});
+  for (const auto& name : left) {
+    EXPECT_FALSE(kt::fileExists(user + "/" + name)) << name;
+    EXPECT_EQ(kt::countOf(log, "WARNING: Removed [" + name + "] from the user folder"), 1) << name;
+  }
+  std::set<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(user)) names.insert(e.path().filename().string());
+  std::set<std::string> expectedNames = {"options.ini"};
+  for (const auto& kv : kept) {
+    expectedNames.insert(kv.first);
+    EXPECT_EQ(kt::readFile(user + "/" + kv.first), kv.second) << kv.first;
+  }
+  EXPECT_EQ(names, expectedNames);
+  EXPECT_EQ(kt::readFile(user + "/options.ini"), options) << "written again with the same keys";
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Scene files through the loader's front as the game loads them, on an engine root
 // without render system: any text either loads (with log lines for what is wrong) or
 // ends in the engine exception that the game shows before it ends; nothing else
-// escapes, and the scene can be cleared afterwards.
+// escapes, and the scene can be cleared afterwards. An input can include the files that
+// the target keeps beside it (fuzz_back.scene, fuzz_chain_00.scene to fuzz_chain_23.scene).
 #include "FuzzSupport.h"
 
 #include "app/GameApp.h"
@@ -34,6 +35,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const char* sub : {"/meshes", "/skeletons"})
       rgm.addResourceLocation(std::string(KRO_DATA_DIR) + sub, "FileSystem", "General");
     if (chdir(fz::scratch().c_str()) != 0) std::abort();
+    // Files that an input can include: one that includes the input back (a cycle of two)
+    // and a chain of 24 files, each including the next one twice.
+    auto put = [](const std::string& name, const std::string& text) {
+      fz::writeBytes(name, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    };
+    put("fuzz_back.scene", "<scene formatVersion='0.2.0'><includes><include name='fuzz.scene'/></includes></scene>");
+    for (int k = 0; k < 24; ++k) {
+      char name[32], next[32];
+      std::snprintf(name, sizeof name, "fuzz_chain_%02d.scene", k);
+      std::snprintf(next, sizeof next, "fuzz_chain_%02d.scene", k + 1);
+      std::string text = "<scene formatVersion='0.2.0'><includes>";
+      if (k + 1 < 24) text += std::string("<include name='") + next + "'/><include name='" + next + "'/>";
+      put(name, text + "</includes></scene>");
+    }
     return r;
   }();
   fz::writeBytes("fuzz.scene", data, size);

@@ -4,6 +4,9 @@
 
 #include <OgreException.h>
 
+#include <algorithm>
+#include <cstdio>
+
 namespace {
 
 using lt::SceneTest;
@@ -121,6 +124,124 @@ TEST_F(SceneTest, IncludeCyclesAndNamesOutsideTheSearchPlacesAreRefused) {
   }
   EXPECT_EQ(cycles, 2);
   EXPECT_EQ(outside, 3);
+}
+
+// Files that include each other over and over: each of 24 files including the next twice
+// (2^24 loads), and a chain of more files than one load reads, each including the next
+// once. The load reads kMaxIncludedLoads included files, says so once and goes on with the
+// outermost file's own sections; a file already read outside the chain of includes that
+// leads to it is read again. The next load counts afresh.
+TEST_F(SceneTest, NestedLoadsOfOneLoadStopAtTheirLimit) {
+  ASSERT_EQ(dsi::kMaxIncludedLoads, 1024);
+  struct Case {
+    const char* name;
+    int files;
+    int includesEach;
+  } cases[] = {{"doubling chain", 24, 2}, {"long chain", 1100, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto file = [](int k) {
+      char name[32];
+      std::snprintf(name, sizeof name, "c_%04d.scene", k);
+      return std::string(name);
+    };
+    for (int k = 0; k < c.files; ++k) {
+      std::string text = "<scene formatVersion='0.2.0'><includes>";
+      for (int i = 0; k + 1 < c.files && i < c.includesEach; ++i) text += "<include name='" + file(k + 1) + "'/>";
+      write(file(k), text + "</includes></scene>");
+    }
+    write("late.scene", "<scene formatVersion='0.2.0'/>");
+    write("top.scene", "<scene formatVersion='0.2.0'><includes><include name='" + file(0) +
+                           "'/><include name='late.scene'/></includes><nodes><node name='own'/></nodes></scene>");
+    for (int run = 1; run <= 2; ++run) {
+      SCOPED_TRACE(run);
+      log.clear();
+      progress.messages.clear();
+      sceneManager->clearScene();
+      load("top.scene");
+      EXPECT_EQ(progress.count("done loading"), dsi::kMaxIncludedLoads + 1);
+      int loads = 0, lastFileLoads = 0;
+      for (const auto& m : progress.messages) {
+        loads += m.rfind("loading '", 0) == 0;
+        lastFileLoads += m == "loading '" + file(c.files - 1) + "'";
+      }
+      EXPECT_EQ(loads, dsi::kMaxIncludedLoads);
+      if (c.includesEach == 2) EXPECT_GT(lastFileLoads, 1) << "a file outside the chain is read again";
+      EXPECT_EQ(progress.count("loading 'late.scene'"), 0);
+      const auto errors = log.with("dsi::ERROR->");
+      ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+      EXPECT_NE(errors[0].find("skipped: the load of 'top.scene' has read 1024 included files, the most it reads"),
+                std::string::npos)
+          << errors[0];
+      EXPECT_TRUE(sceneManager->hasSceneNode("own"));
+    }
+  }
+}
+
+// A file nested deeper than the loader reads loads up to its first element that deep, with
+// a line that names the place; that element and everything after it are left out.
+TEST_F(SceneTest, NestingDeeperThanTheLimitSkipsTheRestOfTheFile) {
+  ASSERT_EQ(dsi::kMaxNesting, 256);
+  // The levels left below "nodes" (the root and "nodes" take two): "top" and its nested nodes.
+  const int levelsBelowNodes = dsi::kMaxNesting - 2;
+  struct Case {
+    const char* name;
+    int depth;            // nested elements below the node "top"
+    const char* element;  // their name
+    bool cut;
+  } cases[] = {
+      {"200,000 nodes", 200000, "node", true},
+      {"200,000 unknown elements", 200000, "x", true},
+      {"nodes up to the limit", levelsBelowNodes - 1, "node", false},
+      {"one node past the limit", levelsBelowNodes, "node", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.clear();
+    progress.messages.clear();
+    sceneManager->clearScene();
+    std::string text =
+        "<scene formatVersion='0.2.0'><environment><fog mode='linear'/></environment><nodes><node name='top'>";
+    std::size_t cutAt = 0;
+    for (int i = 0; i < c.depth; ++i) {
+      // The element at nesting level kMaxNesting + 1 is the first one cut.
+      if (i == levelsBelowNodes - 1) cutAt = text.size() + 1;
+      text += "<" + std::string(c.element) + " name='n" + std::to_string(i) + "'>";
+    }
+    for (int i = 0; i < c.depth; ++i) text += "</" + std::string(c.element) + ">";
+    text += "</node><node name='after'/></nodes><externals><oops/></externals></scene>";
+    write("deep.scene", text);
+    load("deep.scene");
+    EXPECT_TRUE(sceneManager->hasSceneNode("top"));
+    EXPECT_EQ(progress.count("parsing fog"), 1);
+    EXPECT_EQ(progress.count("done loading"), 1);
+    const auto errors = log.with("dsi::ERROR->");
+    if (c.cut) {
+      EXPECT_EQ(errors, std::vector<std::string>{"dsi::ERROR->scene file 'deep.scene' nested deeper than 256 (the "
+                                                 "element at byte " +
+                                                 std::to_string(cutAt) + "): the rest of the file is skipped"});
+      EXPECT_FALSE(sceneManager->hasSceneNode("after"));
+      EXPECT_TRUE(log.with("dsi::WARNING->").empty()) << "the externals went with the rest";
+    } else {
+      EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+      EXPECT_TRUE(sceneManager->hasSceneNode("after"));
+      EXPECT_EQ(log.with("dsi::WARNING->").size(), 1u) << "the externals' unknown child";
+    }
+    if (std::string(c.element) == "node") {
+      // The deepest node read sits at the limit, under all the others.
+      const int deepest = std::min(c.depth, levelsBelowNodes - 1) - 1;
+      ASSERT_TRUE(sceneManager->hasSceneNode("n" + std::to_string(deepest)));
+      EXPECT_FALSE(sceneManager->hasSceneNode("n" + std::to_string(deepest + 1)));
+      int levels = 0;
+      for (Ogre::Node* n = sceneManager->getSceneNode("n" + std::to_string(deepest)); n; n = n->getParent()) ++levels;
+      EXPECT_EQ(levels, deepest + 3) << "the node chain, 'top' and the scene's root";
+    }
+  }
+  // Left open, so deep a file is the parser's error, without a crash.
+  std::string open = "<scene><nodes>";
+  for (int i = 0; i < 200000; ++i) open += "<node>";
+  write("open.scene", open);
+  EXPECT_THROW(load("open.scene"), Ogre::Exception);
 }
 
 TEST_F(SceneTest, FilesThatCannotBeReadEndTheLoadWithTheEngineException) {

@@ -5,9 +5,12 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdint>
+#include <filesystem>
 
 namespace {
 
@@ -240,6 +243,63 @@ TEST_F(SaveFile, AWriteThatFailsHalfWayKeepsTheOldFile) {
   EXPECT_EQ(kt::readFile(path), before);
   EXPECT_TRUE(hiddenFiles(userFolder()).empty());
   EXPECT_EQ(o.checkSaveFile("save_01.sav"), 1);
+}
+
+// A process id that no process has any more: a child that has ended and been waited for.
+pid_t endedProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return child;
+}
+
+// The temporary files that a killed writer leaves go at the next start; nothing else in
+// the folder is touched: not another name, not a running writer's file, not a folder or a
+// link of that name.
+TEST_F(SaveFile, TheTemporaryFilesOfAnInterruptedWriteAreRemoved) {
+  COptions o;
+  ASSERT_TRUE(o.writeSaveFile("save_00.sav", VarMap{{"name", "Ann"}}));
+  const std::string folder = userFolder();
+  const std::string dead = std::to_string(endedProcess());
+  const std::string own = std::to_string(getpid());
+  const std::string running = std::to_string(getppid());
+  const std::vector<std::string> removed = {
+      ".save_00.sav.tmp-" + dead + "-0", ".save_04.sav.tmp-" + dead + "-4294967295", ".options.ini.tmp-" + dead + "-3",
+      ".save_01.sav.tmp-" + own + "-0",  // an earlier process's id, now this one's
+  };
+  const std::vector<std::string> kept = {
+      "save_00.sav.tmp-" + dead + "-0",      // no leading dot
+      ".save_00.sav.tmp-" + dead,            // no counter
+      ".save_00.sav.tmp-" + dead + "-",      // empty counter
+      ".save_00.sav.tmp-x-0",                // no process
+      ".save_00.sav.tmp-0-0",                // process 0
+      ".save_00.sav.tmp-99999999999-0",      // no such process id
+      "..tmp-" + dead + "-0",                // no file name
+      ".save_00.sav.tmp-" + dead + "-0~",    // more after the counter
+      ".save_00.sav.tmp-" + running + "-0",  // its writer still runs
+      ".save_00.sav.tmp-1-0",
+      "notes.txt",
+  };
+  for (const auto& name : removed) kt::writeFile(folder + "/" + name, "half a sa");
+  for (const auto& name : kept) kt::writeFile(folder + "/" + name, "kept " + name);
+  const std::string directory = ".save_02.sav.tmp-" + dead + "-1";
+  const std::string link = ".save_03.sav.tmp-" + dead + "-1";
+  kt::makeDirs(folder + "/" + directory + "/inside");
+  ASSERT_EQ(symlink("notes.txt", (folder + "/" + link).c_str()), 0);
+  const std::string save = kt::readFile(folder + "/save_00.sav");
+
+  EXPECT_EQ(o.removeInterruptedWrites(), static_cast<int>(removed.size()));
+  for (const auto& name : removed) {
+    EXPECT_FALSE(kt::fileExists(folder + "/" + name)) << name;
+    EXPECT_TRUE(log.contains("WARNING: Removed [" + name + "] from the user folder")) << name;
+  }
+  for (const auto& name : kept) EXPECT_EQ(kt::readFile(folder + "/" + name), "kept " + name) << name;
+  EXPECT_TRUE(std::filesystem::is_directory(folder + "/" + directory + "/inside"));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder + "/" + link));
+  EXPECT_EQ(kt::readFile(folder + "/save_00.sav"), save);
+  EXPECT_EQ(o.checkSaveFile("save_00.sav"), 1);
+  EXPECT_EQ(o.removeInterruptedWrites(), 0);
 }
 
 }  // namespace

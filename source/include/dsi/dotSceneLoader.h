@@ -29,6 +29,11 @@ class progressListener {
   virtual void notifyProgress(const std::string& text) = 0;
 };
 
+// The deepest nesting of elements that the loader reads (the document element is level 1).
+constexpr int kMaxNesting = 256;
+// The most included files that one load reads, its includes' includes counted.
+constexpr int kMaxIncludedLoads = 1024;
+
 // One scene file, parsed: its name, its bytes and the document read from them in place
 // (the document's names and values point into the bytes, so neither moves).
 class sceneDocument {
@@ -37,7 +42,9 @@ class sceneDocument {
   // references are decoded; every other byte of an attribute value stays as written.
   // Raises the loader's exception for empty bytes, a parse error (the parser's
   // description and the byte offset in the file follow the loader's text), a document
-  // without an element and an element that holds one attribute twice.
+  // without an element and an element that holds one attribute twice. The first element
+  // nested deeper than kMaxNesting goes, with everything after it, and an error line says
+  // so.
   sceneDocument(std::string name, std::string bytes);
   sceneDocument(const sceneDocument&) = delete;
   sceneDocument& operator=(const sceneDocument&) = delete;
@@ -130,6 +137,11 @@ class dotSceneLoaderImpl020 : public sceneLoaderImplementation {
   std::vector<std::pair<NodeChild, pugi::xml_node>> mNodeChildren;
   // Names of the files being read (the outermost first); an include of one of them is refused.
   std::vector<std::string> mOpenFiles;
+  // The outermost file, the included files its load has read, and whether it has reached
+  // kMaxIncludedLoads.
+  std::string mOutermostFile;
+  int mIncludedLoads = 0;
+  bool mIncludesStopped = false;
 };
 
 // The front that the engine calls. One instance at a time.

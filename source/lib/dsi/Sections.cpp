@@ -137,6 +137,16 @@ void dotSceneLoaderImpl020::parseIncludes(pugi::xml_node element) {
       logError("include '" + name + "' refused: that file is already being read (the includes form a cycle)");
       continue;
     }
+    // Files that include each other many times over (each file the next one twice, say)
+    // would be read without end: one load reads so many included files and no more.
+    if (mIncludedLoads >= kMaxIncludedLoads) {
+      if (!mIncludesStopped)
+        logError("include '" + name + "' skipped: the load of '" + mOutermostFile + "' has read " +
+                 std::to_string(kMaxIncludedLoads) + " included files, the most it reads; no further include is read");
+      mIncludesStopped = true;
+      continue;
+    }
+    ++mIncludedLoads;
     std::unique_ptr<sceneDocument> document = openSceneDocument(name, mGroupName);
     notifyListeners("loading '", name);
     // The nested load leaves its own name as the current scene-file name.

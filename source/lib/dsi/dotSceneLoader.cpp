@@ -69,19 +69,54 @@ pugi::xml_attribute repeatedAttribute(pugi::xml_attribute first) {
   return {};
 }
 
-// An attribute that its element holds a second time, in the first such element of the
-// document, or null. The parser's own walk (it needs no recursion, however deep a
-// hostile file nests its elements).
-pugi::xml_attribute firstRepeatedAttribute(pugi::xml_document& document) {
+// What one walk over the document finds first, in document order: an attribute that its
+// element holds a second time, or an element nested deeper than the loader reads. The
+// parser's own walk (it needs no recursion, however deep a hostile file nests).
+struct DocumentFault {
+  pugi::xml_attribute repeated;
+  pugi::xml_node tooDeep;
+};
+DocumentFault firstDocumentFault(pugi::xml_document& document) {
   struct Walker : pugi::xml_tree_walker {
-    pugi::xml_attribute repeated;
+    DocumentFault fault;
     bool for_each(pugi::xml_node& node) override {
-      if (const pugi::xml_attribute first = node.first_attribute()) repeated = repeatedAttribute(first);
-      return !repeated;
+      // The document element is at depth 0, that is nesting level 1.
+      if (depth() >= kMaxNesting && node.type() == pugi::node_element) {
+        fault.tooDeep = node;
+        return false;
+      }
+      if (const pugi::xml_attribute first = node.first_attribute()) fault.repeated = repeatedAttribute(first);
+      return !fault.repeated;
     }
   } walker;
   document.traverse(walker);
-  return walker.repeated;
+  return walker.fault;
+}
+
+// Removes a node with everything inside it, the innermost first: the parser's own removal
+// goes down the children by recursion, which a deep enough file would take past the end
+// of the stack.
+void removeSubtree(pugi::xml_node node) {
+  pugi::xml_node current = node;
+  for (;;) {
+    while (pugi::xml_node last = current.last_child()) current = last;
+    if (current == node) break;
+    pugi::xml_node parent = current.parent();
+    parent.remove_child(current);
+    current = parent;
+  }
+  node.parent().remove_child(node);
+}
+
+// Drops `node` and everything after it in the document: its later siblings and those of
+// each of its ancestors.
+void removeFrom(pugi::xml_node node) {
+  for (pugi::xml_node level = node; level && level.type() != pugi::node_document;) {
+    while (pugi::xml_node after = level.next_sibling()) removeSubtree(after);
+    pugi::xml_node parent = level.parent();
+    if (level == node) removeSubtree(level);
+    level = parent;
+  }
 }
 
 }  // namespace
@@ -110,10 +145,18 @@ sceneDocument::sceneDocument(std::string name, std::string bytes) : mName(std::m
   // A document without an element (blank, or comments only) is one of the parser's errors.
   if (!result)
     refuseDocument(std::string(result.description()) + " at byte " + std::to_string(start + result.offset));
+  const DocumentFault fault = firstDocumentFault(mDocument);
   // XML allows an attribute once per element; the readers count on it.
-  if (const pugi::xml_attribute repeated = firstRepeatedAttribute(mDocument))
+  if (const pugi::xml_attribute repeated = fault.repeated)
     refuseDocument(std::string("Duplicate attribute '") + repeated.name() + "' at byte " +
                    std::to_string(repeated.name() - bytesStart));
+  // The readers, and the engine's own walks over the nodes they build, go down a nesting
+  // by recursion: what lies deeper is cut off, with everything after it.
+  if (const pugi::xml_node deep = fault.tooDeep) {
+    logError("scene file '" + mName + "' nested deeper than " + std::to_string(kMaxNesting) + " (the element at byte " +
+             std::to_string(deep.name() - bytesStart) + "): the rest of the file is skipped");
+    removeFrom(deep);
+  }
 }
 
 std::unique_ptr<sceneDocument> openSceneDocument(const std::string& fileName, const std::string& groupName) {

@@ -107,6 +107,11 @@ void dotSceneLoaderImpl020::load(const sceneDocument* document, Ogre::SceneManag
   else if (std::strcmp(version, "0.2.0") != 0)
     logWarning(".scene file versionFormat attribute is not 0.2.0, will try to parse anyway...");
 
+  if (mOpenFiles.empty()) {
+    mOutermostFile = mSceneFileName;
+    mIncludedLoads = 0;
+    mIncludesStopped = false;
+  }
   OpenFileGuard open(mOpenFiles, openFileKey(mSceneFileName));
 
   notifyListeners("parsing string");
