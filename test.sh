@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing (the packages of the game and of the tests), builds, and runs the
-# whole test suite through ctest; then builds the sanitizer tree (clang, AddressSanitizer and
-# UndefinedBehaviorSanitizer, with the libFuzzer targets) and runs the whole suite there too,
-# the fuzzers included. KRO_SANITIZE_RUN=0 skips the second run.
+# whole test suite through ctest; while that suite runs, builds the sanitizer tree (clang,
+# AddressSanitizer and UndefinedBehaviorSanitizer, with the libFuzzer targets), at a lower
+# priority, and then runs the whole suite there too, the fuzzers included. Each suite's output
+# is printed when it ends. KRO_SANITIZE_RUN=0 skips the sanitizer tree.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/scripts/setup.sh" --tests
@@ -10,10 +11,32 @@ build=${BUILD_DIR:-$root/build}
 # A tree that ./run.sh configured before the test packages were there looks for them again.
 if [ -f "$build/CMakeCache.txt" ]; then cmake -S "$root" -B "$build" >/dev/null; fi
 "$root/scripts/build.sh"
-(cd "$build" && ctest --output-on-failure -j "$(nproc)" ${CTEST_ARGS:-})
-if [ "${KRO_SANITIZE_RUN:-1}" != 0 ]; then
-  san=${SAN_BUILD_DIR:-$root/build-san}
+jobs=$(nproc)
+if [ "${KRO_SANITIZE_RUN:-1}" = 0 ]; then
+  cd "$build" && exec ctest --output-on-failure -j "$jobs" ${CTEST_ARGS:-}
+fi
+
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+san=${SAN_BUILD_DIR:-$root/build-san}
+echo "test.sh: the plain suite runs in $build while the sanitizer tree builds in $san; their outputs follow"
+(cd "$build" && ctest --output-on-failure -j "$jobs" ${CTEST_ARGS:-}) >"$logs/plain" 2>&1 &
+plain=$!
+(
   BUILD_DIR="$san" CC=clang CXX=clang++ CMAKE_ARGS="-DKRO_SANITIZE=ON -DKRO_FUZZ=ON -DKRO_BENCH=OFF" \
-    "$root/scripts/build.sh"
-  (cd "$san" && ctest --output-on-failure -j "$(nproc)" ${CTEST_ARGS:-})
+    nice -n 10 "$root/scripts/build.sh"
+  cd "$san" && ctest --output-on-failure -j "$jobs" ${CTEST_ARGS:-}
+) >"$logs/san" 2>&1 &
+sanitized=$!
+plain_status=0
+wait "$plain" || plain_status=$?
+echo "=== the plain suite ($build)"
+cat "$logs/plain"
+san_status=0
+wait "$sanitized" || san_status=$?
+echo "=== the sanitizer tree: its build and its suite ($san)"
+cat "$logs/san"
+if [ "$plain_status" -ne 0 ] || [ "$san_status" -ne 0 ]; then
+  echo "test.sh: failed (the plain suite: status $plain_status; the sanitizer tree: status $san_status)" >&2
+  exit 1
 fi
