@@ -9,10 +9,11 @@
 #include "../ChildProcess.h"
 #include "GameRunner.h"
 #include "Loc1Menu.h"
+#include "Loc1Replays.h"
 #include "Loc1Start.h"
+#include "ReplayPlay.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
-#include "Loc1Replays.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -21,6 +22,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -37,15 +39,17 @@ std::string playChapter2(int drawEvery, const std::string& dir, int& clockMs) {
   Runner::startPlaying("loc1", "chapter2.game.env", dir, vars);
   Runner::drawEvery(drawEvery);
   const int start = g_frame.gameClock;
-  const bool done = Runner::framesUntil(
-      [] { return Runner::log().find("Scene 02_location_start.scene loaded") != std::string::npos; }, 25000);
+  tb::LogFind location2Loaded("Scene 02_location_start.scene loaded");
+  const bool done = Runner::framesUntil([&] { return location2Loaded(); }, 25000);
   clockMs = g_frame.gameClock - start;
-  if (!done) return "the replay did not reach location 2; in room " + std::to_string(Runner::var("cur_room"));
+  if (!done)
+    return "the replay did not reach location 2; in room " + std::to_string(Runner::var("cur_room")) +
+           "; the log's tail:\n" + tb::logTail(Runner::log(), 40);
   std::string state = "loc " + std::to_string(Runner::var("cur_loc")) + ", step " +
                       std::to_string(Runner::var("game_progress")) + ", clock " + std::to_string(clockMs) +
                       " ms, saved step " + tb::savedValue(dir, "game_progress") + ", moves";
   for (int move : tb::roomMoves(Runner::log())) state += " " + std::to_string(move);
-  return state;
+  return state + ", log " + std::to_string(Runner::log().size()) + " bytes";
 }
 
 std::string g_firstEnd;
@@ -57,6 +61,11 @@ void BM_Chapter2Replay(benchmark::State& state) {
     rusage used{};
     const std::string out = bench::runInChild(
         [drawEvery] {
+          // As the tests play it (tests/CMakeLists.txt's KRO_TEST_ENV): on OpenAL Soft's null
+          // device. Without a device the game loads no voices, its dialogs keep other times
+          // and the replay falls out of step in room 18.
+          setenv("ALSOFT_DRIVERS", "null", 0);
+          setenv("KRO_NO_DIALOGS", "1", 0);
           kt::TempDir dir("replay_bench");
           int clockMs = 0;
           std::string end;

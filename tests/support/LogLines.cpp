@@ -54,13 +54,24 @@ std::size_t LogLines::size() const {
 }
 
 std::string LogLines::text(const std::string& separator) const {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  std::size_t size = 0;
+  for (const Line& l : m_lines) size += l.text.size() + separator.size();
   std::string out;
-  for (const Line& l : entries()) out += l.text + separator;
+  out.reserve(size);
+  for (const Line& l : m_lines) out.append(l.text).append(separator);
   return out;
 }
 
+std::size_t LogLines::appendText(std::string& out, std::size_t from) const {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  for (std::size_t i = from; i < m_lines.size(); ++i) out.append(m_lines[i].text).push_back('\n');
+  return m_lines.size();
+}
+
 bool LogLines::has(const std::string& line) const {
-  for (const Line& l : entries())
+  std::lock_guard<std::mutex> lock(m_mutex);
+  for (const Line& l : m_lines)
     if (l.text == line) return true;
   return false;
 }
@@ -68,14 +79,16 @@ bool LogLines::has(const std::string& line) const {
 bool LogLines::contains(const std::string& part) const { return count(part) > 0; }
 
 int LogLines::count(const std::string& part) const {
+  std::lock_guard<std::mutex> lock(m_mutex);
   int n = 0;
-  for (const Line& l : entries()) n += l.text.find(part) != std::string::npos;
+  for (const Line& l : m_lines) n += l.text.find(part) != std::string::npos;
   return n;
 }
 
 std::vector<std::string> LogLines::with(const std::string& prefix) const {
+  std::lock_guard<std::mutex> lock(m_mutex);
   std::vector<std::string> out;
-  for (const Line& l : entries())
+  for (const Line& l : m_lines)
     if (l.text.compare(0, prefix.size(), prefix) == 0) out.push_back(l.text);
   return out;
 }
@@ -84,7 +97,7 @@ void LogLines::clear() { takeEntries(); }
 
 std::string LogLines::take(const std::string& separator) {
   std::string out;
-  for (const Line& l : takeEntries()) out += l.text + separator;
+  for (const Line& l : takeEntries()) out.append(l.text).append(separator);
   return out;
 }
 

@@ -38,6 +38,9 @@ class LogLines : public Ogre::LogListener {
   std::size_t size() const;
   // Every line followed by `separator`.
   std::string text(const std::string& separator = "\n") const;
+  // The lines from line `from` on (none when there are fewer), each followed by "\n",
+  // appended to `out`; returns the number of lines recorded, where the next call goes on.
+  std::size_t appendText(std::string& out, std::size_t from) const;
   // Lines equal to `line`; lines that contain `part`; lines that begin with `prefix`.
   bool has(const std::string& line) const;
   bool contains(const std::string& part) const;

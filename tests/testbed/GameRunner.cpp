@@ -409,7 +409,26 @@ std::string problemsOfRestoredLoc1(const std::string& log) {
   return found;
 }
 
-std::string GameRunner::log() { return g_log ? g_log->text() : std::string(); }
+namespace {
+// The game's log as text, and the number of its lines in it: only the test's thread reads
+// and appends to it, the lines of the engine's other threads come through g_log's lock.
+std::string g_logText;
+size_t g_logTextLines = 0;
+}  // namespace
+
+const std::string& GameRunner::log() {
+  if (g_log) g_logTextLines = g_log->appendText(g_logText, g_logTextLines);
+  return g_logText;
+}
+
+bool LogFind::operator()() {
+  if (m_found) return true;
+  const std::string& log = GameRunner::log();
+  m_found = log.find(m_part, m_from) != std::string::npos;
+  // A later match may begin in the last bytes read so far.
+  if (!m_found && log.size() > m_from + m_part.size()) m_from = log.size() - m_part.size();
+  return m_found;
+}
 
 std::string GameRunner::problems() {
   if (!g_log) return std::string();

@@ -8,6 +8,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Ogre {
@@ -154,9 +155,11 @@ class GameRunner {
   // The texture of that unit of pass 0; empty when the unit is missing.
   static std::string unitTexture(const std::string& material, int unit);
 
-  // What the game logged since the start, and the lines of it that report a problem
-  // (warnings, errors, exceptions, missing resources).
-  static std::string log();
+  // What the game logged since the start, each line followed by "\n", and the lines of it
+  // that report a problem (warnings, errors, exceptions, missing resources). The log is
+  // kept as it grows: each call appends the lines logged since the last one to the same
+  // text, which stays valid for the process's life.
+  static const std::string& log();
   static std::string problems();
 
   // The pointer and the left button through the X server (xdotool), as a player moves and
@@ -175,6 +178,19 @@ class GameRunner {
   // The pointer onto the object (near the middle of the view) and the left button pressed
   // and released there: "" once the game has seen it all, else what went wrong.
   static std::string clickOn(const std::string& name);
+};
+
+// A wait's look for `part` in GameRunner::log() from byte `from` on: each call reads only
+// what was logged since the last one, and once found, it stays found.
+class LogFind {
+ public:
+  explicit LogFind(std::string part, size_t from = 0) : m_part(std::move(part)), m_from(from) {}
+  bool operator()();
+
+ private:
+  std::string m_part;
+  size_t m_from;
+  bool m_found = false;
 };
 
 // How often the stand-in `who` has heard `value` from the object `from` (none when empty).

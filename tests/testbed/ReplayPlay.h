@@ -25,10 +25,10 @@ inline std::string logTail(const std::string& log, int lines) {
 // not find an object, or when `maxSeconds` of game clock pass.
 inline ::testing::AssertionResult playToTheEnd(float maxSeconds) {
   const std::string giveUp = "Event player gives up";
-  const bool ended = GameRunner::framesUntil(
-      [&] { return GameRunner::replayDone() || GameRunner::log().find(giveUp) != std::string::npos; },
-      framesFor(maxSeconds));
-  const std::string log = GameRunner::log();
+  LogFind gaveUp(giveUp);
+  const bool ended =
+      GameRunner::framesUntil([&] { return GameRunner::replayDone() || gaveUp(); }, framesFor(maxSeconds));
+  const std::string& log = GameRunner::log();
   const size_t at = log.find(giveUp);
   if (at != std::string::npos) {
     auto lineAt = [&](size_t where) {

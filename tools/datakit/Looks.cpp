@@ -209,7 +209,10 @@ std::string locationLook(int location, const std::string& object, int n, const s
     if (textInk(label, x, y, 64, 64, 1)) return Rgba{20, 20, 30, 255};
     return base;
   });
-  return unlitMaterial(std::string(prefix) + "_look_" + object, texture);
+  // A label is drawn on its box at about its own size: it asks for no mip levels, which the
+  // GL render system would otherwise generate at each load for every one of a location's
+  // hundreds of labels.
+  return unlitMaterial(std::string(prefix) + "_look_" + object, texture + " 2d 0");
 }
 
 std::string locationFloor(int location, int room, const std::string& folder) {

@@ -170,20 +170,18 @@ struct DealWatch {
 inline void playToLocation2(const std::string& dir) {
   DealWatch watch;
   watch.expected = loc2::dealsOf("loc5_chapter1");
-
+  tb::LogFind gaveUp("Event player gives up");
   tb::GameRunner::framesUntil(
       [&] {
         watch.tick();
-        return !watch.problem.empty() || tb::GameRunner::replayDone() ||
-               tb::GameRunner::log().find("Event player gives up") != std::string::npos;
+        return !watch.problem.empty() || tb::GameRunner::replayDone() || gaveUp();
       },
       loc2::framesFor(1500));
   ASSERT_EQ(watch.problem, "");
   ASSERT_TRUE(loc2::playToTheEnd(1));
   // The mother's last words, and the ride of room 20, which ends in the load of location 2.
-  const int rideMs = tb::msUntil(
-      [] { return tb::GameRunner::log().find("Scene 02_location_start.scene loaded") != std::string::npos; },
-      loc2::framesFor(120));
+  tb::LogFind location2Loaded("Scene 02_location_start.scene loaded");
+  const int rideMs = tb::msUntil([&] { return location2Loaded(); }, loc2::framesFor(120));
   std::cout << "location 2 loaded " << rideMs << " ms of game clock after the replay's last record\n";
   ASSERT_GE(rideMs, 0)
       << "main thread at task " << tb::GameRunner::var("thread_00_cur__TASK") << ", main_mom at task "
