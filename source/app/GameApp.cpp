@@ -590,7 +590,10 @@ bool CGameApp::frameStarted(const Ogre::FrameEvent& evt) {
     unsigned long xid = 0;
     window->getCustomAttribute("XDISPLAY", &dpy);
     window->getCustomAttribute("WINDOW", &xid);
-    if (platform::pollCloseRequest(dpy, xid)) m_windowClosed = true;
+    if (platform::pollCloseRequest(dpy, xid) && !m_windowClosed) {
+      m_windowClosed = true;
+      printLog("\nThe window's close request came in");
+    }
   }
   OgreBites::WindowEventUtilities::messagePump();
   if (trace) traceDump();
@@ -601,7 +604,13 @@ bool CGameApp::frameStarted(const Ogre::FrameEvent& evt) {
     skipFrame = false;
     return true;
   }
-  if (!window || m_windowClosed || window->isClosed()) return false;
+  if (!window) return false;
+  if (m_windowClosed || window->isClosed()) {
+    // The window's pump closes the window itself when the request reaches it first.
+    printLog(m_windowClosed ? "\nThe frame loop ends on the window's close request"
+                            : "\nThe frame loop ends: the window pump closed the window");
+    return false;
+  }
 
   if (m_wasActive && !active) {
     if (sfxCore.enabled) audio::pause();
@@ -767,6 +776,8 @@ int gameMain(const std::string& commandLine) {
     return 1;
   }
   if (platform::raiseWindowWithTitle(kGameTitle)) return 0;
+  // Before the render system opens its connection to the display.
+  platform::nameCloseRequests();
 
   CommandLineFlags flags = parseCommandLine(commandLine);
   g_app.applyFlags(flags);

@@ -223,6 +223,26 @@ void acceptCloseRequests(void* display, unsigned long window) {
 
 namespace platform {
 
+namespace {
+
+struct HeldDisplay {
+  Display* dpy = nullptr;
+  ~HeldDisplay() {
+    if (dpy) XCloseDisplay(dpy);
+  }
+};
+
+}  // namespace
+
+void nameCloseRequests() {
+  static HeldDisplay held;
+  if (held.dpy) return;
+  held.dpy = XOpenDisplay(nullptr);
+  if (!held.dpy) return;
+  XInternAtom(held.dpy, "WM_DELETE_WINDOW", False);
+  XSync(held.dpy, False);
+}
+
 bool pollCloseRequest(void* display, unsigned long window) {
   if (!display || !window) return false;
   Display* dpy = static_cast<Display*>(display);

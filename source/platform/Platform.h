@@ -74,5 +74,12 @@ void fixWindowSize(void* display, unsigned long window, int width, int height);
 void acceptCloseRequests(void* display, unsigned long window);
 // Takes the window's pending WM_DELETE_WINDOW messages off the queue; true when there was one.
 bool pollCloseRequest(void* display, unsigned long window);
+// Names WM_DELETE_WINDOW on the display and keeps a connection open to the end of the
+// program, so that the name lasts. Call it before the render system starts: its window
+// pump looks the name up without creating it, and on a display where nobody has named it
+// yet (Xvfb, an X server without a window manager) it takes every close request for a
+// message it does not know and drops it, so that a request that reaches the pump before
+// pollCloseRequest sees it is lost.
+void nameCloseRequests();
 
 }  // namespace platform

@@ -3,14 +3,50 @@
 // and fades back in to 555. The real game binary in a real X window.
 #include "GameRunner.h"
 #include "TestSupport.h"
+#include "app/GameApp.h"
+#include "platform/Platform.h"
+
+#include <Bites/OgreWindowEventUtilities.h>
+#include <OgreRenderWindow.h>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include <X11/Xlib.h>
+
 using namespace std::chrono_literals;
 
 namespace {
+
+// A close request that reaches Ogre's window pump before the game's own look at the queue (in
+// a loading frame, or between the two in any frame) closes the window. On a display where
+// nobody has named WM_DELETE_WINDOW yet, as this program's own Xvfb before any game has run
+// on it, the pump knows no such message and drops the request, unless the name was made
+// before the render system started, as the game makes it.
+TEST(CloseRequest, ReachesTheWindowPumpOnAFreshDisplay) {
+  Display* dpy = XOpenDisplay(nullptr);
+  ASSERT_NE(dpy, nullptr);
+  const Atom named = XInternAtom(dpy, "WM_DELETE_WINDOW", True);
+  XCloseDisplay(dpy);
+  ASSERT_EQ(named, static_cast<Atom>(None)) << "the display knew the close request already: this test runs first";
+
+  platform::nameCloseRequests();
+  kt::TempDir dir("close_request");
+  kt::writeFile(dir.file("plugins.cfg"), kt::pluginsCfg());
+  kt::openEngineWindow(dir.file("plugins.cfg"), "close request", 320, 240);
+  unsigned long window = 0;
+  g_app.window->getCustomAttribute("WINDOW", &window);
+  kt::closeWindow(window);
+  EXPECT_TRUE(kt::waitUntil(
+      [] {
+        OgreBites::WindowEventUtilities::messagePump();
+        return g_app.window->isClosed();
+      },
+      10s))
+      << "the window pump dropped the close request";
+  kt::closeEngineWindow();
+}
 
 TEST(CamMoveGame, ARoomChangeRunsThroughTheLoadersFade) {
   kt::TempDir dir("cammove_game");
