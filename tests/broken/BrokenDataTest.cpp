@@ -3,6 +3,7 @@
 // missing or damaged, damaged "Data" archives, a damaged "options.ini" and "game.env".
 // It logs each fault, keeps drawing frames and ends cleanly when its window is closed.
 // A scene file it cannot read ends it through its message, without a crash.
+#include "SceneChains.h"
 #include "TestSupport.h"
 #include "platform/LittleEndian.h"
 
@@ -306,14 +307,7 @@ TEST_F(BrokenData, HostileScenesAreCutShortAndTheGameGoesOn) {
                 "<scene formatVersion='0.2.0'><includes><include name='00_pong.scene'/></includes></scene>");
   kt::writeFile(dir.file("00_pong.scene"),
                 "<scene formatVersion='0.2.0'><includes><include name='00_ping.scene'/></includes></scene>");
-  for (int k = 0; k < 24; ++k) {
-    char name[32], next[32];
-    std::snprintf(name, sizeof name, "00_chain_%02d.scene", k);
-    std::snprintf(next, sizeof next, "00_chain_%02d.scene", k + 1);
-    std::string text = "<scene formatVersion='0.2.0'><includes>";
-    if (k + 1 < 24) text += std::string("<include name='") + next + "'/><include name='" + next + "'/>";
-    kt::writeFile(dir.file(name), text + "</includes></scene>");
-  }
+  for (const auto& [name, text] : kt::includeChain("00_chain_", 24, 2)) kt::writeFile(dir.file(name), text);
   kt::writeFile(dir.file("start.scene"),
                 "<scene formatVersion='0.2.0'><includes><include name='00_deep.scene'/><include name='00_self.scene'/>"
                 "<include name='00_ping.scene'/><include name='00_chain_00.scene'/></includes>"

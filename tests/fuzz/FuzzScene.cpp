@@ -4,6 +4,7 @@
 // escapes, and the scene can be cleared afterwards. An input can include the files that
 // the target keeps beside it (fuzz_back.scene, fuzz_chain_00.scene to fuzz_chain_23.scene).
 #include "FuzzSupport.h"
+#include "SceneChains.h"
 
 #include "app/GameApp.h"
 #include "dsi/dotSceneLoader.h"
@@ -41,14 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       fz::writeBytes(name, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
     };
     put("fuzz_back.scene", "<scene formatVersion='0.2.0'><includes><include name='fuzz.scene'/></includes></scene>");
-    for (int k = 0; k < 24; ++k) {
-      char name[32], next[32];
-      std::snprintf(name, sizeof name, "fuzz_chain_%02d.scene", k);
-      std::snprintf(next, sizeof next, "fuzz_chain_%02d.scene", k + 1);
-      std::string text = "<scene formatVersion='0.2.0'><includes>";
-      if (k + 1 < 24) text += std::string("<include name='") + next + "'/><include name='" + next + "'/>";
-      put(name, text + "</includes></scene>");
-    }
+    for (const auto& [name, text] : kt::includeChain("fuzz_chain_", 24, 2)) put(name, text);
     return r;
   }();
   fz::writeBytes("fuzz.scene", data, size);

@@ -1,11 +1,11 @@
 // The front: reading the file, the version dispatch, the fixed order of sections with
 // their progress messages, includes, and the failures that end a load.
 #include "LoaderFixture.h"
+#include "SceneChains.h"
 
 #include <OgreException.h>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -140,16 +140,8 @@ TEST_F(SceneTest, NestedLoadsOfOneLoadStopAtTheirLimit) {
   } cases[] = {{"doubling chain", 24, 2}, {"long chain", 1100, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto file = [](int k) {
-      char name[32];
-      std::snprintf(name, sizeof name, "c_%04d.scene", k);
-      return std::string(name);
-    };
-    for (int k = 0; k < c.files; ++k) {
-      std::string text = "<scene formatVersion='0.2.0'><includes>";
-      for (int i = 0; k + 1 < c.files && i < c.includesEach; ++i) text += "<include name='" + file(k + 1) + "'/>";
-      write(file(k), text + "</includes></scene>");
-    }
+    auto file = [](int k) { return kt::chainFileName("c_", k); };
+    for (const auto& [name, text] : kt::includeChain("c_", c.files, c.includesEach)) write(name, text);
     write("late.scene", "<scene formatVersion='0.2.0'/>");
     write("top.scene", "<scene formatVersion='0.2.0'><includes><include name='" + file(0) +
                            "'/><include name='late.scene'/></includes><nodes><node name='own'/></nodes></scene>");
