@@ -23,7 +23,10 @@ echo "test.sh: the plain suite runs in $build while the sanitizer tree builds in
 (cd "$build" && ctest --output-on-failure -j "$jobs" ${CTEST_ARGS:-}) >"$logs/plain" 2>&1 &
 plain=$!
 (
-  BUILD_DIR="$san" CC=clang CXX=clang++ CMAKE_ARGS="-DKRO_SANITIZE=ON -DKRO_FUZZ=ON -DKRO_BENCH=OFF" \
+  # The data kit's generator is a build tool, not instrumented: the plain tree's writes this
+  # tree's data too.
+  BUILD_DIR="$san" CC=clang CXX=clang++ \
+    CMAKE_ARGS="-DKRO_SANITIZE=ON -DKRO_FUZZ=ON -DKRO_BENCH=OFF -DKRO_DATAKIT_EXECUTABLE=$build/tools/datakit/kro_datakit" \
     nice -n 10 "$root/scripts/build.sh"
   cd "$san" && ctest --output-on-failure -j "$jobs" ${CTEST_ARGS:-}
 ) >"$logs/san" 2>&1 &
