@@ -32,6 +32,7 @@
 #include <OgreLogManager.h>
 #include <OgreMaterialManager.h>
 #include <OgreMeshManager.h>
+#include <OgreOverlay.h>
 #include <OgreOverlayManager.h>
 #include <OgreOverlaySystem.h>
 #include <OgrePass.h>
@@ -427,6 +428,16 @@ void CGameApp::initialiseResources() {
     rgm.addResourceGroupListener(listener);
   }
   rgm.initialiseAllResourceGroups();
+  // An overlay script adds a container to its overlay before the container's children, and Ogre
+  // gives each child added later its container's z-order plus one: every sibling the same, the
+  // tie among them broken by where their passes happen to lie in memory, so a slider's knob
+  // could draw under its bar in one run and over it in the next. Numbered again now that every
+  // script is read, siblings draw in the order of their names, the same in every run.
+  auto overlays = Ogre::OverlayManager::getSingleton().getOverlayIterator();
+  while (overlays.hasMoreElements()) {
+    Ogre::Overlay* overlay = overlays.getNext();
+    overlay->setZOrder(overlay->getZOrder());
+  }
   // Ogre 1.12 loads a font only when a text area first draws, after it has laid out its
   // glyphs, so a caption set before that stays blank: the fonts are loaded here.
   auto fonts = Ogre::FontManager::getSingleton().getResourceIterator();

@@ -291,6 +291,11 @@ void placeNew(OverlayElement* element, const float* position, const float* size)
   if (position) element->setPosition(position[0], position[1]);
 }
 
+// A child added to a container takes its container's z-order plus one, as every sibling
+// before it did, and Ogre breaks that tie by where the passes lie in memory: the overlay is
+// numbered again, so siblings draw in the order of their names.
+void renumber(Ogre::Overlay* ov) { ov->setZOrder(ov->getZOrder()); }
+
 // The overlay of that name, created with the z-order when it does not exist yet.
 Ogre::Overlay* overlayFor(const char* overlay, std::uint16_t zOrder) {
   OverlayManager* om = OverlayManager::getSingletonPtr();
@@ -467,7 +472,10 @@ void OverlayServices::overlayCreatePanel(const char* overlay, std::uint16_t zOrd
     }
     ov->add2D(cont);
   }
-  if (child) cont->addChild(makePanel(child));
+  if (child) {
+    cont->addChild(makePanel(child));
+    renumber(ov);
+  }
 }
 
 void OverlayServices::overlayCreateFromTemplate(const char* overlay, std::uint16_t zOrder, const char* container,
@@ -495,6 +503,7 @@ void OverlayServices::overlayCreateFromTemplate(const char* overlay, std::uint16
     OverlayElement* e = om.createOverlayElementFromTemplate(tmpl, type, child);
     placeNew(e, position, size);
     cont->addChild(e);
+    renumber(ov);
   }
 }
 

@@ -331,6 +331,22 @@ TEST_F(OverlayTest, CreatePanelMakesWhatIsMissing) {
   ot::frames(1);
 }
 
+// Ogre gives a child added to a container the container's z-order plus one, the same as
+// each sibling before it, and breaks that tie by where their passes lie in memory: children
+// the services add are numbered again, in the order of their names.
+TEST_F(OverlayTest, ChildrenAddedLaterDrawInTheOrderOfTheirNames) {
+  for (const char* kid : {"Knob", "Bar", "Caption"}) S::overlayCreatePanel("New", 120, "NewBox", kid, "TestRed", nullptr, nullptr);
+  S::overlayCreateFromTemplate("New", 120, "NewBox", "After", "", "Panel", nullptr, nullptr);
+  Ogre::OverlayContainer* newBox = om().getByName("New")->getChild("NewBox");
+  ASSERT_NE(newBox, nullptr);
+  std::vector<std::pair<std::string, unsigned>> order;
+  for (const auto& child : newBox->getChildren()) order.emplace_back(child.first, child.second->getZOrder());
+  ASSERT_EQ(order.size(), 4u);
+  EXPECT_GT(order.front().second, newBox->getZOrder());
+  for (std::size_t i = 1; i < order.size(); ++i)
+    EXPECT_LT(order[i - 1].second, order[i].second) << order[i - 1].first << " and " << order[i].first;
+}
+
 TEST_F(OverlayTest, CreateFromTemplateCopiesTheTemplate) {
   auto* boxTemplate = om().createOverlayElement("Panel", "T/Box", true);
   boxTemplate->setMetricsMode(Ogre::GMM_RELATIVE);

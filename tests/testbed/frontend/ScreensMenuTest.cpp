@@ -8,7 +8,12 @@
 #include "Loc1Menu.h"
 #include "MenuRoad.h"
 
+#include <OgreOverlay.h>
+#include <OgreOverlayContainer.h>
+#include <OgreOverlayManager.h>
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -23,10 +28,33 @@ bool clickItem(const char* item) {
   return Runner::pointerTo(x, y) && Runner::leftButton(true) && Runner::leftButton(false);
 }
 
+// Every element of a container and the containers below it, with its z-order.
+void collectZOrders(Ogre::OverlayContainer* container, std::map<unsigned, std::string>& seen, std::string& clash) {
+  for (const auto& child : container->getChildren()) {
+    const unsigned z = child.second->getZOrder();
+    if (!seen.emplace(z, child.first).second && clash.empty()) clash = seen[z] + " and " + child.first;
+    if (child.second->isContainer()) collectZOrders(static_cast<Ogre::OverlayContainer*>(child.second), seen, clash);
+  }
+}
+
 TEST(ScreensMenu, TheMainMenuAndTheOptionsLookAsTheirGoldenPictures) {
   kt::TempDir dir("screens_menu");
   tb::readyProfile(dir.path());
   Runner::startFromMenu("loc1", dir.path(), {});
+  // No two elements of an overlay share a z-order: Ogre breaks such a tie by where their
+  // passes lie in memory, and an options knob drew under its bar in some runs.
+  auto overlays = Ogre::OverlayManager::getSingleton().getOverlayIterator();
+  while (overlays.hasMoreElements()) {
+    const std::string name = overlays.peekNextKey();
+    Ogre::Overlay* overlay = overlays.getNext();
+    std::map<unsigned, std::string> seen;
+    std::string clash;
+    for (Ogre::OverlayContainer* top : overlay->get2DElements()) {
+      if (!seen.emplace(top->getZOrder(), top->getName()).second && clash.empty()) clash = top->getName();
+      collectZOrders(top, seen, clash);
+    }
+    EXPECT_EQ(clash, "") << "overlay " << name << ": these share a z-order";
+  }
   // The pointer over New game: its glow shows under the caption.
   float x = 0, y = 0;
   tb::itemPoint("NewGameText", x, y);
