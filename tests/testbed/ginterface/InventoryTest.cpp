@@ -391,6 +391,28 @@ TEST_F(Inventory, ARemovedItemFadesInPlaceForASecondBeforeItsSlotIsFree) {
   EXPECT_EQ(panel::slotOf(113), a);
 }
 
+// A collecting item taken away while its slot still waits to light takes the light with
+// it: neither the fading slot nor the rising item that comes into it next blinks.
+TEST_F(Inventory, AnItemRemovedWhileItsLightWaitsLeavesTheSlotDarkForTheNextItem) {
+  ASSERT_NO_FATAL_FAILURE(startThreads({{{kCue1, 116, 3}, {kCue2, 116, 0}}, {{kCue3, 121, 1}}}));
+  cue(kCue1);
+  const int a = panel::slotOf(116);
+  ASSERT_GE(a, 0);
+  tb::GameRunner::frames(10);
+  ASSERT_EQ(lightNow(a).state, 0);
+  ASSERT_GT(lightNow(a).wait, 0.5f) << "the slot waits to light";
+  cue(kCue2);
+  EXPECT_EQ(lightNow(a).wait, 0) << "the wait ends with its item";
+  auto lit = [&] { return lightNow(a).state != 0 || lightNow(a).level > 0; };
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return lit() || slotNow(a).occupied == 0; }, 100));
+  EXPECT_FALSE(lit()) << "the fading slot lit";
+  cue(kCue3);
+  ASSERT_EQ(panel::slotOf(121), a);
+  // Longer than a whole blink: 1.2 s wait, 1 s up, 2 s full, 1 s down.
+  EXPECT_FALSE(tb::GameRunner::framesUntil(lit, static_cast<int>(6.0f / tb::kFrameSeconds)))
+      << "the rising item blinks in state " << lightNow(a).state;
+}
+
 TEST_F(Inventory, InTheRightAlignedRoomsTheTopRowEndsAtTheRightEdge) {
   ASSERT_NO_FATAL_FAILURE(startThreads({{{kCue1, 114, 3}}, {{kCue2, 115, 3}}}));
   setRoom(2, 7);
