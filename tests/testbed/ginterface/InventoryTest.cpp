@@ -44,6 +44,8 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -686,6 +688,13 @@ TEST_F(Inventory, TenItemsFillTheTenSlotsAndEachSlotTipsItsOwnItem) {
     const std::string tip = "test_echo 00_hint: notify " + std::to_string(2121 + slot) + " from none";
     EXPECT_TRUE(
         tb::GameRunner::framesUntil([&] { return tb::GameRunner::log().find(tip, mark) != std::string::npos; }, 20));
+    // The last slot of a full row lies over the menu button: only the item's tip shows.
+    tb::GameRunner::frames(10);
+    std::set<std::string> tips;
+    for (const std::string& line : kt::splitLines(tb::GameRunner::log().substr(mark)))
+      if (line.find("test_echo 00_hint: notify 2") != std::string::npos)
+        tips.insert(line.substr(line.find("test_echo")));
+    EXPECT_EQ(tips, std::set<std::string>{tip});
     ASSERT_TRUE(tb::GameRunner::pointerTo(0.5f, 0.3f));
     tb::GameRunner::frames(5);
   }
