@@ -171,6 +171,12 @@ void Script_03_02_nina::ON_NOTIFY(int p, OBJECT_HANDLE) {
     startTimer();
     fade = 1;
   } else if (p == kAct2) {
+    // A game restored in this act starts here on a fresh script, before any target was made:
+    // the images look through them now, the father out of black as the first act leaves him.
+    if (imageTexture(kDad) != kTargets[1].texture) {
+      makeTargets();
+      grey(kDad, kModulate, 0);
+    }
     state = kDadComes;
     fade = 1;
     setVisible(dadImage, 1);
