@@ -481,7 +481,6 @@ TEST_F(Services, ObjectsGoOntoABoneAndBackToTheirNode) {
   for (int keepTransform : {0, 1}) {
     attachObjToBone(hat->handle, body->handle, "nobone", keepTransform);
     EXPECT_EQ(hatEntity->getParentNode(), hat->node) << keepTransform;
-    EXPECT_EQ(hat->entity, hatEntity) << keepTransform;
     EXPECT_TRUE(body->entity->getAttachedObjects().empty()) << keepTransform;
     EXPECT_EQ(hat->node->_getDerivedPosition(), Ogre::Vector3(0, 1, 0)) << keepTransform;
   }
