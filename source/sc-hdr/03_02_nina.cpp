@@ -12,6 +12,7 @@
 #include <OgreMaterialManager.h>
 #include <OgrePass.h>
 #include <OgreTechnique.h>
+#include <OgreTextureManager.h>
 #include <OgreTextureUnitState.h>
 
 #include <cmath>
@@ -173,7 +174,7 @@ void Script_03_02_nina::ON_NOTIFY(int p, OBJECT_HANDLE) {
   } else if (p == kAct2) {
     // A game restored in this act starts here on a fresh script, before any target was made:
     // the images look through them now, the father out of black as the first act leaves him.
-    if (imageTexture(kDad) != kTargets[1].texture) {
+    if (!Ogre::TextureManager::getSingleton().resourceExists(kTargets[1].texture, Ogre::RGN_AUTODETECT)) {
       makeTargets();
       grey(kDad, kModulate, 0);
     }
