@@ -393,17 +393,21 @@ TEST_F(Inventory, ARemovedItemFadesInPlaceForASecondBeforeItsSlotIsFree) {
   EXPECT_EQ(panel::slotOf(113), a);
 }
 
-// A collecting item taken away while its slot still waits to light takes the light with
-// it: neither the fading slot nor the rising item that comes into it next blinks.
+// An item that came in collecting, found at once and taken away while its slot still waits
+// to light takes the light with it: neither the fading slot nor the rising item that comes
+// into it next blinks.
 TEST_F(Inventory, AnItemRemovedWhileItsLightWaitsLeavesTheSlotDarkForTheNextItem) {
-  ASSERT_NO_FATAL_FAILURE(startThreads({{{kCue1, 116, 3}, {kCue2, 116, 0}}, {{kCue3, 121, 1}}}));
+  ASSERT_NO_FATAL_FAILURE(startThreads({{{kCue1, 116, 1}, {kCue2, 116, 0}}, {{kCue3, 121, 1}}}));
   cue(kCue1);
   const int a = panel::slotOf(116);
   ASSERT_GE(a, 0);
+  zoneClicked(pickBox(116));
   tb::GameRunner::frames(10);
+  ASSERT_EQ(slotNow(a).ready, 1);
   ASSERT_EQ(lightNow(a).state, 0);
   ASSERT_GT(lightNow(a).wait, 0.5f) << "the slot waits to light";
   cue(kCue2);
+  ASSERT_EQ(tb::GameRunner::var(slotVar(a, "_id")), 0) << "the item was not taken away";
   EXPECT_EQ(lightNow(a).wait, 0) << "the wait ends with its item";
   auto lit = [&] { return lightNow(a).state != 0 || lightNow(a).level > 0; };
   ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return lit() || slotNow(a).occupied == 0; }, 100));
