@@ -234,7 +234,7 @@ TEST_F(Signs, AStripDroppedPartlyOverAPlacedStripSlidesBackIntoTheTray) {
 }
 
 // The slots a strip glides onto are taken from its drop on: a second strip dropped over
-// them meanwhile finds no room there. The game clock runs a millisecond a frame, so the
+// them meanwhile finds no room there. The game clock runs 2 ms a frame, so the
 // first strip still glides while the second is clicked up and clicked down.
 TEST_F(Signs, AStripDroppedOverTheSlotsAnotherStillGlidesOntoFindsNoRoom) {
   int a = -1, c = -1, slot = -1;
@@ -250,11 +250,11 @@ TEST_F(Signs, AStripDroppedOverTheSlotsAnotherStillGlidesOntoFindsNoRoom) {
       }
   ASSERT_NE(c, -1);
   struct SlowClock {
-    SlowClock() { Runner::setFrameSeconds(0.001f); }
+    SlowClock() { Runner::setFrameSeconds(0.002f); }
     ~SlowClock() { Runner::setFrameSeconds(tb::kFrameSeconds); }
   };
   // Strip a dragged 14 units off its own slots, past its grace, and let go on the slow
-  // clock: 140 ms of gliding.
+  // clock: 140 ms of gliding, 70 frames.
   const SignsPoint own = base().restPos[strip(a).first];
   ASSERT_NO_FATAL_FAILURE(takeAndDrag(a, SignsPoint{own.x + 10, own.z - 10}));
   {
@@ -275,6 +275,8 @@ TEST_F(Signs, AStripDroppedOverTheSlotsAnotherStillGlidesOntoFindsNoRoom) {
     ASSERT_TRUE(Runner::leftButton(true));
     ASSERT_TRUE(Runner::leftButton(false));
     ASSERT_EQ(base().held, -1);
+    // Dropped right on them, c would settle at once.
+    EXPECT_EQ(strip(c).placed, 0) << "c settled on slots a holds";
     EXPECT_NE(strip(c).state, StripState::kSlidingOn) << "c glides onto slots a holds";
   }
   settle();
