@@ -47,15 +47,15 @@ std::optional<Shown> elementIn(const std::string& probe, const std::string& name
   return std::nullopt;
 }
 
-class Run {
+class GameRun {
  public:
-  explicit Run(const std::string& dir) : m_dir(dir), m_road(dir) {
+  explicit GameRun(const std::string& dir) : m_dir(dir), m_road(dir) {
     m_game.reset(kt::startGameBinary(KRO_TESTBED_GAME, dir, {"-log"}));
     m_road.window = kt::waitForWindow(kt::kGameTitle, 60s);
     // The game's clock runs and its keys arrive while the pointer is over its window.
     if (m_road.window != 0) kt::xdotool({"mousemove", "--window", std::to_string(m_road.window), "100", "100"});
   }
-  ~Run() {
+  ~GameRun() {
     if (m_road.window != 0) kt::closeWindow(m_road.window);
     if (m_game && !m_game->wait(30s)) m_game->kill();
     // The next run must not find this one's window, or it hands over to it and ends.
@@ -81,14 +81,30 @@ class Run {
   bool waitVar(const std::string& name, const std::string& value) const {
     return kt::waitUntil([&] { return probe().find("var " + name + " " + value + "\n") != std::string::npos; }, 60s);
   }
-  // Clicks on a text item of `border` where the probe last saw them (a text item is centred
-  // on its place and 0.04 high), again while a menu slides in, until `opens` is shown.
+  // Clicks on a text item of `border` (a text item is centred on its place and 0.04 high)
+  // once two writes of the probe a game second apart see the border shown in the same place,
+  // its menu at rest; again until `opens` is shown.
   bool clickUntil(const std::string& border, const std::string& item, const std::string& opens) const {
-    for (int attempt = 0; attempt < 10; ++attempt) {
-      const std::string p = probe();
-      const std::optional<Shown> b = elementIn(p, border), it = elementIn(p, item);
-      if (b && it && !m_road.clickAt(b->left + it->left, b->top + it->top + 0.02f)) return false;
-      if (waitShown(opens, true, "", 3s)) return true;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      std::string seen;
+      std::optional<Shown> b, it;
+      const bool still = kt::waitUntil(
+          [&] {
+            const std::string p = probe();
+            const size_t at = p.find("clock ");
+            const std::string clock = at == std::string::npos ? "" : p.substr(at, p.find('\n', at) - at);
+            if (clock.empty() || clock == seen) return false;
+            const std::optional<Shown> now = elementIn(p, border);
+            const bool same = now && now->shown && b && now->left == b->left && now->top == b->top;
+            seen = clock;
+            b = now;
+            it = elementIn(p, item);
+            return same && it;
+          },
+          20s);
+      if (!still) continue;
+      if (!m_road.clickAt(b->left + it->left, b->top + it->top + 0.02f)) return false;
+      if (waitShown(opens, true, "", 5s)) return true;
     }
     return false;
   }
@@ -129,7 +145,7 @@ TEST(ProfileNameGame, ANameGivenAndChangedIsSavedAndGreetsTheNextRun) {
   tb::prepareFolder(dir.path(), {{"opt.game_state", "0"}}, nodes, {"00_frontend_fixture.scene"});
   {
     SCOPED_TRACE("the first run: a fresh folder opens the name entry");
-    Run run(dir.path());
+    GameRun run(dir.path());
     ASSERT_TRUE(run.started()) << "no game window";
     ASSERT_TRUE(run.waitShown("NameMenuBorder"));
     ASSERT_TRUE(run.typeName("ivy")) << "the save holds \"" << run.savedName() << "\"";
@@ -137,7 +153,7 @@ TEST(ProfileNameGame, ANameGivenAndChangedIsSavedAndGreetsTheNextRun) {
   }
   {
     SCOPED_TRACE("the second run: greeted by the saved name, renames its current user");
-    Run run(dir.path());
+    GameRun run(dir.path());
     ASSERT_TRUE(run.started()) << "no game window";
     ASSERT_TRUE(run.waitShown("HelloText", true, "Hello, ivy")) << run.probe();
     ASSERT_TRUE(run.waitVar("name", "ivy"));
@@ -150,12 +166,12 @@ TEST(ProfileNameGame, ANameGivenAndChangedIsSavedAndGreetsTheNextRun) {
   }
   {
     SCOPED_TRACE("the third run: greeted by the new name");
-    Run run(dir.path());
+    GameRun run(dir.path());
     ASSERT_TRUE(run.started()) << "no game window";
     EXPECT_TRUE(run.waitShown("HelloText", true, "Hello, joe")) << run.probe();
     EXPECT_TRUE(run.waitVar("name", "joe")) << run.probe();
   }
-  EXPECT_EQ(Run::savedNameIn(dir.path()), "joe");
+  EXPECT_EQ(GameRun::savedNameIn(dir.path()), "joe");
 }
 
 }  // namespace
