@@ -62,8 +62,8 @@ void BM_Chapter2Replay(benchmark::State& state) {
     const std::string out = bench::runInChild(
         [drawEvery] {
           // As the tests play it (tests/CMakeLists.txt's KRO_TEST_ENV): on OpenAL Soft's null
-          // device. Without a device the game loads no voices, its dialogs keep other times
-          // and the replay falls out of step in room 18.
+          // device, unless the environment names another. The dialogs wait as long for a
+          // voice without a device as with one, so the replay ends the same either way.
           setenv("ALSOFT_DRIVERS", "null", 0);
           setenv("KRO_NO_DIALOGS", "1", 0);
           kt::TempDir dir("replay_bench");

@@ -12,6 +12,7 @@
 #include <OgreMaterialManager.h>
 #include <OgrePass.h>
 #include <OgreTechnique.h>
+#include <OgreTextureManager.h>
 #include <OgreTextureUnitState.h>
 
 #include <cmath>
@@ -171,6 +172,12 @@ void Script_03_02_nina::ON_NOTIFY(int p, OBJECT_HANDLE) {
     startTimer();
     fade = 1;
   } else if (p == kAct2) {
+    // A game restored in this act starts here on a fresh script, before any target was made:
+    // the images look through them now, the father out of black as the first act leaves him.
+    if (!Ogre::TextureManager::getSingleton().resourceExists(kTargets[1].texture, Ogre::RGN_AUTODETECT)) {
+      makeTargets();
+      grey(kDad, kModulate, 0);
+    }
     state = kDadComes;
     fade = 1;
     setVisible(dadImage, 1);

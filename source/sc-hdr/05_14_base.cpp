@@ -154,7 +154,9 @@ void Script_05_14_base::GroupsPosInBounds(int g, const StripBounds& b) {
 bool Script_05_14_base::GroupsIsSignExists(int slot) const {
   for (int g = 0; g < stripCount; ++g) {
     const SIGN_GROUP& s = strips[g];
-    if (s.placed && slot >= s.slot && slot < s.slot + s.size) return true;
+    // A strip still gliding onto its slots holds them already.
+    const bool holds = s.placed || s.state == kSlidingOn;
+    if (holds && slot >= s.slot && slot < s.slot + s.size) return true;
   }
   return false;
 }

@@ -319,11 +319,12 @@ void ObjectServices::attachObjToBone(OBJECT_HANDLE objectHandle, OBJECT_HANDLE o
   if (!movable && object->node->numAttachedObjects() > 0) movable = object->node->getAttachedObject(0);
 
   if (bone && movable) {
-    if (movable->getParentNode() == object->node) object->node->detachObject(movable);
+    // Without the bone the object stays on its own node, where it was drawn.
     if (!ownerEntity->hasSkeleton() || !ownerEntity->getSkeleton()->hasBone(bone)) {
       printLog("ERROR: attachObjToBone failed! Can't find bone %s in %s skeleton", bone, owner->nodeName().c_str());
       return;
     }
+    if (movable->getParentNode() == object->node) object->node->detachObject(movable);
     Ogre::Quaternion offsetOrientation = Ogre::Quaternion::IDENTITY;
     Ogre::Vector3 offsetPosition = Ogre::Vector3::ZERO;
     if (keepTransform != 0) {

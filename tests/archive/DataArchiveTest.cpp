@@ -12,8 +12,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -369,3 +373,98 @@ TEST_F(DataArchiveTest, RandomDamageNeverBreaksLoadingOrOpening) {
 }
 
 }  // namespace
+
+// Every way a reader takes an entry gives the plain file's bytes: the kit's own files (a
+// material, a mesh, a texture, a sound), each stored as is, as is under
+// a stored size of 0, and packed, with an empty entry beside them.
+TEST_F(DataArchiveTest, EveryReadPatternGivesThePlainFilesBytes) {
+  const std::string kit = std::string(KRO_BINARY_DIR) + "/data/";
+  const char* files[] = {"materials/00_demo.material", "meshes/00_box.mesh", "textures/00_checker.png",
+                         "sounds/00_click.ogg"};
+  std::vector<Item> items;
+  std::vector<std::pair<std::string, std::string>> plain;  // entry name, the plain file's bytes
+  for (const char* f : files) {
+    const std::string bytes = kt::readFile(kit + f);
+    ASSERT_GT(bytes.size(), 64u) << f;
+    const std::string base = std::string(f).substr(std::string(f).find('/') + 1);
+    for (Item::Store store : {Item::Raw, Item::RawSizeZero, Item::Packed}) {
+      const std::string name = std::to_string(static_cast<int>(store)) + "_" + base;
+      items.push_back({name, bytes, store});
+      plain.emplace_back(name, bytes);
+    }
+  }
+  items.push_back({"empty.txt", "", Item::Raw});
+  plain.emplace_back("empty.txt", "");
+  auto a = openArchive(at::buildArchive(items));
+
+  using Read = std::function<std::string(Ogre::DataStream&, size_t)>;
+  auto readAll = [](Ogre::DataStream& s, size_t piece) {
+    std::string out;
+    std::vector<char> buf(piece);
+    for (size_t got; (got = s.read(buf.data(), piece)) > 0;) out.append(buf.data(), got);
+    return out;
+  };
+  struct Pattern {
+    const char* what;
+    Read read;
+  } patterns[] = {
+      {"whole at once",
+       [](Ogre::DataStream& s, size_t size) {
+         std::string out(size, '\0');
+         out.resize(s.read(&out[0], size));
+         return out;
+       }},
+      {"in pieces of 7", [&](Ogre::DataStream& s, size_t) { return readAll(s, 7); }},
+      {"3 bytes, then all the rest",
+       [&](Ogre::DataStream& s, size_t size) {
+         std::string out(3, '\0');
+         out.resize(s.read(&out[0], 3));
+         return out + readAll(s, size + 1);
+       }},
+      {"half, a seek back to 2, the rest again",
+       [&](Ogre::DataStream& s, size_t size) {
+         std::string first(size / 2, '\0');
+         first.resize(s.read(&first[0], first.size()));
+         s.seek(std::min<size_t>(2, first.size()));
+         return first.substr(0, std::min<size_t>(2, first.size())) + readAll(s, 64);
+       }},
+      {"past the end",
+       [](Ogre::DataStream& s, size_t size) {
+         std::string out(size + 100, '\0');
+         out.resize(s.read(&out[0], out.size()));
+         char more[8];
+         if (s.read(more, sizeof more) != 0 || !s.eof()) out += "<read on past the end>";
+         return out;
+       }},
+      {"whole straight into its reader, then again from the start",
+       [&](Ogre::DataStream& s, size_t size) {
+         std::string first(size, '\0');
+         first.resize(s.read(&first[0], size));
+         s.seek(0);
+         std::string second = readAll(s, 5);
+         s.seek(0);
+         std::string third = s.getAsString();
+         return first == second && second == third ? first : "<reads differ>";
+       }},
+      {"whole twice straight into its reader",
+       [](Ogre::DataStream& s, size_t size) {
+         std::string first(size, '\0');
+         first.resize(s.read(&first[0], size));
+         s.seek(0);
+         std::string second(size, '\0');
+         second.resize(s.read(&second[0], size));
+         return first == second ? first : "<reads differ>";
+       }},
+  };
+  for (const Pattern& p : patterns) {
+    for (const auto& [name, bytes] : plain) {
+      Ogre::DataStreamPtr s = a->open(name);
+      ASSERT_TRUE(s) << name;
+      ASSERT_EQ(s->size(), bytes.size()) << name;
+      const std::string got = p.read(*s, bytes.size());
+      EXPECT_EQ(got.size(), bytes.size()) << p.what << ": " << name;
+      EXPECT_TRUE(got == bytes) << p.what << ": " << name;
+    }
+  }
+  EXPECT_EQ(log.text().find("ERROR"), std::string::npos) << log.text();
+}

@@ -475,14 +475,24 @@ TEST_F(Services, ObjectsGoOntoABoneAndBackToTheirNode) {
   EXPECT_EQ(hatEntity->getParentNode(), hat->node);
   EXPECT_TRUE(body->entity->getAttachedObjects().empty());
 
-  // Onto a bone the skeleton lacks: logged, and the movable is left off its node.
+  // Onto a bone the skeleton lacks: logged, and the object stays on its node, drawn where
+  // it was (with either transform switch).
   et::LogCapture log;
-  attachObjToBone(hat->handle, body->handle, "nobone", 0);
-  EXPECT_EQ(log.count("ERROR: attachObjToBone failed! Can't find bone nobone in body skeleton"), 1) << log.text();
-  EXPECT_FALSE(hatEntity->isAttached());
+  for (int keepTransform : {0, 1}) {
+    attachObjToBone(hat->handle, body->handle, "nobone", keepTransform);
+    EXPECT_EQ(hatEntity->getParentNode(), hat->node) << keepTransform;
+    EXPECT_TRUE(body->entity->getAttachedObjects().empty()) << keepTransform;
+    EXPECT_EQ(hat->node->_getDerivedPosition(), Ogre::Vector3(0, 1, 0)) << keepTransform;
+  }
+  EXPECT_EQ(log.count("ERROR: attachObjToBone failed! Can't find bone nobone in body skeleton"), 2) << log.text();
+  // A real bone after the failed one still takes it.
+  attachObjToBone(hat->handle, body->handle, "Other", 0);
+  EXPECT_NE(hatEntity->getParentNode(), hat->node);
+  attachObjToBone(hat->handle, body->handle, "Other", 0);
+  EXPECT_EQ(hatEntity->getParentNode(), hat->node);
   // Detaching an object that is on no bone changes nothing.
   attachObjToBone(hat->handle, body->handle, nullptr, 0);
-  EXPECT_FALSE(hatEntity->isAttached());
+  EXPECT_EQ(hatEntity->getParentNode(), hat->node);
 }
 
 TEST_F(Services, CameraBoneAndTimers) {

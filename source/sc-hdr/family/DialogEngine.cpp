@@ -157,7 +157,9 @@ void DialogEngine::addVoiceToCache2(int lev, int room, int id) {
   VoiceCacheEntry& e = voiceCache[lev][room][id];
   if (e.id != -1) return;  // a voice listed twice keeps its one slot
   e.id = sfxCore.loadSound(name, m_description.memFlag);
-  e.length = e.id == -1 ? 0 : sfxCore.getSoundDuration(name);
+  // The length comes from the file, device or not: a line waits as long for its voice on a
+  // machine without sound as on one that plays it.
+  e.length = sfxCore.getSoundDuration(name);
   if (e.id == -1) printLog("\nERROR: Add sound %d-%d-%d to cache failed!", lev, room, id);
 }
 

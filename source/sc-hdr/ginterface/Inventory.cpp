@@ -122,6 +122,9 @@ void Script_00_ginterface::invRemoveTask(int item_id) {
     setVarI(slotVar(i, "_id"), 0);
     if (it.occupied == 0) continue;
     itemRemove(it);
+    // A light still waiting to rise belongs to the item that goes: the slot's next item
+    // would otherwise blink with it.
+    if (it.lightState == 0) it.lightTimer = 0;
     menuDisableItem(0, 3 + i, 1);
     menuDisableItem(0, 13 + i, 1);
     // A slot emptied before its button ever lit (filled and emptied within one tick, or

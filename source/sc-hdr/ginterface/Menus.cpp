@@ -248,17 +248,25 @@ bool Script_00_ginterface::isInside(vec3& pos, vec3& size, vec3& p) {
   return pos.x < p.x && p.x < pos.x + size.x && pos.y < p.y && p.y < pos.y + size.y;
 }
 
+// Only the inner 90 x 90 pixels of a slot button's 128 x 128 picture count.
+static bool overSlotItem(Script_00_ginterface& s, const __MENU_ITEM& it) {
+  vec3 pos{it.picture.position.x + 0.0185547f, it.picture.position.y + 0.0247396f, 0};
+  vec3 size{0.0878906f, 0.1171875f, 0};
+  return it.disabled == 0 && Script_00_ginterface::isInside(pos, size, s.mousePos);
+}
+
 void Script_00_ginterface::menuItemProcess(__MENU_ITEM& it, MENU* m) {
   const float dt = frameSeconds;
   bool over = false;
   if (it.disabled == 0) {
     if (isSlotButton(it)) {
-      // Only the inner 90 x 90 pixels of the 128 x 128 picture count.
-      vec3 pos{it.picture.position.x + 0.0185547f, it.picture.position.y + 0.0247396f, 0};
-      vec3 size{0.0878906f, 0.1171875f, 0};
-      over = isInside(pos, size, mousePos);
+      over = overSlotItem(*this, it);
     } else {
       over = isInside(it.overPosition, it.overSize, mousePos);
+      // A full row reaches under the menu and hint buttons: the item under the pointer is
+      // the one pointed at, and the panel's button beneath it is not.
+      for (int i = 3; over && it.menuId == 0 && i <= 12; ++i)
+        if (overSlotItem(*this, menus[0].items[i])) over = false;
     }
   }
 

@@ -415,6 +415,30 @@ TEST_F(FrontEnd, ANewUsersNameIsKeptByTheNextSave) {
   EXPECT_EQ(userFiles()["save_01.sav"]["name"], "bob");
 }
 
+// Renamed, the current user's new name is in the game's variables, so the next save keeps
+// it and does not write the old one back.
+TEST_F(FrontEnd, ARenamedCurrentUsersNameIsKeptByTheNextSave) {
+  startOver({{0, "ivy"}, {1, "bob"}}, 0);
+  openUsers();
+  ASSERT_EQ(profiles().selectedUser, 0);
+  click(kFrontEndUsers, "UserRename");
+  ASSERT_TRUE(shown(kFrontEndName));
+  EXPECT_EQ(nameField(), "ivy");
+  clearField();
+  typeText("joe");
+  click(kFrontEndName, "NameOk");
+  ASSERT_TRUE(shown(kFrontEndUsers));
+  EXPECT_EQ(tb::GameRunner::varText("name"), "joe");
+  g_app.options.setVarI("game_progress", 4);
+  tb::GameRunner::notify("interface", 100);
+  ASSERT_TRUE(tb::GameRunner::framesUntil([] { return userFiles()["save_00.sav"]["game_progress"] == "4"; }, 50));
+  EXPECT_EQ(userFiles()["save_00.sav"]["name"], "joe");
+  EXPECT_EQ(userFiles()["save_01.sav"]["name"], "bob");
+  click(kFrontEndUsers, "UserBack");
+  ASSERT_TRUE(shown(kFrontEndMain));
+  EXPECT_EQ(tb::GameRunner::element("HelloText")->getCaption().asUTF8(), "Hello, joe");
+}
+
 TEST_F(FrontEnd, CreateWithFiveUsersDoesNothing) {
   startOver({{0, "ann"}, {1, "bob"}, {2, "cid"}, {3, "dan"}, {4, "eve"}}, 3);
   openUsers();

@@ -44,6 +44,8 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -391,6 +393,32 @@ TEST_F(Inventory, ARemovedItemFadesInPlaceForASecondBeforeItsSlotIsFree) {
   EXPECT_EQ(panel::slotOf(113), a);
 }
 
+// An item that came in collecting, found at once and taken away while its slot still waits
+// to light takes the light with it: neither the fading slot nor the rising item that comes
+// into it next blinks.
+TEST_F(Inventory, AnItemRemovedWhileItsLightWaitsLeavesTheSlotDarkForTheNextItem) {
+  ASSERT_NO_FATAL_FAILURE(startThreads({{{kCue1, 116, 1}, {kCue2, 116, 0}}, {{kCue3, 121, 1}}}));
+  cue(kCue1);
+  const int a = panel::slotOf(116);
+  ASSERT_GE(a, 0);
+  zoneClicked(pickBox(116));
+  tb::GameRunner::frames(10);
+  ASSERT_EQ(slotNow(a).ready, 1);
+  ASSERT_EQ(lightNow(a).state, 0);
+  ASSERT_GT(lightNow(a).wait, 0.5f) << "the slot waits to light";
+  cue(kCue2);
+  ASSERT_EQ(tb::GameRunner::var(slotVar(a, "_id")), 0) << "the item was not taken away";
+  EXPECT_EQ(lightNow(a).wait, 0) << "the wait ends with its item";
+  auto lit = [&] { return lightNow(a).state != 0 || lightNow(a).level > 0; };
+  ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return lit() || slotNow(a).occupied == 0; }, 100));
+  EXPECT_FALSE(lit()) << "the fading slot lit";
+  cue(kCue3);
+  ASSERT_EQ(panel::slotOf(121), a);
+  // Longer than a whole blink: 1.2 s wait, 1 s up, 2 s full, 1 s down.
+  EXPECT_FALSE(tb::GameRunner::framesUntil(lit, static_cast<int>(6.0f / tb::kFrameSeconds)))
+      << "the rising item blinks in state " << lightNow(a).state;
+}
+
 TEST_F(Inventory, InTheRightAlignedRoomsTheTopRowEndsAtTheRightEdge) {
   ASSERT_NO_FATAL_FAILURE(startThreads({{{kCue1, 114, 3}}, {{kCue2, 115, 3}}}));
   setRoom(2, 7);
@@ -664,6 +692,13 @@ TEST_F(Inventory, TenItemsFillTheTenSlotsAndEachSlotTipsItsOwnItem) {
     const std::string tip = "test_echo 00_hint: notify " + std::to_string(2121 + slot) + " from none";
     EXPECT_TRUE(
         tb::GameRunner::framesUntil([&] { return tb::GameRunner::log().find(tip, mark) != std::string::npos; }, 20));
+    // The last slot of a full row lies over the menu button: only the item's tip shows.
+    tb::GameRunner::frames(10);
+    std::set<std::string> tips;
+    for (const std::string& line : kt::splitLines(tb::GameRunner::log().substr(mark)))
+      if (line.find("test_echo 00_hint: notify 2") != std::string::npos)
+        tips.insert(line.substr(line.find("test_echo")));
+    EXPECT_EQ(tips, std::set<std::string>{tip});
     ASSERT_TRUE(tb::GameRunner::pointerTo(0.5f, 0.3f));
     tb::GameRunner::frames(5);
   }

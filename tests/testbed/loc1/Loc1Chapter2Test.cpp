@@ -23,6 +23,7 @@
 #include "sc-hdr/tables/Faces.h"
 #include "sc-hdr/tables/MapPieces.h"
 #include "sc-hdr/tables/Silhouettes.h"
+#include "sound/SfxCore.h"
 #include "store/Options.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,7 @@
 #include <iostream>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -84,7 +86,17 @@ TEST(Loc1Chapter2, TheReplayPlaysTheChapterToLocation2) {
   EXPECT_EQ(log.find("Event player can't found"), std::string::npos);
   EXPECT_EQ(log.find("Event player gives up"), std::string::npos);
   EXPECT_EQ(log.find("Exception in script"), std::string::npos);
-  EXPECT_EQ(tb::chapterProblems(log, {tb::kSideStepGiveUp}), "");
+  // Without a sound device (a run of its own names none) the core says so once and every
+  // voice's load fails; the lines wait as long all the same, so the replay keeps its step.
+  std::vector<std::string> expected = {tb::kSideStepGiveUp};
+  const char* drivers = std::getenv("ALSOFT_DRIVERS");
+  if (drivers && std::string(drivers) == "no-such-driver") {
+    EXPECT_EQ(sfxCore.enabled, 0) << "a sound device opened";
+    expected.insert(expected.end(), {"Sound disabled.", "to cache failed!"});
+  } else {
+    EXPECT_EQ(sfxCore.enabled, 1) << "no sound device opened";
+  }
+  EXPECT_EQ(tb::chapterProblems(log, expected), "");
 }
 
 }  // namespace

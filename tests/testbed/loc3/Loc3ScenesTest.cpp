@@ -247,18 +247,54 @@ TEST_F(Loc3Scenes, ApparitionPlaysItsThreeActsWithTheWingsTheTargetsAndTheBolts)
   EXPECT_EQ(tb::occurrences(Runner::log(), "Exception in script"), 0);
 }
 
-TEST_F(Loc3Scenes, AfterALocationChangeAndBackTheApparitionPlaysAgain) {
+// Location 3 loaded anew, as a location change and back or a restored game loads it: the
+// apparition's script is a fresh one.
+void loadLocation3Anew() {
   auto loaded = [](int location) {
     return tb::occurrences(Runner::log(), "Scene 0" + std::to_string(location) + "_location_start.scene loaded");
   };
-  const int before = loaded(3);
+  const int before3 = loaded(3), before4 = loaded(4);
   Runner::notify("00_loader", 1004);
-  ASSERT_TRUE(Runner::framesUntil([&] { return loaded(4) == 1; }, 1500));
+  ASSERT_TRUE(Runner::framesUntil([&] { return loaded(4) == before4 + 1; }, 1500));
   Runner::frames(3);
   Runner::notify("00_loader", 1003);
-  ASSERT_TRUE(Runner::framesUntil([&] { return loaded(3) == before + 1; }, 1500));
+  ASSERT_TRUE(Runner::framesUntil([&] { return loaded(3) == before3 + 1; }, 1500));
   Runner::frames(3);
   ASSERT_TRUE(readout::apparition());
+}
+
+// A game saved during the second act comes back with the scenario's 3004 to a fresh script
+// (the location loaded anew after an unbroken scene has given the images their own textures
+// back): the father's image looks through its target, out of black, not at its own texture.
+TEST_F(Loc3Scenes, ARestoredSecondActShowsTheFatherThroughItsTarget) {
+  ASSERT_NO_FATAL_FAILURE(loadLocation3Anew());
+  ASSERT_EQ(nina().step, ApparitionStep::kIdle);
+  Runner::notify("03_02_nina", 3004);
+  Runner::frame();
+  EXPECT_TRUE(own("03_02_dad"));
+  EXPECT_FALSE(own("03_02_nina"));
+  EXPECT_EQ(Runner::unitTexture("03_02_dad", 0), "03_02_dad_add");
+  Ogre::TexturePtr tex = Ogre::TextureManager::getSingleton().getByName("03_02_dad_add", Ogre::RGN_AUTODETECT);
+  ASSERT_TRUE(tex) << "no target";
+  Ogre::RenderTexture* rt = tex->getBuffer()->getRenderTarget();
+  ASSERT_EQ(rt->getNumViewports(), 1u);
+  EXPECT_EQ(rt->getViewport(0)->getCamera()->getName(), "03_30_Camera01");
+  EXPECT_EQ(rt->getViewport(0)->getVisibilityMask(), 1u << 29);
+  EXPECT_FLOAT_EQ(grey("03_02_dad", 0, Ogre::LBX_MODULATE), 0.0f) << "the father comes out of black";
+  // The act ends where it answers the scenario (the stand-ins of the first load are gone).
+  ASSERT_GE(tb::msUntil([] { return nina().step == ApparitionStep::kDadShown; }, 400), 0);
+  EXPECT_FLOAT_EQ(grey("03_02_dad", 0, Ogre::LBX_MODULATE), 1.0f);
+  EXPECT_EQ(Runner::unitTexture("03_02_dad", 0), "03_02_dad_add");
+  // The third act ends as it does after an unbroken scene: own textures back, targets gone.
+  Runner::notify("03_02_nina", 152);
+  ASSERT_GE(tb::msUntil([] { return nina().step == ApparitionStep::kDone; }, 400), 0);
+  EXPECT_EQ(Runner::unitTexture("03_02_dad", 0), "00_white.png");
+  EXPECT_FALSE(Ogre::TextureManager::getSingleton().resourceExists("03_02_dad_add", Ogre::RGN_AUTODETECT));
+  EXPECT_EQ(tb::occurrences(Runner::log(), "Can't create RTT"), 0);
+}
+
+TEST_F(Loc3Scenes, AfterALocationChangeAndBackTheApparitionPlaysAgain) {
+  ASSERT_NO_FATAL_FAILURE(loadLocation3Anew());
   EXPECT_EQ(nina().step, ApparitionStep::kIdle);
   EXPECT_FALSE(own("03_02_nina"));
   Runner::notify("03_02_nina", 151);

@@ -233,6 +233,58 @@ TEST_F(Signs, AStripDroppedPartlyOverAPlacedStripSlidesBackIntoTheTray) {
   EXPECT_EQ(strip(a).placed, 1);
 }
 
+// The slots a strip glides onto are taken from its drop on: a second strip dropped over
+// them meanwhile finds no room there. The game clock runs 2 ms a frame, so the
+// first strip still glides while the second is clicked up and clicked down.
+TEST_F(Signs, AStripDroppedOverTheSlotsAnotherStillGlidesOntoFindsNoRoom) {
+  int a = -1, c = -1, slot = -1;
+  const readout::SignsBoard board = base();
+  const std::vector<SignStrip>& all = board.strips;
+  for (int p = 0; p < static_cast<int>(all.size()) && c == -1; ++p)
+    for (int q = 0; q < static_cast<int>(all.size()) && c == -1; ++q)
+      for (int i = 0; i < kSignSlots && c == -1; ++i) {
+        if (p == q || i == all[q].first || !fits(board, q, i)) continue;
+        const bool over = i < all[p].first + all[p].size && all[p].first < i + all[q].size;
+        const bool ownFree = all[q].first + all[q].size <= all[p].first || all[p].first + all[p].size <= all[q].first;
+        if (over && ownFree) a = p, c = q, slot = i;
+      }
+  ASSERT_NE(c, -1);
+  struct SlowClock {
+    SlowClock() { Runner::setFrameSeconds(0.002f); }
+    ~SlowClock() { Runner::setFrameSeconds(tb::kFrameSeconds); }
+  };
+  // Strip a dragged 14 units off its own slots, past its grace, and let go on the slow
+  // clock: 140 ms of gliding, 70 frames.
+  const SignsPoint own = base().restPos[strip(a).first];
+  ASSERT_NO_FATAL_FAILURE(takeAndDrag(a, SignsPoint{own.x + 10, own.z - 10}));
+  {
+    SlowClock slow;
+    ASSERT_TRUE(Runner::leftButton(false));
+    ASSERT_EQ(base().held, -1);
+    ASSERT_EQ(strip(a).state, StripState::kSlidingOn);
+    // Strip c taken by a click, carried over a's slots and dropped by the next click.
+    ASSERT_TRUE(pointAtStrip(c)) << "strip " << c << " is covered";
+    ASSERT_TRUE(Runner::leftButton(true));
+    ASSERT_TRUE(Runner::leftButton(false));
+    ASSERT_EQ(base().held, c);
+    const SignsPoint from = firstPos(c), drop = base().restPos[slot];
+    ASSERT_TRUE(Runner::pointerToPixel(pointerX() + static_cast<int>(std::lround(drop.x - from.x)),
+                                       pointerY() - static_cast<int>(std::lround(drop.z - from.z))));
+    ASSERT_EQ(firstPos(c).x, drop.x);
+    ASSERT_EQ(strip(a).state, StripState::kSlidingOn) << "a settled before c came";
+    ASSERT_TRUE(Runner::leftButton(true));
+    ASSERT_TRUE(Runner::leftButton(false));
+    ASSERT_EQ(base().held, -1);
+    // Dropped right on them, c would settle at once.
+    EXPECT_EQ(strip(c).placed, 0) << "c settled on slots a holds";
+    EXPECT_NE(strip(c).state, StripState::kSlidingOn) << "c glides onto slots a holds";
+  }
+  settle();
+  EXPECT_EQ(strip(a).placed, 1);
+  EXPECT_EQ(strip(a).slot, strip(a).first);
+  EXPECT_EQ(strip(c).placed, 0);
+}
+
 TEST_F(Signs, EveryStripOnItsOwnSlotsEndsTheGameOnceWithItsMessagesInOrder) {
   const size_t from = Runner::log().size();
   // Strips in turn, each as soon as the pointer can reach one of its signs over the others.

@@ -1,0 +1,177 @@
+// The name a profile is given, in three runs of the test build of the game on one user
+// folder, driven through the X server as a player drives them: the name typed into the
+// first run's name entry is saved and greets the second run, which renames its current
+// user; the third run greets the new name. A binary of its own:
+// the game hands over to a running copy's window and ends, so no game may run in the test's
+// process. Real Ogre with the GL render system in a real X window.
+#include "FrontEndNodes.h"
+#include "GameRunner.h"
+#include "MenuRoad.h"
+#include "TestSupport.h"
+#include "store/Options.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// One overlay element as the probe wrote it.
+struct Shown {
+  bool shown = false;
+  float left = 0, top = 0;
+  std::string caption;
+};
+
+std::optional<Shown> elementIn(const std::string& probe, const std::string& name) {
+  const std::string key = "/" + name + " shown=";
+  for (const std::string& line : kt::splitLines(probe)) {
+    if (line.rfind("element ", 0) != 0 || line.find(key) == std::string::npos) continue;
+    Shown e;
+    int shown = 0;
+    if (std::sscanf(line.c_str() + line.find(key) + key.size(), "%d left=%f top=%f", &shown, &e.left, &e.top) != 3)
+      return std::nullopt;
+    e.shown = shown == 1;
+    const size_t caption = line.find(" caption=");
+    if (caption != std::string::npos) e.caption = line.substr(caption + 9);
+    return e;
+  }
+  return std::nullopt;
+}
+
+class GameRun {
+ public:
+  explicit GameRun(const std::string& dir) : m_dir(dir), m_road(dir) {
+    m_game.reset(kt::startGameBinary(KRO_TESTBED_GAME, dir, {"-log"}));
+    m_road.window = kt::waitForWindow(kt::kGameTitle, 60s);
+    // The game's clock runs and its keys arrive while the pointer is over its window.
+    if (m_road.window != 0) kt::xdotool({"mousemove", "--window", std::to_string(m_road.window), "100", "100"});
+  }
+  ~GameRun() {
+    if (m_road.window != 0) kt::closeWindow(m_road.window);
+    if (m_game && !m_game->wait(30s)) m_game->kill();
+    // The next run must not find this one's window, or it hands over to it and ends.
+    kt::waitUntil([] { return kt::countWindows(kt::kGameTitle) == 0; }, 10s);
+  }
+  bool started() const { return m_road.window != 0; }
+
+  std::string probe() const {
+    const std::string path = m_dir + "/probe.txt";
+    return kt::fileExists(path) ? kt::readFile(path) : std::string();
+  }
+  // Until the probe has written `element`'s state as `shown` (and its caption `caption`, when
+  // one is given) since the last write seen.
+  bool waitShown(const std::string& element, bool shown = true, const std::string& caption = "",
+                 std::chrono::milliseconds wait = 60s) const {
+    return kt::waitUntil(
+        [&] {
+          const std::optional<Shown> e = elementIn(probe(), element);
+          return e && e->shown == shown && (caption.empty() || e->caption == caption);
+        },
+        wait);
+  }
+  bool waitVar(const std::string& name, const std::string& value) const {
+    return kt::waitUntil([&] { return probe().find("var " + name + " " + value + "\n") != std::string::npos; }, 60s);
+  }
+  // Clicks on a text item of `border` (a text item is centred on its place and 0.04 high)
+  // once two writes of the probe a game second apart see the border shown in the same place,
+  // its menu at rest; again until `opens` is shown.
+  bool clickUntil(const std::string& border, const std::string& item, const std::string& opens) const {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      std::string seen;
+      std::optional<Shown> b, it;
+      const bool still = kt::waitUntil(
+          [&] {
+            const std::string p = probe();
+            const size_t at = p.find("clock ");
+            const std::string clock = at == std::string::npos ? "" : p.substr(at, p.find('\n', at) - at);
+            if (clock.empty() || clock == seen) return false;
+            const std::optional<Shown> now = elementIn(p, border);
+            const bool same = now && now->shown && b && now->left == b->left && now->top == b->top;
+            seen = clock;
+            b = now;
+            it = elementIn(p, item);
+            return same && it;
+          },
+          20s);
+      if (!still) continue;
+      if (!m_road.clickAt(b->left + it->left, b->top + it->top + 0.02f)) return false;
+      if (waitShown(opens, true, "", 5s)) return true;
+    }
+    return false;
+  }
+  // The field cleared and `name` typed into it, then Return held until the user's save holds
+  // the name: until the menu has slid in, typed keys fall on no menu.
+  bool typeName(const std::string& name) const {
+    for (int attempt = 0; attempt < 20; ++attempt) {
+      for (int i = 0; i < 16; ++i)
+        if (!kt::xdotool({"key", "--delay", "60", "BackSpace"})) return false;
+      if (!kt::xdotool({"type", "--delay", "150", name}) || !kt::xdotool({"keydown", "Return"})) return false;
+      const bool saved = kt::waitUntil([&] { return savedName() == name; }, 2s);
+      if (!kt::xdotool({"keyup", "Return"})) return false;
+      if (saved) return true;
+    }
+    return false;
+  }
+  std::string savedName() const { return savedNameIn(m_dir); }
+  static std::string savedNameIn(const std::string& dir) {
+    COptions store;
+    store.loadConfig(dir + "/loc.cfg");
+    store.setDefaults();
+    std::string name;
+    store.readSaveValue(profileSaveName(0), "name", name);
+    return name;
+  }
+
+ private:
+  std::string m_dir;
+  tb::Road m_road;
+  std::unique_ptr<kt::Process> m_game;
+};
+
+TEST(ProfileNameGame, ANameGivenAndChangedIsSavedAndGreetsTheNextRun) {
+  kt::TempDir dir("profile_name");
+  const std::string userData = dir.path() + "/userdata";
+  ASSERT_EQ(setenv("XDG_DATA_HOME", userData.c_str(), 1), 0);
+  const std::string nodes = frontEndNodes() + tb::standIn("tip_sender") + tb::standIn("00_minigame_starter");
+  tb::prepareFolder(dir.path(), {{"opt.game_state", "0"}}, nodes, {"00_frontend_fixture.scene"});
+  {
+    SCOPED_TRACE("the first run: a fresh folder opens the name entry");
+    GameRun run(dir.path());
+    ASSERT_TRUE(run.started()) << "no game window";
+    ASSERT_TRUE(run.waitShown("NameMenuBorder"));
+    ASSERT_TRUE(run.typeName("ivy")) << "the save holds \"" << run.savedName() << "\"";
+    EXPECT_TRUE(run.waitShown("HelloText", true, "Hello, ivy")) << run.probe();
+  }
+  {
+    SCOPED_TRACE("the second run: greeted by the saved name, renames its current user");
+    GameRun run(dir.path());
+    ASSERT_TRUE(run.started()) << "no game window";
+    ASSERT_TRUE(run.waitShown("HelloText", true, "Hello, ivy")) << run.probe();
+    ASSERT_TRUE(run.waitVar("name", "ivy"));
+    ASSERT_TRUE(run.clickUntil("MainMenuBorder2", "UserChangeText", "UsersMenuBorder2")) << run.probe();
+    ASSERT_TRUE(run.clickUntil("UsersMenuBorder2", "UserRename", "NameMenuBorder")) << run.probe();
+    ASSERT_TRUE(run.typeName("joe")) << "the save holds \"" << run.savedName() << "\"";
+    // The game's variables, which the next save writes, hold the new name too.
+    EXPECT_TRUE(run.waitVar("name", "joe")) << run.probe();
+    EXPECT_TRUE(run.waitShown("User00", true, "joe")) << run.probe();
+  }
+  {
+    SCOPED_TRACE("the third run: greeted by the new name");
+    GameRun run(dir.path());
+    ASSERT_TRUE(run.started()) << "no game window";
+    EXPECT_TRUE(run.waitShown("HelloText", true, "Hello, joe")) << run.probe();
+    EXPECT_TRUE(run.waitVar("name", "joe")) << run.probe();
+  }
+  EXPECT_EQ(GameRun::savedNameIn(dir.path()), "joe");
+}
+
+}  // namespace
