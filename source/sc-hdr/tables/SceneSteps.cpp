@@ -212,11 +212,156 @@ constexpr Row kRows[] = {
 };
 }  // namespace ride05
 
+// Location 2, room 30: on 151 the father takes the helmet (it hangs on his right hand for
+// 8.5 s) and 7 s later the scene reports back and moves the story to step 30; on 152 he
+// falls asleep and the scene reports back 4.5 s later; on 101 he wakes. A later scene
+// replaces the earlier one's timer, so only the last scene reports.
+namespace helmet02 {
+enum { kDad, kHelmet };
+enum { kSceneTimer, kHelmTimer };
+enum { kIdle = -1, kHelmetScene = 1, kSleepScene = 2 };
+constexpr Object kObjects[] = {{"04_dad", true}, {"02_30_hlem", false}};
+constexpr Row kRows[] = {
+    on(kCreate, any, {step(kIdle)}),
+    on(kNotify, 101, any, {pose(kDad, "sleep_stop", 1), toInterface(101)}),
+    on(kNotify, notify::story::kCue1, any,
+       {restart(7000, kSceneTimer), step(kHelmetScene), restart(8500, kHelmTimer), blend(kDad, "hlem", "hlem_rot", 1),
+        attach(kHelmet, kDad, "04_dad_Bip01_R_Hand"), sound(2013), send(notify::kCamMove, notify::cam::setCamera(30))}),
+    on(kNotify, notify::story::kCue2, any,
+       {restart(4500, kSceneTimer), step(kSleepScene), blend(kDad, "sleep", "sleep_rot", 1), sound(2032)}),
+    on(kTimer, kSceneTimer, at(kHelmetScene), {progress(30), toInterface(notify::gi::kAnswer1), step(kIdle)}),
+    on(kTimer, kSceneTimer, at(kSleepScene), {toInterface(notify::gi::kAnswer1), step(kIdle)}),
+    on(kTimer, kSceneTimer, any, {step(kIdle)}),
+    // Back onto its own node.
+    on(kTimer, kHelmTimer, any, {attach(kHelmet, kDad, nullptr)}),
+};
+}  // namespace helmet02
+
+// Location 2, room 31: on 151 the story moves to step 26, the crane arm swings and the hero's
+// double hangs on it; the scene reports back 5.6 s later (each 151 once).
+namespace crane02 {
+enum { kDouble, kArm };
+constexpr Object kObjects[] = {{"01_guy1", true}, {"02_31_cranearm01", false}};
+constexpr Row kRows[] = {
+    on(kNotify, notify::story::kCue1, any,
+       {repeat(5600, 1), progress(26), sound(2011), play(kArm, "02_31_cranearm01_01.skeleton", "01", 1),
+        pose(kDouble, "crane", 2)}),
+    on(kTimer, kOtherTimer, any, {toInterface(notify::gi::kAnswer1)}),
+};
+}  // namespace crane02
+
+// Location 3, room 08: on 151, after a short pause, the mirror glows up, cracks, drops its
+// chains and lock, the camera flies its path and the mirror's copy fades out; then the scene
+// reports back. Each step waits for the end of the animation before it; the first chain's
+// end leads on.
+namespace mirror03 {
+enum { kCrack, kChain1, kChain2, kChain3, kChain4, kChain5, kLock, kCamera };
+enum { kIdle = -1, kPause = 0, kGlow = 1, kCracking = 2, kChains = 3, kPath = 4, kFade = 5 };
+constexpr Object kObjects[] = {{"03_08_mirror_crack", false}, {"03_08_chain_01", false}, {"03_08_chain_02", false},
+                               {"03_08_chain_03", false},     {"03_08_chain_04", false}, {"03_08_chain_05", false},
+                               {"03_08_zamok", false},        {notify::kCamMove, false}};
+constexpr const char* kMirror = "03_08_mirror_01";
+constexpr const char* kCopy = "03_08_mirror_01c";
+constexpr Row kRows[] = {
+    on(kCreate, any, {modulate(kMirror), modulate(kCopy)}),
+    on(kNotify, notify::story::kCue1, any, {sound(3002), step(kPause), begin(), startFrames()}),
+    on(kFrame, at(kPause), {advance(1200), then(kPhase)}),
+    on(kPhase, doneAt(kPause, true), {step(kGlow), begin()}),
+    on(kFrame, at(kGlow), {advance(800), then(kPhase)}),
+    on(kPhase, doneAt(kGlow, true),
+       {step(kCracking), begin(), level(1000), drive(kCrack, "03_08_mirror_crack_go.skeleton", "go"), modulate(kMirror),
+        modulate(kCopy)}),
+    on(kPhase, at(kGlow), {levelUp(), modulate(kMirror), modulate(kCopy)}),
+    on(kEnd, kCrack, at(kCracking),
+       {step(kChains), drive(kChain1, "03_08_chain_01_go.skeleton", "go"),
+        playTold(kChain2, "03_08_chain_02_go.skeleton", "go"), playTold(kChain3, "03_08_chain_03_go.skeleton", "go"),
+        playTold(kChain4, "03_08_chain_04_go.skeleton", "go"), playTold(kChain5, "03_08_chain_05_go.skeleton", "go"),
+        playTold(kLock, "03_08_zamok_go.skeleton", "go")}),
+    // The camera follows the bone of the camera manager's object along its path.
+    on(kEnd, kChain1, at(kChains), {drive(kCamera, "03_08_anim_cam_go.skeleton", "go"), step(kPath)}),
+    on(kEnd, kCamera, at(kPath), {step(kFade), begin()}),
+    on(kFrame, at(kFade), {advance(800), then(kPhase)}),
+    on(kPhase, doneAt(kFade, true),
+       {level(0), step(kIdle), stopFrames(), toInterface(notify::gi::kAnswer1), alpha(kCopy), modulate(kCopy)}),
+    on(kPhase, at(kFade), {levelDown(), alpha(kCopy), modulate(kCopy)}),
+};
+}  // namespace mirror03
+
+// Location 3, room 01, on the walk surface in front of the magic mirror: on 151 or 152,
+// after a pause, the mirror's light comes up, the hero walks into the mirror over this
+// object, and the light goes down again. At his arrival the scene reports back while the
+// story is at step 10 or lower; later the mirror takes the game back to location 1. A new
+// start restarts the sequence; the timer of an earlier one is replaced.
+namespace magic03 {
+enum { kMagic };
+enum { kIdle = -1, kPause = 0, kLightUp = 1, kWalking = 2, kLightDown = 3 };
+constexpr int kFirstVisit = 10;
+constexpr Object kObjects[] = {{"03_01_mirror_magic", false}};
+constexpr const char* kMaterial = "03_01_mirror_magic_01";
+constexpr Row kRows[] = {
+    on(kCreate, any, {findHero(), level(0), alpha(kMaterial), modulate(kMaterial)}),
+    on(kNotify, notify::story::kCue1, any,
+       {startFrames(), level(0), begin(), step(kPause), show(kMagic), alpha(kMaterial), modulate(kMaterial)}),
+    on(kNotify, notify::story::kCue2, any,
+       {startFrames(), level(0), begin(), step(kPause), show(kMagic), alpha(kMaterial), modulate(kMaterial)}),
+    on(kFrame, at(kPause), {advance(700), then(kPhase)}),
+    on(kPhase, onProgress(doneAt(kPause, true), kFirstVisit), {begin(), step(kLightUp), sound(3006)}),
+    on(kPhase, doneAt(kPause, true), {begin(), step(kLightUp), sound(3007)}),
+    on(kFrame, at(kLightUp), {advance(800), then(kPhase)}),
+    on(kPhase, doneAt(kLightUp, false), {levelUp(), alpha(kMaterial), modulate(kMaterial)}),
+    on(kPhase, above(doneAt(kLightUp, true), kFirstVisit),
+       {begin(), step(kWalking), level(1000), alpha(kMaterial), modulate(kMaterial), walk(25, 3645, -185)}),
+    on(kPhase, doneAt(kLightUp, true),
+       {begin(), step(kWalking), level(1000), alpha(kMaterial), modulate(kMaterial), walk(-272, 3646, -195)}),
+    on(kArrived, above(at(kWalking), kFirstVisit), {loadTo(1), step(kLightDown)}),
+    on(kArrived, above(any, kFirstVisit), {loadTo(1)}),
+    on(kArrived, at(kWalking), {toInterface(notify::gi::kAnswer1), step(kLightDown)}),
+    on(kArrived, any, {toInterface(notify::gi::kAnswer1)}),
+    on(kFrame, at(kLightDown), {advance(800), then(kPhase)}),
+    on(kPhase, doneAt(kLightDown, false), {levelDown(), alpha(kMaterial), modulate(kMaterial)}),
+    on(kPhase, doneAt(kLightDown, true), {hide(kMagic), step(kIdle), stopFrames()}),
+};
+}  // namespace magic03
+
+// Location 5, room 15: when the scenario rings (151) the intercom plays its sound and its
+// light blinks four times in four seconds; then it answers with 151. A ring while it blinks
+// starts a second timer; both raise the one count (the step).
+namespace intercom05 {
+enum { kLight };
+constexpr Object kObjects[] = {{"05_15_domofon_l", true}};
+constexpr Row kRows[] = {
+    on(kCreate, any, {step(0)}),
+    on(kNotify, notify::story::kCue1, any, {sound(5001), repeat(500, 8), step(0)}),
+    on(kTimer, kOtherTimer, at(7), {count(), showOdd(kLight), step(0), toInterface(notify::gi::kAnswer1)}),
+    on(kTimer, kOtherTimer, any, {count(), showOdd(kLight)}),
+};
+}  // namespace intercom05
+
+// Location 5, room 31: when the scenario opens the engine room (151) the five engines take
+// their still look again, and a moment later it answers with 777.
+namespace engines05 {
+constexpr Object kObjects[] = {{"05_04_engine_n_01", false}, {"05_05_engine_n_01", false}, {"05_05_engine_n_02", false},
+                               {"05_05_engine_n_03", false}, {"05_06_engine_n_01", false}, {"05_04_engine_a_01", false},
+                               {"05_05_engine_a_01", false}, {"05_05_engine_a_02", false}, {"05_05_engine_a_03", false},
+                               {"05_06_engine_a_01", false}};
+constexpr Row kRows[] = {
+    on(kNotify, notify::story::kCue1, any,
+       {repeat(100, 1), show(0), show(1), show(2), show(3), show(4), hide(5), hide(6), hide(7), hide(8), hide(9)}),
+    on(kTimer, kOtherTimer, any, {toInterface(notify::gi::kCounted)}),
+};
+}  // namespace engines05
+
 }  // namespace
 
 const Scene kRide01 = scene("01_20_bk", ride01::kObjects, true, ride01::kRows);
 const Scene kRide02 = scene("02_29_bk", ride02::kObjects, true, ride02::kRows);
 const Scene kRide04 = scene("04_31_bk", ride04::kObjects, true, ride04::kRows);
 const Scene kRide05 = scene("05_20_bk", ride05::kObjects, true, ride05::kRows);
+const Scene kHelmet02 = scene("02_30_base", helmet02::kObjects, false, helmet02::kRows);
+const Scene kCrane02 = scene("02_31_base", crane02::kObjects, false, crane02::kRows);
+const Scene kMirror03 = scene("03_08_base", mirror03::kObjects, false, mirror03::kRows);
+const Scene kMagicMirror03 = scene("03_01_wp_mirror", magic03::kObjects, false, magic03::kRows);
+const Scene kIntercom05 = scene("05_15_domofon", intercom05::kObjects, false, intercom05::kRows);
+const Scene kEngines05 = scene("05_31_base", engines05::kObjects, false, engines05::kRows);
 
 }  // namespace steps

@@ -110,5 +110,6 @@ constexpr int kTimers = 2;
 constexpr int kOtherTimer = -1;  // the key of a timer message that is none of the scene's timers
 
 extern const Scene kRide01, kRide02, kRide04, kRide05;
+extern const Scene kHelmet02, kCrane02, kMirror03, kMagicMirror03, kIntercom05, kEngines05;
 
 }  // namespace steps
