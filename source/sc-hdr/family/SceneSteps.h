@@ -1,9 +1,12 @@
 // A scene played as rows of steps (tables/SceneSteps.h): on each event the first row whose
 // conditions hold runs its actions in order. The room's entry (100) is the Enter event; a
 // number equal to the stored end value of an object's animation is that object's End; any
-// other number is a Notify of its own, or else Other. Each script is this class with its
-// scene. An awaited animation that cannot start ends at once, after the rest of its row, so
-// that the scene never waits for ever.
+// other number is a Notify of its own, else the hero's Arrived when it is his handle, else
+// Other. A timer message is the Timer of the scene's timer of that id (kOtherTimer for any
+// other), or a Frame when it is the frame timer's. A ride (`ridesOnly`) takes only the room's
+// entry while it has no next location. Each script is this class with its scene. An awaited
+// animation or walk that cannot start ends at once, after the rest of its row, so that the
+// scene never waits for ever.
 #pragma once
 
 #include "sc-hdr/family/Zone.h"

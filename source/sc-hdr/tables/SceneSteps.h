@@ -1,6 +1,7 @@
 // The scenes that play as rows of steps: what a scene does at its creation, at the room's
-// entry, on its timers, at the end of one of its objects' animations and on the numbers it
-// is sent, by the step it has reached. The family that plays them is family/SceneSteps.h.
+// entry, on its timers and frame ticks, at the end of one of its objects' animations, at the
+// hero's arrival and on the numbers it is sent, by the step it has reached. The family that
+// plays them is family/SceneSteps.h.
 #pragma once
 
 namespace steps {
@@ -40,7 +41,7 @@ enum class Do {
   Load,          // the loader: the next location; `value` 1 ends the ride (next location 0)
   Log,           // `file` to the log
   Pose,          // the person `obj` plays `anim` `value` times
-  Blend,         // the person `obj` plays `anim` `value` times blended with `file` without end
+  Blend,         // the person `obj` plays `anim` with `file` on the second layer, `value` times
   Attach,        // the object `obj` hangs on the bone `file` of the person `value`; null: back on its node
   ShowOdd,       // the object `obj` is shown while the step is odd, hidden while it is even
   LoadTo,        // the loader: location `value`
