@@ -2,13 +2,13 @@
 // the walk surface in front of it. On 151 or 152, after a pause, the mirror's light comes
 // up, the hero walks into the mirror over this object, and the light goes down again. At
 // his arrival the scene reports back while the story is at step 10 or lower; later the
-// mirror takes the game back to location 1.
+// mirror takes the game back to location 1. Its steps are rows of the scene-steps table
+// (tables/SceneSteps.h).
 #pragma once
 
-#include "sc-hdr/family/Zone.h"
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/SceneSteps.h"
 
-class Script_03_01_wp_mirror : public virtual CodeScript {
+class Script_03_01_wp_mirror : public SceneSteps {
  public:
   KRO_SCRIPT_HANDLERS;
 
@@ -17,18 +17,7 @@ class Script_03_01_wp_mirror : public virtual CodeScript {
   Script_03_01_wp_mirror();
   ~Script_03_01_wp_mirror() override;
 
-  void ON_CREATE() override;
-  void ON_NOTIFY(int param, OBJECT_HANDLE who) override;
-  void ON_TIME(int id) override;
-
-  float dt = 0;
-  float level = 0;     // strength of the magic light, 0 to 1
-  float progress = 0;  // 0 to 1 within a timed phase
-  OBJECT_HANDLE hero = 0;
-  int state = -1;  // -1 idle, 0 pause, 1 light up, 2 the hero walks, 3 light down
-  zone::FrameTimer timer;
-
- private:
-  void arrived();
-  void light();
+  // -1 idle, 0 pause, 1 light up, 2 the hero walks, 3 light down
+  int state() const { return step; }
+  const zone::FrameTimer& timer() const { return frames; }
 };

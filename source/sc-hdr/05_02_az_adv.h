@@ -2,9 +2,9 @@
 // point of the story and gone for good after.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/TakeZone.h"
 
-class Script_05_02_az_adv : public virtual CodeScript {
+class Script_05_02_az_adv : public TakeZone {
  public:
   KRO_SCRIPT_HANDLERS;
 
@@ -12,9 +12,4 @@ class Script_05_02_az_adv : public virtual CodeScript {
 
   Script_05_02_az_adv();
   ~Script_05_02_az_adv() override;
-
-  void ON_CREATE() override;
-  void ON_LBUTTONUP() override;
-  void ON_SETFOCUS() override;
-  void ON_KILLFOCUS() override;
 };

@@ -2,9 +2,9 @@
 // the hero walks up to it.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/TakeZone.h"
 
-class Script_05_04_az_table : public virtual CodeScript {
+class Script_05_04_az_table : public TakeZone {
  public:
   KRO_SCRIPT_HANDLERS;
 
@@ -12,12 +12,4 @@ class Script_05_04_az_table : public virtual CodeScript {
 
   Script_05_04_az_table();
   ~Script_05_04_az_table() override;
-
-  void ON_CREATE() override;
-  void ON_LBUTTONUP() override;
-  void ON_SETFOCUS() override;
-  void ON_KILLFOCUS() override;
-
-  OBJECT_HANDLE hero = 0;
-  OBJECT_HANDLE walkMesh = 0;
 };

@@ -2,9 +2,9 @@
 // at one point of the story.
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/TakeZone.h"
 
-class Script_05_08_az_comp : public virtual CodeScript {
+class Script_05_08_az_comp : public TakeZone {
  public:
   KRO_SCRIPT_HANDLERS;
 
@@ -12,12 +12,4 @@ class Script_05_08_az_comp : public virtual CodeScript {
 
   Script_05_08_az_comp();
   ~Script_05_08_az_comp() override;
-
-  void ON_CREATE() override;
-  void ON_LBUTTONUP() override;
-  void ON_SETFOCUS() override;
-  void ON_KILLFOCUS() override;
-
-  OBJECT_HANDLE hero = 0;
-  OBJECT_HANDLE walkMesh = 0;
 };

@@ -1,11 +1,11 @@
 // The compiled script "05_31_base.sc": the engine room. When the scenario opens it (151) the
 // five engines of the location take their still look again, and a moment later it answers
-// the scenario with 777.
+// the scenario with 777. Its steps are rows of the scene-steps table (tables/SceneSteps.h).
 #pragma once
 
-#include "scripts/CodeScript.h"
+#include "sc-hdr/family/SceneSteps.h"
 
-class Script_05_31_base : public virtual CodeScript {
+class Script_05_31_base : public SceneSteps {
  public:
   KRO_SCRIPT_HANDLERS;
 
@@ -13,7 +13,4 @@ class Script_05_31_base : public virtual CodeScript {
 
   Script_05_31_base();
   ~Script_05_31_base() override;
-
-  void ON_NOTIFY(int param, OBJECT_HANDLE who) override;
-  void ON_TIME(int id) override;
 };

@@ -2,7 +2,8 @@
 // highlight or the taken object, records a flag, and reports the click: with 777 from the
 // zone's own handle to "00_game_interface", or with 101 to the relay of the object. None
 // of these zones makes the hero walk. Each script is this class with its row of the
-// take-zone table; a zone with a rule of its own overrides `counts`.
+// take-zone table; a zone with a rule of its own overrides `counts`. A story-step zone
+// (the row's `story`) counts only at its step of the story and answers the scenario.
 #pragma once
 
 #include "sc-hdr/tables/TakeZones.h"
@@ -18,6 +19,7 @@ class TakeZone : public virtual CodeScript {
   void ON_NOTIFY(int param) override;
 
   OBJECT_HANDLE hero = 0;
+  OBJECT_HANDLE walkMesh = 0;  // of a story-step zone that walks the hero
   const TakeZoneRow& row;
 
  protected:
@@ -28,4 +30,7 @@ class TakeZone : public virtual CodeScript {
   virtual bool counts() { return true; }
   // The action: the row's objects hidden, its variable set, the report.
   virtual void act();
+
+ private:
+  void storyClick();
 };

@@ -86,8 +86,8 @@ std::optional<MirrorCrack> mirrorCrack(const std::string& object) {
   static constexpr CrackStep kSteps[] = {CrackStep::kIdle,  CrackStep::kPause,  CrackStep::kGlow,
                                          CrackStep::kCrack, CrackStep::kChains, CrackStep::kCameraPath,
                                          CrackStep::kFade};
-  const int i = s->state + 1;
-  return MirrorCrack{i >= 0 && i < static_cast<int>(std::size(kSteps)) ? kSteps[i] : CrackStep::kOther, s->timer};
+  const int i = s->state() + 1;
+  return MirrorCrack{i >= 0 && i < static_cast<int>(std::size(kSteps)) ? kSteps[i] : CrackStep::kOther, s->timer()};
 }
 
 std::optional<MagicMirror> magicMirror(const std::string& object) {
@@ -97,9 +97,9 @@ std::optional<MagicMirror> magicMirror(const std::string& object) {
   static constexpr MagicMirrorStep kSteps[] = {MagicMirrorStep::kIdle, MagicMirrorStep::kPause,
                                                MagicMirrorStep::kLightUp, MagicMirrorStep::kWalking,
                                                MagicMirrorStep::kLightDown};
-  const int i = s->state + 1;
+  const int i = s->state() + 1;
   return MagicMirror{i >= 0 && i < static_cast<int>(std::size(kSteps)) ? kSteps[i] : MagicMirrorStep::kOther, s->level,
-                     s->timer.running()};
+                     s->timer().running()};
 }
 
 std::optional<MirrorBoard> mirrorBoard(const std::string& object) {

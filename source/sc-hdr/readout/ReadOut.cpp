@@ -224,9 +224,15 @@ std::optional<WalkZoneSettings> walkZone(const std::string& object) {
 
 int adminArrivalTimer(const std::string& object) { return memberOf(object, &Script_01_12_az_admin::timer, -1); }
 
-int rideTargetLocation(const std::string& object) { return memberOf(object, &Script_01_20_bk::targetLoc, -2); }
+int rideTargetLocation(const std::string& object) {
+  const auto* s = scriptOn<Script_01_20_bk>(object);
+  return s ? s->targetLoc() : -2;
+}
 
-int rideStep(const std::string& object) { return memberOf(object, &Script_01_20_bk::rideStep, -2); }
+int rideStep(const std::string& object) {
+  const auto* s = scriptOn<Script_01_20_bk>(object);
+  return s ? s->rideStep() : -2;
+}
 
 float vlightRate(const std::string& object) { return memberOf(object, &Script_01_09_vlight::rate, kNone); }
 

@@ -4,7 +4,16 @@
 #include <stdexcept>
 #include <string>
 
-const TakeZoneRow kTakeZones[13] = {
+namespace {
+
+// The story-step zones: at, item, commentOthers, emptyComment, once, walkMesh, walkTo, angle.
+constexpr StoryStep kAdvert{61, 0, false, 0, true, nullptr, {0, 0, 0}, 0};
+constexpr StoryStep kTable{67, 0, true, 0, false, "05_04_wp_01", {180, 230, 0}, 90};
+constexpr StoryStep kComputer{74, 155, true, 5031, false, "05_08_wp_01", {-175, -60, 0}, -45};
+
+}  // namespace
+
+const TakeZoneRow kTakeZones[16] = {
     // script, turn, turnTo, heroNotify, progressAbove, earlyComment, emptyHands, hide, taken, relay
     {"01_06_az_picture_01.sc", true, nullptr, true, -1, 0, false, {}, nullptr, nullptr},
     {"01_09_az_map_01.sc", true, nullptr, false, -1, 0, false, {}, nullptr, nullptr},
@@ -19,6 +28,9 @@ const TakeZoneRow kTakeZones[13] = {
     {"02_08_az_flower_05.sc", false, nullptr, false, -1, 0, false, {}, "02_08_az_flower_05", nullptr},
     {"04_03_az_toy.sc", true, "04_03_az_toy_05", true, -1, 0, false, {}, nullptr, nullptr},
     {"05_08_az_grating.sc", true, nullptr, true, -1, 0, false, {}, nullptr, nullptr},
+    {"05_02_az_adv.sc", false, nullptr, false, -1, 0, false, {"05_02_az_adv"}, "05_02_az_adv", nullptr, kAdvert},
+    {"05_04_az_table.sc", false, nullptr, false, -1, 0, false, {}, nullptr, nullptr, kTable},
+    {"05_08_az_comp.sc", false, nullptr, false, -1, 0, false, {}, nullptr, nullptr, kComputer},
 };
 
 const TakeZoneRow& takeZoneRow(const char* script) {
