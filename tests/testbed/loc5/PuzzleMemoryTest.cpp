@@ -198,12 +198,14 @@ TEST_F(Memory, AWrongCardOnePointShortOfTheWinCostsAPointAndEndsNothing) {
   const int overs = heard("interface", 20001), answers = heard("00_game_interface", 151, "05_12_base");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    while (base().score < 8) {
+    // Right answers up to 8 points, each on the large card of its own round.
+    for (int round = 0; round < 20 && base().score < 8; ++round) {
       SCOPED_TRACE(base().score);
+      ASSERT_NO_FATAL_FAILURE(waitFor(State::kBigStands));
       ASSERT_NO_FATAL_FAILURE(answer(base().bigPicture));
     }
     ASSERT_EQ(base().score, 8);
-    waitFor(State::kBigStands);
+    ASSERT_NO_FATAL_FAILURE(waitFor(State::kBigStands));
     const int right = base().bigPicture;
     ASSERT_NO_FATAL_FAILURE(answer((right + c.offset) % 9));
     EXPECT_EQ(base().score, 7);

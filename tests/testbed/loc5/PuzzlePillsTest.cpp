@@ -218,12 +218,17 @@ TEST_F(Pills, AWrongPickEvenWithTwoPillsLeftLaysTheWholeTableOutAgain) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     newGame(ObjectServices::kFixedRandomSeed);
-    while (kPillCount - taken() > c.left) {
-      cupUp();
-      Runner::notify("05_13_base", 201 + pillOfKind(true));
+    for (int round = 0; round < kPillCount && kPillCount - taken() > c.left; ++round) {
+      ASSERT_NO_FATAL_FAILURE(cupUp());
+      const int right = pillOfKind(true);
+      ASSERT_NE(right, -1);
+      Runner::notify("05_13_base", 201 + right);
+      Runner::frame();
+      ASSERT_EQ(base().flying, right);
       ASSERT_TRUE(Runner::framesUntil([] { return base().flying == -1; }, 30));
     }
-    cupUp();
+    ASSERT_EQ(kPillCount - taken(), c.left);
+    ASSERT_NO_FATAL_FAILURE(cupUp());
     const int wrong = pillOfKind(false);
     ASSERT_NE(wrong, -1) << "every pill left is of the asked kind";
     const int lines = heard("02_dialogs", 5021, "05_13_base");

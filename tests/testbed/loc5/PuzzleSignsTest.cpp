@@ -238,18 +238,27 @@ TEST_F(Signs, AStripDroppedPartlyOverAPlacedStripSlidesBackIntoTheTray) {
 // It slides back into the tray, and the game does not end: no story step, no answer, no word
 // to the mother.
 TEST_F(Signs, EveryStripPlacedButOneOffItsSlotsEndsNothing) {
+  // Strips in turn, each as soon as the pointer can reach one of its signs over the others,
+  // until one is left loose.
+  const auto loose = [] {
+    int n = 0;
+    for (int g = 0; g < strips(); ++g) n += strip(g).placed ? 0 : 1;
+    return n;
+  };
   int last = -1;
-  for (int g = 0; g < strips() && last == -1; ++g)
-    if (strip(g).size >= 2 && !strip(g).placed) last = g;
-  ASSERT_NE(last, -1) << "no loose strip of two signs";
-  for (int pass = 0; pass < 4; ++pass)
-    for (int g = 0; g < strips(); ++g) {
-      if (g == last || strip(g).placed || !pointAtStrip(g)) continue;
+  for (int pass = 0; pass < 4 && last == -1; ++pass)
+    for (int g = 0; g < strips() && last == -1; ++g) {
+      if (strip(g).placed || !pointAtStrip(g)) continue;
+      if (loose() == 1) {
+        last = g;
+        break;
+      }
       SCOPED_TRACE(g);
       carry(g, base().restPos[strip(g).first]);
       settle();
       ASSERT_EQ(strip(g).placed, 1);
     }
+  ASSERT_NE(last, -1) << loose() << " strips loose";
   for (int g = 0; g < strips(); ++g) ASSERT_EQ(strip(g).placed, g == last ? 0 : 1) << g;
   const int progress = Runner::var("game_progress"), overs = heard("interface", 20001);
   const int answers = heard("00_game_interface", 151, "05_14_base"), words = heard("05_08_az_mom", 99, "05_14_base");
