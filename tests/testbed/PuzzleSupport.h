@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace tb {
 
@@ -120,6 +121,32 @@ inline void takeByClick(const std::string& piece) {
 inline void dropByClick(float x, float z, float toX, float toZ) {
   ASSERT_TRUE(movePointerBy(toX - x, toZ - z));
   clickHere();
+}
+
+// Where the window shows the node of object `name`, in the window's 1024 x 768 pixels.
+inline ::testing::AssertionResult shownAtPixel(const std::string& name, float& x, float& y) {
+  CGameObject* o = GameRunner::object(name);
+  if (!o || !objectScreenPos(o, x, y)) return ::testing::AssertionFailure() << name << " is not shown";
+  x *= 1024.0f;
+  y *= 768.0f;
+  return ::testing::AssertionSuccess();
+}
+
+// The piece in hand `name` follows the pointer 1:1 on the screen: for each of the pointer's
+// moves (dx, dy pixels) from where it is, the piece's node travels as many pixels on the
+// screen, within `tolerance` pixels.
+inline void expectFollowsPointer(const std::string& name, std::initializer_list<std::pair<int, int>> moves,
+                                 float tolerance) {
+  for (const auto& [dx, dy] : moves) {
+    SCOPED_TRACE("the pointer moved by " + std::to_string(dx) + ", " + std::to_string(dy));
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    ASSERT_TRUE(shownAtPixel(name, x0, y0));
+    ASSERT_TRUE(GameRunner::pointerToPixel(pointerPixelX() + dx, pointerPixelY() + dy));
+    GameRunner::frame();
+    ASSERT_TRUE(shownAtPixel(name, x1, y1));
+    EXPECT_NEAR(x1 - x0, static_cast<float>(dx), tolerance);
+    EXPECT_NEAR(y1 - y0, static_cast<float>(dy), tolerance);
+  }
 }
 
 }  // namespace tb

@@ -1,7 +1,7 @@
 // Location 1's fixture: the puzzle rooms. Room 19's map board and room 21's silhouettes
 // board each stand upright in front of their room's camera (x = roomX), their pieces laid
-// out in the board's own units, the pointer's 1024 x 768 pixels shrunk to about 500 x 375
-// so that the board keeps within its room.
+// out in the board's own units, the pointer's 1024 x 768 pixels, each shown as a pixel so
+// that a carried piece keeps under the pointer.
 #include <string>
 
 #include "Kit.h"
@@ -33,7 +33,7 @@ void writeMaterials(const std::string& folder) {
 
 void addMap(std::vector<Row>& rows) {
   const int room = 19;
-  rows.push_back({"01_19_rectbk", In::Dyn, room, "", nullptr, nullptr, "01_19_base.sc", "", boardPose(room)});
+  rows.push_back({"01_19_rectbk", In::Dyn, room, "", nullptr, nullptr, "01_19_base.sc", "", pixelBoardPose(room)});
   // The whole map, behind the pieces; it fades in once they are all in place.
   rows.push_back({"01_19_map", In::Dyn, room, "", "00_box.mesh", "01_19_map_trans", nullptr, "",
                   box(512, 40, -384, 10.24f, 0.05f, 7.68f), nullptr, "01_19_rectbk"});
@@ -55,7 +55,7 @@ void addSilhouettes(std::vector<Row>& rows) {
                            "dagger_01", "dagger_02", "garlic_01", "garlic_02", "kol_01",    "kol_02"};
   rows.push_back({"01_21_Camera01", In::Static, room, "camera", nullptr, nullptr, nullptr, "", at(roomX(room), 0, 0)});
   rows.push_back({"01_21_base", In::Dyn, room, "", nullptr, nullptr, "01_21_base.sc", "", kAt0});
-  rows.push_back({"01_21_board", In::Dyn, room, "", nullptr, nullptr, nullptr, "", boardPose(room)});
+  rows.push_back({"01_21_board", In::Dyn, room, "", nullptr, nullptr, nullptr, "", pixelBoardPose(room)});
   // Until the new game lays the board out, object k and its silhouette stand in place k + 1.
   const float x[6] = {190, 319, 448, 577, 706, 835};
   for (int k = 0; k < 12; ++k) {

@@ -81,23 +81,28 @@ void addRoomObjects(std::vector<Row>& rows) {
 }
 
 // A board room: its camera, the board's script "01_RR_base" and the board node
-// "01_RR_board" that its pieces lie in; gives the board node's name.
-const char* addBoardRoom(std::vector<Row>& rows, int room) {
+// "01_RR_board" of pose `pose` that its pieces lie in; gives the board node's name.
+const char* addBoardRoom(std::vector<Row>& rows, int room, Pose pose) {
   const std::string prefix = "01_" + twoDigits(room) + "_";
   rows.push_back(roomCamera(keep(prefix + "Camera01"), room));
   rows.push_back({keep(prefix + "base"), In::Dyn, room, "", nullptr, nullptr, keep(prefix + "base.sc"), "", kAt0});
   const char* board = keep(prefix + "board");
-  rows.push_back({board, In::Dyn, room, "", nullptr, nullptr, nullptr, "", boardPose(room)});
+  rows.push_back({board, In::Dyn, room, "", nullptr, nullptr, nullptr, "", pose});
   return board;
 }
 
 // The ropes board: pins in two columns of ten (their lights just behind them), the
-// ropes, the rope segments of the three colours and the reels beside the pins.
+// ropes, the rope segments of the three colours and the reels beside the pins, all of them
+// above the panel's corner at the bottom left of the view.
 void addRopes(std::vector<Row>& rows) {
   const int room = 17;
-  const char* board = addBoardRoom(rows, room);
+  // The board's script reads the pointer's pixel (px, py) as the board point
+  // (px / 1.19 + 83, -py / 1.19 - 74), so the board shows a unit as 1.19 pixels.
+  constexpr float kPixels = 1.19f, kLeft = 83, kTop = -74;
+  const char* board =
+      addBoardRoom(rows, room, boardAtPointer(room, kPixels, kLeft + 512 / kPixels, kTop - 384 / kPixels));
   for (int pin = 0; pin < 20; ++pin) {
-    const float x = pin < 10 ? 200.0f : 830.0f, z = -120.0f - 60.0f * static_cast<float>(pin % 10);
+    const float x = pin < 10 ? 200.0f : 830.0f, z = -120.0f - 52.0f * static_cast<float>(pin % 10);
     rows.push_back(onBoard(std::string(pin < 10 ? "01_17_pinL_" : "01_17_pinR_") + twoDigits(pin % 10 + 1), room,
                            board, x, 0, z, "00_box.mesh", "", 0.3f, 0.3f, 0.3f, "01_17_pin.sc",
                            "pin_index=" + std::to_string(pin + 1)));
@@ -118,15 +123,15 @@ void addRopes(std::vector<Row>& rows) {
   for (int side = 0; side < 2; ++side)
     for (int k = 1; k <= 10; ++k)
       rows.push_back(onBoard(std::string(side == 0 ? "01_17_reelL_" : "01_17_reelR_") + twoDigits(k), room, board,
-                             side == 0 ? 130.0f : 900.0f, 30, -120.0f - 60.0f * static_cast<float>(k - 1), "00_box.mesh",
-                             "01_17_reel_00", 0.3f, 0.02f, 0.3f));
+                             side == 0 ? 130.0f : 900.0f, 30, -120.0f - 52.0f * static_cast<float>(k - 1),
+                             "00_box.mesh", "01_17_reel_00", 0.3f, 0.02f, 0.3f));
 }
 
 // The faces puzzle: six strips with their incoming strips behind, an arrow button at
 // either end of each, and the portrait behind them all.
 void addFaces(std::vector<Row>& rows) {
   const int room = 18;
-  const char* board = addBoardRoom(rows, room);
+  const char* board = addBoardRoom(rows, room, pixelBoardPose(room));
   for (int j = 1; j <= 6; ++j) {
     const float z = -90.0f - 85.0f * static_cast<float>(j - 1);
     rows.push_back(onBoard("01_18_face_" + twoDigits(j), room, board, 512, 0, z, "00_box.mesh", "01_18_face1", 6, 0.02f,

@@ -1,8 +1,8 @@
 // Location 2's puzzle rooms 11 to 14: the gears, the rope and pegs, the jigsaw and the
 // sorting board. Each board is a board node upright in front of its room's camera
-// (boardPose), its script's object, and its pieces lie in it in the board's own units, the
-// pointer's 1024 x 768 pixels (x = pixel x, z = -pixel y): the boards' scripts place their
-// pieces in those units.
+// (pixelBoardPose), its script's object, and its pieces lie in it in the board's own units,
+// the pointer's 1024 x 768 pixels (x = pixel x, z = -pixel y), each shown as a pixel: the
+// boards' scripts place their pieces in those units.
 #include <string>
 #include <vector>
 
@@ -40,7 +40,7 @@ void addGears(std::vector<Row>& rows) {
   const int room = 11;
   addBasics(rows, room);
   const char* board = "02_11_rectbk";
-  rows.push_back({board, In::Dyn, room, "", nullptr, nullptr, "02_11_base.sc", "", boardPose(room)});
+  rows.push_back({board, In::Dyn, room, "", nullptr, nullptr, "02_11_base.sc", "", pixelBoardPose(room)});
   const float gear[6][4] = {{546, 0.5f, -506, 108}, {256, 0.4f, -519, 95}, {300, 0.3f, -528, 86},
                             {297, 0.2f, -538, 76},  {480, 0.1f, -552, 62}, {738, 0.0f, -561, 53}};
   for (int k = 0; k < 6; ++k) {
@@ -57,7 +57,7 @@ void addPegs(std::vector<Row>& rows) {
   const int room = 12;
   addBasics(rows, room);
   const char* board = "02_12_rectbk";
-  rows.push_back({board, In::Dyn, room, "", nullptr, nullptr, "02_12_base.sc", "", boardPose(room)});
+  rows.push_back({board, In::Dyn, room, "", nullptr, nullptr, "02_12_base.sc", "", pixelBoardPose(room)});
   for (int j = 1; j <= 8; ++j)
     rows.push_back(onBoard("02_12_pipka_" + twoDigits(j), room, board, box(100.0f * j, 0, -100, 0.3f, 0.3f, 0.3f),
                            "00_box.mesh", nullptr, "02_12_az_pipka.sc", keep("pipka_index=" + std::to_string(j))));
@@ -74,7 +74,7 @@ void addJigsaw(std::vector<Row>& rows) {
   const int room = 13;
   addBasics(rows, room);
   const char* board = "02_13_base";
-  rows.push_back({board, In::Dyn, room, "", nullptr, nullptr, "02_13_base.sc", "", boardPose(room)});
+  rows.push_back({board, In::Dyn, room, "", nullptr, nullptr, "02_13_base.sc", "", pixelBoardPose(room)});
   const float side[9][2] = {{186, -178}, {207, -305}, {184, -452}, {198, -594}, {759, -147},
                             {832, -246}, {809, -373}, {842, -498}, {771, -605}};
   for (int k = 0; k < 9; ++k)
@@ -88,7 +88,7 @@ void addSorting(std::vector<Row>& rows) {
   const int room = 14;
   addBasics(rows, room);
   const char* board = "02_14_base";
-  rows.push_back({board, In::Dyn, room, "", nullptr, nullptr, "02_14_base.sc", "", boardPose(room)});
+  rows.push_back({board, In::Dyn, room, "", nullptr, nullptr, "02_14_base.sc", "", pixelBoardPose(room)});
   for (int p = 1; p <= 25; ++p) {
     if (p == 3 || p == 11 || p == 13 || p == 15 || p == 23) continue;
     rows.push_back(onBoard("02_14_az_place" + twoDigits(p), room, board, box(0, 0, 0, 0.9f, 0.05f, 0.9f), "00_box.mesh",

@@ -108,7 +108,7 @@ constexpr int kDealtJigsaw[kJigsawParts] = {1, 3, 7, 4, 0, 8, 2, 6, 5};
 // hundredths.
 Place onBoard(int room, float bx, float bz) {
   float x = 0, y = 0;
-  boardView(room, bx, bz, x, y);
+  boardView(pixelBoardPose(room), room, bx, bz, x, y);
   return rounded(x, y);
 }
 

@@ -76,7 +76,7 @@ void addSorting(std::vector<Step>& steps) {
     for (int p : {s.from, s.to}) {
       names.push_back("02_14_az_place" + twoDigits(p + 1));
       float x = 0, y = 0;
-      boardView(14, kSortColumnX[p % kSortColumns], kSortRowZ[p / kSortColumns], x, y);
+      boardView(pixelBoardPose(14), 14, kSortColumnX[p % kSortColumns], kSortRowZ[p / kSortColumns], x, y);
       steps.push_back({wait, Act::Click, names.back().c_str(), x, y, true});
       wait = 300;
     }

@@ -4,6 +4,7 @@
 // "LL_RR.scene" with "LL_RR_dyn.scene" for every room the rows name; the location's look.
 // Also the registry of the parts of locations that register themselves.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -105,6 +106,7 @@ pugi::xml_node addNode(pugi::xml_node parent, const Row& r) {
   if (r.script) n.attr("script", r.script);
   const Pose& p = r.pose;
   n.position(p.x, p.y, p.z).scale(p.sx, p.sy, p.sz);
+  if (p.turnX != 0) n.rotation(std::sin(p.turnX / 2), 0, 0, std::cos(p.turnX / 2));
   if (r.mesh) {
     const auto look = g_looks.find(r.object);
     n.entity(r.object, r.mesh, r.material ? r.material : look != g_looks.end() ? look->second : "");

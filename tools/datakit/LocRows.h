@@ -29,6 +29,7 @@ enum class In {
 struct Pose {
   float x = 0, y = 0, z = 0;
   float sx = 1, sy = 1, sz = 1;
+  float turnX = 0;  // a turn about X, in radians, after the scale
 };
 
 // A node of the fixture. Node type: "" a plain object, "T_HERO_OBJ" the hero, "T_ANIM_OBJ"
@@ -148,6 +149,14 @@ constexpr float kBoardScale = 0.488f;
 inline Pose boardPose(int room) {
   return box(roomX(room) - 512 * kBoardScale, -113, 282.5f, kBoardScale, kBoardScale, kBoardScale);
 }
+// A board shown the way its script reads the pointer: turned to face room `room`'s camera
+// (its z upwards on the view, its y away from the camera), so that it shows a unit as
+// `pixels` of the window's 1024 x 768 pixels all over, across and up alike, with its point
+// (x, z) at the middle of the view, as deep as boardPose's board shows there.
+Pose boardAtPointer(int room, float pixels, float x, float z);
+// A board whose script takes a unit for a pointer's pixel (x = pixel x, z = -pixel y), so
+// that a carried piece follows the pointer 1:1: boardAtPointer(room, 1, 512, -384).
+inline Pose pixelBoardPose(int room) { return boardAtPointer(room, 1, 512, -384); }
 // A string kept for the rows that point into it.
 inline const char* keep(const std::string& s) {
   static std::deque<std::string> kept;
@@ -197,6 +206,8 @@ void writeReplay(const std::string& folder, int location, const std::string& fil
 // Where room `room`'s camera shows the point (bx, bz) of the room's board (boardPose; board
 // units, z up), as fractions of the window.
 bool boardView(int room, float bx, float bz, float& x, float& y);
+// The same on the board of pose `board` (boardAtPointer) in room `room`.
+bool boardView(const Pose& board, int room, float bx, float bz, float& x, float& y);
 
 // A part registers itself for its location from a file of its own:
 //   static const kit::loc::RegisterPart reg(2, 100, &partOfMine);

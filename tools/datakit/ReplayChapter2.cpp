@@ -35,9 +35,8 @@ constexpr Place kBack{(430 + 82) / 1024.0f, (619 + 11.5f) / 768.0f};
 // A point of a puzzle room's board (board units, z up) as room's camera shows it, on the
 // view's grid of hundredths that the event player's file keeps.
 Place onBoard(int room, float bx, float bz) {
-  const loc1::Pose b = loc1::boardPose(room);
   float x = 0, y = 0;
-  roomView(loc1::roomX(room), b.x + b.sx * bx, b.y, b.z + b.sz * bz, x, y);
+  loc1::boardView(loc1::pixelBoardPose(room), room, bx, bz, x, y);
   return {std::round(x * 100) / 100, std::round(y * 100) / 100};
 }
 

@@ -34,8 +34,10 @@ bool roomView(float cameraX, float px, float py, float pz, float& x, float& y) {
   return roomViewFrom(cameraX, kRoomCameraY, px, py, pz, x, y);
 }
 
+float roomCameraTurn() { return 2.0f * std::acos(kQw) * (kQx < 0 ? -1.0f : 1.0f); }
+
 bool roomViewFrom(float cameraX, float cameraY, float px, float py, float pz, float& x, float& y) {
-  const float angle = 2.0f * std::acos(kQw) * (kQx < 0 ? -1.0f : 1.0f);
+  const float angle = roomCameraTurn();
   const float c = std::cos(angle), s = std::sin(angle);
   const float dx = px - cameraX, dy = py - cameraY, dz = pz - kRoomCameraZ;
   // The camera's axes after the turn: right (1,0,0), up (0,c,s), looking along (0,s,-c).

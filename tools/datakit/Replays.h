@@ -33,6 +33,8 @@ using Placer = std::function<bool(const std::string& object, float& x, float& y)
 bool roomView(float cameraX, float px, float py, float pz, float& x, float& y);
 // The same for a room camera at (cameraX, cameraY), off the rooms' camera line.
 bool roomViewFrom(float cameraX, float cameraY, float px, float py, float pz, float& x, float& y);
+// A room camera's turn about X, in radians: it looks along (0, sin a, -cos a).
+float roomCameraTurn();
 
 // Where the panel shows ready item `k` (from 0, in slot order) of `ready` ready items: the
 // bottom row, centred, 100 pixels of 1024 apart, each picture 128 x 128 pixels of 1024 x 768.

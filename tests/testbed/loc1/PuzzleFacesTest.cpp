@@ -183,6 +183,56 @@ TEST_F(FacesPuzzle, OutsideTheRoomASlidePauses) {
 
 // A skip further on in the story, in the middle of a slide. It runs before the completed
 // portrait, and gives that test a fresh puzzle: the location loaded anew.
+// Near misses of the portrait: every strip on image 6 but one, which stands a single press
+// short of it or past it. None of them completes the portrait, sounds its completion, answers
+// the scenario or moves the story on; the board still takes the arrows.
+TEST_F(FacesPuzzle, APortraitWithOneStripAPressOffImageSixIsNotComplete) {
+  const int stories = heard("00_game_interface", 777, "01_18_base");
+  const int overs = heard("interface", 20001);
+  const int completions = heard("00_movies", 1003, "01_18_base");
+  const int progress = Runner::var("game_progress");
+  // Strip `strip` brought onto `image` by its arrow `button` (1-12), one slide at a time;
+  // `nearMiss` names the board that the step leaves, to be checked, or is null.
+  struct Step {
+    int strip, image, button;
+    const char* nearMiss;
+  };
+  const Step steps[] = {
+      // Out of the way first, so that no step below passes through a complete portrait.
+      {0, 1, 1, nullptr},
+      {5, 5, 12, nullptr},
+      {1, 6, 4, nullptr},
+      {2, 6, 6, nullptr},
+      {3, 6, 8, nullptr},
+      {4, 6, 10, nullptr},
+      {0, 6, 2, "the last strip one press short, on image 5"},
+      {5, 1, 11, "the last strip one press past, on image 1"},
+      {0, 4, 1, nullptr},
+      {5, 6, 11, "the first strip one press short, on image 4"},
+      {0, 1, 1, "the first strip one press past, on image 1"},
+  };
+  for (const Step& s : steps) {
+    const std::string what = "strip " + std::to_string(s.strip) + " on image " + std::to_string(s.image);
+    ASSERT_TRUE(tb::waitFor(
+        what, [&] { return faces().images[s.strip] == s.image; }, kRoundMs,
+        [&] { return "image " + std::to_string(faces().images[s.strip]); }, [&] { press(s.button); }));
+    if (!s.nearMiss) continue;
+    SCOPED_TRACE(s.nearMiss);
+    Runner::frames(5);
+    EXPECT_EQ(faces().finished, 0);
+    EXPECT_FALSE(faces().ended);
+    EXPECT_EQ(heard("00_movies", 1003, "01_18_base"), completions);
+    EXPECT_EQ(heard("00_game_interface", 777, "01_18_base"), stories);
+    EXPECT_EQ(heard("interface", 20001), overs);
+    EXPECT_EQ(Runner::var("game_progress"), progress);
+  }
+  // The board plays on: the next arrow slides a strip.
+  const int slides = heard("00_movies", 1006, "01_18_base");
+  press(2);
+  EXPECT_EQ(heard("00_movies", 1006, "01_18_base"), slides + 1);
+  EXPECT_EQ(faces().images[0], 2);
+}
+
 TEST_F(FacesPuzzle, ASkipEndsThePuzzleAtOnceAndLeavesTheStoryWhereItIs) {
   const int stories = heard("00_game_interface", 777, "01_18_base");
   const int overs = heard("interface", 20001);

@@ -313,6 +313,59 @@ TEST_F(MapPuzzle, ASkipEndsTheSilhouettesBoardAtOnceWhileItsLastObjectGlides) {
   enter(19);
 }
 
+// Near misses of the last piece, with every other piece in place: dropped upright just
+// beyond the snap's reach, or on its place a quarter turn off. It does not snap, and no fade,
+// progress or way out follows.
+TEST_F(MapPuzzle, TheLastPieceJustOutOfReachOrAQuarterTurnOffFinishesNothing) {
+  OptionServices::setVarI("game_progress", 20);
+  const int last = kMapPieceCount - 1;
+  // Every piece but the last upright and in its place.
+  const auto turnTo = [&](int i, int rotation) {
+    focus(i);
+    return tb::waitFor(
+        "piece " + std::to_string(i + 1) + " at rotation " + std::to_string(rotation),
+        [&] { return map().pieces[i].rotation == rotation; }, 4 * 1000,
+        [&] { return "rotation " + std::to_string(map().pieces[i].rotation); },
+        [&] {
+          tb::clickHere();
+          ASSERT_TRUE(Runner::framesUntil([&] { return map().pieces[i].rotationDir == 0; }, 30));
+        });
+  };
+  for (int i = 0; i < last; ++i) {
+    if (map().pieces[i].placed) continue;
+    SCOPED_TRACE("piece " + std::to_string(i + 1));
+    ASSERT_TRUE(turnTo(i, 0));
+    dragToPlace(i);
+    ASSERT_EQ(map().pieces[i].placed, 1);
+  }
+  struct Case {
+    const char* what;
+    int rotation;  // the quarter turns it lies at (0 upright)
+    int ox, oz;    // the drop's offset from its place
+  };
+  const Case cases[] = {
+      {"upright, 26 right of its place", 0, 26, 0},   {"upright, 26 below its place", 0, 0, -26},
+      {"upright, 19 off either way", 0, -19, 19},     {"on its place, a quarter turn short", 3, 0, 0},
+      {"on its place, a quarter turn past", 1, 0, 0}, {"on its place, upside down", 2, 0, 0},
+  };
+  const int overs = heard("interface", 20001);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(turnTo(last, c.rotation));
+    const int snaps = heard("00_movies", 1011, "01_19_rectbk");
+    dragToPlace(last, c.ox, c.oz);
+    Runner::frames(3);
+    EXPECT_EQ(map().pieces[last].placed, 0);
+    EXPECT_EQ(map().trans, 0);
+    EXPECT_EQ(map().focused, last);
+    EXPECT_EQ(heard("00_movies", 1011, "01_19_rectbk"), snaps);
+    EXPECT_EQ(heard("00_movies", 6001, "01_19_rectbk"), 0);
+    EXPECT_EQ(heard("interface", 20001), overs);
+    EXPECT_EQ(Runner::var("game_progress"), 20);
+    EXPECT_EQ(Runner::var("cur_room"), 19);
+  }
+}
+
 TEST_F(MapPuzzle, TheLastSnapFadesTheMapInAndTheCameraLeavesForRoom20) {
   OptionServices::setVarI("game_progress", 20);
   const int overs = heard("interface", 20001);

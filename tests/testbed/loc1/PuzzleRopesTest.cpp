@@ -299,6 +299,75 @@ TEST_F(Ropes, ANewGameDrawsALayoutAndPaintsItsClues) {
   }
 }
 
+// Near misses of the layout dealt: the layout's own joins with the smallest change the board
+// allows. None of them shows the board solved, sounds its ending, answers the scenario or
+// marks the board done, and the board plays on.
+TEST_F(Ropes, ANearMissOfTheLayoutsSolutionIsNotSolved) {
+  Runner::notify("01_17_base", 151);
+  Runner::frame();
+  const RopeLayout& layout = kRopeLayouts[board().layout];
+  struct Case {
+    const char* what;
+    int leftOut;       // a left pin left unjoined (-1 none)
+    int swapA, swapB;  // two left pins whose right pins are swapped (-1 none)
+    int offeredTo;     // the left pin that the left-out pin's rope is then offered to (-1 none)
+  };
+  const Case cases[] = {
+      {"the first rope left out", 0, -1, -1, -1},
+      {"the last rope left out", 9, -1, -1, -1},
+      {"the first two ropes' right pins swapped", -1, 0, 1, -1},
+      {"the last two ropes' right pins swapped", -1, 8, 9, -1},
+      {"the last rope offered to a left pin", 9, -1, -1, 8},
+  };
+
+  const int answers = heard("00_game_interface", 151, "01_17_base");
+  const int overs = heard("interface", 20001);
+  const int progress = Runner::var("game_progress");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int solved = heard("00_movies", 6001, "01_17_base");
+    for (int l = 0; l < 10; ++l) {
+      if (l == c.leftOut) continue;
+      const int partner = l == c.swapA ? c.swapB : l == c.swapB ? c.swapA : l;
+      const int r = 9 + layout.solution[partner];
+      Runner::notify("01_17_base", 101 + l);
+      Runner::frame();
+      ASSERT_TRUE(Runner::leftButton(true));
+      Runner::notify("01_17_base", 201 + l);
+      Runner::notify("01_17_base", 101 + r);
+      Runner::frame();
+      ASSERT_TRUE(Runner::leftButton(false));
+      Runner::notify("01_17_base", 201 + r);
+      Runner::frame();
+      ASSERT_EQ(board().joinedTo[l], r) << l;
+    }
+    if (c.offeredTo != -1) {
+      // Offered to a pin of its own side, the rope is dropped and takes that pin's rope away.
+      Runner::notify("01_17_base", 101 + c.leftOut);
+      Runner::frame();
+      ASSERT_TRUE(Runner::leftButton(true));
+      Runner::notify("01_17_base", 201 + c.leftOut);
+      Runner::notify("01_17_base", 101 + c.offeredTo);
+      Runner::frame();
+      ASSERT_TRUE(Runner::leftButton(false));
+      Runner::notify("01_17_base", 201 + c.offeredTo);
+      Runner::frame();
+      EXPECT_EQ(board().hangingPin, -1);
+      EXPECT_EQ(board().joinedTo[c.leftOut], -1);
+      EXPECT_EQ(board().joinedTo[c.offeredTo], -1);
+    }
+    Runner::frames(3);
+    EXPECT_FALSE(board().showingSolved);
+    EXPECT_FALSE(board().ended);
+    EXPECT_EQ(heard("00_movies", 6001, "01_17_base"), solved);
+    EXPECT_EQ(heard("00_game_interface", 151, "01_17_base"), answers);
+    EXPECT_EQ(heard("interface", 20001), overs);
+    EXPECT_EQ(Runner::var("01_17_base_done"), 0);
+    EXPECT_EQ(Runner::var("game_progress"), progress);
+    ASSERT_NO_FATAL_FAILURE(clearBoard());
+  }
+}
+
 // A skip with a rope in hand. It runs before the solved board; the set-up of the test after
 // it deals a fresh board.
 TEST_F(Ropes, ASkipEndsTheBoardAtOnceWithTheRopeInHand) {

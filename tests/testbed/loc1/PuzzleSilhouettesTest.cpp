@@ -217,6 +217,63 @@ TEST_F(SilhouettesPuzzle, ASilhouetteIsTakenByTheObjectSentToItUntilThatObjectIs
   EXPECT_EQ(board().held, -1);
 }
 
+// An object in hand follows the pointer 1:1 on the screen: the board shows a unit as a pixel.
+TEST_F(SilhouettesPuzzle, AnObjectInHandTravelsOnTheScreenAsFarAsThePointer) {
+  newGame();
+  tb::pointOnto(kSilhouettes[3].object);
+  tb::clickHere();
+  ASSERT_EQ(board().held, 3);
+  // Downwards (on the screen) from the upper row, upwards from the lower one.
+  const int down = item(3).home.z > kSilhouetteMiddleZ ? 1 : -1;
+  tb::expectFollowsPointer(kSilhouettes[3].object, {{-120, 0}, {0, 150 * down}, {160, -70 * down}, {-40, 80 * down}},
+                           1.5f);
+  tb::clickHere();
+  ASSERT_TRUE(Runner::framesUntil([] { return still(); }, 200));
+}
+
+// Near misses of the twelfth object, with the other eleven settled: dropped just outside its
+// own silhouette's window on every side. It glides home, and neither the ending's log line
+// nor its messages follow.
+TEST_F(SilhouettesPuzzle, TheTwelfthObjectJustOutsideItsWindowEndsNothing) {
+  newGame();
+  constexpr int kLast = 11;
+  for (int k = 0; k < kLast; ++k) {
+    SCOPED_TRACE(kSilhouettes[k].object);
+    carry(k, k, 0, 0);
+    ASSERT_TRUE(Runner::framesUntil([] { return still(); }, 200));
+    ASSERT_EQ(item(k).placed, 1);
+  }
+  const bool upper = item(kLast).silhouettePos.z > kSilhouetteMiddleZ;
+  struct Case {
+    const char* what;
+    int dx, toward;  // the drop's offset from the silhouette; toward the middle line when positive
+  };
+  const Case cases[] = {
+      {"40 right", 40, 0},
+      {"40 left", -40, 0},
+      {"100 toward the middle line", 0, 100},
+      {"40 away", 0, -40},
+      {"39 right, 100 toward", 39, 100},
+  };
+  const int answers = heard("00_game_interface", 151, "01_21_base");
+  const int overs = heard("interface", 20001);
+  const int overLines = tb::occurrences(Runner::log(), "\n GAME OVER");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    carry(kLast, kLast, c.dx, upper ? -c.toward : c.toward);
+    EXPECT_EQ(item(kLast).targetSilhouette, -1);
+    ASSERT_TRUE(Runner::framesUntil([] { return still(); }, 200));
+    Runner::frames(3);
+    EXPECT_EQ(item(kLast).placed, 0);
+    EXPECT_EQ(item(kLast).occupant, -1);
+    EXPECT_EQ(nodeAt(kSilhouettes[kLast].object), Ogre::Vector3(item(kLast).home.x, 0, item(kLast).home.z));
+    EXPECT_FALSE(board().ended);
+    EXPECT_EQ(heard("00_game_interface", 151, "01_21_base"), answers);
+    EXPECT_EQ(heard("interface", 20001), overs);
+    EXPECT_EQ(tb::occurrences(Runner::log(), "\n GAME OVER"), overLines);
+  }
+}
+
 TEST_F(SilhouettesPuzzle, TheTwelfthSettledObjectEndsThePuzzleOnce) {
   newGame();
   for (int k = 0; k < 12; ++k) {

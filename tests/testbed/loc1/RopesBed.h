@@ -112,8 +112,9 @@ class Ropes : public ::testing::Test {
     Runner::frames(2);
   }
 
-  // The room as the tests play it: the pieces in a row below the pins, in the board's
-  // units, the administrator out of the way and the room's camera the view.
+  // The room as the tests play it: the pieces in a row between the two columns of pins,
+  // below the rope segments, in the board's units, the administrator out of the way and the
+  // room's camera the view.
   static void enterRoom() {
     Ogre::SceneNode* shelf = g_app.sceneMgr->getSceneNode("01_17_board");
     int i = 0;
@@ -122,7 +123,7 @@ class Ropes : public ::testing::Test {
       Ogre::SceneNode* n = Runner::object(pieceName(r))->node;
       n->getParentSceneNode()->removeChild(n);
       shelf->addChild(n);
-      n->setPosition(static_cast<float>(300 + 60 * i++), 0, -705);
+      n->setPosition(static_cast<float>(260 + 46 * i++), 0, -560);
     }
     ObjectServices::setVisible(Runner::handle("05_admin"), 0);
     tb::enterPuzzleRoom("01_17_Camera01_cam");

@@ -249,6 +249,69 @@ TEST_F(Gears, ASkipSendsTheWayOutAtOnce) {
   tb::clickHere();
 }
 
+// A gear in hand follows the pointer 1:1 on the screen: the board shows a unit as a pixel.
+TEST_F(Gears, AGearInHandTravelsOnTheScreenAsFarAsThePointer) {
+  tb::takeByClick(gearName(5));
+  ASSERT_EQ(board().held, 5);
+  tb::expectFollowsPointer(gearName(5), {{-120, 0}, {0, -90}, {150, 60}, {-40, 30}}, 1.5f);
+  tb::clickHere();
+}
+
+// Near misses on one board: five gears on their pegs and the sixth left out, dropped just out
+// of its peg's reach, dropped on a taken peg, or two gears on each other's pegs. The board is
+// never solved: no turning, no sound of it and no way out of the room.
+TEST_F(Gears, FiveGearsInPlaceAndTheSixthOffItsPegSolveNothing) {
+  constexpr int kLast = 0;  // the gear at the back, carried last
+  for (int k = kGearCount - 1; k > kLast; --k) {
+    SCOPED_TRACE(k);
+    carry(k, peg(k).pos.x, peg(k).pos.z);
+    ASSERT_EQ(gear(k).peg, k);
+  }
+  const int solvedSounds = sounds(2005), out = exits(), over = overs();
+  // Each step carries gear `gear` (taken where the gears in front leave it free) to `dx`,
+  // `dz` off the peg `peg`; `nearMiss` names the board it leaves, to be checked, or is null.
+  struct Step {
+    int gear, peg;
+    float dx, dz;
+    const char* nearMiss;
+  };
+  const Step steps[] = {
+      {-1, 0, 0, 0, "five on their pegs, the sixth on the floor"},
+      {kLast, kLast, 25, 0, "the sixth dropped 25 right of its peg"},
+      {kLast, kLast, 0, -25, "the sixth dropped 25 below its peg"},
+      {kLast, kLast, 18, 18, "the sixth dropped 18 off its peg either way"},
+      {kLast, 1, 0, 0, "the sixth dropped on the taken peg of gear 2"},
+      {1, kLast, 0, 0, nullptr},
+      {kLast, 1, 0, 0, "gears 1 and 2 on each other's pegs"},
+  };
+  for (const Step& s : steps) {
+    if (s.gear >= 0) {
+      takeUncovered(s.gear);
+      ASSERT_EQ(board().held, s.gear);
+      tb::dropByClick(gear(s.gear).pos.x, gear(s.gear).pos.z, peg(s.peg).pos.x + s.dx, peg(s.peg).pos.z + s.dz);
+      ASSERT_EQ(board().held, -1);
+    }
+    ASSERT_TRUE(Runner::framesUntil(
+        [] {
+          for (int k = 0; k < kGearCount; ++k)
+            if (gear(k).falling) return false;
+          return true;
+        },
+        300));
+    if (!s.nearMiss) continue;
+    SCOPED_TRACE(s.nearMiss);
+    Runner::frames(3);
+    EXPECT_EQ(board().solved, 0);
+    EXPECT_EQ(sounds(2005), solvedSounds);
+    EXPECT_EQ(exits(), out);
+    EXPECT_EQ(overs(), over);
+    EXPECT_EQ(Runner::var("cur_room"), 11);
+    for (int k = 0; k < kGearCount; ++k) EXPECT_EQ(gear(k).angle, 0.0f) << k;
+  }
+  EXPECT_EQ(gear(kLast).peg, 1);
+  EXPECT_EQ(gear(1).peg, kLast);
+}
+
 TEST_F(Gears, SixRightDropsTurnTheGearsForFiveSecondsThenTheCameraLeavesOnEveryTick) {
   const int solvedSounds = sounds(2005);
   // The front gears first: each one's middle lies on the gears behind it.

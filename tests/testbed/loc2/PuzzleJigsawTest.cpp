@@ -236,6 +236,53 @@ TEST_F(Jigsaw, ASkipEndsTheBoardAtOnceAndThePartInHandStays) {
   EXPECT_EQ(heard("00_game_interface", 151, "02_13_base"), answers + 1);
 }
 
+// Near misses on one board: eight parts in their own cells and the ninth left at its side,
+// dropped just out of its cell's reach, or swapped with the eighth. The picture is never
+// complete: no sound of it, no answer and no ending.
+TEST_F(Jigsaw, EightPartsInTheirCellsAndTheNinthOffItsCellCompleteNothing) {
+  constexpr int kLast = kJigsawParts - 1;
+  for (int k = 0; k < kLast; ++k) {
+    SCOPED_TRACE(k);
+    carry(k, cellAt(k).x, cellAt(k).z);
+    ASSERT_TRUE(Runner::framesUntil([&] { return !part(k).moving; }, 100));
+    ASSERT_EQ(part(k).cell, k);
+  }
+  const int answers = heard("00_game_interface", 151, "02_13_base"), over = heard("interface", 20001);
+  // Each step carries part `part` to `dx`, `dz` off cell `cell`; `nearMiss` names the board
+  // it leaves, to be checked, or is null.
+  struct Step {
+    int part, cell;
+    float dx, dz;
+    const char* nearMiss;
+  };
+  const Step steps[] = {
+      {-1, 0, 0, 0, "the ninth part left at its side"},
+      {kLast, kLast, 25, 0, "the ninth part dropped 25 right of its cell"},
+      {kLast, kLast, 0, 25, "the ninth part dropped 25 above its cell"},
+      {kLast, kLast, -18, -18, "the ninth part dropped 18 off its cell either way"},
+      {kLast - 1, kLast, 0, 0, nullptr},
+      {kLast, kLast - 1, 0, 0, "the eighth and the ninth part in each other's cells"},
+  };
+  for (const Step& s : steps) {
+    if (s.part >= 0) carry(s.part, cellAt(s.cell).x + s.dx, cellAt(s.cell).z + s.dz);
+    ASSERT_TRUE(Runner::framesUntil(
+        [] {
+          for (int k = 0; k < kJigsawParts; ++k)
+            if (part(k).moving) return false;
+          return true;
+        },
+        100));
+    if (!s.nearMiss) continue;
+    SCOPED_TRACE(s.nearMiss);
+    Runner::frames(3);
+    EXPECT_EQ(heard("00_movies", 2029, "02_13_base"), 0);
+    EXPECT_EQ(heard("00_game_interface", 151, "02_13_base"), answers);
+    EXPECT_EQ(heard("interface", 20001), over);
+  }
+  EXPECT_EQ(part(kLast).cell, kLast - 1);
+  EXPECT_EQ(part(kLast - 1).cell, kLast);
+}
+
 TEST_F(Jigsaw, TheNinthPartSettledInItsCellEndsThePuzzleOnce) {
   const int answers = heard("00_game_interface", 151, "02_13_base"), over = heard("interface", 20001);
   for (int k = 0; k < kJigsawParts; ++k) {

@@ -294,6 +294,67 @@ TEST_F(Pegs, ASkipEndsTheBoardAtOnce) {
   EXPECT_EQ(Runner::var("game_progress"), 20);
 }
 
+// Near misses of one layout, each laced again from the shortest path's first peg: seven pegs
+// laced and the eighth left out, its rope let go over the empty board or on its own start
+// peg, or the last two pegs taken the other way round, which the rope does not reach. The
+// board never finishes: no swing, no sound of it, no answer and no story step.
+TEST_F(Pegs, SevenPegsLacedAndTheEighthMissedFinishNothing) {
+  const Layout l = deal(kDeals[1].seed);
+  const std::vector<int> best = l.shortest();
+  std::vector<int> swapped = best;
+  std::swap(swapped[6], swapped[7]);
+  ASSERT_GT(l.length(swapped), board().limit) << "this layout's path with its ends swapped still fits";
+  const int progress = Runner::var("game_progress");
+  const int laced = heard("00_movies", 2012, "02_12_rectbk");
+  const int answers = heard("00_game_interface", 151, "02_12_rectbk"), over = heard("interface", 20001);
+  enum class Last { LeftOut, LetGoOverTheBoard, LetGoOnItsStart, OtherWayRound };
+  struct Case {
+    const char* what;
+    Last last;
+  };
+  const Case cases[] = {
+      {"seven laced, the eighth left out", Last::LeftOut},
+      {"the last rope let go over the empty board", Last::LetGoOverTheBoard},
+      {"the last rope let go on its own start peg", Last::LetGoOnItsStart},
+      {"the last two pegs the other way round", Last::OtherWayRound},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<int>& path = c.last == Last::OtherWayRound ? swapped : best;
+    for (size_t i = 0; i + 2 < path.size(); ++i) drag(path[i], path[i + 1]);
+    const std::vector<int> seven(path.begin(), path.end() - 1);
+    ASSERT_EQ(line(), seven);
+    switch (c.last) {
+      case Last::LeftOut:
+        break;
+      case Last::LetGoOverTheBoard:
+        pointAtPeg(path[6]);
+        ASSERT_TRUE(Runner::leftButton(true));
+        pointAway();
+        ASSERT_TRUE(Runner::leftButton(false));
+        break;
+      case Last::LetGoOnItsStart:
+        pointAtPeg(path[6]);
+        tb::clickHere();
+        EXPECT_EQ(board().ropeFrom, path[6]);
+        pointAway();
+        tb::clickHere();
+        break;
+      case Last::OtherWayRound:
+        drag(path[6], path[7]);
+        break;
+    }
+    Runner::frames(3);
+    EXPECT_EQ(line(), seven);
+    EXPECT_EQ(board().ropeFrom, -1);
+    EXPECT_EQ(board().finished, 0);
+    EXPECT_EQ(heard("00_movies", 2012, "02_12_rectbk"), laced);
+    EXPECT_EQ(heard("00_game_interface", 151, "02_12_rectbk"), answers);
+    EXPECT_EQ(heard("interface", 20001), over);
+    EXPECT_EQ(Runner::var("game_progress"), progress);
+  }
+}
+
 TEST_F(Pegs, TheLastPegLacedSwingsThePegsFiveSecondsThenTheBoardEndsOnce) {
   const Layout l = deal(kDeals[0].seed);
   const std::vector<int> best = l.shortest();

@@ -282,6 +282,79 @@ TEST_F(Sorting, TheButtonHeldOnASelectedPieceAndRestedOnAPlaceItReachesSlidesIt)
   EXPECT_EQ(pieceOn(16), piece);
 }
 
+// Near misses of the board's end: the way to the goal played but for its last slide; that
+// last piece slid instead to each other free place it reaches (and back); and the last slide
+// played after another piece was slid out of its goal block (both then slid back). The board
+// never ends: no lights, no sound of it, no answer.
+TEST_F(Sorting, NearMissesOfTheLastSlideEndNothing) {
+  const std::vector<Move> way = solve(grid());
+  ASSERT_GE(way.size(), 2u);
+  const int answers = heard("00_game_interface", 151, "02_14_base"), over = heard("interface", 20001);
+  const int ends = heard("00_movies", 6001, "02_14_base");
+  const auto slide = [&](const Move& m) {
+    if (board().selected != m.from) clickPlace(m.from);
+    ASSERT_EQ(board().selected, m.from);
+    clickPlace(m.to);
+    ASSERT_TRUE(Runner::framesUntil([] { return still(); }, 10));
+    ASSERT_GT(grid()[m.to], 0);
+  };
+  const auto expectNotEnded = [&] {
+    Runner::frames(3);
+    EXPECT_EQ(board().exitFlag, 0);
+    EXPECT_EQ(heard("00_movies", 6001, "02_14_base"), ends);
+    EXPECT_EQ(heard("00_game_interface", 151, "02_14_base"), answers);
+    EXPECT_EQ(heard("interface", 20001), over);
+  };
+  for (size_t n = 0; n + 1 < way.size(); ++n) {
+    SCOPED_TRACE(n);
+    ASSERT_NO_FATAL_FAILURE(slide(way[n]));
+  }
+  {
+    SCOPED_TRACE("one slide short of the goal");
+    expectNotEnded();
+  }
+  const Move last = way.back();
+  const Grid shortOfGoal = grid();
+  for (const Move& m : slides(shortOfGoal)) {
+    if (m.from != last.from || m.to == last.to) continue;
+    SCOPED_TRACE("the last piece slid to place " + std::to_string(m.to) + " in place of " + std::to_string(last.to));
+    ASSERT_NO_FATAL_FAILURE(slide(m));
+    expectNotEnded();
+    ASSERT_NO_FATAL_FAILURE(slide({m.to, m.from}));
+  }
+  // A piece of a goal block slid out to a place that leaves the last slide open.
+  const auto inGoal = [](int group, int place) {
+    for (int q : kSortGroupRows[group - 1].goal)
+      if (q == place) return true;
+    return false;
+  };
+  const auto reaches = [](const Grid& g, const Move& want) {
+    for (const Move& m : slides(g))
+      if (m.from == want.from && m.to == want.to) return true;
+    return false;
+  };
+  int outs = 0;
+  for (const Move& m : slides(shortOfGoal)) {
+    const int group = shortOfGoal[m.from];
+    if (m.from == last.from || !inGoal(group, m.from) || inGoal(group, m.to)) continue;
+    Grid after = shortOfGoal;
+    after[m.to] = group;
+    after[m.from] = 0;
+    if (!reaches(after, last)) continue;
+    SCOPED_TRACE("the last slide played with the piece of place " + std::to_string(m.from) + " slid out to " +
+                 std::to_string(m.to));
+    ASSERT_NO_FATAL_FAILURE(slide(m));
+    ASSERT_NO_FATAL_FAILURE(slide(last));
+    expectNotEnded();
+    ASSERT_NO_FATAL_FAILURE(slide({last.to, last.from}));
+    ASSERT_NO_FATAL_FAILURE(slide({m.to, m.from}));
+    if (++outs == 2) break;
+  }
+  EXPECT_GT(outs, 0) << "no piece of a goal block can be slid out with the last slide left open";
+  EXPECT_EQ(grid(), shortOfGoal);
+  expectNotEnded();
+}
+
 TEST_F(Sorting, TheBoardPlayedToItsEndLightsUpForFiveSecondsAndEndsOnce) {
   const std::vector<Move> way = solve(grid());
   ASSERT_FALSE(way.empty());

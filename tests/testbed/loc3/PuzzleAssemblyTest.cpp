@@ -228,6 +228,67 @@ TEST_F(Assembly, AClickWithoutMovementKeepsThePartInHandAndTheNextReleaseDropsIt
   EXPECT_EQ(nodeAt(4), Ogre::Vector3(part(4).start.x, 0, part(4).start.z));
 }
 
+// Near misses on one board, every part in but one: the last part left out or dropped just
+// beyond its place's reach, the second part taken out again, and the first part dropped on
+// its place while the second covers it. The mechanism never swings: no sound of it, the
+// pointer on, no way out.
+TEST_F(Assembly, EveryPartInButOneSwingsNothing) {
+  for (int k : kPutInOrder) {
+    SCOPED_TRACE(partName(k));
+    putIn(k);
+  }
+  const int exitsBefore = exits(), oversBefore = overs(), swingsBefore = swingSounds();
+  const auto settled = [] {
+    return Runner::framesUntil(
+        [] {
+          for (const auto& p : board().parts)
+            if (p.move != Move::kAtRest) return false;
+          return true;
+        },
+        200);
+  };
+  constexpr int kLast = 10, kSecond = 1, kFirst = 0;
+  // Each step drops part `part` `dx`, `dz` off its place (or, `home`, at its start);
+  // `nearMiss` names the board it leaves, to be checked, or is null.
+  struct Step {
+    int part;
+    bool home;
+    float dx, dz;
+    int out;  // the part that is then not in
+    const char* nearMiss;
+  };
+  const Step steps[] = {
+      {-1, false, 0, 0, kLast, "the last part left out"},
+      {kLast, false, 31, 0, kLast, "the last part dropped 31 right of its place"},
+      {kLast, false, 0, -31, kLast, "the last part dropped 31 below its place"},
+      {kLast, false, 22, 22, kLast, "the last part dropped 22 off its place either way"},
+      {kSecond, true, 0, 0, -1, nullptr},
+      {kLast, false, 0, 0, kSecond, "every part in but the second, taken out again"},
+      {kFirst, true, 0, 0, -1, nullptr},
+      {kSecond, false, 0, 0, -1, nullptr},
+      {kFirst, false, 0, 0, kFirst, "the first part dropped on its place under the second"},
+  };
+  for (const Step& st : steps) {
+    if (st.part >= 0) {
+      const readout::AssemblyPart p = part(st.part);
+      if (st.home)
+        drop(st.part, p.start.x, p.start.z);
+      else
+        drop(st.part, p.target.x + st.dx, p.target.z + st.dz);
+    }
+    ASSERT_TRUE(settled());
+    if (!st.nearMiss) continue;
+    SCOPED_TRACE(st.nearMiss);
+    Runner::frames(3);
+    for (int k = 0; k < kAssemblyPartCount; ++k) EXPECT_EQ(part(k).placed, k == st.out ? 0 : 1) << partName(k);
+    EXPECT_EQ(board().swinging, 0);
+    EXPECT_EQ(swingSounds(), swingsBefore);
+    EXPECT_EQ(g_app.input->pointerActive, 1);
+    EXPECT_EQ(exits(), exitsBefore);
+    EXPECT_EQ(overs(), oversBefore);
+  }
+}
+
 TEST_F(Assembly, EveryPartInSwingsTheMechanismFiveSecondsWithThePointerOffAndThenLeaves) {
   const int exitsBefore = exits(), oversBefore = overs(), swingsBefore = swingSounds();
   const int offBefore = tb::occurrences(Runner::log(), "\nMouse Cursor OFF ");

@@ -137,6 +137,41 @@ TEST_F(Mirror, APlacedShardCannotBeTakenAgain) {
   EXPECT_EQ(nodeAt(6), Ogre::Vector3(600, 0, -300));
 }
 
+// Near misses on one board: eleven shards in and the twelfth dropped just beyond its spot's
+// reach, where it stays. The mirror never fades in: no log line, no sound of it, no story
+// step and no way out.
+TEST_F(Mirror, ElevenShardsInAndTheTwelfthJustOutOfReachFinishNothing) {
+  for (int k = 0; k < kMirrorShardCount - 1; ++k) {
+    SCOPED_TRACE(shardName(k));
+    putIn(k);
+  }
+  const int last = kMirrorShardCount - 1;
+  const int exitsBefore = exits(), oversBefore = overs(), donesBefore = dones();
+  struct Case {
+    const char* what;
+    float dx, dz;  // the drop's offset from the spot
+  };
+  const Case cases[] = {
+      {"30 right of its spot", 30, 0},
+      {"30 above its spot", 0, 30},
+      {"22 off its spot either way", -22, -22},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    carry(last, kMirrorTargetX + c.dx, kMirrorTargetZ + c.dz);
+    Runner::frames(3);
+    EXPECT_EQ(shard(last).placed, 0);
+    EXPECT_EQ(nodeAt(last), Ogre::Vector3(kMirrorTargetX + c.dx, nodeAt(last).y, kMirrorTargetZ + c.dz));
+    EXPECT_EQ(board().fading, 0);
+    EXPECT_EQ(mirrorAlpha(), 0.0f);
+    EXPECT_EQ(tb::occurrences(Runner::log(), kDone), 0);
+    EXPECT_EQ(dones(), donesBefore);
+    EXPECT_EQ(Runner::var("game_progress"), 12);
+    EXPECT_EQ(exits(), exitsBefore);
+    EXPECT_EQ(overs(), oversBefore);
+  }
+}
+
 TEST_F(Mirror, TheTwelfthShardFadesTheMirrorInAndTheStoryGoesOnOnce) {
   const int exitsBefore = exits(), oversBefore = overs(), donesBefore = dones();
   for (int k = 0; k < kMirrorShardCount - 1; ++k) {

@@ -234,6 +234,63 @@ TEST_F(Filming, TheSkipQuestionHoldsTheLastNumberAndAnAcceptedSkipEndsTheLine) {
   ASSERT_FALSE(base().ended);
 }
 
+// Near misses of the take: the camera lost at either end of its track on the line before the
+// last, or on the first line. At that line's end the failure line plays in place of the next
+// line, the story does not move on, and the scene starts again from the introduction with the
+// camera back at its start: the cost of a lost take.
+TEST_F(Filming, ATakeLostOnAnyLineButTheLastPlaysTheFailureAndStartsAgain) {
+  struct Case {
+    const char* what;
+    int line;        // the line during which the camera is lost
+    float pointerX;  // where the pointer stands meanwhile (the middle: the camera drifts right)
+    float end;       // the end of the track it reaches
+  };
+  const Case cases[] = {
+      {"lost at the right end on the line before the last", 4020, 512, kTrack.rightEnd},
+      {"lost at the left end on the line before the last", 4020, 40, kTrack.leftEnd},
+      {"lost at the right end on the first line", 4012, 512, kTrack.rightEnd},
+  };
+  // The scene opened: the camera on the rig, the mask on, the tip closed.
+  pointAt(512, 384);
+  send(151);
+  send(16011);
+  const int progress = Runner::var("game_progress");
+  const int games = heard("00_game_interface", 151, "04_10_base");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    pointAt(512, 384);
+    startFilming();
+    // The lines before it end while the camera still holds (within the start's delay).
+    for (int line = 4012; line < c.line; ++line) {
+      ASSERT_EQ(base().failed, 0) << line;
+      send(line);
+    }
+    pointAt(c.pointerX, 384);
+    afterTheDelay();
+    ASSERT_TRUE(Runner::framesUntil([] { return base().failed == 1; }, 600));
+    EXPECT_EQ(base().camX, c.end);
+    const int failures = told(4023), next = told(c.line + 1), intros = told(4022), firsts = told(4012);
+    send(c.line);
+    EXPECT_EQ(told(4023), failures + 1);
+    EXPECT_EQ(told(c.line + 1), next);
+    EXPECT_EQ(base().recBlinking, 0);
+    EXPECT_FALSE(recShown());
+    EXPECT_FALSE(base().ended);
+    EXPECT_EQ(Runner::var("game_progress"), progress);
+    EXPECT_EQ(heard("00_game_interface", 151, "04_10_base"), games);
+    // The failure line's end: the scene from the introduction, the camera at its start.
+    send(4023);
+    EXPECT_EQ(told(4022), intros + 1);
+    EXPECT_EQ(base().failed, 0);
+    EXPECT_EQ(base().filming, 0);
+    EXPECT_NEAR(base().camX, kTrack.startX, 0.01f);
+    send(4022);
+    EXPECT_EQ(told(4012), firsts + 1);
+    EXPECT_FALSE(base().ended);
+    EXPECT_EQ(Runner::var("game_progress"), progress);
+  }
+}
+
 TEST_F(Filming, TheLastLineWinsEvenAfterAFailureAndTheViewGoesBackToTheCameraManager) {
   pointAt(512, 384);
   // The scene opened again: the camera on the rig, the mask on.

@@ -181,6 +181,53 @@ TEST_F(Wires, ASkipEndsThePuzzleWhateverTheTilesShow) {
   ASSERT_FALSE(board().ended);
 }
 
+// Near misses of one dealt board: every tile home but the last, which stands a quarter turn
+// past home, upside down, then a quarter turn short of it. The board never ends: no story
+// step, no lights for room 02, no answer.
+TEST_F(Wires, EveryTileHomeButOneEndsNothing) {
+  newGame();
+  const int last = tiles() - 1;
+  bool otherOff = false;
+  for (int n = 0; n < last; ++n) otherOff = otherOff || board().tiles[n].quarters != 0;
+  ASSERT_TRUE(otherOff) << "the deal left every other tile home";
+  const auto turnTo = [&](int n, int quarters) {
+    while (board().tiles[n].quarters != quarters) {
+      click(n);
+      ASSERT_TRUE(Runner::framesUntil([] { return board().turning == -1; }, 50));
+    }
+  };
+  // The last tile a quarter past home while another tile is still off, so that no turn
+  // below passes a board with every tile home.
+  ASSERT_NO_FATAL_FAILURE(turnTo(last, 1));
+  for (int n = 0; n < last; ++n) {
+    SCOPED_TRACE(tileName(n));
+    ASSERT_NO_FATAL_FAILURE(turnTo(n, 0));
+  }
+  const int progress = Runner::var("game_progress"), overs = heard("interface", 20001);
+  const int answers = heard("00_game_interface", 151, "04_09_base");
+  const int lights = tb::occurrences(Runner::log(), "Message 7 (102) in script 04_02_bk.sc");
+  struct Case {
+    const char* what;
+    int quarters;
+  };
+  const Case cases[] = {
+      {"the last tile a quarter turn past home", 1},
+      {"the last tile upside down", 2},
+      {"the last tile a quarter turn short of home", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NO_FATAL_FAILURE(turnTo(last, c.quarters));
+    Runner::frames(3);
+    EXPECT_FALSE(board().solved);
+    EXPECT_FALSE(board().ended);
+    EXPECT_EQ(Runner::var("game_progress"), progress);
+    EXPECT_EQ(heard("interface", 20001), overs);
+    EXPECT_EQ(heard("00_game_interface", 151, "04_09_base"), answers);
+    EXPECT_EQ(tb::occurrences(Runner::log(), "Message 7 (102) in script 04_02_bk.sc"), lights);
+  }
+}
+
 TEST_F(Wires, TheDealtBoardSolvedByItsClicksEndsOnceAndTurnsNoMore) {
   newGame();
   int needed = 0;

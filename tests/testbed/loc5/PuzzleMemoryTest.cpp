@@ -185,6 +185,44 @@ TEST_F(Memory, APictureTheGameLacksIsNotPutOnAndIsWarnedAboutOnce) {
   EXPECT_EQ(tb::occurrences(Runner::log().substr(mark), "for a picture"), 1);
 }
 
+// Near misses one point short of the win: at a score of 8 the card next to the right one on
+// either side. Each costs a point and shows the error card over the right card; the puzzle
+// is neither complete nor ended, and the story does not move on.
+TEST_F(Memory, AWrongCardOnePointShortOfTheWinCostsAPointAndEndsNothing) {
+  struct Case {
+    const char* what;
+    int offset;  // the card clicked: the right one's number plus this, round the nine
+  };
+  const Case cases[] = {{"the card after the right one", 1}, {"the card before the right one", 8}};
+  const int progress = Runner::var("game_progress");
+  const int overs = heard("interface", 20001), answers = heard("00_game_interface", 151, "05_12_base");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Right answers up to 8 points, each on the large card of its own round.
+    for (int round = 0; round < 20 && base().score < 8; ++round) {
+      SCOPED_TRACE(base().score);
+      ASSERT_NO_FATAL_FAILURE(waitFor(State::kBigStands));
+      ASSERT_NO_FATAL_FAILURE(answer(base().bigPicture));
+    }
+    ASSERT_EQ(base().score, 8);
+    ASSERT_NO_FATAL_FAILURE(waitFor(State::kBigStands));
+    const int right = base().bigPicture;
+    ASSERT_NO_FATAL_FAILURE(answer((right + c.offset) % 9));
+    EXPECT_EQ(base().score, 7);
+    EXPECT_EQ(base().complete, 0);
+    EXPECT_EQ(base().state, State::kWrongShown);
+    EXPECT_TRUE(shown("05_12_card_er"));
+    const Ogre::Vector3 er = Runner::object("05_12_card_er")->node->getPosition();
+    EXPECT_EQ(er, Runner::object(cardName(right))->node->getPosition());
+    ASSERT_TRUE(Runner::framesUntil([] { return base().state == State::kBigComesUp; }, 300));
+    EXPECT_LT(barScale(), 1.0f);
+    EXPECT_FALSE(base().ended);
+    EXPECT_EQ(Runner::var("game_progress"), progress);
+    EXPECT_EQ(heard("interface", 20001), overs);
+    EXPECT_EQ(heard("00_game_interface", 151, "05_12_base"), answers);
+  }
+}
+
 TEST_F(Memory, NineRightAnswersFillTheBarAndOnlyThenEndThePuzzle) {
   int last = base().bigPicture;
   for (int round = 0; base().score < 9; ++round) {

@@ -204,6 +204,50 @@ TEST_F(Pills, ANewGameInAFlightLaysTheTableOutAgainAndDropsTheFlight) {
   EXPECT_EQ(taken(), 0);
 }
 
+// Near misses: a pill of another kind picked at the first cup, and with only two pills left.
+// Either costs the table: the wrong pill's line, and at its end every pill back on the table;
+// the puzzle never ends and the story does not move on.
+TEST_F(Pills, AWrongPickEvenWithTwoPillsLeftLaysTheWholeTableOutAgain) {
+  struct Case {
+    const char* what;
+    int left;  // the pills on the table when the wrong one is picked
+  };
+  const Case cases[] = {{"the first pick wrong", kPillCount}, {"a wrong pick with two pills left", 2}};
+  const int progress = Runner::var("game_progress");
+  const int overs = heard("interface", 20001), answers = heard("00_game_interface", 151, "05_13_base");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    newGame(ObjectServices::kFixedRandomSeed);
+    for (int round = 0; round < kPillCount && kPillCount - taken() > c.left; ++round) {
+      ASSERT_NO_FATAL_FAILURE(cupUp());
+      const int right = pillOfKind(true);
+      ASSERT_NE(right, -1);
+      Runner::notify("05_13_base", 201 + right);
+      Runner::frame();
+      ASSERT_EQ(base().flying, right);
+      ASSERT_TRUE(Runner::framesUntil([] { return base().flying == -1; }, 30));
+    }
+    ASSERT_EQ(kPillCount - taken(), c.left);
+    ASSERT_NO_FATAL_FAILURE(cupUp());
+    const int wrong = pillOfKind(false);
+    ASSERT_NE(wrong, -1) << "every pill left is of the asked kind";
+    const int lines = heard("02_dialogs", 5021, "05_13_base");
+    click(wrong);
+    EXPECT_EQ(base().wrong, 1);
+    EXPECT_EQ(heard("02_dialogs", 5021, "05_13_base"), lines + 1);
+    EXPECT_EQ(kPillCount - taken(), c.left);
+    Runner::notify("05_13_base", 5021);
+    Runner::frames(2);
+    EXPECT_EQ(base().wrong, 0);
+    EXPECT_EQ(taken(), 0);
+    for (int n = 0; n < kPillCount; ++n) EXPECT_TRUE(Runner::object(pillName(n))->entity->isVisible()) << n;
+    EXPECT_FALSE(base().ended);
+    EXPECT_EQ(Runner::var("game_progress"), progress);
+    EXPECT_EQ(heard("interface", 20001), overs);
+    EXPECT_EQ(heard("00_game_interface", 151, "05_13_base"), answers);
+  }
+}
+
 TEST_F(Pills, TheEmptiedTableEndsThePuzzleOnceAndTheReportGoesOutAfterIt) {
   newGame(ObjectServices::kFixedRandomSeed);
   while (taken() < kPillCount) {

@@ -285,6 +285,59 @@ TEST_F(Signs, AStripDroppedOverTheSlotsAnotherStillGlidesOntoFindsNoRoom) {
   EXPECT_EQ(strip(c).placed, 0);
 }
 
+// Near misses with every strip on its slots but one strip of two or more signs: that strip
+// dropped just out of its slots' reach, or a slot to either side, where it fits only in part.
+// It slides back into the tray, and the game does not end: no story step, no answer, no word
+// to the mother.
+TEST_F(Signs, EveryStripPlacedButOneOffItsSlotsEndsNothing) {
+  // Strips in turn, each as soon as the pointer can reach one of its signs over the others,
+  // until one is left loose.
+  const auto loose = [] {
+    int n = 0;
+    for (int g = 0; g < strips(); ++g) n += strip(g).placed ? 0 : 1;
+    return n;
+  };
+  int last = -1;
+  for (int pass = 0; pass < 4 && last == -1; ++pass)
+    for (int g = 0; g < strips() && last == -1; ++g) {
+      if (strip(g).placed || !pointAtStrip(g)) continue;
+      if (loose() == 1) {
+        last = g;
+        break;
+      }
+      SCOPED_TRACE(g);
+      carry(g, base().restPos[strip(g).first]);
+      settle();
+      ASSERT_EQ(strip(g).placed, 1);
+    }
+  ASSERT_NE(last, -1) << loose() << " strips loose";
+  for (int g = 0; g < strips(); ++g) ASSERT_EQ(strip(g).placed, g == last ? 0 : 1) << g;
+  const int progress = Runner::var("game_progress"), overs = heard("interface", 20001);
+  const int answers = heard("00_game_interface", 151, "05_14_base"), words = heard("05_08_az_mom", 99, "05_14_base");
+  struct Case {
+    const char* what;
+    float dx, dz;  // the drop's offset from the resting place of the strip's own first slot
+  };
+  const Case cases[] = {
+      {"15 right of its slots", 15, 0}, {"15 below its slots", 0, -15}, {"11 off its slots either way", -11, 11},
+      {"a slot to the right", 30, 0},   {"a slot to the left", -30, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const SignsPoint own = base().restPos[strip(last).first];
+    const int sounds = settled();
+    carry(last, SignsPoint{own.x + c.dx, own.z + c.dz});
+    settle();
+    EXPECT_EQ(strip(last).placed, 0);
+    EXPECT_EQ(settled(), sounds);
+    EXPECT_FALSE(base().ended);
+    EXPECT_EQ(Runner::var("game_progress"), progress);
+    EXPECT_EQ(heard("interface", 20001), overs);
+    EXPECT_EQ(heard("00_game_interface", 151, "05_14_base"), answers);
+    EXPECT_EQ(heard("05_08_az_mom", 99, "05_14_base"), words);
+  }
+}
+
 TEST_F(Signs, EveryStripOnItsOwnSlotsEndsTheGameOnceWithItsMessagesInOrder) {
   const size_t from = Runner::log().size();
   // Strips in turn, each as soon as the pointer can reach one of its signs over the others.

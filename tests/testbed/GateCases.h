@@ -1,0 +1,86 @@
+// What the gate tests of locations 2 to 5 share: the passages and character zones that open on
+// a story step or an item, each clicked at the step just before the one that opens it (the
+// story a step short, the other item in hand, empty hands, the opening variable not yet set).
+// A shut gate asks the camera manager for no room move, sends the hero nowhere, leaves the
+// story step and its own variables as they were, and answers with no more than its comment
+// (or a number of its own) to the game interface.
+#pragma once
+
+#include "GameRunner.h"
+#include "LocStart.h"
+#include "LocZones.h"
+#include "TestSupport.h"
+#include "objects/GameObject.h"
+#include "objects/Hero.h"
+#include "objects/Message.h"
+#include "objects/MessageQueue.h"
+#include "services/OptionServices.h"
+
+#include <OgreSceneNode.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tb {
+namespace gates {
+
+// The game started once for the test program on room `room` of location `location` of the
+// game folder at story step `progress` (and the set-up variables `vars`), the game interface,
+// the sound player and the camera manager standing in as recorders (with `more` stand-ins
+// beside them), the loader's fade-in over.
+inline void startOn(const std::string& tag, int location, int room, int progress,
+                    const std::vector<std::string>& more = {}, const std::map<std::string, std::string>& vars = {}) {
+  static bool started = false;
+  if (started) return;
+  started = true;
+  std::string nodes = standIn("00_game_interface") + standIn("00_movies") + standIn("01_cam_move");
+  for (const std::string& s : more) nodes += standIn(s);
+  std::map<std::string, std::string> all = locStartVars(location, room, progress);
+  for (const auto& [name, value] : vars) all[name] = value;
+  ASSERT_TRUE(startZonesOn(tag, all, nodes));
+}
+
+// A gate clicked one step before it opens.
+struct ShutCase {
+  const char* zone;
+  const char* step;                  // that step, in words
+  std::map<std::string, int> vars;   // set before the click, and as they must stay ("game_progress" among them)
+  int item;                          // the item in hand, 0 for empty hands
+  int comment;                       // the hero's comment then (kRandomComment: one of the four; 0 none)
+  std::vector<std::string> told{};   // what the game interface hears from the zone
+  std::vector<std::string> quiet{};  // other recorders that hear nothing from the zone
+};
+
+// Each case's click, as the input manager posts the left button's release on the zone, with
+// the hero standing still where he is.
+inline void expectShut(const std::vector<ShutCase>& cases) {
+  CHero* hero = dynamic_cast<CHero*>(GameRunner::object("01_guy"));
+  ASSERT_TRUE(hero);
+  for (const ShutCase& c : cases) {
+    SCOPED_TRACE(std::string(c.zone) + ", " + c.step);
+    hero->place(hero->node->getPosition(), Ogre::Vector3::ZERO);
+    for (const auto& [name, value] : c.vars) OptionServices::setVarI(name.c_str(), value);
+    OptionServices::setVarI("current_item", c.item);
+    OptionServices::setVarI("dialog_custom", 0);
+    GameRunner::frames(1);
+    const size_t mark = GameRunner::log().size();
+    CMessage m;
+    m.target = GameRunner::object(c.zone);
+    m.type = MSG_LBUTTONUP;
+    ASSERT_TRUE(m.target) << c.zone;
+    ASSERT_TRUE(postMessage(m)) << c.zone;
+    GameRunner::frames(3);
+    EXPECT_EQ(heardFrom(mark, "01_cam_move", c.zone), std::vector<std::string>{}) << "a room move";
+    EXPECT_EQ(heardFrom(mark, "00_game_interface", c.zone), c.told);
+    for (const std::string& who : c.quiet) EXPECT_EQ(heardFrom(mark, who, c.zone), std::vector<std::string>{}) << who;
+    expectComment(c.comment);
+    EXPECT_TRUE(hero->path.empty()) << "the hero was sent on";
+    for (const auto& [name, value] : c.vars) EXPECT_EQ(GameRunner::var(name), value) << name;
+  }
+  OptionServices::setVarI("current_item", 0);
+}
+
+}  // namespace gates
+}  // namespace tb
