@@ -9,7 +9,7 @@
 #include "input/Picking.h"
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
-#include "sc-hdr/readout/ReadOut.h"
+#include "probes/ReadOut.h"
 #include "scripts/VirtualScript.h"
 
 #include <OgreCamera.h>

@@ -16,7 +16,7 @@
 #include "app/GameApp.h"
 #include "objects/AnimatableObject.h"
 #include "objects/Hero.h"
-#include "sc-hdr/readout/ReadOut.h"
+#include "probes/ReadOut.h"
 #include "sc-hdr/tables/CharZones.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"

@@ -9,7 +9,7 @@
 #include "LocSuite.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
-#include "sc-hdr/readout/ReadOut.h"
+#include "probes/ReadOut.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 

@@ -14,8 +14,8 @@
 #include "objects/AnimatableObject.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
+#include "probes/Loc1.h"
 #include "sc-hdr/family/SparkleChoice.h"
-#include "sc-hdr/readout/Loc1.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 

@@ -9,7 +9,7 @@
 #include "TestSupport.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
-#include "sc-hdr/readout/ReadOut.h"
+#include "probes/ReadOut.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 

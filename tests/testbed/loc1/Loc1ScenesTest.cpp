@@ -12,8 +12,8 @@
 #include "objects/AnimatableObject.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
+#include "probes/ReadOut.h"
 #include "sc-hdr/family/Easing.h"
-#include "sc-hdr/readout/ReadOut.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 

@@ -14,7 +14,7 @@
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
-#include "sc-hdr/readout/Loc1.h"
+#include "probes/Loc1.h"
 #include "sc-hdr/tables/RevealZones.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"

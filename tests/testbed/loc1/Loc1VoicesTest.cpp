@@ -12,7 +12,7 @@
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "objects/AnimatableObject.h"
-#include "sc-hdr/readout/ReadOut.h"
+#include "probes/ReadOut.h"
 #include "sc-hdr/tables/Dialogs.h"
 
 #include <OgreEntity.h>
