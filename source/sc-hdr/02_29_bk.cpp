@@ -1,8 +1,8 @@
 #include "sc-hdr/02_29_bk.h"
 
 #include "base/Log.h"
-#include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
+#include "objects/ObjectLookup.h"
 #include "objects/Timer.h"
 #include "sc-hdr/Notify.h"
 #include "sc-hdr/family/CutIn.h"

@@ -1,7 +1,7 @@
 #include "sc-hdr/03_01_wp_mirror.h"
 
-#include "objects/GameObject.h"
 #include "objects/Hero.h"
+#include "objects/ObjectLookup.h"
 #include "sc-hdr/Notify.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "sc-hdr/04_31_bk.h"
 
-#include "objects/GameObject.h"
+#include "objects/ObjectLookup.h"
 #include "objects/Timer.h"
 #include "sc-hdr/Notify.h"
 #include "sc-hdr/family/CutIn.h"

@@ -1,6 +1,6 @@
 #include "sc-hdr/05_15_domofon.h"
 
-#include "objects/GameObject.h"
+#include "objects/ObjectLookup.h"
 #include "objects/Timer.h"
 #include "sc-hdr/Notify.h"
 
