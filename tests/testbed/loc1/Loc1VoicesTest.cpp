@@ -10,6 +10,7 @@
 #include "Loc1Start.h"
 #include "LocSuite.h"
 #include "TestSupport.h"
+#include "ZoneCases.h"
 #include "app/GameApp.h"
 #include "objects/AnimatableObject.h"
 #include "probes/ReadOut.h"
@@ -25,7 +26,7 @@ namespace {
 
 using Runner = tb::GameRunner;
 
-int logged(const std::string& what) { return tb::occurrences(Runner::log(), what); }
+using tb::logged;
 
 class Loc1Voices : public ::testing::Test {
  protected:

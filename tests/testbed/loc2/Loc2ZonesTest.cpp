@@ -5,8 +5,8 @@
 // hero's comments are read from "dialog_custom". Real Ogre with the GL render system.
 #include "GameRunner.h"
 #include "LocStart.h"
-#include "LocZones.h"
 #include "TestSupport.h"
+#include "ZoneCases.h"
 #include "ZoneHover.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
@@ -33,7 +33,7 @@ using Runner = tb::GameRunner;
 using Heard = std::vector<std::string>;
 
 CHero& guy() { return *dynamic_cast<CHero*>(Runner::object("01_guy")); }
-bool shown(const std::string& name) { return ObjectServices::isObjVisible(Runner::handle(name)) != 0; }
+using tb::shown;
 void show(const std::string& name) { ObjectServices::setVisible(Runner::handle(name), 1); }
 void setVars(const std::map<std::string, int>& vars) {
   for (const auto& [name, value] : vars) OptionServices::setVarI(name.c_str(), value);
