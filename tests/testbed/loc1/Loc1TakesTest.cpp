@@ -86,7 +86,6 @@ TEST_F(Loc1Takes, FocusShowsTheZoneCursorByTheSparkle) {
                         {"01_03_az_plate", 3, 0},    {"01_06_az_plan", 6, 1},   {"01_06_az_plan", 6, 0},
                         {"01_12_az_gm", 12, 1},      {"01_12_az_gm", 12, 0},    {"01_16_az_cylinder", 16, 1},
                         {"01_16_az_cylinder", 16, 0}};
-  const auto logged = [](const char* what) { return tb::occurrences(Runner::log(), what); };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.zone) + " sparkle " + std::to_string(c.sparkle));
     enter(c.room);

@@ -436,7 +436,6 @@ TEST_F(Loc2Zones, ZonesShowTheZoneCursorByTheSparkleAndGiveTheNormalOneBack) {
   };
   const Case cases[] = {{"02_05_az_to06", 5, 1}, {"02_05_az_to06", 5, 0}, {"02_08_az_clip", 8, 1},
                         {"02_08_az_clip", 8, 0}, {"02_08_az_bottle_03", 8, 1}, {"02_08_az_bottle_03", 8, 0}};
-  auto logged = [](const std::string& what) { return tb::occurrences(Runner::log(), what); };
   auto pointerAway = [] {
     ASSERT_TRUE(Runner::pointerTo(0.95f, 0.05f));
     Runner::frames(2);
