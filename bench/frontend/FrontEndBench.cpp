@@ -10,7 +10,7 @@
 #include "objects/GameObject.h"
 #include "objects/Message.h"
 #include "objects/ObjectScript.h"
-#include "sc-hdr/readout/Menus.h"
+#include "probes/Menus.h"
 #include "sc-hdr/tables/FrontEnd.h"
 
 #include <benchmark/benchmark.h>

@@ -18,8 +18,8 @@ class CLoadingCounter : public dsi::progressListener {
   std::int32_t steps = 0;
   std::uint32_t lastUpdate = 0;  // milliseconds of `clock`; 0 before the first step
   std::int32_t expectedTotal = 0;
-  // The millisecond clock; tests give their own (`clockForNewCounters` for counters
-  // that the scene loading creates).
+  // The millisecond clock. For tests: a clock of their own here, or in
+  // `clockForNewCounters` for the counters that the scene loading creates.
   Clock clock = clockForNewCounters;
   // Frames drawn from inside the load so far.
   int framesDrawn = 0;

@@ -25,4 +25,4 @@ std::string resolveScriptAlias(const std::string& scriptName) {
   return scriptName;
 }
 
-void clearScriptAliasesForTest() { aliasMap().clear(); }
+void clearScriptAliases() { aliasMap().clear(); }

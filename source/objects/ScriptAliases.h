@@ -14,4 +14,4 @@ bool addScriptAlias(const std::string& pattern, const std::string& scriptName);
 // wildcard pattern, ignoring case; `scriptName` itself when none matches.
 std::string resolveScriptAlias(const std::string& scriptName);
 // For tests: empties the map.
-void clearScriptAliasesForTest();
+void clearScriptAliases();

@@ -84,7 +84,7 @@ bool displayAvailable() {
 }
 
 bool interactive() {
-  if (envSet("KRO_NO_DIALOGS") || envSet("CI")) return false;
+  if (envSet("KRO_NO_DIALOGS")) return false;
   return displayAvailable();
 }
 

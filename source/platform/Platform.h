@@ -13,7 +13,7 @@ enum class Icon { Information, Warning, Error };
 enum class Answer { Ok, Cancel };
 
 // True when a person may be in front of the screen: an X display is reachable and
-// neither KRO_NO_DIALOGS nor CI is set in the environment.
+// KRO_NO_DIALOGS, the tests' switch, is not set in the environment.
 bool interactive();
 
 // True when an X display can be opened (DISPLAY set and the server answers).

@@ -1,8 +1,8 @@
 #include "sc-hdr/00_hint.h"
 
 #include "app/GameApp.h"
-#include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
+#include "objects/ObjectLookup.h"
 #include "objects/Timer.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "sc-hdr/00_interf_bk.h"
 
-#include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
+#include "objects/ObjectLookup.h"
 #include "objects/Timer.h"
 
 Script_00_interf_bk::Script_00_interf_bk() = default;

@@ -3,8 +3,8 @@
 #include "app/GameApp.h"
 #include "input/InputManager.h"
 #include "input/Picking.h"
-#include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
+#include "objects/ObjectLookup.h"
 #include "objects/Timer.h"
 #include "sc-hdr/Notify.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/GameApp.h"
 #include "input/InputManager.h"
-#include "objects/GameObject.h"
+#include "objects/ObjectLookup.h"
 #include "objects/Timer.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "sc-hdr/00_movies.h"
 
 #include "app/GameApp.h"
-#include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
+#include "objects/ObjectLookup.h"
 #include "objects/Timer.h"
 #include "sc-hdr/Notify.h"
 #include "sc-hdr/tables/LocationSounds.h"

@@ -1,7 +1,7 @@
 #include "sc-hdr/00_near_plane_mini.h"
 
 #include "input/Picking.h"
-#include "objects/GameObject.h"
+#include "objects/ObjectLookup.h"
 #include "sc-hdr/00_fader.h"
 #include "sc-hdr/Notify.h"
 #include "sc-hdr/family/Zone.h"

@@ -1,7 +1,7 @@
 #include "sc-hdr/00_particles.h"
 
 #include "app/GameApp.h"
-#include "objects/GameObject.h"
+#include "objects/ObjectLookup.h"
 #include "objects/Timer.h"
 
 #include <OgreSceneManager.h>

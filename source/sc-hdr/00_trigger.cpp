@@ -1,6 +1,6 @@
 #include "sc-hdr/00_trigger.h"
 
-#include "objects/GameObject.h"
+#include "objects/ObjectLookup.h"
 #include "sc-hdr/family/Zone.h"
 
 namespace {

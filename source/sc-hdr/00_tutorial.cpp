@@ -1,7 +1,7 @@
 #include "sc-hdr/00_tutorial.h"
 
-#include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
+#include "objects/ObjectLookup.h"
 #include "objects/Timer.h"
 #include "sc-hdr/Notify.h"
 #include "sc-hdr/tables/Tutorial.h"

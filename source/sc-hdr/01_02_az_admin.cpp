@@ -1,8 +1,8 @@
 #include "sc-hdr/01_02_az_admin.h"
 
-#include "objects/GameObject.h"
-#include "sc-hdr/family/Zone.h"
+#include "objects/ObjectLookup.h"
 #include "sc-hdr/Notify.h"
+#include "sc-hdr/family/Zone.h"
 
 namespace {
 

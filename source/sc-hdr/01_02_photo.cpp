@@ -1,6 +1,6 @@
 #include "sc-hdr/01_02_photo.h"
 
-#include "objects/GameObject.h"
+#include "objects/ObjectLookup.h"
 #include "objects/Timer.h"
 
 Script_01_02_photo::Script_01_02_photo() = default;

@@ -1,6 +1,6 @@
 #include "sc-hdr/01_03_death.h"
 
-#include "objects/GameObject.h"
+#include "objects/ObjectLookup.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "sc-hdr/01_06_az_plan.h"
 
-#include "objects/GameObject.h"
+#include "objects/ObjectLookup.h"
 
 namespace {
 constexpr int kLiftSound = 1016;

@@ -1,7 +1,7 @@
 #include "sc-hdr/01_08_cup1.h"
 #include "sc-hdr/family/Pose.h"
 
-#include "objects/GameObject.h"
+#include "objects/ObjectLookup.h"
 
 Script_01_08_cup1::Script_01_08_cup1() = default;
 

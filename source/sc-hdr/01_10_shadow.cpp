@@ -1,6 +1,6 @@
 #include "sc-hdr/01_10_shadow.h"
 
-#include "objects/GameObject.h"
+#include "objects/ObjectLookup.h"
 
 Script_01_10_shadow::Script_01_10_shadow() = default;
 

@@ -1,7 +1,7 @@
 #include "sc-hdr/01_12_az_gm.h"
 
 #include "objects/Hero.h"
-#include "objects/GameObject.h"
+#include "objects/ObjectLookup.h"
 #include "sc-hdr/Notify.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "sc-hdr/01_16_az_cylinder.h"
 
-#include "objects/GameObject.h"
+#include "objects/ObjectLookup.h"
 
 #include "sc-hdr/Notify.h"
 #include "sc-hdr/family/Easing.h"

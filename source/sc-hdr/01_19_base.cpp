@@ -1,7 +1,7 @@
 #include "sc-hdr/01_19_base.h"
 
-#include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
+#include "objects/ObjectLookup.h"
 #include "sc-hdr/family/Easing.h"
 
 #include <algorithm>

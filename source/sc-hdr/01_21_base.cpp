@@ -1,8 +1,8 @@
 #include "sc-hdr/01_21_base.h"
 
 #include "base/Log.h"
-#include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
+#include "objects/ObjectLookup.h"
 
 #include <cmath>
 #include <utility>

@@ -1,8 +1,8 @@
 #include "sc-hdr/01_27_base.h"
 
 #include "app/GameApp.h"
-#include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
+#include "objects/ObjectLookup.h"
 #include "objects/Timer.h"
 #include "sc-hdr/Notify.h"
 #include "sc-hdr/family/Easing.h"

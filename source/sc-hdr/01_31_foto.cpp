@@ -1,7 +1,7 @@
 #include "sc-hdr/01_31_foto.h"
 #include "sc-hdr/family/Pose.h"
 
-#include "objects/GameObject.h"
+#include "objects/ObjectLookup.h"
 #include "sc-hdr/Notify.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "sc-hdr/01_guyposdlg.h"
 
 #include "objects/Hero.h"
-#include "objects/GameObject.h"
+#include "objects/ObjectLookup.h"
 #include "sc-hdr/family/Zone.h"
 #include "sc-hdr/tables/HeroPoses.h"
 

@@ -1,6 +1,6 @@
 #include "sc-hdr/01_items.h"
 
-#include "objects/GameObject.h"
+#include "objects/ObjectLookup.h"
 #include "sc-hdr/Notify.h"
 #include "sc-hdr/tables/ItemReveals.h"
 

@@ -1,8 +1,8 @@
 #include "sc-hdr/01_wp.h"
 
-#include "objects/GameObject.h"
 #include "objects/Hero.h"
 #include "objects/MessageQueue.h"
+#include "objects/ObjectLookup.h"
 #include "sc-hdr/family/Zone.h"
 
 #include <OgreSceneNode.h>

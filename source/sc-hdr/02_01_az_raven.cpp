@@ -1,6 +1,6 @@
 #include "sc-hdr/02_01_az_raven.h"
 
-#include "objects/GameObject.h"
+#include "objects/ObjectLookup.h"
 #include "sc-hdr/Notify.h"
 #include "sc-hdr/family/CharZone.h"
 #include "sc-hdr/family/Zone.h"

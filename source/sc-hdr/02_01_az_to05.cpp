@@ -1,7 +1,7 @@
 #include "sc-hdr/02_01_az_to05.h"
 
 #include "base/Log.h"
-#include "objects/GameObject.h"
+#include "objects/ObjectLookup.h"
 #include "sc-hdr/Notify.h"
 #include "sc-hdr/family/Zone.h"
 

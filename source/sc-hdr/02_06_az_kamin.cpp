@@ -1,7 +1,7 @@
 #include "sc-hdr/02_06_az_kamin.h"
 
 #include "app/GameApp.h"
-#include "objects/GameObject.h"
+#include "objects/ObjectLookup.h"
 #include "sc-hdr/Notify.h"
 #include "sc-hdr/family/Zone.h"
 

@@ -1,6 +1,6 @@
 #include "sc-hdr/02_08_az_clip.h"
 
-#include "objects/GameObject.h"
+#include "objects/ObjectLookup.h"
 #include "sc-hdr/family/Easing.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "sc-hdr/02_09_az_door1.h"
 
-#include "objects/GameObject.h"
+#include "objects/ObjectLookup.h"
 #include "sc-hdr/Notify.h"
 #include "sc-hdr/family/Pose.h"
 #include "sc-hdr/family/Zone.h"

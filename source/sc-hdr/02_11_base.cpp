@@ -1,7 +1,7 @@
 #include "sc-hdr/02_11_base.h"
 
-#include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
+#include "objects/ObjectLookup.h"
 
 #include <cmath>
 #include <cstdio>

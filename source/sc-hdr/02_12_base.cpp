@@ -1,7 +1,7 @@
 #include "sc-hdr/02_12_base.h"
 
-#include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
+#include "objects/ObjectLookup.h"
 #include "sc-hdr/family/Easing.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "sc-hdr/02_cam_move.h"
 
 #include "app/GameApp.h"
-#include "objects/GameObject.h"
 #include "objects/Hero.h"
 #include "objects/MessageQueue.h"
+#include "objects/ObjectLookup.h"
 #include "sc-hdr/Notify.h"
 #include "sc-hdr/tables/RoomEntry.h"
 

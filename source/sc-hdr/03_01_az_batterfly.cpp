@@ -1,7 +1,7 @@
 #include "sc-hdr/03_01_az_batterfly.h"
 
-#include "objects/GameObject.h"
 #include "objects/Hero.h"
+#include "objects/ObjectLookup.h"
 #include "sc-hdr/family/CutIn.h"
 #include "sc-hdr/family/Zone.h"
 

@@ -1,7 +1,7 @@
 #include "sc-hdr/03_01_az_mirror.h"
 
-#include "objects/GameObject.h"
 #include "objects/Hero.h"
+#include "objects/ObjectLookup.h"
 #include "sc-hdr/Notify.h"
 #include "sc-hdr/family/Zone.h"
 

@@ -1,6 +1,6 @@
 #include "sc-hdr/03_01_az_to03.h"
 
-#include "objects/GameObject.h"
+#include "objects/ObjectLookup.h"
 
 Script_03_01_az_to03::Script_03_01_az_to03() : PassageZone("03_01_az_to03.sc") {}
 

@@ -1,7 +1,7 @@
 #include "sc-hdr/03_02_az_watches.h"
 
-#include "objects/GameObject.h"
 #include "objects/Hero.h"
+#include "objects/ObjectLookup.h"
 #include "objects/Timer.h"
 #include "sc-hdr/Notify.h"
 #include "sc-hdr/family/Zone.h"

@@ -1,8 +1,8 @@
 #include "sc-hdr/03_02_nina.h"
 
 #include "objects/AnimatableObject.h"
-#include "objects/GameObject.h"
 #include "objects/Hero.h"
+#include "objects/ObjectLookup.h"
 #include "objects/Timer.h"
 #include "sc-hdr/Notify.h"
 #include "sc-hdr/family/Pose.h"

@@ -2,8 +2,8 @@
 
 #include "app/GameApp.h"
 #include "objects/FrameState.h"
-#include "objects/GameObject.h"
 #include "objects/Hero.h"
+#include "objects/ObjectLookup.h"
 #include "objects/Timer.h"
 #include "sc-hdr/Notify.h"
 #include "sc-hdr/family/Pose.h"

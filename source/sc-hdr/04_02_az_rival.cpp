@@ -1,6 +1,6 @@
 #include "sc-hdr/04_02_az_rival.h"
 
-#include "objects/GameObject.h"
+#include "objects/ObjectLookup.h"
 #include "sc-hdr/Notify.h"
 
 namespace {

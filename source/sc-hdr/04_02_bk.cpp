@@ -1,6 +1,6 @@
 #include "sc-hdr/04_02_bk.h"
 
-#include "objects/GameObject.h"
+#include "objects/ObjectLookup.h"
 #include "sc-hdr/Notify.h"
 #include "sc-hdr/family/RoomEffects.h"
 #include "sc-hdr/tables/Lights.h"

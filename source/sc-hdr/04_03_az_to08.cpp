@@ -1,6 +1,6 @@
 #include "sc-hdr/04_03_az_to08.h"
 
-#include "objects/GameObject.h"
+#include "objects/ObjectLookup.h"
 Script_04_03_az_to08::Script_04_03_az_to08() : PassageZone("04_03_az_to08.sc") {}
 
 Script_04_03_az_to08::~Script_04_03_az_to08() = default;

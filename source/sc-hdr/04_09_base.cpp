@@ -1,6 +1,6 @@
 #include "sc-hdr/04_09_base.h"
 
-#include "objects/GameObject.h"
+#include "objects/ObjectLookup.h"
 #include "sc-hdr/family/Easing.h"
 
 #include <cstdio>

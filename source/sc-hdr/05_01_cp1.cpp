@@ -1,6 +1,6 @@
 #include "sc-hdr/05_01_cp1.h"
 
-#include "objects/GameObject.h"
+#include "objects/ObjectLookup.h"
 #include "objects/Timer.h"
 
 #include <string>

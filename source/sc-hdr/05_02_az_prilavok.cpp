@@ -1,6 +1,6 @@
 #include "sc-hdr/05_02_az_prilavok.h"
 
-#include "objects/GameObject.h"
+#include "objects/ObjectLookup.h"
 #include "sc-hdr/Notify.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "sc-hdr/05_04_az_psych.h"
 
-#include "objects/GameObject.h"
+#include "objects/ObjectLookup.h"
 namespace {
 
 constexpr int kLastTalk = 68;

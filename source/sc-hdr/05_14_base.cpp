@@ -1,6 +1,6 @@
 #include "sc-hdr/05_14_base.h"
 
-#include "objects/GameObject.h"
+#include "objects/ObjectLookup.h"
 
 #include <algorithm>
 #include <cmath>

@@ -39,7 +39,7 @@ int registerScripts(const ScriptRow (&rows)[N]) {
 // owns the instance.
 CodeScript* createScript(const std::string& name);
 
-// The number of script names the registry knows, and the i-th of them in the order of
-// registration (for tests).
+// For tests: the number of script names the registry knows, and the i-th of them in the
+// order of registration.
 int scriptCount();
 const char* scriptName(int index);

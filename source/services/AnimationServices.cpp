@@ -2,9 +2,9 @@
 
 #include "base/Log.h"
 #include "objects/AnimatableObject.h"
-#include "objects/GameObject.h"
 #include "objects/LinkedSkeleton.h"
 #include "objects/MessageQueue.h"
+#include "objects/ObjectLookup.h"
 #include "services/ObjectServices.h"
 
 #include <OgreAnimation.h>

@@ -3,9 +3,9 @@
 #include "base/Log.h"
 #include "base/RandomStreams.h"
 #include "input/Picking.h"
-#include "objects/GameObject.h"
 #include "objects/Hero.h"
 #include "objects/MessageQueue.h"
+#include "objects/ObjectLookup.h"
 #include "objects/Timer.h"
 #include "objects/ViewState.h"
 

@@ -184,7 +184,7 @@ TEST_F(GameRun, FatalStartupFailureWaitsInItsMessageBox) {
   for (const bool byKey : {true, false}) {
     SCOPED_TRACE(byKey ? "Return" : "close button");
     kt::TempDir run("fatal-box");
-    std::unique_ptr<kt::Process> game(kt::startGame(run.path(), {}, {{"KRO_NO_DIALOGS", ""}, {"CI", ""}}));
+    std::unique_ptr<kt::Process> game(kt::startGame(run.path(), {}, {{"KRO_NO_DIALOGS", ""}}));
     const unsigned long box = kt::waitForWindow("The game cannot start", 30s);
     ASSERT_NE(box, 0u) << game->stderrText();
     ASSERT_FALSE(game->wait(500ms)) << "the program ended before the box was answered";

@@ -119,7 +119,7 @@ TEST_F(ObjectTableTest, LookupsByNameAndNode) {
 }
 
 TEST_F(ObjectTableTest, ScriptByNameGoesThroughAliasesAndRegistry) {
-  clearScriptAliasesForTest();
+  clearScriptAliases();
   addScriptAlias("*_base.sc", "01_17_base.sc");
   addScriptAlias("01_*", "00_exit.sc");
   EXPECT_FALSE(addScriptAlias("01_*", "00_trigger.sc"));  // the first definition stays
@@ -149,7 +149,7 @@ TEST_F(ObjectTableTest, ScriptByNameGoesThroughAliasesAndRegistry) {
     EXPECT_EQ(handleKind(script->owner), 2);
   }
   EXPECT_EQ(log.count("\nCodeScript 00_loader.sc... "), 1);
-  clearScriptAliasesForTest();
+  clearScriptAliases();
 }
 
 TEST_F(ObjectTableTest, DestroyingTheNodeDeletesTheObjectAndForgetsItEverywhere) {

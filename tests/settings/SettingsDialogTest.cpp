@@ -146,7 +146,7 @@ class SettingsDialog : public ::testing::Test {
     freshFolder();
     if (!storedOptions.empty())
       kt::writeFile(dir().path() + "/userdata/Tallbird Works/Test Game/options.ini", storedOptions);
-    game.reset(kt::startGame(dirHolder->path(), args, {{"KRO_NO_DIALOGS", ""}, {"CI", ""}}));
+    game.reset(kt::startGame(dirHolder->path(), args, {{"KRO_NO_DIALOGS", ""}}));
     const unsigned long win = kt::waitForWindow("Settings", 30s);
     if (!win) return 0;
     if (!kt::waitUntil([&] { return viewable(win) && hasFocus(win); }, 10s)) return 0;

@@ -9,7 +9,7 @@
 #include "input/Picking.h"
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
-#include "sc-hdr/readout/ReadOut.h"
+#include "probes/ReadOut.h"
 #include "scripts/VirtualScript.h"
 
 #include <OgreCamera.h>
@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -500,7 +501,7 @@ int heard(const std::string& who, int value, const std::string& from) {
 
 std::vector<std::string> heardSince(size_t mark, const std::string& who) {
   std::vector<std::string> got;
-  const std::string log = GameRunner::log().substr(mark);
+  const std::string log = GameRunner::log().substr(std::min(mark, GameRunner::log().size()));
   const std::string head = "test_echo " + who + ": notify ";
   for (size_t at = log.find(head); at != std::string::npos; at = log.find(head, at + 1)) {
     const size_t end = log.find('\n', at);

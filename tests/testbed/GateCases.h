@@ -8,7 +8,7 @@
 
 #include "GameRunner.h"
 #include "LocStart.h"
-#include "LocZones.h"
+#include "ZoneCases.h"
 #include "TestSupport.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"

@@ -1,6 +1,7 @@
-// What the zone tests of locations 4 and 5 share: a zone's click as a real release through
-// the message queue, what the stand-ins heard from whom, the comment the comment object
-// took ("dialog_custom"), and where the hero was sent.
+// The zone tests' kit, for every location: the start on a location of the game folder with the
+// pointer on, the checks every zone test makes (shown or hidden, what a stand-in heard from
+// whom, what the log holds, the comment the comment object took ("dialog_custom"), where the
+// hero was sent), and the cases of a zone's click as a real release through the message queue.
 #pragma once
 
 #include "GameRunner.h"
@@ -11,6 +12,7 @@
 #include "objects/MessageQueue.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
+#include "services/ScreenServices.h"
 
 #include <OgreMath.h>
 #include <OgreSceneNode.h>
@@ -22,6 +24,53 @@
 #include <vector>
 
 namespace tb {
+
+// Whether the object of that name is shown (false without it).
+inline bool shown(const std::string& name) { return ObjectServices::isObjVisible(GameRunner::handle(name)) != 0; }
+
+// How often the log holds `what`.
+inline int logged(const std::string& what) { return occurrences(GameRunner::log(), what); }
+
+// "dialog_custom" holds one of the four random comments.
+constexpr int kRandomComment = -2;
+
+// Starts the game on the game folder with these set-up variables and extra nodes, in the
+// folder of `tag`; false when the loader's fade-in does not end. The pointer is on then, as
+// the game interface turns it on once a location has started (the tests put a stand-in in
+// its place).
+inline bool startZonesOn(const std::string& tag, const std::map<std::string, std::string>& vars,
+                         const std::string& extraNodes) {
+  GameRunner::startOn("loc1", kt::programDir(tag).path(), vars, extraNodes);
+  GameRunner::frames(3);
+  if (!loaderFadeOver()) return false;
+  ScreenServices::setMouseCursor(0);
+  ScreenServices::setMouseCursor(1);
+  GameRunner::frames(3);
+  return true;
+}
+
+// The comment the location's comment object has passed on ("dialog_custom"): `want`, or one
+// of the four random ones, or none (0).
+inline void expectComment(int want) {
+  if (want == kRandomComment) {
+    EXPECT_GE(GameRunner::var("dialog_custom"), 6001);
+    EXPECT_LE(GameRunner::var("dialog_custom"), 6004);
+  } else {
+    EXPECT_EQ(GameRunner::var("dialog_custom"), want);
+  }
+}
+
+// The hero walks to (x, y), or stays where he is.
+inline void expectWalk(const CHero& hero, bool walks, float x = 0, float y = 0) {
+  if (!walks) {
+    EXPECT_TRUE(hero.path.empty()) << "the hero stays";
+    return;
+  }
+  ASSERT_FALSE(hero.path.empty()) << "the hero walks";
+  EXPECT_NEAR(hero.path.back().x, x, 1);
+  EXPECT_NEAR(hero.path.back().y, y, 1);
+}
+
 namespace zc {
 
 using Runner = GameRunner;
@@ -61,18 +110,11 @@ inline std::string startAndLoadAgain(const std::string& tag, const std::map<std:
 // The numbers the stand-in `who` heard from `from` since `mark` (a length of the log), in order.
 inline std::vector<int> heardFrom(size_t mark, const std::string& who, const std::string& from) {
   std::vector<int> got;
-  const std::string log = Runner::log().substr(mark);
-  const std::string head = "test_echo " + who + ": notify ";
-  for (size_t at = log.find(head); at != std::string::npos; at = log.find(head, at + 1)) {
-    const size_t end = log.find('\n', at);
-    const std::string rest = log.substr(at + head.size(), end == std::string::npos ? std::string::npos : end - at - head.size());
-    const size_t sep = rest.find(" from ");
-    if (sep != std::string::npos && rest.substr(sep + 6) == from) got.push_back(std::stoi(rest.substr(0, sep)));
-  }
+  for (const std::string& n : tb::heardFrom(mark, who, from)) got.push_back(std::stoi(n));
   return got;
 }
 
-inline bool shown(const std::string& name) { return ObjectServices::isObjVisible(Runner::handle(name)) != 0; }
+using tb::shown;
 
 inline CHero& hero() { return *dynamic_cast<CHero*>(Runner::object("01_guy")); }
 
@@ -111,16 +153,9 @@ inline void setFlags(const std::vector<int>& names, const std::vector<std::pair<
 
 // The answer of the comment object: none, one of the four random ones, or that number.
 constexpr int kNoComment = 0;
-constexpr int kRandom = -1;
+constexpr int kRandom = kRandomComment;
 
-inline void expectComment(int want) {
-  const int got = Runner::var("dialog_custom");
-  if (want == kRandom) {
-    EXPECT_TRUE(got >= 6001 && got <= 6004) << "a random comment, got " << got;
-  } else {
-    EXPECT_EQ(got, want) << "comment";
-  }
-}
+using tb::expectComment;
 
 // Where a zone sent the hero: the end of his planned way and his heading there.
 struct Walk {

@@ -2,10 +2,10 @@
 
 #include "dsi/LoaderLog.h"
 #include "objects/AnimatableObject.h"
-#include "objects/GameObject.h"
 #include "objects/Hero.h"
 #include "objects/Message.h"
 #include "objects/MessageQueue.h"
+#include "objects/ObjectLookup.h"
 #include "objects/ScriptAliases.h"
 #include "objects/ViewState.h"
 #include "services/ScreenServices.h"

@@ -1,9 +1,9 @@
 #include "sc-hdr/family/CharZone.h"
 
 #include "objects/AnimatableObject.h"
-#include "objects/GameObject.h"
-#include "sc-hdr/family/Zone.h"
+#include "objects/ObjectLookup.h"
 #include "sc-hdr/Notify.h"
+#include "sc-hdr/family/Zone.h"
 
 #include <string>
 

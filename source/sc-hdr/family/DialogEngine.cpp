@@ -3,9 +3,9 @@
 #include "app/GameApp.h"
 #include "input/InputManager.h"
 #include "objects/AnimatableObject.h"
-#include "objects/GameObject.h"
 #include "objects/Hero.h"
 #include "objects/MessageQueue.h"
+#include "objects/ObjectLookup.h"
 #include "objects/Timer.h"
 #include "sound/SfxCore.h"
 

@@ -2,8 +2,8 @@
 
 #include "app/GameApp.h"
 #include "input/InputManager.h"
-#include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
+#include "objects/ObjectLookup.h"
 #include "objects/Timer.h"
 
 #include <OgreMaterialManager.h>

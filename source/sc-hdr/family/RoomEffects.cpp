@@ -1,7 +1,7 @@
 #include "sc-hdr/family/RoomEffects.h"
 
 #include "base/Log.h"
-#include "objects/GameObject.h"
+#include "objects/ObjectLookup.h"
 #include "objects/Timer.h"
 #include "sc-hdr/family/Zone.h"
 #include "services/MaterialServices.h"

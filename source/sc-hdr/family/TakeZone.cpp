@@ -1,6 +1,6 @@
 #include "sc-hdr/family/TakeZone.h"
 
-#include "objects/GameObject.h"
+#include "objects/ObjectLookup.h"
 #include "sc-hdr/Notify.h"
 #include "sc-hdr/family/Zone.h"
 

@@ -3,8 +3,8 @@
 #include "sc-hdr/family/Easing.h"
 
 #include "app/GameApp.h"
-#include "objects/GameObject.h"
 #include "objects/Hero.h"
+#include "objects/ObjectLookup.h"
 #include "sc-hdr/Notify.h"
 
 #include <OgreSceneManager.h>

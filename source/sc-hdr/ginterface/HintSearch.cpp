@@ -1,7 +1,7 @@
 #include "sc-hdr/ginterface/HintSearch.h"
 
 #include "base/Log.h"
-#include "objects/GameObject.h"
+#include "objects/ObjectLookup.h"
 #include "sc-hdr/tables/HintTargets.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"

@@ -1,7 +1,7 @@
 // The panel menus, their buttons and the inventory counters.
 #include "sc-hdr/00_ginterface.h"
 
-#include "objects/GameObject.h"
+#include "objects/ObjectLookup.h"
 #include "sc-hdr/tables/MenuButtons.h"
 
 #include <OgreFontManager.h>

@@ -1,7 +1,7 @@
 #include "sc-hdr/ginterface/PlayThreads.h"
 
 #include "base/Log.h"
-#include "objects/GameObject.h"
+#include "objects/ObjectLookup.h"
 #include "scripts/CodeScript.h"
 #include "services/OptionServices.h"
 

@@ -1,6 +1,6 @@
 #include "sc-hdr/ginterface/ScenarioRunner.h"
 
-#include "objects/GameObject.h"
+#include "objects/ObjectLookup.h"
 #include "sc-hdr/00_ginterface.h"
 
 namespace scenario {

@@ -4,7 +4,7 @@
 #include "sc-hdr/00_ginterface.h"
 
 #include "base/Log.h"
-#include "objects/GameObject.h"
+#include "objects/ObjectLookup.h"
 #include "sc-hdr/Notify.h"
 
 #include <cstdio>

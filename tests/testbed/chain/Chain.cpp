@@ -5,8 +5,8 @@
 #include "Loc1Menu.h"
 #include "Loc1Replays.h"
 #include "TestSupport.h"
-#include "app/Options.h"
 #include "frontend/MenuRoad.h"
+#include "store/Options.h"
 
 #include <poll.h>
 #include <sys/inotify.h>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "ChainLinks.h"
-#include "app/Options.h"
+#include "store/Options.h"
 
 #include <atomic>
 #include <chrono>

@@ -8,7 +8,7 @@
 #include "app/GameApp.h"
 #include "input/InputManager.h"
 #include "objects/GameObject.h"
-#include "sc-hdr/readout/Menus.h"
+#include "probes/Menus.h"
 #include "sc-hdr/tables/FrontEnd.h"
 #include "sound/SfxCore.h"
 #include "store/Options.h"

@@ -9,8 +9,8 @@
 #include "input/InputManager.h"
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
+#include "probes/ReadOut.h"
 #include "sc-hdr/Notify.h"
-#include "sc-hdr/readout/ReadOut.h"
 #include "services/ObjectServices.h"
 
 #include <OgreOverlayContainer.h>

@@ -7,8 +7,8 @@
 #include "GameRunner.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
+#include "probes/ReadOut.h"
 #include "sc-hdr/ginterface/PlayThreads.h"
-#include "sc-hdr/readout/ReadOut.h"
 #include "services/ObjectServices.h"
 
 #include <gtest/gtest.h>

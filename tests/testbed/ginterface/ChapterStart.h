@@ -9,9 +9,9 @@
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
+#include "probes/ReadOut.h"
+#include "probes/Tasks.h"
 #include "sc-hdr/ginterface/PlayThreads.h"
-#include "sc-hdr/readout/ReadOut.h"
-#include "sc-hdr/readout/Tasks.h"
 #include "sc-hdr/tables/Scenario.h"
 
 #include <gtest/gtest.h>

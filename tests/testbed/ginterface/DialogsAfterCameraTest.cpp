@@ -1,10 +1,10 @@
 // The dialog player's after-camera on a dialog without a camera step. No row of the dialog
 // table sets an after-camera on a dialog without camera steps, and the player takes its rows
 // from the table compiled into it, so this one case sets the after-camera on the player
-// itself (unreached/Unreached.h) while a one-step dialog plays; every other case of the
+// itself (probes/Unreached.h) while a one-step dialog plays; every other case of the
 // player is in DialogsTest.cpp, started by notifies only.
 #include "DialogsBed.h"
-#include "sc-hdr/unreached/Unreached.h"
+#include "probes/Unreached.h"
 
 namespace {
 

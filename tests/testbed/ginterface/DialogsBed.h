@@ -10,8 +10,8 @@
 #include "input/InputManager.h"
 #include "objects/AnimatableObject.h"
 #include "platform/Audio.h"
+#include "probes/Menus.h"
 #include "sc-hdr/Notify.h"
-#include "sc-hdr/readout/Menus.h"
 
 #include <OgreAnimationState.h>
 #include <OgreOverlayElement.h>

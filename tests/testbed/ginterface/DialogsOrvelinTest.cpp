@@ -4,12 +4,13 @@
 // loaded through OpenAL Soft's loopback device), and stand-ins for the objects it tells.
 #include "GameRunner.h"
 #include "TestSupport.h"
+#include "ZoneCases.h"
 #include "app/GameApp.h"
 #include "input/InputManager.h"
 #include "objects/GameObject.h"
 #include "platform/Audio.h"
+#include "probes/Menus.h"
 #include "sc-hdr/Notify.h"
-#include "sc-hdr/readout/Menus.h"
 #include "sc-hdr/tables/DialogsOrvelin.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
@@ -152,14 +153,7 @@ class DialogsOrvelin : public ::testing::Test {
   }
   static int answers(int id) { return heard("zone_a", id, "02_dialogs"); }
   // The cameras "01_cam_move" was told since `from` (an offset into the log), in order.
-  static std::vector<int> camerasSince(size_t from) {
-    const std::string log = tb::GameRunner::log().substr(from);
-    std::vector<int> cams;
-    const std::regex told("test_echo 01_cam_move: notify (\\d+) from none");
-    for (std::sregex_iterator it(log.begin(), log.end(), told), end; it != end; ++it)
-      cams.push_back(std::stoi((*it)[1]));
-    return cams;
-  }
+  static std::vector<int> camerasSince(size_t from) { return tb::zc::heardFrom(from, "01_cam_move", "none"); }
   static void click() {
     ASSERT_TRUE(tb::GameRunner::leftButton(true));
     ASSERT_TRUE(tb::GameRunner::leftButton(false));

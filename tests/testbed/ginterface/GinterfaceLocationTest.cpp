@@ -7,8 +7,8 @@
 #include "input/InputManager.h"
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
-#include "sc-hdr/readout/Panel.h"
-#include "sc-hdr/readout/ReadOut.h"
+#include "probes/Panel.h"
+#include "probes/ReadOut.h"
 
 #include <OgreOverlay.h>
 #include <OgreOverlayManager.h>

@@ -13,9 +13,9 @@
 #include "input/InputManager.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
+#include "probes/Panel.h"
+#include "probes/ReadOut.h"
 #include "sc-hdr/ginterface/PlayThreads.h"
-#include "sc-hdr/readout/Panel.h"
-#include "sc-hdr/readout/ReadOut.h"
 #include "sc-hdr/tables/RoomTables.h"
 
 #include <OgreSceneNode.h>

@@ -12,8 +12,8 @@
 #include "app/GameApp.h"
 #include "input/InputManager.h"
 #include "objects/MessageQueue.h"
-#include "sc-hdr/readout/Panel.h"
-#include "sc-hdr/readout/ReadOut.h"
+#include "probes/Panel.h"
+#include "probes/ReadOut.h"
 #include "services/ObjectServices.h"
 
 #include <OgreBillboard.h>

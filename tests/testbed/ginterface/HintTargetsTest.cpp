@@ -7,11 +7,11 @@
 #include "GameRunner.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
+#include "probes/HintSearch.h"
+#include "probes/Panel.h"
+#include "probes/ReadOut.h"
+#include "probes/Tasks.h"
 #include "sc-hdr/ginterface/HintSearch.h"
-#include "sc-hdr/readout/HintSearch.h"
-#include "sc-hdr/readout/Panel.h"
-#include "sc-hdr/readout/ReadOut.h"
-#include "sc-hdr/readout/Tasks.h"
 #include "services/ObjectServices.h"
 
 #include <OgreSceneManager.h>

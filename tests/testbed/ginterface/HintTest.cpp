@@ -9,7 +9,7 @@
 #include "input/InputManager.h"
 #include "objects/GameObject.h"
 #include "objects/Message.h"
-#include "sc-hdr/readout/ReadOut.h"
+#include "probes/ReadOut.h"
 
 #include <OgreBorderPanelOverlayElement.h>
 #include <OgreOverlay.h>

@@ -14,12 +14,12 @@
 #include "PanelSlots.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
+#include "probes/Panel.h"
+#include "probes/PanelMenus.h"
+#include "probes/ReadOut.h"
+#include "probes/Unreached.h"
 #include "sc-hdr/ginterface/PlayThreads.h"
-#include "sc-hdr/readout/Panel.h"
-#include "sc-hdr/readout/PanelMenus.h"
-#include "sc-hdr/readout/ReadOut.h"
 #include "sc-hdr/tables/MenuButtons.h"
-#include "sc-hdr/unreached/Unreached.h"
 
 #include <OgreMaterialManager.h>
 #include <OgreOverlay.h>
@@ -643,7 +643,7 @@ TEST_F(PanelMenus, TheSkipDialogButtonFocusesWhileHovered) {
 }
 
 // No route of the game hides "the menu shown last" (-1) or counts a landing for no slot:
-// these cases call the interface's own functions (unreached/Unreached.h).
+// these cases call the interface's own functions (probes/Unreached.h).
 TEST_F(PanelMenus, HidingMinusOneHidesTheMenuShownLast) {
   enterRoom(1, 1);
   enterRoom(1, 3);

@@ -1,8 +1,8 @@
 // What the panel tests read of the game interface's pointer and inventory slots, through the
-// panel read-outs (sc-hdr/readout/Panel.h), and the set-up of the restored game they start.
+// panel read-outs (probes/Panel.h), and the set-up of the restored game they start.
 #pragma once
 
-#include "sc-hdr/readout/Panel.h"
+#include "probes/Panel.h"
 
 #include <array>
 #include <map>

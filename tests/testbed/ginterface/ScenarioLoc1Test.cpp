@@ -10,8 +10,8 @@
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
+#include "probes/ReadOut.h"
 #include "sc-hdr/ginterface/PlayThreads.h"
-#include "sc-hdr/readout/ReadOut.h"
 #include "sc-hdr/tables/Scenario.h"
 #include "services/ObjectServices.h"
 

@@ -7,10 +7,10 @@
 #include "ScenarioRecords.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
+#include "probes/ReadOut.h"
+#include "probes/Tasks.h"
 #include "sc-hdr/ginterface/PlayThreads.h"
 #include "sc-hdr/ginterface/ScenarioRunner.h"
-#include "sc-hdr/readout/ReadOut.h"
-#include "sc-hdr/readout/Tasks.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include "ScenarioRecords.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
+#include "probes/ReadOut.h"
 #include "sc-hdr/ginterface/PlayThreads.h"
 #include "sc-hdr/ginterface/ScenarioRunner.h"
-#include "sc-hdr/readout/ReadOut.h"
 #include "services/ObjectServices.h"
 
 #include <gtest/gtest.h>

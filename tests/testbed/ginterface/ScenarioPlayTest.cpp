@@ -7,8 +7,8 @@
 #include "ScenarioRecords.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
+#include "probes/ReadOut.h"
 #include "sc-hdr/ginterface/PlayThreads.h"
-#include "sc-hdr/readout/ReadOut.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
+#include "probes/Tasks.h"
 #include "sc-hdr/ginterface/PlayThreads.h"
-#include "sc-hdr/readout/Tasks.h"
 #include "sc-hdr/tables/Scenario.h"
 #include "services/ObjectServices.h"
 

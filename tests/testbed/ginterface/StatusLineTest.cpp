@@ -8,7 +8,7 @@
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
 #include "objects/Timer.h"
-#include "sc-hdr/readout/ReadOut.h"
+#include "probes/ReadOut.h"
 #include "services/OverlayServices.h"
 
 #include <OgreTextAreaOverlayElement.h>

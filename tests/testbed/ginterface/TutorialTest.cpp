@@ -7,7 +7,7 @@
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
-#include "sc-hdr/readout/Menus.h"
+#include "probes/Menus.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 

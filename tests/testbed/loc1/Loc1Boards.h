@@ -1,5 +1,5 @@
 // What the tests of location 1's boards share beyond PuzzleSupport.h: a board read out
-// now (sc-hdr/readout/Loc1.h), a glow's step read through a read-out, the location loaded
+// now (probes/Loc1.h), a glow's step read through a read-out, the location loaded
 // anew for a fresh board, and an object of the silhouettes board carried by real clicks.
 #pragma once
 
@@ -7,7 +7,7 @@
 #include "PuzzleSupport.h"
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
-#include "sc-hdr/readout/Loc1.h"
+#include "probes/Loc1.h"
 #include "sc-hdr/tables/Silhouettes.h"
 
 #include <gtest/gtest.h>

@@ -17,7 +17,7 @@
 #include "input/InputManager.h"
 #include "objects/GameObject.h"
 #include "objects/ViewState.h"
-#include "sc-hdr/readout/ReadOut.h"
+#include "probes/ReadOut.h"
 
 #include <OgreCamera.h>
 #include <OgreEntity.h>

@@ -19,7 +19,7 @@
 #include "app/GameApp.h"
 #include "input/EventRecorder.h"
 #include "input/InputManager.h"
-#include "sc-hdr/readout/ReadOut.h"
+#include "probes/ReadOut.h"
 #include "sc-hdr/tables/Faces.h"
 #include "sc-hdr/tables/MapPieces.h"
 #include "sc-hdr/tables/Silhouettes.h"

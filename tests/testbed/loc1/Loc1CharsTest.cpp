@@ -12,11 +12,12 @@
 #include "LocSuite.h"
 #include "SceneXml.h"
 #include "TestSupport.h"
+#include "ZoneCases.h"
 #include "ZoneHover.h"
 #include "app/GameApp.h"
 #include "objects/AnimatableObject.h"
 #include "objects/Hero.h"
-#include "sc-hdr/readout/ReadOut.h"
+#include "probes/ReadOut.h"
 #include "sc-hdr/tables/CharZones.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
@@ -25,7 +26,6 @@
 #include <OgreSceneNode.h>
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,20 +37,13 @@ using Runner = tb::GameRunner;
 
 CHero& guy() { return *dynamic_cast<CHero*>(Runner::object("01_guy")); }
 CAnimatableObject& person(const std::string& name) { return *dynamic_cast<CAnimatableObject*>(Runner::object(name)); }
-bool shown(const std::string& name) { return ObjectServices::isObjVisible(Runner::handle(name)) != 0; }
-int logged(const std::string& what) { return tb::occurrences(Runner::log(), what); }
+using tb::logged;
+using tb::shown;
 // The row of the character zone on the object of that name (its script is named after it).
 const CharZoneRow& rowOf(const std::string& zone) { return charZoneRow((zone + ".sc").c_str()); }
 
 // Everything "00_game_interface" has heard from that zone, in order.
-std::vector<int> toldStory(const std::string& from) {
-  std::vector<int> out;
-  const std::string log = Runner::log();
-  const std::regex line("test_echo 00_game_interface: notify (-?\\d+) from " + from + "\\b");
-  for (auto it = std::sregex_iterator(log.begin(), log.end(), line); it != std::sregex_iterator(); ++it)
-    out.push_back(std::stoi((*it)[1]));
-  return out;
-}
+std::vector<int> toldStory(const std::string& from) { return tb::zc::heardFrom(0, "00_game_interface", from); }
 std::vector<int> toldSince(const std::string& from, size_t before) {
   std::vector<int> all = toldStory(from);
   return std::vector<int>(all.begin() + static_cast<long>(std::min(before, all.size())), all.end());
@@ -115,7 +108,7 @@ class Loc1Chars : public ::testing::Test {
 kt::TempDir* Loc1Chars::s_dir = nullptr;
 
 constexpr int kTalk = -1;
-constexpr int kRandom = -2;
+constexpr int kRandom = tb::kRandomComment;
 constexpr int kNothing = 0;
 
 const std::vector<std::pair<int, int>> kFive = {{112, 1}, {113, 1}, {114, 1}, {115, 1}, {116, 1}};
@@ -225,12 +218,7 @@ TEST_F(Loc1Chars, ClicksAnswerByTheStoryStepTheItemInHandAndTheItemFlags) {
     } else {
       EXPECT_TRUE(guy().path.empty()) << "no talk, no walk";
       EXPECT_TRUE(at("01_guy1").positionEquals(Ogre::Vector3(-400, 300, 0), 0.01f));
-      if (c.answer == kRandom) {
-        EXPECT_GE(Runner::var("dialog_custom"), 6001);
-        EXPECT_LE(Runner::var("dialog_custom"), 6004);
-      } else {
-        EXPECT_EQ(Runner::var("dialog_custom"), c.answer);
-      }
+      tb::expectComment(c.answer);
     }
     EXPECT_EQ(toldSince(c.zone, told), c.story);
     EXPECT_EQ(Runner::var("game_progress"), c.progressAfter);

@@ -8,8 +8,9 @@
 #include "Loc1Start.h"
 #include "LocSuite.h"
 #include "TestSupport.h"
+#include "ZoneCases.h"
 #include "app/GameApp.h"
-#include "sc-hdr/readout/ReadOut.h"
+#include "probes/ReadOut.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 
@@ -34,7 +35,7 @@ const Way kWays[] = {
     {"01_10_az_fabric", 10, "01_10_wp_to11", 11},
 };
 
-bool shown(const std::string& name) { return ObjectServices::isObjVisible(Runner::handle(name)) != 0; }
+using tb::shown;
 // The loader's fade over and game input back on.
 bool settled() { return tb::loaderFaded() && readout::panelActive() == 1; }
 

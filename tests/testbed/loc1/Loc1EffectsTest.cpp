@@ -11,11 +11,12 @@
 #include "LocSuite.h"
 #include "SceneXml.h"
 #include "TestSupport.h"
+#include "ZoneCases.h"
 #include "objects/AnimatableObject.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
+#include "probes/Loc1.h"
 #include "sc-hdr/family/SparkleChoice.h"
-#include "sc-hdr/readout/Loc1.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 
@@ -48,7 +49,7 @@ std::map<std::string, std::string> startVars() {
 }
 
 CHero& guy() { return *dynamic_cast<CHero*>(Runner::object("01_guy")); }
-bool shown(const std::string& name) { return ObjectServices::isObjVisible(Runner::handle(name)) != 0; }
+using tb::shown;
 Ogre::Vector3 at(const std::string& name) { return Runner::object(name)->node->getPosition(); }
 
 class Loc1Effects : public ::testing::Test {

@@ -7,6 +7,7 @@
 #include "Loc1Start.h"
 #include "LocSuite.h"
 #include "TestSupport.h"
+#include "ZoneCases.h"
 #include "ZoneHover.h"
 #include "objects/Hero.h"
 #include "services/ObjectServices.h"
@@ -23,8 +24,8 @@ using tb::heard;
 using Runner = tb::GameRunner;
 
 CHero& guy() { return *dynamic_cast<CHero*>(Runner::object("01_guy")); }
-bool shown(const std::string& name) { return ObjectServices::isObjVisible(Runner::handle(name)) != 0; }
-int logged(const std::string& what) { return tb::occurrences(Runner::log(), what); }
+using tb::logged;
+using tb::shown;
 std::string moveLine(int move) { return "\nCAM_MOVE PARAM: " + std::to_string(move); }
 
 class Loc1Passages : public ::testing::Test {
@@ -57,7 +58,7 @@ class Loc1Passages : public ::testing::Test {
 kt::TempDir* Loc1Passages::s_dir = nullptr;
 bool Loc1Passages::s_chestShownAtStart = true;
 
-constexpr int kRandom = -2;  // any of the four random comments
+constexpr int kRandom = tb::kRandomComment;  // any of the four random comments
 
 TEST_F(Loc1Passages, PassagesWalkAndMoveOrStayShutByTheStory) {
   struct Case {
@@ -119,12 +120,7 @@ TEST_F(Loc1Passages, PassagesWalkAndMoveOrStayShutByTheStory) {
       EXPECT_TRUE(guy().path.empty()) << "a shut passage leaves the hero standing";
       EXPECT_EQ(logged("\nCAM_MOVE PARAM: 8"), moves) << "and sends no camera move";
       EXPECT_EQ(Runner::var("cur_room"), c.room);
-      if (c.comment == kRandom) {
-        EXPECT_GE(Runner::var("dialog_custom"), 6001);
-        EXPECT_LE(Runner::var("dialog_custom"), 6004);
-      } else {
-        EXPECT_EQ(Runner::var("dialog_custom"), c.comment);
-      }
+      tb::expectComment(c.comment);
       if (!c.comment) {
         EXPECT_EQ(logged("test_echo "), echoes) << "the inert zone tells nobody";
       }

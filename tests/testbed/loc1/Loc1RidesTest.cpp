@@ -7,9 +7,10 @@
 #include "Loc1Start.h"
 #include "LocSuite.h"
 #include "TestSupport.h"
+#include "ZoneCases.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
-#include "sc-hdr/readout/ReadOut.h"
+#include "probes/ReadOut.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 
@@ -24,8 +25,8 @@ namespace {
 using tb::heard;
 using Runner = tb::GameRunner;
 
-bool shown(const std::string& name) { return ObjectServices::isObjVisible(Runner::handle(name)) != 0; }
-int logged(const std::string& what) { return tb::occurrences(Runner::log(), what); }
+using tb::logged;
+using tb::shown;
 
 class Loc1Rides : public ::testing::Test {
  protected:

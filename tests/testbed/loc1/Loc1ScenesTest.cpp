@@ -8,12 +8,13 @@
 #include "Loc1Start.h"
 #include "LocSuite.h"
 #include "TestSupport.h"
+#include "ZoneCases.h"
 #include "app/GameApp.h"
 #include "objects/AnimatableObject.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
+#include "probes/ReadOut.h"
 #include "sc-hdr/family/Easing.h"
-#include "sc-hdr/readout/ReadOut.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 
@@ -35,7 +36,7 @@ using tb::heard;
 using Runner = tb::GameRunner;
 
 Ogre::Vector3 nodeAt(const std::string& name) { return Runner::object(name)->node->getPosition(); }
-bool shown(const std::string& name) { return ObjectServices::isObjVisible(Runner::handle(name)) != 0; }
+using tb::shown;
 bool emitting(const std::string& system) {
   Ogre::ParticleSystem* ps = g_app.sceneMgr->getParticleSystem(system);
   return ps->getNumEmitters() > 0 && ps->getEmitter(0)->getEnabled();

@@ -8,12 +8,13 @@
 #include "Loc1Start.h"
 #include "LocSuite.h"
 #include "TestSupport.h"
+#include "ZoneCases.h"
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
 #include "objects/MessageQueue.h"
+#include "probes/ReadOut.h"
 #include "sc-hdr/family/Zone.h"
-#include "sc-hdr/readout/ReadOut.h"
 #include "sc-hdr/tables/HeroPoses.h"
 #include "sc-hdr/tables/ItemReveals.h"
 #include "scripts/CodeScript.h"
@@ -83,7 +84,7 @@ vec3 guyRotation() {
   ObjectServices::getObjRotation(Runner::handle("01_guy"), r);
   return r;
 }
-bool shown(const std::string& name) { return ObjectServices::isObjVisible(Runner::handle(name)) != 0; }
+using tb::shown;
 int warningsFor(const std::string& name) {
   return tb::occurrences(Runner::log(), "WARNING: Can't find object [" + name + "] by name!");
 }

@@ -10,11 +10,12 @@
 #include "LocSuite.h"
 #include "SceneXml.h"
 #include "TestSupport.h"
+#include "ZoneCases.h"
 #include "ZoneHover.h"
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
-#include "sc-hdr/readout/Loc1.h"
+#include "probes/Loc1.h"
 #include "sc-hdr/tables/RevealZones.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
@@ -32,7 +33,7 @@ using tb::heard;
 using Runner = tb::GameRunner;
 
 CHero& guy() { return *dynamic_cast<CHero*>(Runner::object("01_guy")); }
-bool shown(const std::string& name) { return ObjectServices::isObjVisible(Runner::handle(name)) != 0; }
+using tb::shown;
 void show(const std::string& name, bool on) { ObjectServices::setVisible(Runner::handle(name), on ? 1 : 0); }
 Ogre::Vector3 at(const std::string& name) { return Runner::object(name)->node->getPosition(); }
 Ogre::Vector3 v(const float (&p)[3]) { return Ogre::Vector3(p[0], p[1], p[2]); }
@@ -85,7 +86,6 @@ TEST_F(Loc1Takes, FocusShowsTheZoneCursorByTheSparkle) {
                         {"01_03_az_plate", 3, 0},    {"01_06_az_plan", 6, 1},   {"01_06_az_plan", 6, 0},
                         {"01_12_az_gm", 12, 1},      {"01_12_az_gm", 12, 0},    {"01_16_az_cylinder", 16, 1},
                         {"01_16_az_cylinder", 16, 0}};
-  const auto logged = [](const char* what) { return tb::occurrences(Runner::log(), what); };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.zone) + " sparkle " + std::to_string(c.sparkle));
     enter(c.room);
@@ -325,8 +325,7 @@ TEST_F(Loc1Takes, MachineTakesDisksThenCrystalsOnceEnabledAndTellsTheStory) {
   OptionServices::setVarI("dialog_custom", 0);
   ASSERT_TRUE(Runner::clickObject("01_12_az_gm"));
   Runner::frames(2);
-  EXPECT_GE(Runner::var("dialog_custom"), 6001);
-  EXPECT_LE(Runner::var("dialog_custom"), 6004);
+  tb::expectComment(tb::kRandomComment);
   EXPECT_EQ(sounds(), placed + 2);
   OptionServices::setVarI("current_item", 0);
 }

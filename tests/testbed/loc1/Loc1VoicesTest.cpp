@@ -10,9 +10,10 @@
 #include "Loc1Start.h"
 #include "LocSuite.h"
 #include "TestSupport.h"
+#include "ZoneCases.h"
 #include "app/GameApp.h"
 #include "objects/AnimatableObject.h"
-#include "sc-hdr/readout/ReadOut.h"
+#include "probes/ReadOut.h"
 #include "sc-hdr/tables/Dialogs.h"
 
 #include <OgreEntity.h>
@@ -25,7 +26,7 @@ namespace {
 
 using Runner = tb::GameRunner;
 
-int logged(const std::string& what) { return tb::occurrences(Runner::log(), what); }
+using tb::logged;
 
 class Loc1Voices : public ::testing::Test {
  protected:

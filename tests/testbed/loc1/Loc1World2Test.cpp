@@ -11,8 +11,8 @@
 #include "app/GameApp.h"
 #include "input/Picking.h"
 #include "objects/GameObject.h"
+#include "probes/ReadOut.h"
 #include "sc-hdr/ginterface/ScenarioRunner.h"
-#include "sc-hdr/readout/ReadOut.h"
 #include "sc-hdr/tables/Faces.h"
 #include "sc-hdr/tables/Ropes.h"
 

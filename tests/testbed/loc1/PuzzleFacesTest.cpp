@@ -10,7 +10,7 @@
 #include "PuzzleSupport.h"
 #include "TestSupport.h"
 #include "Waits.h"
-#include "sc-hdr/readout/Loc1.h"
+#include "probes/Loc1.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 

@@ -14,7 +14,7 @@
 #include "Waits.h"
 #include "input/InputManager.h"
 #include "objects/GameObject.h"
-#include "sc-hdr/readout/Loc1.h"
+#include "probes/Loc1.h"
 #include "sc-hdr/tables/MapPieces.h"
 #include "sc-hdr/tables/Silhouettes.h"
 #include "services/ObjectServices.h"

@@ -2,10 +2,10 @@
 // under the pointer is the window pixel over 1.19 shifted onto the pins, and no whole pixel
 // lands on a pin's place; a rope is never joined to the pin it hangs from (a release there
 // keeps it in hand), and no two pins share a place. So this one case stretches the rope in
-// hand over no length on the board itself (unreached/Unreached.h); every other case of the
+// hand over no length on the board itself (probes/Unreached.h); every other case of the
 // board is in PuzzleRopesTest.cpp, played with the real pointer.
 #include "RopesBed.h"
-#include "sc-hdr/unreached/Unreached.h"
+#include "probes/Unreached.h"
 
 #include <OgreBone.h>
 #include <OgreTextureUnitState.h>

@@ -11,7 +11,7 @@
 #include "PuzzleSupport.h"
 #include "TestSupport.h"
 #include "input/InputManager.h"
-#include "sc-hdr/readout/Loc1.h"
+#include "probes/Loc1.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 

@@ -1,6 +1,6 @@
 // The ropes board of room 17 on location 1's fixture as its test files play it: the game
 // started once with the pieces of the other puzzles hung on the board, the board read out
-// (sc-hdr/readout/Ropes.h), dealt afresh by loading the location again once it has ended,
+// (probes/Ropes.h), dealt afresh by loading the location again once it has ended,
 // and cleared before every test by real presses and drags.
 #pragma once
 
@@ -8,7 +8,7 @@
 #include "Loc1Boards.h"
 #include "PuzzleSupport.h"
 #include "TestSupport.h"
-#include "sc-hdr/readout/Ropes.h"
+#include "probes/Ropes.h"
 #include "sc-hdr/tables/PuzzlePieces.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"

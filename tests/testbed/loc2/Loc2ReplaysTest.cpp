@@ -13,7 +13,7 @@
 // Real Ogre with the GL render system in a real X window.
 #include "Loc1Replays.h"
 #include "Loc2Replays.h"
-#include "sc-hdr/readout/ReadOut.h"
+#include "probes/ReadOut.h"
 #include "sc-hdr/tables/Jigsaw.h"
 
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 #include "GameRunner.h"
 #include "LocStart.h"
 #include "TestSupport.h"
+#include "ZoneCases.h"
 #include "objects/GameObject.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
@@ -23,7 +24,7 @@ namespace {
 using tb::heard;
 using Runner = tb::GameRunner;
 
-bool shown(const std::string& name) { return ObjectServices::isObjVisible(Runner::handle(name)) != 0; }
+using tb::shown;
 std::string drive(const std::string& name) {
   CGameObject* o = Runner::object(name);
   return o && o->linkedAnimation ? o->linkedAnimation->getAnimationName() : "";

@@ -7,6 +7,7 @@
 #include "GameRunner.h"
 #include "LocStart.h"
 #include "TestSupport.h"
+#include "ZoneCases.h"
 #include "objects/AnimatableObject.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
@@ -25,7 +26,7 @@ namespace {
 using tb::heard;
 using Runner = tb::GameRunner;
 
-bool shown(const std::string& name) { return ObjectServices::isObjVisible(Runner::handle(name)) != 0; }
+using tb::shown;
 CHero& guy() { return *dynamic_cast<CHero*>(Runner::object("01_guy")); }
 // The animation the person's current point plays on its first layer, "" when none.
 std::string poseOf(const std::string& person) {

@@ -6,6 +6,7 @@
 #include "GameRunner.h"
 #include "LocStart.h"
 #include "TestSupport.h"
+#include "ZoneCases.h"
 #include "objects/AnimatableObject.h"
 #include "objects/GameObject.h"
 #include "objects/Message.h"
@@ -43,17 +44,7 @@ inline void startOnce(const char* dirName, int room, int progress, const std::ve
 
 inline size_t mark() { return Runner::log().size(); }
 
-// What the stand-in `who` heard since `from` (a length of the log): "<number> from <sender>".
-inline std::vector<std::string> heardSince(size_t from, const std::string& who) {
-  std::vector<std::string> got;
-  const std::string log = Runner::log().substr(std::min(from, Runner::log().size()));
-  const std::string head = "test_echo " + who + ": notify ";
-  for (size_t at = log.find(head); at != std::string::npos; at = log.find(head, at + 1)) {
-    const size_t end = log.find('\n', at);
-    got.push_back(log.substr(at + head.size(), end == std::string::npos ? std::string::npos : end - at - head.size()));
-  }
-  return got;
-}
+using tb::heardSince;
 
 // Where in the log since `from` the stand-in `who` heard `what` ("<number> from <sender>");
 // npos when it did not.
@@ -113,7 +104,7 @@ inline bool walksToward(const std::vector<Ogre::Vector3>& path, const Ogre::Vect
   return end < 1.0f || end < flat(path.front()).distance(flat(target)) - 1.0f;
 }
 
-inline bool shown(const std::string& name) { return ObjectServices::isObjVisible(Runner::handle(name)) != 0; }
+using tb::shown;
 
 // The animations that play on the object: of an animated person, those its points have made
 // active; of a plain object, the animation states its entity has enabled.

@@ -6,6 +6,7 @@
 #include "GameRunner.h"
 #include "LocStart.h"
 #include "TestSupport.h"
+#include "ZoneCases.h"
 #include "objects/GameObject.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
@@ -23,7 +24,7 @@ namespace {
 using Runner = tb::GameRunner;
 using Heard = std::vector<std::string>;
 
-bool shown(const std::string& name) { return ObjectServices::isObjVisible(Runner::handle(name)) != 0; }
+using tb::shown;
 
 // The loader's load of a location's start scene (1000 + its number).
 void loadLocation(int location) {

@@ -5,13 +5,13 @@
 // hero's comments are read from "dialog_custom". Real Ogre with the GL render system.
 #include "GameRunner.h"
 #include "LocStart.h"
-#include "LocZones.h"
 #include "TestSupport.h"
+#include "ZoneCases.h"
 #include "ZoneHover.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
+#include "probes/ReadOut.h"
 #include "sc-hdr/family/Easing.h"
-#include "sc-hdr/readout/ReadOut.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 
@@ -33,7 +33,7 @@ using Runner = tb::GameRunner;
 using Heard = std::vector<std::string>;
 
 CHero& guy() { return *dynamic_cast<CHero*>(Runner::object("01_guy")); }
-bool shown(const std::string& name) { return ObjectServices::isObjVisible(Runner::handle(name)) != 0; }
+using tb::shown;
 void show(const std::string& name) { ObjectServices::setVisible(Runner::handle(name), 1); }
 void setVars(const std::map<std::string, int>& vars) {
   for (const auto& [name, value] : vars) OptionServices::setVarI(name.c_str(), value);
@@ -436,7 +436,6 @@ TEST_F(Loc2Zones, ZonesShowTheZoneCursorByTheSparkleAndGiveTheNormalOneBack) {
   };
   const Case cases[] = {{"02_05_az_to06", 5, 1}, {"02_05_az_to06", 5, 0}, {"02_08_az_clip", 8, 1},
                         {"02_08_az_clip", 8, 0}, {"02_08_az_bottle_03", 8, 1}, {"02_08_az_bottle_03", 8, 0}};
-  auto logged = [](const std::string& what) { return tb::occurrences(Runner::log(), what); };
   auto pointerAway = [] {
     ASSERT_TRUE(Runner::pointerTo(0.95f, 0.05f));
     Runner::frames(2);

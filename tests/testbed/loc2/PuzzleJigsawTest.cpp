@@ -9,7 +9,7 @@
 #include "PuzzleReload.h"
 #include "PuzzleSupport.h"
 #include "TestSupport.h"
-#include "sc-hdr/readout/Loc23.h"
+#include "probes/Loc23.h"
 #include "sc-hdr/tables/Jigsaw.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"

@@ -8,7 +8,7 @@
 #include "GameRunner.h"
 #include "PuzzleSupport.h"
 #include "TestSupport.h"
-#include "sc-hdr/readout/Loc23.h"
+#include "probes/Loc23.h"
 #include "sc-hdr/tables/Sorting.h"
 #include "services/OptionServices.h"
 

@@ -8,7 +8,7 @@
 #include "Loc2Story.h"
 #include "SceneWithout.h"
 #include "objects/Hero.h"
-#include "sc-hdr/readout/Loc23.h"
+#include "probes/Loc23.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 

@@ -4,7 +4,7 @@
 // record what they hear; the hero's comments are read from "dialog_custom". Real Ogre with the
 // GL render system.
 #include "GateCases.h"
-#include "LocZones.h"
+#include "ZoneCases.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
-#include "sc-hdr/readout/Loc23.h"
+#include "probes/Loc23.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 #include "services/ScreenServices.h"

@@ -5,8 +5,8 @@
 // comments are read from "dialog_custom". Real Ogre with the GL render system.
 #include "GameRunner.h"
 #include "LocStart.h"
-#include "LocZones.h"
 #include "TestSupport.h"
+#include "ZoneCases.h"
 #include "objects/Hero.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
@@ -23,7 +23,7 @@ using Runner = tb::GameRunner;
 using Heard = std::vector<std::string>;
 
 CHero& guy() { return *dynamic_cast<CHero*>(Runner::object("01_guy")); }
-bool shown(const std::string& name) { return ObjectServices::isObjVisible(Runner::handle(name)) != 0; }
+using tb::shown;
 
 class Loc3Zones : public ::testing::Test {
  protected:

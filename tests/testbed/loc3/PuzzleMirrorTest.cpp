@@ -7,7 +7,7 @@
 #include "PuzzleSupport.h"
 #include "TestSupport.h"
 #include "loc2/PuzzleReload.h"
-#include "sc-hdr/readout/Loc23.h"
+#include "probes/Loc23.h"
 #include "sc-hdr/tables/Mirror.h"
 #include "services/OptionServices.h"
 

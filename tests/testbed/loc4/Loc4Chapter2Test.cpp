@@ -11,7 +11,7 @@
 // render system in a real X window.
 #include "ChapterReplays.h"
 #include "Loc1Replays.h"
-#include "sc-hdr/readout/Loc45.h"
+#include "probes/Loc45.h"
 
 #include <gtest/gtest.h>
 

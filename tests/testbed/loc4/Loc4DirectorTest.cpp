@@ -10,7 +10,7 @@
 #include "TestSupport.h"
 #include "ZoneCases.h"
 #include "objects/AnimatableObject.h"
-#include "sc-hdr/readout/Loc45.h"
+#include "probes/Loc45.h"
 #include "services/EffectServices.h"
 
 #include <OgreParticleEmitter.h>

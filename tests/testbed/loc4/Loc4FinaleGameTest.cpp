@@ -9,7 +9,7 @@
 #include "GameRunner.h"
 #include "Loc1Menu.h"
 #include "TestSupport.h"
-#include "app/Options.h"
+#include "store/Options.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "TestSupport.h"
 #include "ZoneCases.h"
 #include "objects/AnimatableObject.h"
-#include "sc-hdr/readout/Loc45.h"
+#include "probes/Loc45.h"
 
 #include <OgreBone.h>
 #include <OgreEntity.h>

@@ -7,7 +7,7 @@
 #include "GameRunner.h"
 #include "TestSupport.h"
 #include "ZoneCases.h"
-#include "sc-hdr/readout/ReadOut.h"
+#include "probes/ReadOut.h"
 #include "sc-hdr/tables/Lights.h"
 #include "services/MaterialServices.h"
 

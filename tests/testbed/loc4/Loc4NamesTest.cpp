@@ -10,8 +10,8 @@
 #include "LocStart.h"
 #include "TestSupport.h"
 #include "ginterface/ScenarioRecords.h"
-#include "sc-hdr/readout/ReadOut.h"
-#include "sc-hdr/readout/Tasks.h"
+#include "probes/ReadOut.h"
+#include "probes/Tasks.h"
 #include "sc-hdr/tables/ItemReveals.h"
 #include "sc-hdr/tables/Scenario.h"
 

@@ -13,7 +13,7 @@
 #include "input/InputManager.h"
 #include "objects/FrameState.h"
 #include "platform/Audio.h"
-#include "sc-hdr/readout/Loc45.h"
+#include "probes/Loc45.h"
 #include "services/OptionServices.h"
 
 #include <gtest/gtest.h>

@@ -13,7 +13,7 @@
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
-#include "sc-hdr/readout/Loc45.h"
+#include "probes/Loc45.h"
 #include "services/OptionServices.h"
 
 #include <OgreCamera.h>

@@ -10,7 +10,7 @@
 #include "SceneAgain.h"
 #include "TestSupport.h"
 #include "objects/GameObject.h"
-#include "sc-hdr/readout/Loc45.h"
+#include "probes/Loc45.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 

@@ -8,7 +8,7 @@
 #include "LocNames.h"
 #include "LocStart.h"
 #include "TestSupport.h"
-#include "sc-hdr/readout/ReadOut.h"
+#include "probes/ReadOut.h"
 #include "services/ObjectServices.h"
 
 #include <gtest/gtest.h>

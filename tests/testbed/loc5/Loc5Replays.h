@@ -7,7 +7,7 @@
 #include "Loc1Menu.h"
 #include "LocStart.h"
 #include "TestSupport.h"
-#include "sc-hdr/readout/Loc45.h"
+#include "probes/Loc45.h"
 #include "sc-hdr/tables/Pills.h"
 #include "services/ObjectServices.h"
 

@@ -7,9 +7,10 @@
 #include "GameRunner.h"
 #include "LocStart.h"
 #include "TestSupport.h"
+#include "ZoneCases.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
-#include "sc-hdr/readout/Loc45.h"
+#include "probes/Loc45.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 
@@ -32,7 +33,7 @@ const char* const kStill[] = {"05_04_engine_n_01", "05_05_engine_n_01", "05_05_e
 const char* const kRunning[] = {"05_04_engine_a_01", "05_05_engine_a_01", "05_05_engine_a_02", "05_05_engine_a_03",
                                 "05_06_engine_a_01"};
 
-bool shown(const std::string& name) { return ObjectServices::isObjVisible(Runner::handle(name)) != 0; }
+using tb::shown;
 CHero& guy() { return *dynamic_cast<CHero*>(Runner::object("01_guy")); }
 int group(const std::string& name) { return Runner::object(name)->entity->getRenderQueueGroup(); }
 std::string drive(const std::string& name) {

@@ -9,7 +9,7 @@
 #include "TestSupport.h"
 #include "ZoneCases.h"
 #include "objects/AnimatableObject.h"
-#include "sc-hdr/readout/ReadOut.h"
+#include "probes/ReadOut.h"
 
 #include <OgreAnimationState.h>
 #include <OgreEntity.h>

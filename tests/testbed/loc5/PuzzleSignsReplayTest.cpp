@@ -10,7 +10,7 @@
 #include "app/GameApp.h"
 #include "input/EventRecorder.h"
 #include "input/InputManager.h"
-#include "sc-hdr/readout/Loc45.h"
+#include "probes/Loc45.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "input/InputManager.h"
 #include "input/Picking.h"
 #include "objects/GameObject.h"
-#include "sc-hdr/readout/Loc45.h"
+#include "probes/Loc45.h"
 #include "sc-hdr/tables/Signs.h"
 #include "services/OptionServices.h"
 

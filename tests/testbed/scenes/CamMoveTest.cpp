@@ -7,7 +7,7 @@
 #include "app/GameApp.h"
 #include "input/InputManager.h"
 #include "objects/GameObject.h"
-#include "sc-hdr/readout/ReadOut.h"
+#include "probes/ReadOut.h"
 
 #include <OgreEntity.h>
 #include <OgreSceneManager.h>

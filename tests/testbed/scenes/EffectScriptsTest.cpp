@@ -7,7 +7,7 @@
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
-#include "sc-hdr/readout/Scenes.h"
+#include "probes/Scenes.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 

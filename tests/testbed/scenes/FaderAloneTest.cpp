@@ -7,7 +7,7 @@
 #include "GameRunner.h"
 #include "TestSupport.h"
 #include "objects/GameObject.h"
-#include "sc-hdr/readout/Scenes.h"
+#include "probes/Scenes.h"
 
 #include <gtest/gtest.h>
 

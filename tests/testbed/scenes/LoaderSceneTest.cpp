@@ -6,7 +6,7 @@
 #include "app/GameApp.h"
 #include "input/InputManager.h"
 #include "objects/GameObject.h"
-#include "sc-hdr/readout/ReadOut.h"
+#include "probes/ReadOut.h"
 
 #include <OgreMaterialManager.h>
 #include <OgreOverlayElement.h>

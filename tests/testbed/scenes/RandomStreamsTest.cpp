@@ -8,7 +8,7 @@
 #include "Loc1Start.h"
 #include "SceneXml.h"
 #include "TestSupport.h"
-#include "sc-hdr/readout/ReadOut.h"
+#include "probes/ReadOut.h"
 #include "services/ObjectServices.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "ZoneSuite.h"
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
-#include "sc-hdr/readout/ReadOut.h"
+#include "probes/ReadOut.h"
 #include "services/OptionServices.h"
 #include "services/ScreenServices.h"
 

@@ -10,6 +10,7 @@
 #include "Loc1Start.h"
 #include "LocSuite.h"
 #include "TestSupport.h"
+#include "ZoneCases.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
 #include "objects/Message.h"
@@ -61,7 +62,7 @@ std::string nodes() {
 
 using tb::heardSince;
 
-bool shown(const std::string& name) { return ObjectServices::isObjVisible(Runner::handle(name)) != 0; }
+using tb::shown;
 
 void release(const std::string& zone) {
   CMessage m;

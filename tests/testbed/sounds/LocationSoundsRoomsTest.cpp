@@ -5,7 +5,7 @@
 // on OpenAL Soft's loopback device with the kit's Ogg files.
 #include "SoundBed.h"
 #include "TestSupport.h"
-#include "sc-hdr/readout/ReadOut.h"
+#include "probes/ReadOut.h"
 
 #include <gtest/gtest.h>
 

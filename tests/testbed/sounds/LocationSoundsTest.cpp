@@ -4,7 +4,7 @@
 // the environment track with the level's fade.
 #include "SoundBed.h"
 #include "TestSupport.h"
-#include "sc-hdr/readout/ReadOut.h"
+#include "probes/ReadOut.h"
 #include "services/OptionServices.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 // object, and numbers that have no place in the cache.
 #include "SoundBed.h"
 #include "TestSupport.h"
-#include "sc-hdr/readout/ReadOut.h"
+#include "probes/ReadOut.h"
 
 #include <gtest/gtest.h>
 

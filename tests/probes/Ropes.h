@@ -4,7 +4,7 @@
 // another script. No script class is declared here.
 #pragma once
 
-#include "sc-hdr/readout/Loc1.h"
+#include "probes/Loc1.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,7 @@
-#include "sc-hdr/readout/Loc1.h"
+#include "probes/Loc1.h"
 
 #include "objects/GameObject.h"
+#include "probes/Lookup.h"
 #include "sc-hdr/01_01_lights1.h"
 #include "sc-hdr/01_02_sparkle.h"
 #include "sc-hdr/01_03_death.h"
@@ -12,7 +13,6 @@
 #include "sc-hdr/01_19_base.h"
 #include "sc-hdr/01_21_base.h"
 #include "sc-hdr/family/RevealZone.h"
-#include "sc-hdr/readout/Lookup.h"
 
 namespace readout {
 namespace {

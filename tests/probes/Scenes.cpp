@@ -1,6 +1,7 @@
-#include "sc-hdr/readout/Scenes.h"
+#include "probes/Scenes.h"
 
 #include "objects/GameObject.h"
+#include "probes/Lookup.h"
 #include "sc-hdr/00_billbord_depth_glow.h"
 #include "sc-hdr/00_fader.h"
 #include "sc-hdr/00_move_side_zone.h"
@@ -8,7 +9,6 @@
 #include "sc-hdr/00_near_plane_mini.h"
 #include "sc-hdr/00_near_plane_zone.h"
 #include "sc-hdr/00_super_effect.h"
-#include "sc-hdr/readout/Lookup.h"
 
 namespace readout {
 namespace {

@@ -2,7 +2,7 @@
 // tests need no script's header: entry points of the game interface that nothing in the game
 // calls with these arguments or at this moment, the dialog player's after-camera on a dialog
 // without a camera step, and the ropes board's rope stretched over no length. Each looks its
-// scene object up by name (readout/Lookup.h) and does nothing, answering false or the stated
+// scene object up by name (probes/Lookup.h) and does nothing, answering false or the stated
 // value, when the object is missing or runs another script. The game itself calls none of
 // them; every other case of these scripts is played through notifies, clicks and saves.
 #pragma once

@@ -5,7 +5,7 @@
 // declared here.
 #pragma once
 
-#include "sc-hdr/readout/Panel.h"
+#include "probes/Panel.h"
 
 #include <optional>
 #include <string>

@@ -1,9 +1,9 @@
-#include "sc-hdr/unreached/Unreached.h"
+#include "probes/Unreached.h"
 
+#include "probes/Lookup.h"
 #include "sc-hdr/00_ginterface.h"
 #include "sc-hdr/01_17_base.h"
 #include "sc-hdr/02_dialogs.h"
-#include "sc-hdr/readout/Lookup.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
-#include "sc-hdr/readout/Loc23.h"
+#include "probes/Loc23.h"
 
 #include "objects/GameObject.h"
+#include "probes/Lookup.h"
 #include "sc-hdr/02_01_az_crane.h"
 #include "sc-hdr/02_01_az_raven.h"
 #include "sc-hdr/02_11_base.h"
@@ -14,7 +15,6 @@
 #include "sc-hdr/03_07_base.h"
 #include "sc-hdr/03_08_base.h"
 #include "sc-hdr/family/RoomEffects.h"
-#include "sc-hdr/readout/Lookup.h"
 
 #include <limits>
 

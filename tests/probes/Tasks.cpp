@@ -1,9 +1,9 @@
-#include "sc-hdr/readout/Tasks.h"
+#include "probes/Tasks.h"
 
 #include "objects/GameObject.h"
+#include "probes/Lookup.h"
 #include "sc-hdr/00_ginterface.h"
 #include "sc-hdr/00_loader.h"
-#include "sc-hdr/readout/Lookup.h"
 
 namespace readout {
 PlayThreads& threadsOf(Script_00_ginterface& gameInterface) { return gameInterface; }

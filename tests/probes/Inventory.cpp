@@ -1,8 +1,8 @@
-#include "sc-hdr/readout/Inventory.h"
+#include "probes/Inventory.h"
 
 #include "objects/GameObject.h"
+#include "probes/Lookup.h"
 #include "sc-hdr/00_ginterface.h"
-#include "sc-hdr/readout/Lookup.h"
 
 #include <limits>
 

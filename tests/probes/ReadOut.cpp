@@ -1,6 +1,7 @@
-#include "sc-hdr/readout/ReadOut.h"
+#include "probes/ReadOut.h"
 
 #include "objects/GameObject.h"
+#include "probes/Lookup.h"
 #include "sc-hdr/00_billbord_depth_glow.h"
 #include "sc-hdr/00_exit.h"
 #include "sc-hdr/00_ginterface.h"
@@ -29,7 +30,6 @@
 #include "sc-hdr/05_10_az_grating.h"
 #include "sc-hdr/_00_movies.h"
 #include "sc-hdr/family/DialogEngine.h"
-#include "sc-hdr/readout/Lookup.h"
 
 #include <iterator>
 #include <limits>

@@ -1,6 +1,7 @@
-#include "sc-hdr/readout/Loc45.h"
+#include "probes/Loc45.h"
 
 #include "objects/GameObject.h"
+#include "probes/Lookup.h"
 #include "sc-hdr/04_02_az_director.h"
 #include "sc-hdr/04_09_base.h"
 #include "sc-hdr/04_10_base.h"
@@ -9,7 +10,6 @@
 #include "sc-hdr/05_12_base.h"
 #include "sc-hdr/05_13_base.h"
 #include "sc-hdr/05_14_base.h"
-#include "sc-hdr/readout/Lookup.h"
 
 #include <initializer_list>
 #include <iterator>

@@ -1,7 +1,7 @@
-#include "sc-hdr/readout/PanelMenus.h"
+#include "probes/PanelMenus.h"
 
+#include "probes/Lookup.h"
 #include "sc-hdr/00_ginterface.h"
-#include "sc-hdr/readout/Lookup.h"
 
 namespace readout {
 

@@ -1,7 +1,7 @@
-#include "sc-hdr/readout/Slots.h"
+#include "probes/Slots.h"
 
+#include "probes/Lookup.h"
 #include "sc-hdr/00_ginterface.h"
-#include "sc-hdr/readout/Lookup.h"
 
 namespace readout {
 

@@ -1,8 +1,8 @@
-#include "sc-hdr/readout/Panel.h"
+#include "probes/Panel.h"
 
 #include "objects/GameObject.h"
+#include "probes/Lookup.h"
 #include "sc-hdr/00_ginterface.h"
-#include "sc-hdr/readout/Lookup.h"
 
 namespace readout {
 namespace {

@@ -1,7 +1,7 @@
-#include "sc-hdr/readout/Ropes.h"
+#include "probes/Ropes.h"
 
+#include "probes/Lookup.h"
 #include "sc-hdr/01_17_base.h"
-#include "sc-hdr/readout/Lookup.h"
 
 namespace readout {
 

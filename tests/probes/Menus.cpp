@@ -1,12 +1,12 @@
-#include "sc-hdr/readout/Menus.h"
+#include "probes/Menus.h"
 
 #include "objects/GameObject.h"
+#include "probes/Lookup.h"
 #include "sc-hdr/00_interface.h"
 #include "sc-hdr/00_tutorial.h"
 #include "sc-hdr/02_dialogs_orvelin.h"
 #include "sc-hdr/family/DialogEngine.h"
 #include "sc-hdr/family/MenuEngine.h"
-#include "sc-hdr/readout/Lookup.h"
 
 #include <utility>
 

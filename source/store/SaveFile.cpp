@@ -2,10 +2,10 @@
 // in key order), packed with zlib and framed as
 //   R (text length), P (packed length), R + P, P packed bytes, R + P
 // with every number a 32-bit little-endian word; the file is exactly P + 16 bytes.
-#include "store/Options.h"
 #include "base/Log.h"
 #include "platform/AtomicFile.h"
 #include "platform/LittleEndian.h"
+#include "store/Options.h"
 
 #include <zlib.h>
 
@@ -14,8 +14,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -84,7 +84,7 @@ void parseText(const std::string& text, VarMap& map) {
 int readSave(const std::string& path, VarMap& map) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return 0;
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     return 0;
