@@ -14,10 +14,21 @@ namespace {
 
 std::string num(float v) { return std::to_string(v); }
 
+// The difficulty dialog's two columns of what a choice means start where the menu puts
+// them, under their choice's caption, and run to the right; every other text is centred on
+// its place.
+bool startsAtItsPlace(const std::string& name) {
+  for (const char* column : {"DifficultyNormal", "DifficultyHard"})
+    if (name.size() == std::string(column).size() + 1 && name.compare(0, name.size() - 1, column) == 0) return true;
+  return false;
+}
+
 std::string textElement(const std::string& name) {
+  const char* alignment = startsAtItsPlace(name) ? "left" : "center";
   return "overlay_element " + name +
          " TextArea\n{\n    metrics_mode relative\n    left 0\n    top 0\n    width 0.25\n    height 0.04\n"
-         "    font_name 00_font_01\n    char_height 0.03\n    alignment center\n    colour 1 1 1\n}\n";
+         "    font_name 00_font_01\n    char_height 0.03\n    alignment " +
+         alignment + "\n    colour 1 1 1\n}\n";
 }
 
 std::string panelElement(const std::string& name, float w, float h, const std::string& material,
@@ -156,6 +167,9 @@ void writeFrontEndScene(const std::string& path) {
   scene.string(68, "Click to continue");
   scene.string(69, "Back");
   scene.string(126, "Tutorial tips");
+  // The credits menu's two columns.
+  scene.string(70, "Made from scratch\\nby the data kit");
+  scene.string(71, "Rooms, boxes, voices\\nand texts");
   scene.string(72, "Leave the puzzle?");
   scene.string(73, "Skip the puzzle?");
   const char* diff[] = {"Choose the difficulty",
@@ -178,6 +192,10 @@ void writeFrontEndScene(const std::string& path) {
   scene.string(2, "A second tip, long enough that it wraps over more than one line of the panel.");
   for (int shift = 0; shift <= 100; shift += 100)
     for (int code = 2; code <= 57; ++code) scene.string(500 + shift + code, keyText(code, shift != 0));
+  // The texts a location shows, also here: the front end's table holds what its menus show
+  // first (a user line is given the text 0 before its name), and a game begun from it shows
+  // the tutorial, the loading window and the panel with its texts.
+  scene.stringsXml(gameInterfaceStrings());
   scene.nodes();
   writeText(path, scene.text());
 }
