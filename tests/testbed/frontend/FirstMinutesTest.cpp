@@ -3,10 +3,11 @@
 // FirstMinutes: the game binary as ./run.sh starts it without a data folder (a copy of the
 // kit's location 1 folder, the logo sequence first), on a fresh user folder, driven through
 // the X server alone: the name entry, the main menu, the difficulty dialog, the loading
-// window waiting for its click and room 01 with the tutorial's first step, one process for
-// them all. Its pictures are the game's own screenshots (the middle button under -screens),
-// taken with the pointer at rest in a corner until one matches the golden picture: the menus
-// slide and fade in at the machine's pace, so the wait has a bound and no fixed length.
+// window waiting for its click and room 01 with the tutorial's first step (and without it,
+// once its OK is clicked), one process for them all. Its pictures are the game's own
+// screenshots (the middle button under -screens), taken with the pointer at rest in a corner
+// until one matches the golden picture: the menus slide and fade in at the machine's pace,
+// so the wait has a bound and no fixed length.
 //
 // FirstRooms: the first room of each of locations 2 to 5, each entered as the game enters
 // it, through the loader, as from a save, in the test's process at a fixed frame time.
@@ -132,6 +133,11 @@ TEST(FirstMinutes, EachScreenOfANewGameLooksAsItsGoldenPicture) {
       kt::waitUntil([&] { return started() || (road.clickAt(0.5f, 0.3f) && kt::waitUntil(started, 10s)); }, 60s));
   ASSERT_TRUE(kt::waitUntil([&] { return road.logged("SHOWTUT 1 0"); }, 120s)) << "no tutorial step in room 01";
   expectShotMatchesGolden(road, dir.path(), "first_room01_tutorial");
+
+  // OK (where the pop-up's menu puts it: 0.15 right of the panel's middle, 0.025 below its
+  // top) closes the pop-up: the room as it stands without it.
+  ASSERT_TRUE(road.clickAt(0.6716f, 0.341f));
+  expectShotMatchesGolden(road, dir.path(), "first_room01_tutorial_closed");
 
   const std::string log = road.log();
   EXPECT_EQ(log.find("WARNING: string "), std::string::npos);
