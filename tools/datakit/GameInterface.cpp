@@ -205,6 +205,9 @@ std::string gameInterfaceStrings() {
   s += stringEntry(99,
                    "The End\\n\\nA game of hidden things\\n\\nMade from scratch by the data kit:\\nrooms, "
                    "boxes, voices and texts\\n\\nThank you for playing");
+  // The menus the game interface opens in a location (the game menu, the options, the
+  // credits) and the front end's other texts, after the location's own.
+  s += frontEndStrings();
   return s;
 }
 

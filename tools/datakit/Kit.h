@@ -73,6 +73,8 @@ void writeGameInterfaceScene(const std::string& path);
 std::string gameInterfaceStrings();
 // The tutorial pop-up's texts: OK, the check box's caption and the steps (Tutorial.cpp).
 std::string tutorialStrings();
+// The front end's texts: the menus' and the difficulty dialog's (FrontEnd.cpp).
+std::string frontEndStrings();
 std::string gameInterfaceNodes();
 // The loader's overlays, materials and pictures, into the kit folder `data`; the camera
 // manager's room scenes and cameras and the second location, into the fixture folder
