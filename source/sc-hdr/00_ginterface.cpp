@@ -328,7 +328,8 @@ void Script_00_ginterface::gameStart() {
   if (restore) {
     String name;
     getVar("near_plane_obj", name);
-    closeUpObject = getObjectHandleByName(name);
+    // A game saved outside any close-up keeps an empty name: there is nothing to look up.
+    closeUpObject = name.empty() ? 0 : getObjectHandleByName(name);
     if (closeUpObject != 0) {
       printLog("%d\n", closeUpObject);
       if (IsNeedBackButton() == 1) menuShow(1);

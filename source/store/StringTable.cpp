@@ -51,16 +51,28 @@ void CStringTable::addString(const std::string& key, const Text& text) {
   m_texts.emplace(key, std::move(stored));
 }
 
-CStringTable::Text CStringTable::getString(const std::string& key) const {
+const CStringTable::Text* CStringTable::find(const std::string& key) const {
   auto it = m_texts.find(key);
-  if (it != m_texts.end()) return it->second;
+  return it == m_texts.end() ? nullptr : &it->second;
+}
+
+bool CStringTable::firstMiss(const std::string& key) const {
+  std::lock_guard<std::mutex> lock(m_missLock);
+  return m_missed.insert(key).second;
+}
+
+CStringTable::Text CStringTable::getString(const std::string& key) const {
+  if (const Text* text = find(key)) return *text;
+  if (firstMiss(key)) printLog("\nWARNING: string %s not found", key.c_str());
   return u"string not found!";
 }
 
 CStringTable::Text CStringTable::getString(int number) const {
   char key[16];
   std::snprintf(key, sizeof key, "%05d", number);
-  return getString(key);
+  if (const Text* text = find(key)) return *text;
+  if (firstMiss(key)) printLog("\nWARNING: string %d not found", number);
+  return u"string not found!";
 }
 
 std::string CStringTable::fontDefText() const {

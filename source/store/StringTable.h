@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 class CStringTable {
  public:
@@ -18,9 +20,11 @@ class CStringTable {
   // first text added under a key stays. While collecting, the text's characters are
   // gathered for the font definition (also those of a text that is not kept).
   void addString(const std::string& key, const Text& text);
-  // The text of the key, or "string not found!".
+  // The text of the key, or "string not found!"; the first look-up of each missing key logs
+  // "WARNING: string %s not found" with the key.
   Text getString(const std::string& key) const;
-  // The text of the key formatted "%05d".
+  // The text of the key formatted "%05d"; a missing one logs "WARNING: string %d not found"
+  // with the number, once per number.
   Text getString(int number) const;
 
   // Writes kFontDefFile over the collected characters; only while collecting. Returns
@@ -36,9 +40,17 @@ class CStringTable {
 
  private:
   void collect(const Text& text);
+  // The stored text of the key, or null.
+  const Text* find(const std::string& key) const;
+  // Whether a missing key is met for the first time (it is then remembered).
+  bool firstMiss(const std::string& key) const;
 
   std::unordered_map<std::string, Text> m_texts;
   std::set<std::uint32_t> m_codePoints;
+  // The missing keys already logged; the scripts look texts up every frame, the log names
+  // each missing one once.
+  mutable std::mutex m_missLock;
+  mutable std::unordered_set<std::string> m_missed;
 };
 
 // The game's string table.

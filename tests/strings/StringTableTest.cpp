@@ -2,6 +2,7 @@
 // the collected characters and the font definition written from them.
 #include <gtest/gtest.h>
 
+#include "LogLines.h"
 #include "TestSupport.h"
 #include "store/StringTable.h"
 
@@ -56,6 +57,30 @@ TEST(StringTable, NumbersAreLookedUpWithFiveDigits) {
   for (const Case& c : cases) EXPECT_EQ(table.getString(c.number), c.text) << c.number;
   EXPECT_EQ(table.getString("7"), u"unpadded");
   EXPECT_EQ(table.getString("00013"), u"string not found!");
+}
+
+// A missing text is named in the log the first time it is asked for, by number or by key,
+// and never again however often the scripts ask; a present one logs nothing.
+TEST(StringTable, AMissingStringIsLoggedOncePerId) {
+  kt::LogLines log;
+  log.listen();
+  CStringTable table;
+  table.addString("00021", u"Tutorial");
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(table.getString(21), u"Tutorial");
+    EXPECT_EQ(table.getString(131), u"string not found!");
+    EXPECT_EQ(table.getString(9004), u"string not found!");
+    EXPECT_EQ(table.getString("7"), u"string not found!");
+  }
+  // The key of number 132 asked for as text is the same missing string.
+  EXPECT_EQ(table.getString(132), u"string not found!");
+  EXPECT_EQ(table.getString("00132"), u"string not found!");
+  EXPECT_EQ(log.count("WARNING: string 131 not found"), 1) << log.text();
+  EXPECT_EQ(log.count("WARNING: string 9004 not found"), 1) << log.text();
+  EXPECT_EQ(log.count("WARNING: string 7 not found"), 1) << log.text();
+  EXPECT_EQ(log.count("WARNING: string 132 not found"), 1) << log.text();
+  EXPECT_EQ(log.count("WARNING: string 00132 not found"), 0) << log.text();
+  EXPECT_EQ(log.count("not found"), 4) << log.text();
 }
 
 TEST(StringTable, CharactersAreCollectedOnlyWhileCollecting) {

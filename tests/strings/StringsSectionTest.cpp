@@ -57,6 +57,9 @@ TEST_F(SceneTest, StringsTakeTheWantedLanguageThenTheFallbackThenAnyLanguage) {
       "Kro-> \nWARNING: Can't find string '90002' for language 'en' (use 'ru' language).",
       "Kro-> \nWARNING: Can't find string '90003' for language 'en' (use 'fr' language).",
       "Kro-> \nERROR: Can't find string '90004' in any languages.",
+      // The look-ups above of the two texts the table does not hold.
+      "Kro-> \nWARNING: string 90004 not found",
+      "Kro-> \nWARNING: string 90007 not found",
   };
   EXPECT_EQ(lines, want);
 }

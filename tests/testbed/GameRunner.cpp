@@ -402,14 +402,6 @@ std::string problemsIn(const std::string& log) {
   return found;
 }
 
-std::string problemsOfRestoredLoc1(const std::string& log) {
-  std::string found = problemsIn(log);
-  const std::string lookup = "WARNING: Can't find object [] by name!\n";
-  const size_t at = found.find(lookup);
-  if (at != std::string::npos && (at == 0 || found[at - 1] == '\n')) found.erase(at, lookup.size());
-  return found;
-}
-
 namespace {
 // The game's log as text, and the number of its lines in it: only the test's thread reads
 // and appends to it, the lines of the engine's other threads come through g_log's lock.

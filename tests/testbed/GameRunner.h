@@ -81,11 +81,6 @@ void prepareFolderOn(const std::string& fixture, const std::string& dir, const s
 // resources or objects).
 std::string problemsIn(const std::string& log);
 
-// The problem lines of a game restored on location 1's fixture (see problemsIn) but one:
-// restoring, the game interface looks up the close-up it was in ("near_plane_obj", empty
-// there), and that lookup's warning is expected.
-std::string problemsOfRestoredLoc1(const std::string& log);
-
 // How often `part` stands in `text`.
 int occurrences(const std::string& text, const std::string& part);
 

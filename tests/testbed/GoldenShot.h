@@ -1,34 +1,29 @@
 // Pictures of the game's screens compared with golden pictures in tests/testbed/golden: the
-// window's contents written after a frame, compared pixel by pixel (at most 0.2 % of the
-// pixels may differ by more than 8 % in a channel, as the g++ and the clang sanitizer builds
-// rasterise a few edges apart). KRO_UPDATE_GOLDEN=1 writes the golden pictures instead.
+// window's contents written after a frame (or a picture the game binary wrote), compared
+// pixel by pixel (at most 0.2 % of the pixels may differ by more than 8 % in a channel, as
+// the g++ and the clang sanitizer builds rasterise a few edges apart). KRO_UPDATE_GOLDEN=1
+// writes the golden pictures instead.
 #pragma once
 
 #include "TestSupport.h"
 #include "app/GameApp.h"
 
-#include <OgreColourValue.h>
-#include <OgreDataStream.h>
 #include <OgreImage.h>
 #include <OgreRenderTargetListener.h>
 #include <OgreRenderWindow.h>
 #include <OgreRoot.h>
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace tb {
-
-inline Ogre::Image loadPicture(const std::string& path) {
-  std::string bytes = kt::readFile(path);
-  Ogre::DataStreamPtr stream(new Ogre::MemoryDataStream(&bytes[0], bytes.size(), false, true));
-  Ogre::Image image;
-  image.load(stream, "png");
-  return image;
-}
 
 // Keeps the back buffer of the window's next update, as the game's own screenshot does.
 class BackBufferCapture : public Ogre::RenderTargetListener {
@@ -44,10 +39,150 @@ class BackBufferCapture : public Ogre::RenderTargetListener {
   bool taken = false;
 };
 
+// A picture as 8-bit RGB rows from the top.
+struct Picture {
+  unsigned width = 0, height = 0;
+  std::vector<std::uint8_t> rgb;
+};
+
+// A rectangle of a picture, in fractions of its width and height, that a comparison leaves
+// out (a part of the screen that moves by itself).
+struct Region {
+  float left, top, width, height;
+};
+
+namespace golden {
+
+inline std::uint32_t be32(const std::string& b, size_t at) {
+  return (std::uint32_t(std::uint8_t(b[at])) << 24) | (std::uint32_t(std::uint8_t(b[at + 1])) << 16) |
+         (std::uint32_t(std::uint8_t(b[at + 2])) << 8) | std::uint32_t(std::uint8_t(b[at + 3]));
+}
+
+inline int paeth(int a, int b, int c) {
+  const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+  return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+}
+
+}  // namespace golden
+
+// Reads a PNG of 8-bit RGB or RGBA pixels, not interlaced, as the engine's screenshots and
+// the golden pictures are (without the engine's codecs, so that a test of the game binary
+// reads them too). False for anything else.
+inline bool readPng(const std::string& path, Picture& out) {
+  const std::string b = kt::fileExists(path) ? kt::readFile(path) : std::string();
+  if (b.size() < 33 || b.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return false;
+  std::string idat;
+  unsigned channels = 0;
+  for (size_t at = 8; at + 12 <= b.size();) {
+    const std::uint32_t length = golden::be32(b, at);
+    if (at + 12 + length > b.size()) return false;
+    const std::string type = b.substr(at + 4, 4);
+    if (type == "IHDR") {
+      out.width = golden::be32(b, at + 8);
+      out.height = golden::be32(b, at + 12);
+      const int depth = std::uint8_t(b[at + 16]), colour = std::uint8_t(b[at + 17]), lace = std::uint8_t(b[at + 20]);
+      if (depth != 8 || lace != 0 || (colour != 2 && colour != 6)) return false;
+      channels = colour == 2 ? 3 : 4;
+    } else if (type == "IDAT") {
+      idat += b.substr(at + 8, length);
+    } else if (type == "IEND") {
+      break;
+    }
+    at += 12 + length;
+  }
+  if (channels == 0 || out.width == 0 || out.height == 0) return false;
+  const size_t stride = size_t(out.width) * channels;
+  std::vector<std::uint8_t> raw((stride + 1) * out.height);
+  uLongf rawSize = static_cast<uLongf>(raw.size());
+  if (uncompress(raw.data(), &rawSize, reinterpret_cast<const Bytef*>(idat.data()), static_cast<uLong>(idat.size())) !=
+          Z_OK ||
+      rawSize != raw.size())
+    return false;
+  std::vector<std::uint8_t> rows(stride * out.height), prior(stride, 0);
+  for (unsigned y = 0; y < out.height; ++y) {
+    const std::uint8_t filter = raw[y * (stride + 1)];
+    const std::uint8_t* in = &raw[y * (stride + 1) + 1];
+    std::uint8_t* row = &rows[y * stride];
+    for (size_t i = 0; i < stride; ++i) {
+      const int a = i >= channels ? row[i - channels] : 0, up = prior[i], c = i >= channels ? prior[i - channels] : 0;
+      int v = in[i];
+      if (filter == 1)
+        v += a;
+      else if (filter == 2)
+        v += up;
+      else if (filter == 3)
+        v += (a + up) / 2;
+      else if (filter == 4)
+        v += golden::paeth(a, up, c);
+      else if (filter != 0)
+        return false;
+      row[i] = static_cast<std::uint8_t>(v);
+    }
+    std::copy(row, row + stride, prior.begin());
+  }
+  out.rgb.resize(size_t(out.width) * out.height * 3);
+  for (size_t p = 0; p < size_t(out.width) * out.height; ++p)
+    for (unsigned k = 0; k < 3; ++k) out.rgb[p * 3 + k] = rows[p * channels + k];
+  return true;
+}
+
+// How many pixels of two pictures of one size differ by more than 8 % in a channel, outside
+// the regions left out.
+inline unsigned differingPixels(const Picture& a, const Picture& b, const std::vector<Region>& leftOut = {}) {
+  unsigned differing = 0;
+  for (unsigned y = 0; y < a.height; ++y) {
+    for (unsigned x = 0; x < a.width; ++x) {
+      bool out = false;
+      for (const Region& r : leftOut)
+        out = out || (x >= r.left * a.width && x < (r.left + r.width) * a.width && y >= r.top * a.height &&
+                      y < (r.top + r.height) * a.height);
+      if (out) continue;
+      const size_t at = (size_t(y) * a.width + x) * 3;
+      for (unsigned k = 0; k < 3; ++k) {
+        if (std::abs(int(a.rgb[at + k]) - int(b.rgb[at + k])) > 20) {
+          ++differing;
+          break;
+        }
+      }
+    }
+  }
+  return differing;
+}
+
+// Whether two pictures are the same but for the few pixels a comparison with a golden
+// picture allows.
+inline bool samePicture(const Picture& a, const Picture& b, const std::vector<Region>& leftOut = {}) {
+  return a.width == b.width && a.height == b.height && differingPixels(a, b, leftOut) * 500 <= a.width * a.height;
+}
+
+// The picture at `actual`, named `screen`, against its golden picture; a mismatch keeps it
+// beside the build as "<screen>_actual.png".
+inline void expectPictureMatchesGolden(const std::string& actual, const std::string& screen,
+                                       const std::vector<Region>& leftOut = {}) {
+  const std::string golden = std::string(KRO_SOURCE_DIR) + "/tests/testbed/golden/" + screen + ".png";
+  const std::string kept = std::string(KRO_BINARY_DIR) + "/" + screen + "_actual.png";
+  if (actual != kept) kt::copyFile(actual, kept);
+  if (std::getenv("KRO_UPDATE_GOLDEN")) {
+    kt::copyFile(actual, golden);
+    return;
+  }
+  ASSERT_TRUE(kt::fileExists(golden)) << "no golden picture of " << screen
+                                      << "; run with KRO_UPDATE_GOLDEN=1 to write it";
+  Picture picture, expected;
+  ASSERT_TRUE(readPng(actual, picture)) << actual;
+  ASSERT_TRUE(readPng(golden, expected)) << golden;
+  ASSERT_EQ(picture.width, expected.width) << screen;
+  ASSERT_EQ(picture.height, expected.height) << screen;
+  const unsigned differing = differingPixels(picture, expected, leftOut);
+  const unsigned total = picture.width * picture.height;
+  EXPECT_LE(differing * 500, total) << screen << ": " << differing << " of " << total << " pixels differ; see " << kept
+                                    << " (when the change is meant, look at it and rewrite the golden "
+                                    << "picture with KRO_UPDATE_GOLDEN=1)";
+}
+
 // The window drawn once more without time passing, named `screen`, against its golden
 // picture; the picture of a mismatch is kept beside the build as "<screen>_actual.png".
 inline void expectScreenMatchesGolden(const std::string& screen) {
-  const std::string golden = std::string(KRO_SOURCE_DIR) + "/tests/testbed/golden/" + screen + ".png";
   const std::string actual = std::string(KRO_BINARY_DIR) + "/" + screen + "_actual.png";
   BackBufferCapture capture;
   g_app.window->addListener(&capture);
@@ -55,26 +190,7 @@ inline void expectScreenMatchesGolden(const std::string& screen) {
   g_app.window->removeListener(&capture);
   ASSERT_TRUE(capture.taken) << screen;
   capture.image.save(actual);
-  if (std::getenv("KRO_UPDATE_GOLDEN")) {
-    kt::copyFile(actual, golden);
-    return;
-  }
-  ASSERT_TRUE(kt::fileExists(golden)) << "no golden picture of " << screen
-                                      << "; run with KRO_UPDATE_GOLDEN=1 to write it";
-  const Ogre::Image picture = loadPicture(actual), expected = loadPicture(golden);
-  ASSERT_EQ(picture.getWidth(), expected.getWidth()) << screen;
-  ASSERT_EQ(picture.getHeight(), expected.getHeight()) << screen;
-  unsigned differing = 0;
-  for (unsigned y = 0; y < picture.getHeight(); ++y) {
-    for (unsigned x = 0; x < picture.getWidth(); ++x) {
-      const Ogre::ColourValue a = picture.getColourAt(x, y, 0), b = expected.getColourAt(x, y, 0);
-      if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 0.08f) ++differing;
-    }
-  }
-  const unsigned total = static_cast<unsigned>(picture.getWidth() * picture.getHeight());
-  EXPECT_LE(differing * 500, total) << screen << ": " << differing << " of " << total << " pixels differ; see "
-                                    << actual << " (when the change is meant, look at it and rewrite the golden "
-                                    << "picture with KRO_UPDATE_GOLDEN=1)";
+  expectPictureMatchesGolden(actual, screen);
 }
 
 }  // namespace tb

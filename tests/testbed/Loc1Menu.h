@@ -55,13 +55,10 @@ inline std::string savedValue(const std::string& dir, const std::string& key, co
 // its work all the same.
 inline const char* const kSideStepGiveUp = "Kro-> d > max_side_step! Can't find waypoints!";
 
-// The problem lines of a chapter's log (problemsIn) but the lookups of the empty name that
-// the play threads' tasks without an object make when the game interface builds them, and
-// the lines that end with one of `alsoExpected`. The game binary's log puts the time before
-// a line.
+// The problem lines of a chapter's log (problemsIn) but the lines that end with one of
+// `alsoExpected`. The game binary's log puts the time before a line.
 inline std::string chapterProblems(const std::string& log, const std::vector<std::string>& alsoExpected = {}) {
-  std::vector<std::string> expected = alsoExpected;
-  expected.push_back("WARNING: Can't find object [] by name!");
+  const std::vector<std::string>& expected = alsoExpected;
   auto endsWith = [](const std::string& line, const std::string& end) {
     return line.size() >= end.size() && line.compare(line.size() - end.size(), end.size(), end) == 0;
   };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Kit.h"
+#include "LocRows.h"
 #include "SceneXml.h"
 
 namespace kit {
@@ -14,10 +15,21 @@ namespace {
 
 std::string num(float v) { return std::to_string(v); }
 
+// The difficulty dialog's two columns of what a choice means start where the menu puts
+// them, under their choice's caption, and run to the right; every other text is centred on
+// its place.
+bool startsAtItsPlace(const std::string& name) {
+  for (const char* column : {"DifficultyNormal", "DifficultyHard"})
+    if (name.size() == std::string(column).size() + 1 && name.compare(0, name.size() - 1, column) == 0) return true;
+  return false;
+}
+
 std::string textElement(const std::string& name) {
+  const char* alignment = startsAtItsPlace(name) ? "left" : "center";
   return "overlay_element " + name +
          " TextArea\n{\n    metrics_mode relative\n    left 0\n    top 0\n    width 0.25\n    height 0.04\n"
-         "    font_name 00_font_01\n    char_height 0.03\n    alignment center\n    colour 1 1 1\n}\n";
+         "    font_name 00_font_01\n    char_height 0.03\n    alignment " +
+         alignment + "\n    colour 1 1 1\n}\n";
 }
 
 std::string panelElement(const std::string& name, float w, float h, const std::string& material,
@@ -140,24 +152,29 @@ void writeFrontEnd(const std::string& data) {
   writeToneOgg(data + "/sounds/04_38.ogg", 0.5, 660, 0.3f);
 }
 
-void writeFrontEndScene(const std::string& path) {
-  sx::Scene scene("The front end's texts.");
+std::string frontEndStrings() {
+  std::string s;
+  auto string = [&s](int id, const std::string& text) { s += loc::stringXml(id, text); };
   const char* menuTexts[] = {"New game", "Continue", "Options", "Sound", "Quit", "Change user", "Credits",
                              "Really quit?", "Yes", "No", "Back to game", "Main menu", "Options", "Your name:",
                              "OK", "Users", "empty", "Select", "Create", "Delete", "Back", "", "Delete this user?",
                              "Cancel", "Rename"};
-  for (int i = 0; i < 25; ++i) scene.string(21 + i, menuTexts[i]);
-  scene.string(62, "Sound volume");
-  scene.string(63, "Music volume");
-  scene.string(64, "Full screen");
-  scene.string(66, "Hello, ");
+  for (int i = 0; i < 25; ++i) string(21 + i, menuTexts[i]);
+  string(62, "Sound volume");
+  string(63, "Music volume");
+  string(64, "Full screen");
+  string(66, "Hello, ");
   // The loading window's two lines.
-  scene.string(67, "Loading");
-  scene.string(68, "Click to continue");
-  scene.string(69, "Back");
-  scene.string(126, "Tutorial tips");
-  scene.string(72, "Leave the puzzle?");
-  scene.string(73, "Skip the puzzle?");
+  string(67, "Loading");
+  string(68, "Click to continue");
+  string(69, "Back");
+  string(126, "Tutorial tips");
+  // The credits menu's two columns and its way back.
+  string(70, "Made from scratch\\nby the data kit");
+  string(71, "Rooms, boxes, voices\\nand texts");
+  string(78, "Back");
+  string(72, "Leave the puzzle?");
+  string(73, "Skip the puzzle?");
   const char* diff[] = {"Choose the difficulty",
                         "Normal",
                         "Hard",
@@ -172,12 +189,23 @@ void writeFrontEndScene(const std::string& path) {
                         "For a first game",
                         "For experts",
                         "Start a new game over the saved one?"};
-  for (int i = 0; i < 14; ++i) scene.string(210 + i, diff[i]);
-  scene.string(5006, "Give up the task?");
-  scene.string(1, "The first tip of the puzzle.");
-  scene.string(2, "A second tip, long enough that it wraps over more than one line of the panel.");
+  for (int i = 0; i < 14; ++i) string(210 + i, diff[i]);
+  string(5006, "Give up the task?");
+  string(1, "The first tip of the puzzle.");
+  string(2, "A second tip, long enough that it wraps over more than one line of the panel.");
+  return s;
+}
+
+void writeFrontEndScene(const std::string& path) {
+  sx::Scene scene("The front end's texts.");
+  scene.stringsXml(frontEndStrings());
+  // What the name entry's keys add (only the front end has a name entry).
   for (int shift = 0; shift <= 100; shift += 100)
     for (int code = 2; code <= 57; ++code) scene.string(500 + shift + code, keyText(code, shift != 0));
+  // The texts a location shows, also here: the front end's table holds what its menus show
+  // first (a user line is given the text 0 before its name), and a game begun from it shows
+  // the tutorial, the loading window and the panel with its texts.
+  scene.stringsXml(gameInterfaceStrings());
   scene.nodes();
   writeText(path, scene.text());
 }

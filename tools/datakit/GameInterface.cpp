@@ -198,6 +198,16 @@ std::string gameInterfaceStrings() {
   s += stringEntry(79, "Skip");
   s += stringEntry(657, "Objective: ");
   for (int i = 7001; i <= 7057; ++i) s += stringEntry(i, "step " + std::to_string(i - 7000));
+  s += stringEntry(67, "Loading");
+  s += stringEntry(68, "Click to continue");
+  s += tutorialStrings();
+  s += stringEntry(113, "Continue");
+  s += stringEntry(99,
+                   "The End\\n\\nA game of hidden things\\n\\nMade from scratch by the data kit:\\nrooms, "
+                   "boxes, voices and texts\\n\\nThank you for playing");
+  // The menus the game interface opens in a location (the game menu, the options, the
+  // credits) and the front end's other texts, after the location's own.
+  s += frontEndStrings();
   return s;
 }
 

@@ -36,6 +36,8 @@ struct Rgba {
 };
 using Painter = std::function<Rgba(int x, int y)>;
 void saveImage(const std::string& path, int w, int h, bool alpha, const Painter& paint);
+// An uncompressed 32-bit TGA (with alpha) painted by `paint`, (x, y) from the top left.
+void saveTga(const std::string& path, int w, int h, const Painter& paint);
 
 // The game's look (Looks.cpp): the menus' pictures and materials, and location 1's labelled
 // boxes, floors and hidden walk planes.
@@ -65,8 +67,14 @@ void writeGameInterface(const std::string& data);
 void writePanelTextures(const std::string& folder);
 void writeGameInterfaceScene(const std::string& path);
 // The strings and the nodes (camera, interface, pointer and pick effects) of the game
-// interface that a location start scene carries.
+// interface that a location start scene carries. Its strings hold every text the shared
+// objects of a location show: the panel's, the loading window's, the tutorial's, the
+// dialogs' skip line and the credits.
 std::string gameInterfaceStrings();
+// The tutorial pop-up's texts: OK, the check box's caption and the steps (Tutorial.cpp).
+std::string tutorialStrings();
+// The front end's texts: the menus' and the difficulty dialog's (FrontEnd.cpp).
+std::string frontEndStrings();
 std::string gameInterfaceNodes();
 // The loader's overlays, materials and pictures, into the kit folder `data`; the camera
 // manager's room scenes and cameras and the second location, into the fixture folder

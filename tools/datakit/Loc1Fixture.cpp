@@ -207,7 +207,7 @@ void writeLoc1Fixture(const std::string& folder) {
       partBase(),   partChars(),  partTakes(),  partPuzzles(),  partEffects(),  partScenes(),   partReplay(),
       partVoices(), partWorld1(), partWorld2(), partChapter1(), partChapter2(), partChapter3(),
   };
-  f.strings = gameInterfaceStrings() + stringXml(67, "Loading") + stringXml(68, "Click to continue");
+  f.strings = gameInterfaceStrings();
   for (const Line& l : kCommentLines) f.strings += stringXml(l.id, l.text);
   f.startNodes = gameInterfaceNodes();
   f.afterNodes = roomEntryNodesBesideThePersons();

@@ -55,7 +55,7 @@ void writeLocationFixtures(const std::string& folder) {
     LocationFixture f;
     f.location = location;
     f.parts = registeredParts(location);
-    f.strings = gameInterfaceStrings() + stringXml(67, "Loading") + stringXml(68, "Click to continue");
+    f.strings = gameInterfaceStrings();
     f.startNodes = gameInterfaceNodes();
     f.environment = kLitEnvironment;
     writeLocationFixture(f, folder);

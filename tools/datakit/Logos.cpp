@@ -112,7 +112,10 @@ void writeLogosScenes(const std::string& folder) {
   menu.include("00_title_fixture.scene");
   menu.node("interface", "00_interface.sc");
   menu.node("00_interf_bk", "00_interf_bk.sc");
-  menu.node("00_title", "00_title.sc").param("size", "1").param("pos_y", "0.05");
+  // The title card above the menus: the highest, the options' panel, starts at 0.12 of the
+  // screen's height (the difficulty dialog's at 0.2, the main menu's at 0.265); the card, a
+  // third of its size high, ends at 0.118.
+  menu.node("00_title", "00_title.sc").param("size", "0.34").param("pos_y", "0.005");
   menu.node("00_loader", "00_loader.sc");
   writeText(folder + "/00_logos_road_menu.scene", menu.text());
 }

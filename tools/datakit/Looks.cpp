@@ -156,12 +156,36 @@ void writeFrontEndTextures(const std::string& textures) {
     const float v = std::min(1.0f, 2.2f * fx) * std::min(1.0f, 2.5f * fy);
     return Rgba{static_cast<uint8_t>(70 * v), static_cast<uint8_t>(55 * v), static_cast<uint8_t>(20 * v), 255};
   });
-  // The tutorial's arrow, pointing up.
-  saveImage(textures + "/00_fe_arrow.png", 32, 32, true, [](int x, int y) {
-    const bool head = y < 16 && std::abs(x - 16) <= y;
-    const bool shaft = y >= 16 && x >= 11 && x <= 20;
-    return head || shaft ? Rgba{240, 200, 90, 255} : Rgba{0, 0, 0, 0};
-  });
+  // The tutorial's arrows. The pop-up stands above and to the right of the point it shows,
+  // its arrow square hanging from its lower left corner with the point a sixth of the way
+  // in and three quarters of the way down: the arrow comes down from the upper right to its
+  // tip there. The mirrored ones serve a pop-up left of the point (H) and below it (V).
+  const struct {
+    const char* file;
+    bool h, v;
+  } arrows[] = {{"00_fe_arrow.png", false, false},
+                {"00_fe_arrow_h.png", true, false},
+                {"00_fe_arrow_v.png", false, true},
+                {"00_fe_arrow_hv.png", true, true}};
+  for (const auto& a : arrows) {
+    saveImage(textures + "/" + a.file, 64, 64, true, [a](int px, int py) {
+      const float x = a.h ? 63.f - px : static_cast<float>(px), y = a.v ? 63.f - py : static_cast<float>(py);
+      const float tipX = 10, tipY = 48, tailX = 54, tailY = 6;
+      const float dx = tipX - tailX, dy = tipY - tailY, len = std::sqrt(dx * dx + dy * dy);
+      const float ux = dx / len, uy = dy / len;
+      // Along the arrow from its tip backwards, and across it.
+      const float back = (tipX - x) * ux + (tipY - y) * uy, across = std::abs(-(x - tipX) * uy + (y - tipY) * ux);
+      const float headLength = 22, headHalf = 13, shaftHalf = 4.5f;
+      auto inside = [&](float grow) {
+        const bool head = back >= -grow && back <= headLength + grow && across <= headHalf * back / headLength + grow;
+        const bool shaft = back > headLength - 2 && back <= len + grow && across <= shaftHalf + grow;
+        return head || shaft;
+      };
+      if (inside(0)) return Rgba{240, 200, 90, 255};
+      if (inside(2)) return Rgba{70, 45, 15, 255};
+      return Rgba{0, 0, 0, 0};
+    });
+  }
 }
 
 void writeTitleCard(const std::string& path) {

@@ -45,8 +45,6 @@ void saveImage(const std::string& path, int w, int h, bool alpha, const Painter&
   img.save(path);
 }
 
-namespace {
-
 // Uncompressed 32-bit TGA, stored bottom-up.
 void saveTga(const std::string& path, int w, int h, const Painter& paint) {
   std::vector<uint8_t> b = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -62,6 +60,8 @@ void saveTga(const std::string& path, int w, int h, const Painter& paint) {
   }
   writeBytes(path, b.data(), b.size());
 }
+
+namespace {
 
 Rgba checker(int x, int y) {
   bool dark = ((x / 16) + (y / 16)) % 2;

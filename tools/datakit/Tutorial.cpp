@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Kit.h"
+#include "LocRows.h"
 #include "SceneXml.h"
 
 namespace kit {
@@ -19,10 +20,11 @@ std::string panel(const std::string& name, float left, float top, float w, float
          "\n    material " + material + "\n" + children + "}\n";
 }
 
+// The pop-up's texts are in the game's font: the hint fades its own font with its tooltip.
 std::string text(const std::string& name, float w, float h) {
   return "overlay_element " + name + " TextArea\n{\n    metrics_mode relative\n    left 0\n    top 0\n    width " +
          std::to_string(w) + "\n    height " + std::to_string(h) +
-         "\n    font_name 00_font_02\n    char_height 0.03\n    alignment center\n    colour 1 1 1\n}\n";
+         "\n    font_name 00_font_01\n    char_height 0.03\n    alignment center\n    colour 1 1 1\n}\n";
 }
 
 std::string overlay(const std::string& name, int zorder, const std::string& body) {
@@ -68,8 +70,10 @@ std::string materials() {
   // The hover glow is added over the item, so its caption shows through.
   for (const char* m : {"menu/light", "menu/light2"}) s += frontEndGlowMaterial(m);
   s += frontEndPanelMaterial("tut/border", "00_fe_border.png");
-  for (const char* m : {"TutorialArrow", "TutorialArrowMirrorH", "TutorialArrowMirrorV", "TutorialArrowMirrorHV"})
-    s += frontEndPanelMaterial(m, "00_fe_arrow.png");
+  s += frontEndPanelMaterial("TutorialArrow", "00_fe_arrow.png");
+  s += frontEndPanelMaterial("TutorialArrowMirrorH", "00_fe_arrow_h.png");
+  s += frontEndPanelMaterial("TutorialArrowMirrorV", "00_fe_arrow_v.png");
+  s += frontEndPanelMaterial("TutorialArrowMirrorHV", "00_fe_arrow_hv.png");
   s += material("tm/check2pass", 2);
   s += frontEndTwoPassMaterial("TutorialCheckBox2pass", "00_fe_tick.png", "00_fe_box.png");
   return s;
@@ -92,11 +96,8 @@ void writeTutorial(const std::string& data) {
   writeText(data + "/materials/00_tutorial.material", materials());
 }
 
-void writeTutorialScene(const std::string& path) {
-  sx::Scene scene("The tutorial's texts and the objects its arrow points at.");
-  scene.string(21, "Tutorial");
-  scene.string(109, "OK");
-  scene.string(125, "Show tips");
+std::string tutorialStrings() {
+  std::string s = loc::stringXml(109, "OK") + loc::stringXml(125, "Show tips");
   // Step texts of one to four lines at 32 characters.
   const char* steps[] = {"Go to the hall.",
                          "Talk to the clerk at the desk of the office.",
@@ -108,7 +109,14 @@ void writeTutorialScene(const std::string& path) {
                          "This is the map.",
                          "Press here for a hint when you are stuck.",
                          "The arrow shows the place that the options chose."};
-  for (int i = 0; i < 10; ++i) scene.string(131 + i, steps[i]);
+  for (int i = 0; i < 10; ++i) s += loc::stringXml(131 + i, steps[i]);
+  return s;
+}
+
+void writeTutorialScene(const std::string& path) {
+  sx::Scene scene("The tutorial's texts and the objects its arrow points at.");
+  scene.string(21, "Tutorial");
+  scene.stringsXml(tutorialStrings());
   scene.string(9001, "First");
   scene.string(9002, "Second");
   scene.string(9003, "Sound");

@@ -142,11 +142,14 @@ __TASK* PlayThreads::__TASKAddObjEx(int task_type, int param, const String& base
       name += suffix;
     }
     __TASK_OBJ& o = t->objects[i];
-    o.object = getObjectHandleByName(name);
-    o.hintObject = getObjectHandleByName(name);
+    // The adders of tasks without an object pass no name: such a slot holds no object, and
+    // nothing is looked up for it.
+    const bool named = !name.empty();
+    o.object = named ? getObjectHandleByName(name) : 0;
+    o.hintObject = named ? getObjectHandleByName(name) : 0;
     o.helpVariable.clear();
     o.helpValue = -1;
-    o.visual = getObjectHandleByName(visualName(name));
+    o.visual = named ? getObjectHandleByName(visualName(name)) : 0;
     o.showFlag = show_on__TASK_start;
     if (rooms) o.room = rooms[i];
     if (cams) o.cam = cams[i];

@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -21,6 +22,20 @@
 using namespace std::chrono_literals;
 
 namespace {
+
+// The lines of the kept logs in `dir` (the name entry's and each link's, "*.game.log") that
+// name a missing string, each after its log's name.
+std::string missingStrings(const std::string& dir) {
+  std::string found;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) {
+    const std::string name = e.path().filename().string();
+    if (name.size() < 9 || name.compare(name.size() - 9, 9, ".game.log") != 0) continue;
+    for (const std::string& line : kt::splitLines(kt::readFile(e.path().string())))
+      if (line.find("WARNING: string ") != std::string::npos || line.find("string not found!") != std::string::npos)
+        found += name + ": " + line + "\n";
+  }
+  return found;
+}
 
 std::chrono::seconds budget() {
   const char* s = std::getenv("KRO_CHAIN_SECONDS");
@@ -144,6 +159,8 @@ TEST(Chain, PlaysTheLinksInTurnFromTheProfilesTheyLeave) {
   EXPECT_EQ(runner.runs().size(), last - first + 1);
   for (const chain::LinkRun& run : runner.runs())
     for (const std::string& failure : run.failures) ADD_FAILURE() << run.name << ": " << failure;
+  // Every text the game showed on the way, from the name entry on, was in its string table.
+  EXPECT_EQ(missingStrings(dir.path()), "");
   if (HasFailure()) kt::printGameOutput(dir.path());
 }
 

@@ -167,7 +167,7 @@ TEST_F(GameInterface, AddersBuildTheirTasks) {
   struct Case {
     const char* what;
     std::function<void(PlayThreads&)> add;
-    int type, param, param2, objects, warnings;
+    int type, param, param2, objects, warnings;  // warnings: failed name look-ups logged
     std::vector<std::string> names;    // the objects' scene names ("" for handle 0)
     std::vector<std::string> visuals;  // checked when given
   };
@@ -201,11 +201,11 @@ TEST_F(GameInterface, AddersBuildTheirTasks) {
        0,
        {"01_05_ticketroom_01"},
        {"01_05_ticketroom_01"}},
-      {"load room", [](auto& s) { s.taskAddLoadRoom(83101); }, TT_LOAD_ROOM, 0, 83101, 1, 3, {""}, {""}},
-      {"remove from the inventory", [](auto& s) { s.taskAddRemoveInv(105); }, TT_REMOVE_INV, 0, 105, 1, 3, {""}, {""}},
-      {"save the game", [](auto& s) { s.taskAddSaveGame(); }, TT_SAVE_GAME, 0, 0, 1, 3, {""}, {""}},
-      {"show the panel", [](auto& s) { s.taskAddShowInter(1); }, TT_SHOW_INTER, 0, 1, 1, 3, {""}, {""}},
-      {"show a task", [](auto& s) { s.taskAddShowTask(110); }, TT_SHOW_TASK, 110, 0, 1, 3, {""}, {""}},
+      {"load room", [](auto& s) { s.taskAddLoadRoom(83101); }, TT_LOAD_ROOM, 0, 83101, 1, 0, {""}, {""}},
+      {"remove from the inventory", [](auto& s) { s.taskAddRemoveInv(105); }, TT_REMOVE_INV, 0, 105, 1, 0, {""}, {""}},
+      {"save the game", [](auto& s) { s.taskAddSaveGame(); }, TT_SAVE_GAME, 0, 0, 1, 0, {""}, {""}},
+      {"show the panel", [](auto& s) { s.taskAddShowInter(1); }, TT_SHOW_INTER, 0, 1, 1, 0, {""}, {""}},
+      {"show a task", [](auto& s) { s.taskAddShowTask(110); }, TT_SHOW_TASK, 110, 0, 1, 0, {""}, {""}},
       {"notify", [](auto& s) { s.taskAddNotify("02_dialogs", 5); }, TT_NOTIFY, 5, 0, 1, 0, {"02_dialogs"}, {}},
       {"cut scene", [](auto& s) { s.taskAddCutScene("00_movies", 7); }, TT_CUT_SCENE, 7, 0, 1, 0, {"00_movies"}, {}},
       {"dialog", [](auto& s) { s.taskAddDialog(4001); }, TT_DIALOG, 4001, 0, 0, 0, {}, {}},
@@ -235,7 +235,7 @@ TEST_F(GameInterface, AddersBuildTheirTasks) {
       EXPECT_EQ(t.objects[i].helpValue, -1);
       EXPECT_EQ(t.objects[i].conditionCount, 0);
     }
-    EXPECT_EQ(occurrences(logged, "WARNING: Can't find object [] by name!"), c.warnings) << logged;
+    EXPECT_EQ(occurrences(logged, "WARNING: Can't find object ["), c.warnings) << logged;
   }
   // The family's rooms and cameras, and the show flags the general adder gives.
   PlayThreads s;

@@ -413,12 +413,11 @@ bool visible(const std::string& name) {
   return ObjectServices::isObjVisible(h) == 1;
 }
 
-// The problems of the log from `mark` on, less the empty-name warnings of the tasks that
-// name no object.
+// The problems of the log from `mark` on, less the log's bare prompt lines.
 std::string problemsSince(size_t mark) {
   std::string p = tb::GameRunner::problems().substr(mark);
-  for (const char* quiet : {"Kro-> \nWARNING: Can't find object [] by name!\n", "Kro-> \n"})
-    for (size_t at; (at = p.find(quiet)) != std::string::npos;) p.erase(at, std::strlen(quiet));
+  const std::string quiet = "Kro-> \n";
+  for (size_t at; (at = p.find(quiet)) != std::string::npos;) p.erase(at, quiet.size());
   return p;
 }
 

@@ -115,9 +115,7 @@ std::vector<std::string> itemsGiven(const scenario::Scenario& s) {
   return out;
 }
 
-int missingObjects(const std::string& log) {
-  return occurrences(log, "Can't find object [") - occurrences(log, "Can't find object []");
-}
+int missingObjects(const std::string& log) { return occurrences(log, "Can't find object ["); }
 
 bool recreateLocation(int loc, int progress, int loadFromSave) {
   g_app.options.setVarI("cur_loc", loc);

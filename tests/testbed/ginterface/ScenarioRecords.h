@@ -31,8 +31,7 @@ ThreadText threadText(PlayThreads& threads, int thread);
 // agree.
 std::string threadDifferences(PlayThreads& threads, const std::vector<ThreadText>& want);
 
-// How many lookups of a name in `log` found no object. The adders of the tasks without an
-// object look up the empty name, which never counts here.
+// How many lookups of a name in `log` found no object.
 int missingObjects(const std::string& log);
 
 // The items a scenario table gives, as "item@from-to" per giving step ("159@80-82"; "@any"

@@ -119,8 +119,8 @@ TEST_F(Loc1CloseUpWays, AGameSavedAfterTheWayOnContinuesOutsideEveryCloseUp) {
   ASSERT_EQ(readout::gameInterfaceStarted(), 1);
   EXPECT_EQ(Runner::var("cur_room"), w.toRoom);
   EXPECT_EQ(Runner::varText("near_plane_obj"), "");
-  // The restore looks up the saved close-up by its (empty) name and finds none.
-  EXPECT_NE(Runner::log().find("Can't find object [] by name!", mark), std::string::npos);
+  // The save holds no close-up: the restore looks up no object for it.
+  EXPECT_EQ(Runner::log().find("Can't find object [", mark), std::string::npos) << Runner::log().substr(mark);
 
   // The zone is at rest: it opens its close-up, and the way on leaves it.
   openCloseUp(w);

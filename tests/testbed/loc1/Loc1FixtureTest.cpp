@@ -70,12 +70,8 @@ TEST_F(Loc1Fixture, LoadsWithACleanLogAndContinuesIntoRoom1) {
   const size_t before = Runner::problems().size();
   continueFromLoadingWindow();
   EXPECT_EQ(Runner::var("cur_room"), 1);
-  // Restoring a game, the game interface looks up the close-up it was in ("near_plane_obj",
-  // empty here); that lookup's warning is the only line allowed.
-  std::string later = Runner::problems().substr(before);
-  const std::string restoreLookup = "Kro-> \nWARNING: Can't find object [] by name!\n";
-  if (later.find(restoreLookup) == 0) later.erase(0, restoreLookup.size());
-  EXPECT_EQ(later, "");
+  // Restoring a game saved outside any close-up ("near_plane_obj" empty) logs no problem.
+  EXPECT_EQ(Runner::problems().substr(before), "");
 }
 
 TEST_F(Loc1Fixture, AClickedCommentIsPlayedByTheCommentThread) {

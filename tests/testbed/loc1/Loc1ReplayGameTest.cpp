@@ -39,7 +39,7 @@ TEST(Loc1ReplayGame, TheGameBinaryPlaysTheRoomsReplayThroughTheRooms) {
   const std::string text = log();
   EXPECT_EQ(text.find("Event player can't found"), std::string::npos);
   EXPECT_EQ(text.find("Exception in script"), std::string::npos);
-  EXPECT_EQ(tb::problemsOfRestoredLoc1(text), "");
+  EXPECT_EQ(tb::problemsIn(text), "");
   kt::closeWindow(win);
   EXPECT_TRUE(game->wait(30s));
 }

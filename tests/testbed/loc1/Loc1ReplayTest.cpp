@@ -40,7 +40,7 @@ TEST(Loc1Replay, TheRoomsReplayGoesThroughThePassagesAndExitsBackToRoom02) {
   const std::string log = Runner::log();
   EXPECT_EQ(log.find("Event player can't found"), std::string::npos);
   EXPECT_EQ(log.find("Exception in script"), std::string::npos);
-  EXPECT_EQ(tb::problemsOfRestoredLoc1(log), "");
+  EXPECT_EQ(tb::problemsIn(log), "");
 }
 
 }  // namespace
