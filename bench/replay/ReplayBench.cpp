@@ -48,8 +48,10 @@ std::string playChapter2(int drawEvery, const std::string& dir, int& clockMs) {
   std::string state = "loc " + std::to_string(Runner::var("cur_loc")) + ", step " +
                       std::to_string(Runner::var("game_progress")) + ", clock " + std::to_string(clockMs) +
                       " ms, saved step " + tb::savedValue(dir, "game_progress") + ", moves";
+  // Not the log's length: it holds wall times (how long each scene took to load), so it
+  // changes with the machine's speed.
   for (int move : tb::roomMoves(Runner::log())) state += " " + std::to_string(move);
-  return state + ", log " + std::to_string(Runner::log().size()) + " bytes";
+  return state;
 }
 
 std::string g_firstEnd;
