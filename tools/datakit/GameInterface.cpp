@@ -188,6 +188,55 @@ std::string responder(const std::string& name) {
 
 }  // namespace
 
+// The tooltips the panel asks for (2000 + an item's id over a slot holding it; 2000 + the
+// button's id over an empty slot or another button of the panel): every item a location
+// gives, by the thing it is.
+struct ItemName {
+  int item;
+  const char* name;
+};
+const ItemName kItemNames[] = {
+    {101, "Ticket"},        {102, "Chest key"},      {103, "Ticket"},         {104, "Room key"},
+    {105, "Disk"},          {106, "Crystal"},        {107, "Ladder"},         {108, "Arrow"},
+    {109, "Number plate"},  {110, "Mirror shard"},   {111, "Mirror key"},     {112, "Stake"},
+    {113, "Dagger"},        {114, "Garlic"},         {115, "Amulet"},         {116, "Bottle"},
+    {117, "Picture"},       {118, "Map"},            {119, "Gear"},           {120, "Horn"},
+    {121, "Wire cutter"},   {122, "Can"},            {123, "Can"},            {124, "Table leg"},
+    {125, "Crowbar"},       {126, "Wing"},           {127, "Root"},           {128, "Bottle"},
+    {129, "Flower"},        {130, "Helmet"},         {131, "Potion"},         {132, "Film"},
+    {133, "Camera"},        {134, "Tripod"},         {135, "Cloak"},          {136, "Vest"},
+    {137, "Fangs"},         {138, "Top hat"},        {139, "Costume"},        {140, "Make-up"},
+    {141, "Photo"},         {142, "Capacitor"},      {143, "Chip"},           {144, "Battery"},
+    {145, "Key"},           {146, "Book"},           {147, "Coin"},           {148, "Card"},
+    {149, "Tea"},           {150, "Engine"},         {151, "Fan"},            {152, "Grating"},
+    {153, "Screwdriver"},   {154, "Screw"},          {155, "Disk"},           {156, "Coffee"},
+    {157, "Coffee pot"},    {158, "Sugar"},          {159, "Pills"},          {160, "Seal"},
+    {161, "Lamp"},          {162, "Ladder"},         {163, "Cable"},          {164, "Pills"},
+    {165, "Toy"},
+};
+
+static std::string panelTooltips() {
+  std::string s = stringEntry(2000, "Menu") + stringEntry(2001, "Hint") + stringEntry(2002, "Objective");
+  for (int slot = 3; slot <= 12; ++slot) s += stringEntry(2000 + slot, "Empty slot");
+  for (const ItemName& i : kItemNames) s += stringEntry(2000 + i.item, i.name);
+  return s;
+}
+
+std::string creditsText() {
+  const char* const lines[] = {
+      "The End", "", "A game of hidden things", "", "Made from scratch by the data kit", "",
+      "Rooms", "labelled boxes on tiled floors", "", "The hero", "a grey figure who walks where you click", "",
+      "The people he meets", "figures of their own colours", "", "Voices", "tones the kit writes itself", "",
+      "Music", "the kit's own chords", "", "Texts", "every line the story shows", "", "Puzzles",
+      "ropes, faces, maps, gears, pegs, jigsaws,", "mirrors, wires, cards, pills and signs", "", "Pictures",
+      "the loading windows' dusk and moon", "", "Replays", "every chapter played by recorded clicks", "",
+      "Tested", "from New game to these lines", "", "", "Thank you for playing", ""};
+  static_assert(sizeof lines / sizeof lines[0] == 40, "the finale's block stands right below forty lines");
+  std::string t;
+  for (std::size_t i = 0; i < sizeof lines / sizeof lines[0]; ++i) t += (i ? "\\n" : "") + std::string(lines[i]);
+  return t;
+}
+
 std::string gameInterfaceStrings() {
   std::string s;
   // Counter numbers, the panel captions and the objectives.
@@ -201,10 +250,9 @@ std::string gameInterfaceStrings() {
   s += stringEntry(67, "Loading");
   s += stringEntry(68, "Click to continue");
   s += tutorialStrings();
+  s += panelTooltips();
   s += stringEntry(113, "Continue");
-  s += stringEntry(99,
-                   "The End\\n\\nA game of hidden things\\n\\nMade from scratch by the data kit:\\nrooms, "
-                   "boxes, voices and texts\\n\\nThank you for playing");
+  s += stringEntry(99, creditsText());
   // The menus the game interface opens in a location (the game menu, the options, the
   // credits) and the front end's other texts, after the location's own.
   s += frontEndStrings();

@@ -71,6 +71,8 @@ void writeGameInterfaceScene(const std::string& path);
 // objects of a location show: the panel's, the loading window's, the tutorial's, the
 // dialogs' skip line and the credits.
 std::string gameInterfaceStrings();
+// The credits the finale rolls (string 99): forty lines, the finale's block right below them.
+std::string creditsText();
 // The tutorial pop-up's texts: OK, the check box's caption and the steps (Tutorial.cpp).
 std::string tutorialStrings();
 // The front end's texts: the menus' and the difficulty dialog's (FrontEnd.cpp).

@@ -19,7 +19,6 @@ namespace {
 using namespace loc45;
 
 constexpr int kLoc = 4;
-constexpr int kCreditLines = 40;
 constexpr float kContinueX = 0.5f, kContinueY = 0.385f;  // the main menu's Continue
 
 const std::vector<std::string> kBrideBones = {"02_bride_Bip01", "02_bride_Bip01_Spine", "02_bride_rot_01",
@@ -101,12 +100,6 @@ void writeFiles(const std::string& folder) {
   };
   writeText(folder + "/04_finale_continue.game.env",
             replay::gameEnv(steps, [](const std::string&, float&, float&) { return false; }));
-}
-
-std::string creditsText() {
-  std::string t;
-  for (int i = 1; i <= kCreditLines; ++i) t += (i > 1 ? "\\n" : "") + std::string("Credits line ") + std::to_string(i);
-  return t;
 }
 
 // The persons that the zone helpers' part also names: these rows come first.

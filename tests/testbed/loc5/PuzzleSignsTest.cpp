@@ -103,6 +103,24 @@ class Signs : public ::testing::Test {
     ASSERT_TRUE(Runner::framesUntil([] { return still(); }, 200));
     Runner::frames(2);
   }
+  // Strips a and c, and a run of slots from `slot` that c's kinds fit, over a's own slots
+  // while c's own slots stay clear of a's.
+  static bool overlappingPair(int& a, int& c, int& slot) {
+    const readout::SignsBoard board = base();
+    const std::vector<SignStrip>& all = board.strips;
+    for (int p = 0; p < static_cast<int>(all.size()); ++p)
+      for (int q = 0; q < static_cast<int>(all.size()); ++q)
+        for (int i = 0; i < kSignSlots; ++i) {
+          if (p == q || i == all[q].first || !fits(board, q, i)) continue;
+          const bool over = i < all[p].first + all[p].size && all[p].first < i + all[q].size;
+          const bool ownFree = all[q].first + all[q].size <= all[p].first || all[p].first + all[p].size <= all[q].first;
+          if (over && ownFree) {
+            a = p, c = q, slot = i;
+            return true;
+          }
+        }
+    return false;
+  }
   static bool fits(const readout::SignsBoard& b, int g, int slot) {
     const SignStrip& s = b.strips[g];
     if (slot / kSignsInRow != (slot + s.size - 1) / kSignsInRow) return false;
@@ -206,17 +224,7 @@ TEST_F(Signs, AStripSettlesOnAnotherFreeRunOfItsKindsAndTakenAgainFreesIt) {
 TEST_F(Signs, AStripDroppedPartlyOverAPlacedStripSlidesBackIntoTheTray) {
   // A placed strip a, and a strip c whose kinds fit a run of slots over a's.
   int a = -1, c = -1, slot = -1;
-  const readout::SignsBoard board = base();
-  const std::vector<SignStrip>& all = board.strips;
-  for (int p = 0; p < static_cast<int>(all.size()) && c == -1; ++p)
-    for (int q = 0; q < static_cast<int>(all.size()) && c == -1; ++q)
-      for (int i = 0; i < kSignSlots && c == -1; ++i) {
-        if (p == q || i == all[q].first || !fits(board, q, i)) continue;
-        const bool over = i < all[p].first + all[p].size && all[p].first < i + all[q].size;
-        const bool ownFree = all[q].first + all[q].size <= all[p].first || all[p].first + all[p].size <= all[q].first;
-        if (over && ownFree) a = p, c = q, slot = i;
-      }
-  ASSERT_NE(c, -1);
+  ASSERT_TRUE(overlappingPair(a, c, slot));
   carry(a, base().restPos[strip(a).first]);
   settle();
   ASSERT_EQ(strip(a).placed, 1);
@@ -238,17 +246,7 @@ TEST_F(Signs, AStripDroppedPartlyOverAPlacedStripSlidesBackIntoTheTray) {
 // first strip still glides while the second is clicked up and clicked down.
 TEST_F(Signs, AStripDroppedOverTheSlotsAnotherStillGlidesOntoFindsNoRoom) {
   int a = -1, c = -1, slot = -1;
-  const readout::SignsBoard board = base();
-  const std::vector<SignStrip>& all = board.strips;
-  for (int p = 0; p < static_cast<int>(all.size()) && c == -1; ++p)
-    for (int q = 0; q < static_cast<int>(all.size()) && c == -1; ++q)
-      for (int i = 0; i < kSignSlots && c == -1; ++i) {
-        if (p == q || i == all[q].first || !fits(board, q, i)) continue;
-        const bool over = i < all[p].first + all[p].size && all[p].first < i + all[q].size;
-        const bool ownFree = all[q].first + all[q].size <= all[p].first || all[p].first + all[p].size <= all[q].first;
-        if (over && ownFree) a = p, c = q, slot = i;
-      }
-  ASSERT_NE(c, -1);
+  ASSERT_TRUE(overlappingPair(a, c, slot));
   struct SlowClock {
     SlowClock() { Runner::setFrameSeconds(0.002f); }
     ~SlowClock() { Runner::setFrameSeconds(tb::kFrameSeconds); }
