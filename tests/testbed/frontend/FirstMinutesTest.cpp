@@ -96,12 +96,9 @@ void expectShotMatchesGolden(const tb::Road& road, const std::string& dir, const
 TEST(FirstMinutes, EachScreenOfANewGameLooksAsItsGoldenPicture) {
   kt::TempDir dir("first_minutes");
   kt::copyKitFolder("loc1", dir.path());
-  std::unique_ptr<kt::Process> game(kt::startGame(dir.path(), {"-log", "-screens"}));
+  std::unique_ptr<kt::Process> game;
   tb::Road road(dir.path());
-  road.window = kt::waitForWindow(kt::kGameTitle, 60s);
-  ASSERT_NE(road.window, 0u) << "no game window";
-  ASSERT_TRUE(road.waitLogged("logo splash_01.jpg"));
-  ASSERT_TRUE(tb::skipLogosUntil(road, " MENU_INIT"));
+  ASSERT_TRUE(tb::startThroughLogos(dir.path(), game, road));
 
   // The name entry under the title card, before a key is typed.
   ASSERT_TRUE(road.waitLogged("killTimer (0,1) object [00_title]"));

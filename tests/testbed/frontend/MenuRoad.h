@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,22 @@ inline bool skipLogosUntil(const Road& road, const std::string& line) {
     if (kt::waitUntil([&] { return road.logged(line); }, 4s)) return true;
   }
   return road.logged(line);
+}
+
+// The game binary started on `dir` with its log and screenshots, its window found and its
+// logos clicked through to the menu's start: false, with the failure said, where it does not get there.
+inline bool startThroughLogos(const std::string& dir, std::unique_ptr<kt::Process>& game, Road& road) {
+  game.reset(kt::startGame(dir, {"-log", "-screens"}));
+  road.window = kt::waitForWindow(kt::kGameTitle, std::chrono::seconds(60));
+  if (road.window == 0u) {
+    ADD_FAILURE() << "no game window";
+    return false;
+  }
+  if (!road.waitLogged("logo splash_01.jpg") || !skipLogosUntil(road, " MENU_INIT")) {
+    ADD_FAILURE() << "the logos did not lead to the menu";
+    return false;
+  }
+  return true;
 }
 
 // Types a one-letter name into the name entry and holds Enter, again until "options.ini" holds

@@ -21,13 +21,9 @@ TEST(NewcomerRun, TheGameReachesLocation1sFirstRoomByClicksAlone) {
   kt::TempDir dir("newcomer_run");
   kt::copyKitFolder("loc1", dir.path());
   ASSERT_TRUE(kt::fileExists(dir.file("start.scene"))) << "the folder ./run.sh starts in has no first scene";
-  std::unique_ptr<kt::Process> game(kt::startGame(dir.path(), {"-log", "-screens"}));
+  std::unique_ptr<kt::Process> game;
   tb::Road road(dir.path());
-  road.window = kt::waitForWindow(kt::kGameTitle, 60s);
-  ASSERT_NE(road.window, 0u) << "no game window";
-
-  ASSERT_TRUE(road.waitLogged("logo splash_01.jpg"));
-  ASSERT_TRUE(tb::skipLogosUntil(road, " MENU_INIT"));
+  ASSERT_TRUE(tb::startThroughLogos(dir.path(), game, road));
   ASSERT_FALSE(tb::enterName(road, dir.path()).empty()) << "no user was made";
 
   // New game and Normal, clicked in turn until the loader has the new game (and no more).
