@@ -31,8 +31,20 @@ plain=$!
   cd "$san" && ctest --output-on-failure -j "$jobs" ${CTEST_ARGS:-}
 ) >"$logs/san" 2>&1 &
 sanitized=$!
+# The sanitizer tree builds at a lower priority only while the plain suite runs: on a machine
+# that other work keeps busy, a build left at nice 10 gets a tenth of the share of each busy
+# process. Raising a priority again takes root (./test.sh runs apt-get as root anyway);
+# elsewhere the build keeps its lower one.
+renice_tree() {
+  local p
+  for p in "$@"; do
+    renice -n 0 -p "$p" >/dev/null 2>&1 || true
+    renice_tree $(pgrep -P "$p")
+  done
+}
 plain_status=0
 wait "$plain" || plain_status=$?
+renice_tree "$sanitized"
 echo "=== the plain suite ($build)"
 cat "$logs/plain"
 san_status=0
