@@ -119,7 +119,7 @@ void writeEffectScripts(const std::string& data);
 void writeEffectScriptsScene(const std::string& folder);
 // Location 4's light switch with one material and one object of its table missing: its
 // scene "04_lights_gap.scene", materials and pictures, into the fixture folder
-// (Loc4LightsGap.cpp).
+// (loc4/LightsGap.cpp).
 void writeLoc4LightsGap(const std::string& folder);
 void writeSuperEffectRigs(const std::string& skeletons, const std::string& meshes);
 // A rig: the skeleton file "<name>.skeleton" of a root bone with the other bones hanging
@@ -131,7 +131,7 @@ void writeBoneRig(const std::string& folder, const std::string& name, const std:
 // A camera path of that length for the camera rig "00_cam_rig.mesh" (Geometry.cpp).
 void writeCamRigPath(const std::string& folder, const std::string& file, const std::string& anim, float length);
 // Location 1's pickable objects and their zones as boxes, into the fixture folder
-// (Loc1Scenario.cpp).
+// (loc1/Scenario.cpp).
 void writeLoc1ScenarioScene(const std::string& folder);
 // The objects of the scenarios of locations 2 to 5, a scene file each, into the fixture
 // folder (Loc2345Scenario.cpp).
@@ -191,7 +191,7 @@ void writeLogos(const std::string& data);
 void writeLogosScenes(const std::string& folder);
 void writeLogoGeometry(const std::string& data);
 // Location 1's fixture: its start scene, characters, rooms, comment voices and the
-// location sounds the kit lacks, into its own folder (Loc1Fixture.cpp).
+// location sounds the kit lacks, into its own folder (loc1/Fixture.cpp).
 void writeLoc1Fixture(const std::string& folder);
 // The puzzles' rope: a strip whose ends hang on the bones "bone1" and "bone2" of its own
 // skeleton (Geometry.cpp).

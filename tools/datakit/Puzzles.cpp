@@ -1,5 +1,5 @@
 // The ropes board of room 17 and the faces puzzle of room 18: their materials in the kit.
-// The boards themselves are location 1's (Loc1RowsWorld2.cpp).
+// The boards themselves are location 1's (loc1/World2.cpp).
 #include <string>
 
 #include "Kit.h"

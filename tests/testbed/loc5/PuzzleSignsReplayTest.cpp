@@ -4,12 +4,12 @@
 // every strip carried onto its own slots, and the puzzle's end. Real Ogre with the GL render
 // system in a real X window.
 #include "GameRunner.h"
-#include "Loc5SignsDeal.h"
 #include "LocStart.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "input/EventRecorder.h"
 #include "input/InputManager.h"
+#include "loc5/SignsDeal.h"
 #include "probes/Loc45.h"
 
 #include <gtest/gtest.h>

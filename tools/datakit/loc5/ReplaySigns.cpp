@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "Kit.h"
-#include "Loc5Signs.h"
-#include "Loc5SignsDeal.h"
 #include "LocRows.h"
 #include "Replays.h"
+#include "loc5/Signs.h"
+#include "loc5/SignsDeal.h"
 #include "sc-hdr/tables/Signs.h"
 
 namespace kit {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "Kit.h"
-#include "Loc4Filming.h"
 #include "LocRows.h"
 #include "Replays.h"
+#include "loc4/Filming.h"
 
 namespace kit {
 namespace loc {

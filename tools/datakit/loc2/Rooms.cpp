@@ -27,12 +27,12 @@ void writeFiles(const std::string& folder) {
   writeBoneRig(folder, "01_20_car_end_07", car, {{"07", 4.0f}}, false);
   writeBoneRig(folder, "01_20_moveobj4_07", car, {{"07", 4.0f}}, false);
   // The father of room 30 is the location's one father, with his rig and animations
-  // (Loc2Room06.cpp).
+  // (loc2/Room06.cpp).
   // The crane arm that the double hangs on.
   writeBoneRig(folder, "02_31_cranearm01", {"02_31_cranearm01_bone"}, {}, true);
   writeBoneRig(folder, "02_31_cranearm01_01", {"02_31_cranearm01_bone"}, {{"01", 2.0f}}, false);
   // The double's crane pose, on the bones of his rig "01_guy1" (location 1's, which the
-  // location's one double "01_guy1" wears, Loc2Room06.cpp).
+  // location's one double "01_guy1" wears, loc2/Room06.cpp).
   const std::vector<std::string> guy1 = {"01_guy_Bip01", "01_guy_Bip01_Spine", "01_guy_rot_01", "01_guy_Bip01_R_Hand"};
   writeBoneRig(folder, "01_guy1_crane", guy1, {{"crane", 2.0f}}, false);
   // The leaf of room 03.

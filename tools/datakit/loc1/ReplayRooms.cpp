@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Kit.h"
-#include "Loc1Rows.h"
 #include "Replays.h"
+#include "loc1/Parts.h"
 
 namespace kit {
 namespace loc1 {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Kit.h"
-#include "Loc1Rows.h"
+#include "loc1/Parts.h"
 
 namespace kit {
 namespace loc1 {

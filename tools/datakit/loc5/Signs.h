@@ -18,7 +18,7 @@ inline Pose signsBoardPose() {
              kSignsBoardScale, kSignsBoardScale);
 }
 
-// The signs board played from its deal (Loc5SignsDeal.h, Loc5SignsReplay.cpp): each strip
+// The signs board played from its deal (loc5/SignsDeal.h, loc5/ReplaySigns.cpp): each strip
 // taken by a quick click, carried onto its own slots and dropped by the next click, the
 // first click `firstWait` milliseconds after the step before.
 std::vector<replay::Step> signsSteps(int firstWait);

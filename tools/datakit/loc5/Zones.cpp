@@ -6,8 +6,8 @@
 
 #include "Kit.h"
 #include "Loc45Looks.h"
-#include "Loc5Layout.h"
 #include "LocRows.h"
+#include "loc5/Layout.h"
 
 namespace kit {
 namespace loc {

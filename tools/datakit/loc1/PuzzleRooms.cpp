@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Kit.h"
-#include "Loc1Rows.h"
+#include "loc1/Parts.h"
 
 namespace kit {
 namespace loc1 {

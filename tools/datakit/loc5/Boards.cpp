@@ -6,8 +6,8 @@
 #include <string>
 
 #include "Kit.h"
-#include "Loc5Signs.h"
 #include "LocRows.h"
+#include "loc5/Signs.h"
 
 namespace kit {
 namespace loc {

@@ -1,14 +1,14 @@
 // Location 1's fixture: what the first chapter's replay needs beyond the other parts, and
 // the replays themselves ("chapter1.game.env", and "chapter1_skip.game.env" that skips the
-// ropes board; their steps in ReplayChapter1.cpp). A step that names an object points at the
+// ropes board; their steps in loc1/ReplayChapter1.cpp). A step that names an object points at the
 // object's node where its room's camera shows it.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "Kit.h"
-#include "Loc1Rows.h"
 #include "Replays.h"
+#include "loc1/Parts.h"
 
 namespace kit {
 namespace loc1 {

@@ -4,7 +4,7 @@
 // and "01_RR.scene" with "01_RR_dyn.scene" for every room the table names. Besides the
 // rows: the objects every location scene carries, the comment dialogs' voices and
 // strings, and the location sounds the shared kit lacks. The rows come in parts
-// (Loc1Rows.h), each part in a file of its own; this file holds the base part (the objects
+// (loc1/Parts.h), each part in a file of its own; this file holds the base part (the objects
 // every location carries, rooms 01 and 02, the rooms the passages lead to, the item
 // pieces). Rooms 17 and 18 are boards of the rooms-12-on part; the ropes tests still take
 // their own copy of room 17 from the game-interface folder (Puzzles.cpp).
@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "Kit.h"
-#include "Loc1Rows.h"
+#include "loc1/Parts.h"
 
 namespace kit {
 namespace {

@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-#include "Loc1Rows.h"
+#include "loc1/Parts.h"
 #include "sc-hdr/tables/MapPieces.h"
 #include "sc-hdr/tables/Silhouettes.h"
 

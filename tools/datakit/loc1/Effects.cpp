@@ -4,7 +4,7 @@
 // of room 10; cameras for rooms 08, 09 and 10. The shadow walks on the camera rig's mesh,
 // its walk "go" a copy of the kit's rig path of that name.
 #include "Kit.h"
-#include "Loc1Rows.h"
+#include "loc1/Parts.h"
 
 namespace kit {
 namespace loc1 {

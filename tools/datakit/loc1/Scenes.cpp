@@ -3,9 +3,9 @@
 // materials, the backdrop and the city picture, and the camera's path; room 27 with the
 // photograph; room 28 with the stake; room 31's cameras and backdrop cards. Besides the rows:
 // the stub start scenes of locations 2 and 4 that the rides load. Room 25's scene script
-// and the candelabrum's particle systems stand in the start scene (Loc1RowsVoices.cpp).
+// and the candelabrum's particle systems stand in the start scene (loc1/Voices.cpp).
 #include "Kit.h"
-#include "Loc1Rows.h"
+#include "loc1/Parts.h"
 
 namespace kit {
 namespace loc1 {

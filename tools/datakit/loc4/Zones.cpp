@@ -1,7 +1,7 @@
 // Location 4's zones, persons and lights: the passages and character zones of rooms 01 to
 // 03, the ladder and the toys of room 03, the lamps of room 08, and rooms 02 to 06 with
 // their dark and lit pictures, light and dark-only objects (the finds that appear with the
-// light are the world's, Loc4World.cpp). Walk meshes are wide enough for every walk and talk point of the location.
+// light are the world's, loc4/World.cpp). Walk meshes are wide enough for every walk and talk point of the location.
 #include <string>
 
 #include "Kit.h"
@@ -103,7 +103,7 @@ std::vector<Row> rows() {
     r.push_back(thing(keep("04_03_toy_" + n), 3, -200 + 40.0f * i));
   }
   // The finds of the light, the script, the helmet and the rug are pieces of the world
-  // (Loc4World.cpp).
+  // (loc4/World.cpp).
   for (int room : {1, 2, 3, 4, 5, 6, 8})
     for (const Row& b : roomBasics(kLoc, room)) r.push_back(b);
   return r;

@@ -3,7 +3,7 @@
 // of each one's own. Room 02's two zones stand nearer its camera than its passages, low enough
 // that room 01's camera looks over them; the zones of rooms 06 and 12 stand in their rooms.
 #include "Kit.h"
-#include "Loc1Rows.h"
+#include "loc1/Parts.h"
 
 namespace kit {
 namespace loc1 {

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "Kit.h"
-#include "Loc5Layout.h"
 #include "LocRows.h"
 #include "ZoneRows.h"
+#include "loc5/Layout.h"
 
 namespace kit {
 namespace loc {

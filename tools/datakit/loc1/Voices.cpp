@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Kit.h"
-#include "Loc1Rows.h"
+#include "loc1/Parts.h"
 #include "sc-hdr/tables/Dialogs.h"
 
 namespace kit {
