@@ -209,4 +209,29 @@ TEST(KitConfig, LocationsAndPluginsResolveFromTheirFolder) {
   EXPECT_TRUE(fs::exists(kDemo + "/start.scene"));
 }
 
+// The hint fades its tooltip by the alpha of its font's material ("Fonts/00_font_02"), so any
+// other text in that font is as transparent as the hidden hint: the loading window's and the
+// tutorial's texts once drew nothing that way. Only the hint's template may name the font.
+TEST(KitOverlays, OnlyTheHintsTemplateTakesTheFontTheHintFades) {
+  int uses = 0;
+  for (const std::string& folder : {kData, std::string(KRO_BINARY_DIR) + "/loc1", kDemo}) {
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(folder)) {
+      if (e.path().extension() != ".overlay") continue;
+      std::ifstream in(e.path());
+      std::string line, owner;
+      while (std::getline(in, line)) {
+        const size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos) continue;
+        const std::string text = line.substr(first);
+        for (const char* head : {"overlay_element ", "element ", "container ", "template "})
+          if (text.rfind(head, 0) == 0) owner = text;
+        if (text.rfind("font_name 00_font_02", 0) != 0) continue;
+        ++uses;
+        EXPECT_EQ(owner.rfind("overlay_element HintComment ", 0), 0u) << e.path() << ": " << owner;
+      }
+    }
+  }
+  EXPECT_GE(uses, 1) << "the hint's template names its font";
+}
+
 }  // namespace

@@ -81,45 +81,68 @@ class GameRun {
   bool waitVar(const std::string& name, const std::string& value) const {
     return kt::waitUntil([&] { return probe().find("var " + name + " " + value + "\n") != std::string::npos; }, 60s);
   }
+  // Until two writes of the probe a game second apart see `border` shown in the same place,
+  // its menu at rest; its place in `at`.
+  bool waitAtRest(const std::string& border, Shown* at = nullptr) const {
+    std::string seen;
+    std::optional<Shown> b;
+    return kt::waitUntil(
+        [&] {
+          const std::string p = probe();
+          const size_t pos = p.find("clock ");
+          const std::string clock = pos == std::string::npos ? "" : p.substr(pos, p.find('\n', pos) - pos);
+          if (clock.empty() || clock == seen) return false;
+          const std::optional<Shown> now = elementIn(p, border);
+          const bool same = now && now->shown && b && now->left == b->left && now->top == b->top;
+          seen = clock;
+          b = now;
+          if (same && at) *at = *now;
+          return same;
+        },
+        20s);
+  }
   // Clicks on a text item of `border` (a text item is centred on its place and 0.04 high)
-  // once two writes of the probe a game second apart see the border shown in the same place,
-  // its menu at rest; again until `opens` is shown.
+  // once its menu is at rest; again until `opens` is shown.
   bool clickUntil(const std::string& border, const std::string& item, const std::string& opens) const {
     for (int attempt = 0; attempt < 5; ++attempt) {
-      std::string seen;
-      std::optional<Shown> b, it;
-      const bool still = kt::waitUntil(
-          [&] {
-            const std::string p = probe();
-            const size_t at = p.find("clock ");
-            const std::string clock = at == std::string::npos ? "" : p.substr(at, p.find('\n', at) - at);
-            if (clock.empty() || clock == seen) return false;
-            const std::optional<Shown> now = elementIn(p, border);
-            const bool same = now && now->shown && b && now->left == b->left && now->top == b->top;
-            seen = clock;
-            b = now;
-            it = elementIn(p, item);
-            return same && it;
-          },
-          20s);
-      if (!still) continue;
-      if (!m_road.clickAt(b->left + it->left, b->top + it->top + 0.02f)) return false;
+      Shown b;
+      if (!waitAtRest(border, &b)) continue;
+      const std::optional<Shown> it = elementIn(probe(), item);
+      if (!it) continue;
+      if (!m_road.clickAt(b.left + it->left, b.top + it->top + 0.02f)) return false;
       if (waitShown(opens, true, "", 5s)) return true;
     }
     return false;
   }
-  // The field cleared and `name` typed into it, then Return held until the user's save holds
-  // the name: until the menu has slid in, typed keys fall on no menu.
+  // The name entry's field, as the probe last wrote it.
+  std::optional<std::string> field() const {
+    const std::optional<Shown> e = elementIn(probe(), "NameName");
+    if (!e || !e->shown) return std::nullopt;
+    return e->caption;
+  }
+  // One key tapped, then until the field reads `after`. The entry reads one held key a frame,
+  // so a key is tapped only once the last one has shown: two keys within one frame would
+  // give it only the first.
+  bool tapUntil(const std::string& key, const std::string& after) const {
+    if (!kt::xdotool({"key", key})) return false;
+    return kt::waitUntil([&] { return field() == after; }, 20s);
+  }
+  // The field cleared and `name` typed into it key by key, each key once the field shows the
+  // one before, then Return held until the user's save holds the name. The entry's border at
+  // rest first: until the menu has slid in, typed keys fall on no menu.
   bool typeName(const std::string& name) const {
-    for (int attempt = 0; attempt < 20; ++attempt) {
-      for (int i = 0; i < 16; ++i)
-        if (!kt::xdotool({"key", "--delay", "60", "BackSpace"})) return false;
-      if (!kt::xdotool({"type", "--delay", "150", name}) || !kt::xdotool({"keydown", "Return"})) return false;
-      const bool saved = kt::waitUntil([&] { return savedName() == name; }, 2s);
-      if (!kt::xdotool({"keyup", "Return"})) return false;
-      if (saved) return true;
+    if (!waitAtRest("NameMenuBorder")) return false;
+    for (std::optional<std::string> now = field(); now && !now->empty(); now = field())
+      if (!tapUntil("BackSpace", now->substr(0, now->size() - 1))) return false;
+    if (field() != std::string()) return false;
+    std::string typed;
+    for (char c : name) {
+      typed += c;
+      if (!tapUntil(std::string(1, c), typed)) return false;
     }
-    return false;
+    if (!kt::xdotool({"keydown", "Return"})) return false;
+    const bool saved = kt::waitUntil([&] { return savedName() == name; }, 20s);
+    return kt::xdotool({"keyup", "Return"}) && saved;
   }
   std::string savedName() const { return savedNameIn(m_dir); }
   static std::string savedNameIn(const std::string& dir) {
