@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -95,6 +97,27 @@ inline std::vector<int> dialogsIn(const std::string& log, const std::vector<int>
       if (s == id) got.push_back(id);
   }
   return got;
+}
+
+// The sounds of location `location` and the shared ones (6001 to 6010) that the log's
+// sound player was asked to play and had none of: "\n playSound %d .. " without "play" as
+// the next line (after the log's own prefix, "Kro-> " or the game binary's time), a file the
+// kit does not write. Other locations' numbers and the dialog player's 9 name no sound of the
+// location by design.
+inline std::vector<int> missingSounds(const std::string& log, int location) {
+  std::vector<int> missing;
+  const std::string head = " playSound ";
+  for (size_t at = log.find(head); at != std::string::npos; at = log.find(head, at + 1)) {
+    const int id = std::atoi(log.c_str() + at + head.size());
+    if (id / 1000 != location && (id < 6001 || id > 6010)) continue;
+    const size_t begin = log.find('\n', at);
+    if (begin == std::string::npos) break;
+    std::string next = log.substr(begin + 1, log.find('\n', begin + 1) - begin - 1);
+    while (!next.empty() && std::isspace(static_cast<unsigned char>(next.back()))) next.pop_back();
+    const bool played = next == "play" || (next.size() > 4 && next.compare(next.size() - 5, 5, " play") == 0);
+    if (!played && std::find(missing.begin(), missing.end(), id) == missing.end()) missing.push_back(id);
+  }
+  return missing;
 }
 
 }  // namespace tb

@@ -140,6 +140,15 @@ std::string boxNode(const std::string& name, const std::string& script) {
   return sx::nodeText(name, script, [&name](sx::Node& n) { n.entity(name, "00_box.mesh"); });
 }
 
+std::string kitNodes(const std::string& folder, const std::string& file) {
+  sx::Scene scene;
+  const std::string path = std::string(KRO_BINARY_DIR) + "/" + folder + "/" + file;
+  if (!scene.parse(kt::readFile(path))) throw std::runtime_error("no scene in " + path);
+  std::string nodes;
+  for (pugi::xml_node n : scene.element().child("nodes").children("node")) nodes += sx::elementText(n);
+  return nodes;
+}
+
 std::string cameraManager() {
   return sx::nodeText("01_cam_move", "02_cam_move.sc", [](sx::Node& n) { n.entity("01_cam_move", "00_cam_rig.mesh"); });
 }

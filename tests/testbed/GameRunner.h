@@ -54,6 +54,9 @@ std::string echoNode(const std::string& name, int delayMs);
 // carry it; with the real loader and stand-ins of these names.
 std::string cameraManager();
 std::string managerAndStandIns(const std::vector<std::string>& standIns);
+// The nodes of a scene file of a kit folder (`folder` under the build, e.g. "ginterface"),
+// as extra nodes: a test-only scene's objects added to a start on another folder.
+std::string kitNodes(const std::string& folder, const std::string& file);
 // An extra node that takes the place of the start scene's node of that name and is none:
 // the scene is started without that node.
 std::string leftOut(const std::string& name);

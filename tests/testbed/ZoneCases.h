@@ -77,13 +77,15 @@ using Runner = GameRunner;
 
 // The game started once for the test program on the game folder with these set-up variables,
 // the game interface, the sound player and the camera manager as stand-ins that record what
-// they hear, and the loader's fade-in over.
-inline void startWithStandIns(const std::string& tag, const std::map<std::string, std::string>& vars) {
+// they hear, and the loader's fade-in over; `moreNodes` are extra nodes beside the stand-ins
+// (a test-only scene's objects, kitNodes).
+inline void startWithStandIns(const std::string& tag, const std::map<std::string, std::string>& vars,
+                              const std::string& moreNodes = "") {
   static kt::TempDir* dir = nullptr;
   if (dir) return;
   dir = &kt::programDir(tag);
   Runner::startOn("loc1", dir->path(), vars,
-                  standIn("00_game_interface") + standIn("00_movies") + standIn("01_cam_move"));
+                  standIn("00_game_interface") + standIn("00_movies") + standIn("01_cam_move") + moreNodes);
   Runner::frames(3);
   ASSERT_TRUE(loaderFadeOver());
   Runner::frames(3);

@@ -121,6 +121,9 @@ void writeEffectScriptsScene(const std::string& folder);
 // scene "04_lights_gap.scene", materials and pictures, into the fixture folder
 // (loc4/LightsGap.cpp).
 void writeLoc4LightsGap(const std::string& folder);
+// Location 5's engine zones that name no engine, for the engine zone's tests: their scene
+// "05_engine_gap.scene", into the fixture folder (loc5/EngineGap.cpp).
+void writeLoc5EngineGap(const std::string& folder);
 void writeSuperEffectRigs(const std::string& skeletons, const std::string& meshes);
 // A rig: the skeleton file "<name>.skeleton" of a root bone with the other bones hanging
 // from it, each animation (name, seconds) bobbing the root bone once, and with `withMesh`

@@ -148,6 +148,7 @@ void writeGameInterfaceFolder(const Paths& p) {
   writeLogosScenes(p.ginterface);
   writeHintTargetsScene(p.ginterface);
   writeLoc4LightsGap(p.ginterface);
+  writeLoc5EngineGap(p.ginterface);
 }
 
 // Location 1's fixture folder, a game folder of its own, with the front end's menu scene

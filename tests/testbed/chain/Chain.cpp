@@ -1,5 +1,6 @@
 #include "Chain.h"
 
+#include "ChapterReplays.h"
 #include "GameBinary.h"
 #include "GameRunner.h"
 #include "Loc1Menu.h"
@@ -386,6 +387,9 @@ std::string Runner::playLink(const Link& link, const Link* next, const Profile& 
   }
   const std::string problems = tb::chapterProblems(own, link.expectedProblems);
   if (!problems.empty()) run.failures.push_back("problems in the log:\n" + problems);
+  const std::vector<int> unheard = tb::missingSounds(own, link.firstSave.location);
+  if (!unheard.empty())
+    run.failures.push_back("sounds asked for that the kit does not write: " + ::testing::PrintToString(unheard));
   if (!ended) {
     Profile p;
     const std::string read = readProfile(m_dir, p);

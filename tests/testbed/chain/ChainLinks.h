@@ -83,13 +83,8 @@ inline Vars loc4Chapter2Start() { return loc4::chapterStartVars(45); }
 
 inline const std::vector<std::string> kLoc1Expected = {tb::kSideStepGiveUp};
 
-// Location 5's own lines, and the kit's zone that names no engine (for the engine zone's own
-// test), which the game folder carries too.
-inline std::vector<std::string> loc5Expected() {
-  std::vector<std::string> lines = loc5::kExpectedLookups;
-  lines.push_back("[05_05_az_engine_none]: engine_index 0 is not an engine (1 to 5), the zone does nothing");
-  return lines;
-}
+// Location 5's own lines.
+inline std::vector<std::string> loc5Expected() { return loc5::kExpectedLookups; }
 
 // The tasks of a chapter's `threads` play threads at its first save: the main thread (0) at
 // `main`, every other at its first.

@@ -53,6 +53,7 @@ TEST(Loc2Chapter2, TheReplayPlaysTheChapterToLocation4) {
   EXPECT_EQ(log.find("Event player can't found"), std::string::npos);
   EXPECT_EQ(log.find("Exception in script"), std::string::npos);
   EXPECT_EQ(tb::chapterProblems(log, loc2::kTutorialLookups), "");
+  EXPECT_EQ(tb::missingSounds(log, 2), std::vector<int>{}) << "the sounds asked for that the kit does not write";
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ TEST(Loc4Chapter3, TheReplayPlaysTheChapterToTheMenuAfterTheCredits) {
   EXPECT_EQ(log.find("Event player can't found"), std::string::npos);
   EXPECT_EQ(log.find("Exception in script"), std::string::npos);
   EXPECT_EQ(tb::chapterProblems(log, tb::kTutorialLookups), "");
+  EXPECT_EQ(tb::missingSounds(log, 4), std::vector<int>{}) << "the sounds asked for that the kit does not write";
 }
 
 }  // namespace

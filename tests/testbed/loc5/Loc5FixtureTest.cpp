@@ -7,6 +7,7 @@
 #include "Loc5Replays.h"
 #include "LocNames.h"
 #include "LocStart.h"
+#include "SceneXml.h"
 #include "TestSupport.h"
 #include "probes/ReadOut.h"
 #include "services/ObjectServices.h"
@@ -59,6 +60,26 @@ TEST(Loc5Fixture, EveryObjectTheScriptsAndTheScenarioNameIsInTheScenes) {
     for (const std::string& n : objectNamesIn(src + "/" + table, kNotObjects)) wanted.push_back(n);
   EXPECT_GT(wanted.size(), 150u);
   EXPECT_EQ(tb::missingObjects(nodes, wanted), std::vector<std::string>{});
+}
+
+// A player meets only engine zones that name an engine: the zones without one (an index past
+// the engines, none at all) are the engine zone's test fixture, not the played location's.
+TEST(Loc5Fixture, EveryEngineZoneOfThePlayedLocationNamesAnEngine) {
+  std::vector<std::string> engineZones, namingNone;
+  for (const auto& e : std::filesystem::directory_iterator(kFolder)) {
+    const std::string file = e.path().filename().string();
+    if (file.rfind("05_", 0) != 0 || e.path().extension() != ".scene") continue;
+    sx::Scene scene;
+    ASSERT_TRUE(scene.parse(kt::readFile(e.path().string()))) << file;
+    for (pugi::xml_node n : scene.nodes().children("node")) {
+      if (std::string(n.attribute("script").value()) != "05_az_engine.sc") continue;
+      engineZones.push_back(n.attribute("name").value());
+      const int index = n.child("params").find_child_by_attribute("param", "name", "engine_index").attribute("value").as_int();
+      if (index < 1 || index > 5) namingNone.push_back(engineZones.back());
+    }
+  }
+  EXPECT_EQ(engineZones.size(), 5u);
+  EXPECT_EQ(namingNone, std::vector<std::string>{});
 }
 
 // The name check tells what a list names and the scenes lack.

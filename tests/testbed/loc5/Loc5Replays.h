@@ -34,12 +34,11 @@ inline std::map<std::string, std::string> chapterStartVars() {
 }
 
 // The lines every start of the location logs that are not faults: the tutorial looks up
-// location 1's plate and papers wherever it is created, and the zones' fixture keeps two
-// zones that name no engine (for the engine zone's own tests).
-inline const std::vector<std::string> kExpectedLookups = {
-    "Can't find object [01_03_az_plate] by name!", "Can't find object [01_05_az_papers] by name!",
-    "[05_05_az_engine_x]: engine_index 7 is not an engine (1 to 5), the zone does nothing",
-    "[05_05_az_engine_none]: engine_index 0 is not an engine (1 to 5), the zone does nothing"};
+// location 1's plate and papers wherever it is created. (The engine zones that name no
+// engine are the fixture folder's, for the engine zone's own tests: the played location
+// holds none, and its log no line of theirs.)
+inline const std::vector<std::string> kExpectedLookups = {"Can't find object [01_03_az_plate] by name!",
+                                                          "Can't find object [01_05_az_papers] by name!"};
 
 // The dialogs that the dialog player started, in their order ("\n-------dialog %d\n").
 inline std::vector<int> dialogsIn(const std::string& log) {

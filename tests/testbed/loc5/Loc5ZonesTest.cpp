@@ -31,7 +31,8 @@ class Loc5Zones : public ::testing::Test {
   static void SetUpTestSuite() {
     auto vars = tb::locStartVars(5, 1, 61);
     vars["var.05_02_az_adv"] = "1";
-    startWithStandIns("loc5_zones", vars);
+    // The engine zones that name no engine are the fixture folder's, not the played location's.
+    startWithStandIns("loc5_zones", vars, tb::kitNodes("ginterface", "05_engine_gap.scene"));
   }
 };
 

@@ -62,11 +62,10 @@ std::vector<Row> rows() {
       thing("05_04_engine_n_01", 4, 80),
       relay("05_04_tabletki", 4),
 
-      // Rooms 05 and 06: the other engines, and one zone that names no engine.
+      // Rooms 05 and 06: the other engines.
       zone("05_05_az_engine_01", 5, -200, "05_az_engine.sc", "engine_index=2"),
       zone("05_05_az_engine_02", 5, -100, "05_az_engine.sc", "engine_index=3"),
       zone("05_05_az_engine_03", 5, 0, "05_az_engine.sc", "engine_index=4"),
-      zone("05_05_az_engine_x", 5, 100, "05_az_engine.sc", "engine_index=7"),
       zone("05_06_az_engine_01", 6, 0, "05_az_engine.sc", "engine_index=5"),
       thing("05_05_engine_a_01", 5, -200),
       thing("05_05_engine_n_01", 5, -170),
