@@ -214,6 +214,7 @@ class Script_00_ginterface : public virtual CodeScript, public PlayThreads, publ
   float backSweepLength = 30.0f;
   _COUNTER counters[kCounterCount];
 
+  // The hint (ginterface/Hint.cpp).
   int helpEndTime = 0;
   int helpStartTime = 0;
   float helpTargetX = 0, helpTargetY = 0;
@@ -225,6 +226,7 @@ class Script_00_ginterface : public virtual CodeScript, public PlayThreads, publ
   float helpLight = 0;
   ___OVERLAY helpIcon;
 
+  // The inventory (ginterface/Inventory.cpp).
   int invDisabled = 0;
   _ITEM items[kInvSlotCount];
   int topAlign = 1;
@@ -233,7 +235,7 @@ class Script_00_ginterface : public virtual CodeScript, public PlayThreads, publ
   int panelCaption = -1;
   _PICKER pickers[2];
 
-  // --- Members ---
+  // The interface's own state.
   int started = 0;
   int interfaceHidden = 0;
   int panelActive = 1;
