@@ -54,6 +54,13 @@ struct ScriptProbe<Script_01_16_az_cylinder> {
   static const auto& openPos(const S& s) { return s.openPos; }
 };
 
+template <>
+struct ScriptProbe<RevealZone> {
+  using S = RevealZone;
+  static const auto& progress(const S& s) { return s.progress; }
+  static const auto& timer(const S& s) { return s.timer; }
+};
+
 namespace readout {
 namespace {
 
@@ -85,7 +92,7 @@ std::optional<FacesBoard> facesBoard(const std::string& object) {
   for (const auto& g : Probe::glows(*s)) b.glows.push_back(g.alpha);
   b.images.assign(std::begin(Probe::images(*s)), std::end(Probe::images(*s)));
   b.finished = Probe::finished(*s);
-  b.ended = s->ended;
+  b.ended = ScriptProbe<Minigame>::ended(*s);
   return b;
 }
 
@@ -98,7 +105,7 @@ std::optional<SilhouettesBoard> silhouettesBoard(const std::string& object) {
     b.items.push_back(SilhouetteItem{moveOf(it.state), pointOf(it.pos), pointOf(it.home), pointOf(it.target),
                                      it.targetSilhouette, it.placed, pointOf(it.silhouettePos), it.occupant});
   b.held = Probe::hand(*s).held;
-  b.ended = s->ended;
+  b.ended = ScriptProbe<Minigame>::ended(*s);
   return b;
 }
 
@@ -114,7 +121,7 @@ std::optional<MapBoard> mapBoard(const std::string& object) {
   b.dragged = Probe::dragged(*s);
   b.trans = Probe::trans(*s);
   b.transProgress = Probe::transProgress(*s);
-  b.timer = s->timerId;
+  b.timer = ScriptProbe<Minigame>::timerId(*s);
   return b;
 }
 
@@ -124,9 +131,10 @@ int ropeInHandPin(const std::string& object) {
 }
 
 std::optional<RevealSlide> revealSlide(const std::string& object) {
+  using Probe = ScriptProbe<RevealZone>;
   const auto* s = scriptOn<RevealZone>(object);
   if (!s) return std::nullopt;
-  return RevealSlide{s->timer.id, s->progress, RevealZone::kRate};
+  return RevealSlide{Probe::timer(*s).id, Probe::progress(*s), RevealZone::kRate};
 }
 
 std::optional<PlanRise> planRise(const std::string& object) {

@@ -91,6 +91,18 @@ struct ScriptProbe<Script_03_07_base> {
   static const auto& alpha(const S& s) { return s.alpha; }
 };
 
+template <>
+struct ScriptProbe<SceneSteps> {
+  using S = SceneSteps;
+  static const auto& level(const S& s) { return s.level; }
+};
+
+template <>
+struct ScriptProbe<TurningEffect> {
+  using S = TurningEffect;
+  static const auto& rotation(const S& s) { return s.rotation; }
+};
+
 namespace readout {
 namespace {
 
@@ -138,7 +150,7 @@ BoltPhase boltPhase(int phase) {
 std::optional<vec3> turningAngles(const std::string& object) {
   const auto* s = scriptOn<TurningEffect>(object);
   if (!s) return std::nullopt;
-  return s->rotation;
+  return ScriptProbe<TurningEffect>::rotation(*s);
 }
 
 float wingsSpeed(const std::string& object) {
@@ -173,8 +185,8 @@ std::optional<MagicMirror> magicMirror(const std::string& object) {
                                                MagicMirrorStep::kLightUp, MagicMirrorStep::kWalking,
                                                MagicMirrorStep::kLightDown};
   const int i = s->state() + 1;
-  return MagicMirror{i >= 0 && i < static_cast<int>(std::size(kSteps)) ? kSteps[i] : MagicMirrorStep::kOther, s->level,
-                     s->timer().running()};
+  return MagicMirror{i >= 0 && i < static_cast<int>(std::size(kSteps)) ? kSteps[i] : MagicMirrorStep::kOther,
+                     ScriptProbe<SceneSteps>::level(*s), s->timer().running()};
 }
 
 std::optional<MirrorBoard> mirrorBoard(const std::string& object) {

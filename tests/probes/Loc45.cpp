@@ -2,6 +2,7 @@
 
 #include "objects/GameObject.h"
 #include "probes/Lookup.h"
+#include "probes/SharedProbes.h"
 #include "sc-hdr/04_02_az_director.h"
 #include "sc-hdr/04_09_base.h"
 #include "sc-hdr/04_10_base.h"
@@ -117,7 +118,7 @@ std::optional<WiresBoard> wiresBoard(const std::string& object) {
   WiresBoard b;
   b.turning = Probe::turning(*s);
   b.solved = s->CheckForComplete();
-  b.ended = s->ended;
+  b.ended = ScriptProbe<Minigame>::ended(*s);
   for (const auto& t : Probe::tiles(*s)) b.tiles.push_back(WireTile{t.quarters, t.progress});
   return b;
 }
@@ -161,7 +162,7 @@ std::optional<Filming> filming(const std::string& object) {
   f.speed = Probe::speed(*s);
   for (int i = 0; i < 3; ++i) f.batPhase[i] = Probe::batPhase(*s)[i];
   f.ending = Probe::ending(*s);
-  f.ended = s->ended;
+  f.ended = ScriptProbe<Minigame>::ended(*s);
   return f;
 }
 
@@ -186,7 +187,7 @@ std::optional<MemoryBoard> memoryBoard(const std::string& object) {
   m.blinks = Probe::blinks(*s);
   m.complete = Probe::complete(*s);
   m.waitFlag = Probe::waitFlag(*s);
-  m.ended = s->ended;
+  m.ended = ScriptProbe<Minigame>::ended(*s);
   m.cards = S::kCards;
   return m;
 }
@@ -202,7 +203,7 @@ std::optional<PillsTable> pillsTable(const std::string& object) {
   p.askedKind = Probe::askedKind(*s);
   p.flying = Probe::flying(*s);
   p.wrong = Probe::wrong(*s);
-  p.ended = s->ended;
+  p.ended = ScriptProbe<Minigame>::ended(*s);
   p.places.assign(std::begin(Probe::places(*s)), std::end(Probe::places(*s)));
   for (const auto& pill : Probe::pills(*s)) p.pills.push_back(Pill{pill.kind, pill.taken});
   return p;
@@ -223,7 +224,7 @@ std::optional<SignsBoard> signsBoard(const std::string& object) {
                   pointOf(strip.target), strip.placed, strip.slot});
   }
   b.held = Probe::hand(*s).held;
-  b.ended = s->ended;
+  b.ended = ScriptProbe<Minigame>::ended(*s);
   for (int k = 0; k < kSignSlots; ++k) {
     b.signPos.push_back(pointOf(Probe::signPos(*s)[k]));
     b.restPos.push_back(pointOf(Probe::restPos(*s)[k]));

@@ -2,6 +2,7 @@
 
 #include "objects/GameObject.h"
 #include "probes/Lookup.h"
+#include "probes/SharedProbes.h"
 #include "sc-hdr/00_interface.h"
 #include "sc-hdr/00_tutorial.h"
 #include "sc-hdr/02_dialogs_orvelin.h"
@@ -181,16 +182,17 @@ std::optional<TutorialPopUp> tutorialPopUp(const std::string& object) {
 }
 
 std::optional<DialogPlayerState> dialogPlayer(const std::string& object) {
+  using Probe = ScriptProbe<DialogEngine>;
   const DialogEngine* e = scriptOn<DialogEngine>(object);
   if (!e) return std::nullopt;
   DialogPlayerState p;
-  p.dialogId = e->dialogId;
-  p.curStep = e->curStep;
-  p.stepTimer = e->stepTimer;
-  p.afterCam = e->afterCam;
-  p.hasCamera = e->hasCamera != 0;
-  for (int i = 0; i < e->stepCount && i < DialogEngine::kMaxSteps; ++i) {
-    const DialogStep& s = e->steps[i];
+  p.dialogId = Probe::dialogId(*e);
+  p.curStep = Probe::curStep(*e);
+  p.stepTimer = Probe::stepTimer(*e);
+  p.afterCam = Probe::afterCam(*e);
+  p.hasCamera = Probe::hasCamera(*e) != 0;
+  for (int i = 0; i < Probe::stepCount(*e) && i < DialogEngine::kMaxSteps; ++i) {
+    const DialogStep& s = Probe::steps(*e)[i];
     DialogStepState step{s.text_id, s.room_cam, s.voice, s.voiceLength, {}};
     for (int a = 0; a < s.actionCount && a < DialogEngine::kMaxActions; ++a) {
       const DialogAction& d = s.actions[a];

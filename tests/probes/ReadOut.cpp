@@ -165,14 +165,7 @@ namespace {
 
 constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
 
-// A member of the script of class T on the object, or `none`.
-template <class T, class M, class V>
-V memberOf(const std::string& object, M T::*member, V none) {
-  const T* s = scriptOn<T>(object);
-  return s ? static_cast<V>(s->*member) : none;
-}
-
-// The same by the member's ScriptProbe accessor, for a member that is the script's own.
+// A member of the script of class T on the object, by its ScriptProbe accessor, or `none`.
 template <class T, class M, class V>
 V memberOf(const std::string& object, const M& (*member)(const T&), V none) {
   const T* s = scriptOn<T>(object);
@@ -434,9 +427,9 @@ int oldSoundLastPlayed(const std::string& object) {
 
 int oldSoundRoom(const std::string& object) { return memberOf(object, &ScriptProbe<Script__00_movies>::curRoom, -2); }
 
-int dialogId(const std::string& object) { return memberOf(object, &DialogEngine::dialogId, 0); }
+int dialogId(const std::string& object) { return memberOf(object, &ScriptProbe<DialogEngine>::dialogId, 0); }
 
-int dialogSteps(const std::string& object) { return memberOf(object, &DialogEngine::stepCount, -1); }
+int dialogSteps(const std::string& object) { return memberOf(object, &ScriptProbe<DialogEngine>::stepCount, -1); }
 
 int dialogVoiceCached(int voice, int& length, const std::string& object) {
   auto* s = scriptOn<DialogEngine>(object);

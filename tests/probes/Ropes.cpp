@@ -30,7 +30,7 @@ std::optional<RopesBoard> ropesBoard(const std::string& object) {
   b.pointer = BoardPoint{at.x, at.y, at.z};
   b.layout = Probe::layout(*s);
   b.showingSolved = Probe::exitState(*s) == 1;
-  b.ended = s->ended;
+  b.ended = ScriptProbe<Minigame>::ended(*s);
   return b;
 }
 

@@ -1,5 +1,6 @@
-// The ScriptProbe of each script class that more than one probe source reads (the game
-// interface's and the loader's are in probes/InterfaceProbe.h): the state the read-outs read.
+// The ScriptProbe of each script class or family base that more than one probe source reads
+// (the game interface's and the loader's are in probes/InterfaceProbe.h): the state the
+// read-outs read.
 #pragma once
 
 #include "sc-hdr/00_billbord_depth_glow.h"
@@ -11,6 +12,8 @@
 #include "sc-hdr/02_12_base.h"
 #include "sc-hdr/02_13_base.h"
 #include "sc-hdr/ProbeAccess.h"
+#include "sc-hdr/family/DialogEngine.h"
+#include "sc-hdr/family/Minigame.h"
 
 template <>
 struct ScriptProbe<Script_00_billbord_depth_glow> {
@@ -95,4 +98,23 @@ struct ScriptProbe<Script_02_13_base> {
   static const auto& parts(const S& s) { return s.parts; }
   static const auto& cells(const S& s) { return s.cells; }
   static const auto& hand(const S& s) { return s.hand; }
+};
+
+template <>
+struct ScriptProbe<Minigame> {
+  using S = Minigame;
+  static const auto& timerId(const S& s) { return s.timerId; }
+  static const auto& ended(const S& s) { return s.ended; }
+};
+
+template <>
+struct ScriptProbe<DialogEngine> {
+  using S = DialogEngine;
+  static const auto& steps(const S& s) { return s.steps; }
+  static const auto& curStep(const S& s) { return s.curStep; }
+  static const auto& stepCount(const S& s) { return s.stepCount; }
+  static const auto& dialogId(const S& s) { return s.dialogId; }
+  static const auto& hasCamera(const S& s) { return s.hasCamera; }
+  static const auto& afterCam(const S& s) { return s.afterCam; }
+  static const auto& stepTimer(const S& s) { return s.stepTimer; }
 };
