@@ -3,6 +3,7 @@
 // near the edges of the screen and fades out when the camera goes away.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "scripts/CodeScript.h"
 
 class Script_00_billbord_depth_glow : public virtual CodeScript {
@@ -24,6 +25,14 @@ class Script_00_billbord_depth_glow : public virtual CodeScript {
   // edges, 0..1.
   static float screenWeight(float x, float y);
 
+ private:
+  void showGlow(int show);
+  void emit(int on);
+  void tick();
+
+  template <class>
+  friend struct ScriptProbe;
+
   float glow = 0;
   int glowState = 0;  // 0 hidden, 1 fading in, 2 shown, 3 fading out
   int disabled = 0;
@@ -38,9 +47,4 @@ class Script_00_billbord_depth_glow : public virtual CodeScript {
   int tickTimer = 0;
   // The scene holds the billboard set or particle system of that name.
   bool present = false;
-
- private:
-  void showGlow(int show);
-  void emit(int on);
-  void tick();
 };

@@ -4,6 +4,7 @@
 // reports itself to the game interface.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "scripts/CodeScript.h"
 
 class Script_00_exit : public virtual CodeScript {
@@ -21,13 +22,17 @@ class Script_00_exit : public virtual CodeScript {
   void ON_SETFOCUS() override;
   void ON_KILLFOCUS() override;
 
+  // The exit shows its cursor and hint only in its own room.
+  bool condsCheck();
+  void enter();
+
+ private:
+  template <class>
+  friend struct ScriptProbe;
+
   OBJECT_HANDLE camMove = 0, animScript = 0;
   int toRoom = 0, toCam = 0, fromRoom = 0, animMsg = 0, hint = 0;
   // Who asked by notify 100 and what it gets back once the view has moved.
   OBJECT_HANDLE requester = 0;
   int answer = 0;
-
-  // The exit shows its cursor and hint only in its own room.
-  bool condsCheck();
-  void enter();
 };

@@ -3,6 +3,7 @@
 // screen, lets the manager jump behind it and dissolves it over the new view.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "scripts/CodeScript.h"
 
 class Script_00_fader : public virtual CodeScript {
@@ -21,6 +22,13 @@ class Script_00_fader : public virtual CodeScript {
   void ON_TIME(int id) override;
   void ON_NOTIFY(int param, OBJECT_HANDLE who) override;
 
+  void start();
+  void stop();
+
+ private:
+  template <class>
+  friend struct ScriptProbe;
+
   OBJECT_HANDLE camMove = 0;
   float fadeAlpha = 1.f;
   float tickSeconds = 0.f;
@@ -28,7 +36,4 @@ class Script_00_fader : public virtual CodeScript {
   OBJECT_HANDLE replyTo = 0;
   int fadeStage = 0;  // 0 covering, 1 dissolving, 2 finished
   int fadeTimer = 0;
-
-  void start();
-  void stop();
 };

@@ -1,6 +1,7 @@
 // The compiled script "00_ginterface.sc".
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "sc-hdr/ginterface/HintSearch.h"
 #include "sc-hdr/ginterface/Inventory.h"
 #include "sc-hdr/ginterface/Menus.h"
@@ -95,14 +96,6 @@ class Script_00_ginterface : public virtual CodeScript, public PlayThreads, publ
   void counterHideAll();
   // The item id of inventory slot i (0: empty).
   int menuSlotItem(int i);
-  // The menus, the one shown last, and the back button's pulse and sweep.
-  MENU menus[kPanelMenuCount];
-  int lastShownMenu = 0;
-  float backPulsePhase = 0;
-  float backPulseEnd = 4.71225f;
-  float backSweepTime = 0;
-  float backSweepLength = 30.0f;
-  _COUNTER counters[kCounterCount];
 
   // --- The hint (ginterface/Hint.cpp, its targets in tables/HintTargets.*) ---
   void helpInit();
@@ -120,21 +113,12 @@ class Script_00_ginterface : public virtual CodeScript, public PlayThreads, publ
   void helpOnBlackScreen2();
   void initHelpItem(int id);
   void setHelpItemAlpha(float a);
+  // The object the hint never chooses, which the location's scenario names as it starts.
+  void setHintNeverObject(OBJECT_HANDLE o) { helpNeverObject = o; }
   // The target search: 1 when a rule or a thread gave a target. Without side effects
   // nothing in the scene changes (the press asks so before it spends the charge).
   // The rules and the random search are ginterface/HintSearch.h's.
   int getHelpObj(int& r, int& c, OBJECT_HANDLE& obj, int& id, int sideEffects = 1);
-
-  int helpEndTime = 0;
-  int helpStartTime = 0;
-  float helpTargetX = 0, helpTargetY = 0;
-  OBJECT_HANDLE helpTarget = 0;
-  int helpIconTextures = 0;
-  int helpRevealWasVisible = 0;
-  OBJECT_HANDLE helpReveal = 0;
-  float helpRate = 0;
-  float helpLight = 0;
-  ___OVERLAY helpIcon;
 
   // --- The inventory (ginterface/Inventory.cpp) ---
   void invInit();
@@ -187,14 +171,6 @@ class Script_00_ginterface : public virtual CodeScript, public PlayThreads, publ
   void rttRender(int n);
   void setRttOrientation(OBJECT_HANDLE object3d, const float ori[4], float a);
 
-  int invDisabled = 0;
-  _ITEM items[kInvSlotCount];
-  int topAlign = 1;
-  int previewCount = 0;
-  _RTT_PREVIEW previews[kPreviewCount];
-  int panelCaption = -1;
-  _PICKER pickers[2];
-
   // --- Task execution and thread progress (ginterface/Tasks.cpp) ---
   void threadStart(_PLAY_THREAD& t);
   void threadCheckForNextStep(_PLAY_THREAD& t, int param, OBJECT_HANDLE who, int lastId);
@@ -225,7 +201,41 @@ class Script_00_ginterface : public virtual CodeScript, public PlayThreads, publ
   void initLoc4();
   void initLoc5();
 
-  // --- Members ---
+ private:
+  template <class>
+  friend struct ScriptProbe;
+
+  // The menus, the one shown last, and the back button's pulse and sweep.
+  MENU menus[kPanelMenuCount];
+  int lastShownMenu = 0;
+  float backPulsePhase = 0;
+  float backPulseEnd = 4.71225f;
+  float backSweepTime = 0;
+  float backSweepLength = 30.0f;
+  _COUNTER counters[kCounterCount];
+
+  // The hint (ginterface/Hint.cpp).
+  int helpEndTime = 0;
+  int helpStartTime = 0;
+  float helpTargetX = 0, helpTargetY = 0;
+  OBJECT_HANDLE helpTarget = 0;
+  int helpIconTextures = 0;
+  int helpRevealWasVisible = 0;
+  OBJECT_HANDLE helpReveal = 0;
+  float helpRate = 0;
+  float helpLight = 0;
+  ___OVERLAY helpIcon;
+
+  // The inventory (ginterface/Inventory.cpp).
+  int invDisabled = 0;
+  _ITEM items[kInvSlotCount];
+  int topAlign = 1;
+  int previewCount = 0;
+  _RTT_PREVIEW previews[kPreviewCount];
+  int panelCaption = -1;
+  _PICKER pickers[2];
+
+  // The interface's own state.
   int started = 0;
   int interfaceHidden = 0;
   int panelActive = 1;

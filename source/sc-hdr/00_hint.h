@@ -3,6 +3,7 @@
 // follows the pointer while shown and stays inside the screen.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "scripts/CodeScript.h"
 
 #include <string>
@@ -24,6 +25,17 @@ class Script_00_hint : public virtual CodeScript {
   void ON_TIME(int id) override;
   void ON_NOTIFY(int param, OBJECT_HANDLE who) override;
 
+  void startShowingHint();
+  void setHint();
+  void createAlphaTimer();
+  void setAlpha();
+
+ private:
+  void killTimers();
+
+  template <class>
+  friend struct ScriptProbe;
+
   float alpha = 0.f;   // 0..1
   int alphaTimer = 0;  // the running fade timer, 0 when none
   float charHeight = 0.03125f;
@@ -36,12 +48,4 @@ class Script_00_hint : public virtual CodeScript {
   // 1 from a show request until the next hide request: every tick shows and places the
   // box. Timer ids are slots the engine hands out again, so this is not read from them.
   int showRequested = 0;
-
-  void startShowingHint();
-  void setHint();
-  void createAlphaTimer();
-  void setAlpha();
-
- private:
-  void killTimers();
 };

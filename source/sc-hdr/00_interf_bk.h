@@ -16,6 +16,7 @@ class Script_00_interf_bk : public virtual CodeScript {
 
   void ON_CREATE() override;
 
+ private:
   int timerId = 0;
   float speed = 0;
   float level = 0;

@@ -6,6 +6,7 @@
 // where it runs (0 the menu scene, 1 to 15 a puzzle started from the menu, 100 a game).
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "sc-hdr/family/MenuEngine.h"
 #include "sc-hdr/tables/FrontEnd.h"
 #include "scripts/CodeScript.h"
@@ -120,6 +121,10 @@ class Script_00_interface : public virtual CodeScript, public MenuEngine {
   void volumeDragEnd(int v) override;
   void playSnd(int i) override;
   void stopSnd(int i) override;
+
+ private:
+  template <class>
+  friend struct ScriptProbe;
 
   float bkAlpha = 0;
   int bkState = 0;

@@ -20,16 +20,16 @@ class Script_00_lm_switcher : public virtual CodeScript {
   void ON_CREATE() override;
   void ON_NOTIFY(int param, OBJECT_HANDLE who) override;
 
+  void switch_on();
+  void switch_off();
+
+ private:
+  void switchTo(int on, const char* texture);
+
   char materials[kMaxMaterials][128] = {};
   int materialCount = 0;
   char lmOn[128] = {};
   char lmOff[128] = {};
   OBJECT_HANDLE answerTo = 0;
   int answerParam = 0;
-
-  void switch_on();
-  void switch_off();
-
- private:
-  void switchTo(int on, const char* texture);
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "sc-hdr/00_msg.h"
+#include "sc-hdr/ProbeAccess.h"
 
 #include <string>
 #include <utility>
@@ -32,6 +33,30 @@ class Script_00_loader : public virtual Script_00_msg {
   void ON_TIME(int id) override;
   void ON_NOTIFY(int param, OBJECT_HANDLE who) override;
 
+  void fadeInit();
+  int fadeStart(int next, float fadeSpeed, int qfio);
+  void fadeStop();
+  float getAlpha() const;
+  static std::string getLoadingWindowTexture(int loc);
+  void clearTimer();
+  void fadeAccelerationEnable();
+  void fadeAccelerationStart();
+  static int readKey();
+
+  void button_ini();
+  void button_show();
+  void button_hide();
+  void button_setAlpha(float a);
+  void button_vecShow(float x, float y, float inc);
+
+ private:
+  // A quick fade from `who`: its requester, unless a fade-out already runs.
+  void quickRequest(OBJECT_HANDLE who, int number);
+  void draw();
+
+  template <class>
+  friend struct ScriptProbe;
+
   // 0 visible .. 1 covered.
   float alpha = 0.f;
   float speed = 1.f;
@@ -54,25 +79,4 @@ class Script_00_loader : public virtual Script_00_msg {
   // Quick fades asked for while a fade-out ran: answered with their own number when
   // that fade-out reaches black.
   std::vector<std::pair<OBJECT_HANDLE, int>> refused;
-
-  void fadeInit();
-  int fadeStart(int next, float fadeSpeed, int qfio);
-  void fadeStop();
-  float getAlpha() const;
-  static std::string getLoadingWindowTexture(int loc);
-  void clearTimer();
-  void fadeAccelerationEnable();
-  void fadeAccelerationStart();
-  static int readKey();
-
-  void button_ini();
-  void button_show();
-  void button_hide();
-  void button_setAlpha(float a);
-  void button_vecShow(float x, float y, float inc);
-
- private:
-  // A quick fade from `who`: its requester, unless a fade-out already runs.
-  void quickRequest(OBJECT_HANDLE who, int number);
-  void draw();
 };

@@ -5,6 +5,7 @@
 // button or of Esc fades the current step out from where it is.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "scripts/CodeScript.h"
 
 #include <string>
@@ -30,17 +31,6 @@ class Script_00_logo : public virtual CodeScript {
   void ON_TIME(int id) override;
   void ON_NOTIFY(int param, OBJECT_HANDLE who) override;
 
-  float fade = 0.f;
-  float fadeSpeed = 0.5f;
-  int logoIndex = 1;
-  int phase = 0;  // 0 still pictures, 1 3D logo before the flash's peak, 2 after it, 3 final hold
-  int logoState = kNext;
-  int holdUntil = 0;
-  int logoSound = -1;
-  int leftBefore = 0;
-  int escBefore = 0;
-  int timer = 0;
-
   void setBlackAlpha(float a);
   void setLogoAlpha(float a);
   void showBlack(int show);
@@ -57,4 +47,18 @@ class Script_00_logo : public virtual CodeScript {
   static OBJECT_HANDLE logoObject(const char* name);
   // Starts the logo animation of the object once, telling `notifyTarget` its end.
   void startLogoAnimation(OBJECT_HANDLE h, OBJECT_HANDLE notifyTarget);
+
+  template <class>
+  friend struct ScriptProbe;
+
+  float fade = 0.f;
+  float fadeSpeed = 0.5f;
+  int logoIndex = 1;
+  int phase = 0;  // 0 still pictures, 1 3D logo before the flash's peak, 2 after it, 3 final hold
+  int logoState = kNext;
+  int holdUntil = 0;
+  int logoSound = -1;
+  int leftBefore = 0;
+  int escBefore = 0;
+  int timer = 0;
 };

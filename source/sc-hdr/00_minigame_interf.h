@@ -4,6 +4,7 @@
 // number back when the text has run out or, earlier, when the player clicks.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "scripts/CodeScript.h"
 
 #include <string>
@@ -41,13 +42,6 @@ class Script_00_minigame_interf : public virtual CodeScript {
   void ON_TIME(int param) override;
   void ON_NOTIFY(int param, OBJECT_HANDLE from) override;
 
-  STATUS_TEXT status;
-  int lastParam = 0;
-  OBJECT_HANDLE replyTarget = 0;  // 0 once answered
-  int statusTimer = 0;            // the animation timer, 0 when none
-  int buttonNow = 0;
-  int buttonBefore = 0;
-
   void stextInit(STATUS_TEXT& st, int str = 100);
   void stextStart(STATUS_TEXT& st, int str);
   // Advances a running text by `inc` seconds: 1 in the tick in which it ends.
@@ -57,4 +51,14 @@ class Script_00_minigame_interf : public virtual CodeScript {
  private:
   void cleanup();
   void answer();
+
+  template <class>
+  friend struct ScriptProbe;
+
+  STATUS_TEXT status;
+  int lastParam = 0;
+  OBJECT_HANDLE replyTarget = 0;  // 0 once answered
+  int statusTimer = 0;            // the animation timer, 0 when none
+  int buttonNow = 0;
+  int buttonBefore = 0;
 };

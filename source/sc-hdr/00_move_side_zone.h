@@ -5,6 +5,7 @@
 // zone's "@lock" variable, so a restored game shows it open again.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "scripts/CodeScript.h"
 
 #include <string>
@@ -48,26 +49,6 @@ class Script_00_move_side_zone : public virtual CodeScript {
   // an empty or reversed slice jumps at its start.
   static float sliceProgress(const MOVE_ANIM& part, float progress);
 
-  int hint = 0;
-  int noHide = 0;
-  int curCam = 0;
-  int movePartsNum = 0;
-  float time = 1.0f;
-  int soundOpen = 0;
-
-  float progress = 0;
-  int zoneState = 0;  // 0 closed, 1 opening, 2 open, 3 closing
-  int closeAfterOpen = 0;
-  int moveTimer = 0;
-  float tickSeconds = 0;
-  OBJECT_HANDLE requester = 0;
-  int answer = 0;
-
-  OBJECT_HANDLE alts[kMaxAlts] = {};
-  int altCount = 0;
-  OpenObj openObjs[kMaxOpenObjs];
-  MOVE_ANIM parts[kMaxParts];
-
   void opening(int bump);
   void open();
   void closing();
@@ -92,4 +73,27 @@ class Script_00_move_side_zone : public virtual CodeScript {
   void rotateUpdate(MOVE_ANIM& anim, float t);
   void answerRequester();
   void stopTimer(int lock);
+
+  template <class>
+  friend struct ScriptProbe;
+
+  int hint = 0;
+  int noHide = 0;
+  int curCam = 0;
+  int movePartsNum = 0;
+  float time = 1.0f;
+  int soundOpen = 0;
+
+  float progress = 0;
+  int zoneState = 0;  // 0 closed, 1 opening, 2 open, 3 closing
+  int closeAfterOpen = 0;
+  int moveTimer = 0;
+  float tickSeconds = 0;
+  OBJECT_HANDLE requester = 0;
+  int answer = 0;
+
+  OBJECT_HANDLE alts[kMaxAlts] = {};
+  int altCount = 0;
+  OpenObj openObjs[kMaxOpenObjs];
+  MOVE_ANIM parts[kMaxParts];
 };

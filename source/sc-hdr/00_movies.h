@@ -4,6 +4,7 @@
 // ambience.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "sc-hdr/tables/LocationSounds.h"
 #include "scripts/CodeScript.h"
 
@@ -25,11 +26,6 @@ class Script_00_movies : public virtual CodeScript {
   void ON_TIME(int param) override;
   void ON_NOTIFY(int param, OBJECT_HANDLE obj) override;
 
-  MovieSound sounds[kCacheSize];
-  int soundCount = 0;
-  int location = 0;
-  int fadeTimer = -1;
-
   void initVoiceCache();
   void addVoiceToCache(int param);
   int getId(int param) const;
@@ -43,4 +39,12 @@ class Script_00_movies : public virtual CodeScript {
 
  private:
   void fadeStep(float dt);
+
+  template <class>
+  friend struct ScriptProbe;
+
+  MovieSound sounds[kCacheSize];
+  int soundCount = 0;
+  int location = 0;
+  int fadeTimer = -1;
 };

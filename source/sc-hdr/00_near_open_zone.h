@@ -3,6 +3,7 @@
 // pick as a mission step, may start a dialog, and flies out when the button is released.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "scripts/CodeScript.h"
 
 #include <string>
@@ -35,6 +36,17 @@ class Script_00_near_open_zone : public virtual CodeScript {
   // The notify that reports a pick to the game interface, 0 for none.
   static int missionReport(const Pick& pick);
 
+  void pickStep();
+
+ private:
+  void readPick(Pick& p, const char* suffix);
+  bool canPick(const Pick& p);
+  void takePick(const Pick& p);
+  void startReleaseWatch();
+
+  template <class>
+  friend struct ScriptProbe;
+
   OBJECT_HANDLE camMove = 0, animObj = 0;
   int camIn = 0, camOut = 0;
   std::string openAnimSkeleton, openAnim, closeAnimSkeleton, closeAnim;
@@ -43,12 +55,4 @@ class Script_00_near_open_zone : public virtual CodeScript {
   int zoneState = 0;  // 0 idle, 1 flying in, 2 in the close-up, 3 flying out
   int releaseTimer = -1;
   int buttonNow = 0, buttonBefore = 0;
-
-  void pickStep();
-
- private:
-  void readPick(Pick& p, const char* suffix);
-  bool canPick(const Pick& p);
-  void takePick(const Pick& p);
-  void startReleaseWatch();
 };

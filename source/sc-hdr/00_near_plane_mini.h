@@ -4,6 +4,7 @@
 // its own objects can be picked.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "scripts/CodeScript.h"
 
 class Script_00_near_plane_mini : public virtual CodeScript {
@@ -21,10 +22,14 @@ class Script_00_near_plane_mini : public virtual CodeScript {
   void ON_SETFOCUS() override;
   void ON_KILLFOCUS() override;
 
+  void fly_in();
+
+ private:
+  template <class>
+  friend struct ScriptProbe;
+
   OBJECT_HANDLE fader = 0, gameInterface = 0, minigame = 0;
   int camInMsg = 0, camOutMsg = 0;
   int zoneState = 0;  // 0 idle, 1 flying in, 2 in the minigame, 3 flying out
   int minigameDone = 0;
-
-  void fly_in();
 };

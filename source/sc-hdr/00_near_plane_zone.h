@@ -3,6 +3,7 @@
 // of objects only inside the close-up and tells other scripts when it opens and closes.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "scripts/CodeScript.h"
 
 #include <string>
@@ -24,21 +25,10 @@ class Script_00_near_plane_zone : public virtual CodeScript {
   void ON_SETFOCUS() override;
   void ON_KILLFOCUS() override;
 
-  OBJECT_HANDLE camMove = 0, movies = 0, gameInterface = 0, loader = 0;
-  OBJECT_HANDLE animScript = 0, animScript2 = 0;
-  int hint = 0;
-  int camIn = 0, camOut = 0, inMsg = 0, curCam = 0;
-  int animOpenMsg = 0, animCloseMsg = 0, animCloseMsgBlack = 0, animOpenMsg2 = 0, animCloseMsg2 = 0;
-  int soundOpen = 0, soundClose = 0;
-  std::string lockVar;
-  int zoneState = 0;  // 0 idle, 1 flying in, 2 in the close-up, 3 flying out
-  OBJECT_HANDLE inMsgSender = 0;
-  int inMsgValue = 0;
   struct OpenObject {
     OBJECT_HANDLE handle = 0;
     int loaded = 0;
   };
-  OpenObject openObjs[kOpenObjects];
 
   bool onThisCamera();
   bool checkUnlock();
@@ -49,4 +39,20 @@ class Script_00_near_plane_zone : public virtual CodeScript {
 
  private:
   void closeMessages(bool second);
+
+  template <class>
+  friend struct ScriptProbe;
+
+  OBJECT_HANDLE camMove = 0, movies = 0, gameInterface = 0, loader = 0;
+  OBJECT_HANDLE animScript = 0, animScript2 = 0;
+  int hint = 0;
+  int camIn = 0, camOut = 0, inMsg = 0, curCam = 0;
+  int animOpenMsg = 0, animCloseMsg = 0, animCloseMsgBlack = 0, animOpenMsg2 = 0, animCloseMsg2 = 0;
+  int soundOpen = 0, soundClose = 0;
+  std::string lockVar;
+  int zoneState = 0;  // 0 idle, 1 flying in, 2 in the close-up, 3 flying out
+  OBJECT_HANDLE inMsgSender = 0;
+  int inMsgValue = 0;
+
+  OpenObject openObjs[kOpenObjects];
 };

@@ -23,13 +23,13 @@ class Script_00_particles : public virtual CodeScript {
   // below it with playStop set.
   static bool startsOn(int scriptValue, int value, int playStop);
 
+ private:
+  void emit(int on);
+
   char emitter[64] = {};
   int timerStart = 0, timerLen = 0;
   int variable = 0, value = 0, playStop = 0;
   int startTimer = -1, stopTimer = -1;
   // The scene holds the system (or no name was given, and the switches act on nothing).
   bool present = false;
-
- private:
-  void emit(int on);
 };

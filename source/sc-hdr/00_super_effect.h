@@ -4,6 +4,7 @@
 // material fades back to black and the requester hears 900 + variant.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "scripts/CodeScript.h"
 
 class Script_00_super_effect : public virtual CodeScript {
@@ -25,13 +26,6 @@ class Script_00_super_effect : public virtual CodeScript {
   void ON_SETFOCUS() override;
   void ON_KILLFOCUS() override;
 
-  OBJECT_HANDLE mummy = 0, animObj1 = 0, animObj2 = 0, animObj3 = 0, billboard = 0;
-  float level = 0;
-  int flipFrame = 0;
-  int variant = 0;  // 0: the character is shown, 1: hidden
-  OBJECT_HANDLE requester = 0;
-  int delayTimer = -1, riseTimer = -1, flipTimer = -1, fallTimer = -1;
-
   void init();
   void start();
   void stop();
@@ -42,4 +36,14 @@ class Script_00_super_effect : public virtual CodeScript {
   void killTimers();
   int repeating(int ms);
   void drop(int& timer);
+
+  template <class>
+  friend struct ScriptProbe;
+
+  OBJECT_HANDLE mummy = 0, animObj1 = 0, animObj2 = 0, animObj3 = 0, billboard = 0;
+  float level = 0;
+  int flipFrame = 0;
+  int variant = 0;  // 0: the character is shown, 1: hidden
+  OBJECT_HANDLE requester = 0;
+  int delayTimer = -1, riseTimer = -1, flipTimer = -1, fallTimer = -1;
 };

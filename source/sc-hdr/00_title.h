@@ -4,6 +4,7 @@
 #pragma once
 
 #include "sc-hdr/Notify.h"
+#include "sc-hdr/ProbeAccess.h"
 #include "scripts/CodeScript.h"
 
 class Script_00_title : public virtual CodeScript {
@@ -23,13 +24,6 @@ class Script_00_title : public virtual CodeScript {
   void ON_TIME(int id) override;
   void ON_NOTIFY(int param, OBJECT_HANDLE who) override;
 
-  float titleAlpha = 0.f;
-  int overlayMade = 0;
-  float size = 1.f;
-  float posY = 0.f;
-  OBJECT_HANDLE requester = 0;
-  int titleTimer = 0;
-
   void start();
   void destroy();
   void applyAlpha();
@@ -37,4 +31,15 @@ class Script_00_title : public virtual CodeScript {
   // picture, with its string, character height, grey level and material.
   void initText(const char* element, float x, float y, int stringId, float charHeight, float grey,
                 const char* material);
+
+ private:
+  template <class>
+  friend struct ScriptProbe;
+
+  float titleAlpha = 0.f;
+  int overlayMade = 0;
+  float size = 1.f;
+  float posY = 0.f;
+  OBJECT_HANDLE requester = 0;
+  int titleTimer = 0;
 };

@@ -3,6 +3,7 @@
 // it closed.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "scripts/CodeScript.h"
 
 class Script_00_trigger : public virtual CodeScript {
@@ -20,10 +21,14 @@ class Script_00_trigger : public virtual CodeScript {
   void ON_SETFOCUS() override;
   void ON_KILLFOCUS() override;
 
+  void open();
+  void close();
+
+ private:
+  template <class>
+  friend struct ScriptProbe;
+
   OBJECT_HANDLE animScript = 0;
   int animOpenMsg = 0, animCloseMsg = 0, hint = 0;
   int opened = 0;
-
-  void open();
-  void close();
 };

@@ -5,6 +5,7 @@
 // or follow by themselves after others; each context step shows once a profile.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "sc-hdr/family/MenuEngine.h"
 #include "scripts/CodeScript.h"
 
@@ -35,6 +36,10 @@ class Script_00_tutorial : public virtual CodeScript, public MenuEngine {
 
   void itemProcessPress(int mid, int id) override;
   void menuOnHideDone(int mid) override;
+
+ private:
+  template <class>
+  friend struct ScriptProbe;
 
   int pending = 0;
   float countdown = 0;

@@ -3,6 +3,7 @@
 // brightness is redrawn every 0.01 s on the material "01_01_lights1".
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "sc-hdr/family/Zone.h"
 #include "scripts/CodeScript.h"
 
@@ -22,6 +23,10 @@ class Script_01_01_lights1 : public virtual CodeScript {
 
   // The brightness of a phase for r = cosmeticRandomValue() modulo 100.
   static float brightness(int phase, int r);
+
+ private:
+  template <class>
+  friend struct ScriptProbe;
 
   float phaseTime = 0;
   float changeCountdown = kRedraw;

@@ -19,5 +19,6 @@ class Script_01_02_photo : public virtual CodeScript {
   void ON_NOTIFY(int param, OBJECT_HANDLE who) override;
   void ON_TIME(int id) override;
 
+ private:
   int timer = 0;
 };

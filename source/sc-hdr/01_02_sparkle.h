@@ -4,6 +4,7 @@
 // 1 s; once the story has passed step 4 it stops.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "sc-hdr/family/SparkleChoice.h"
 #include "sc-hdr/family/Zone.h"
 #include "scripts/CodeScript.h"
@@ -26,12 +27,15 @@ class Script_01_02_sparkle : public virtual CodeScript {
   // (1 and up), 0 for none this time, −1 once the hint is over (sparkle::choose).
   int GetSparkle();
 
+ private:
+  void light(float b);
+
+  template <class>
+  friend struct ScriptProbe;
+
   char materialName[256] = {};
   int hintState = kOff;
   float peak = 0.5f;
   float progress = 0;
   zone::FrameTimer timer;
-
- private:
-  void light(float b);
 };

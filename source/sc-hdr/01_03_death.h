@@ -3,6 +3,7 @@
 // and drifts, bobbing, from `pathStart` by `pathDelta` for about 16.7 s, then vanishes.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "sc-hdr/family/Zone.h"
 #include "scripts/CodeScript.h"
 
@@ -27,6 +28,10 @@ class Script_01_03_death : public virtual CodeScript {
   void UpdatePosition();
   // The point of the path at t.
   vec3 pathAt(float t) const;
+
+ private:
+  template <class>
+  friend struct ScriptProbe;
 
   float progress = 0;
   float speed = 0;

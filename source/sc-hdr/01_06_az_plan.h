@@ -3,6 +3,7 @@
 // high enough the plan and its zone hide and the picture's own zone shows.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "sc-hdr/family/Zone.h"
 #include "scripts/CodeScript.h"
 
@@ -28,6 +29,10 @@ class Script_01_06_az_plan : public virtual CodeScript {
 
   static constexpr float kSpeed = 30.0f;  // units a second
   static constexpr float kTop = 215.0f;
+
+ private:
+  template <class>
+  friend struct ScriptProbe;
 
   OBJECT_HANDLE hero = 0;
   OBJECT_HANDLE pictureZoneHandle = 0;

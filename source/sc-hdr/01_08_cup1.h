@@ -15,5 +15,6 @@ class Script_01_08_cup1 : public virtual CodeScript {
 
   void ON_CREATE() override;
 
+ private:
   OBJECT_HANDLE guy = 0;
 };

@@ -4,6 +4,7 @@
 // become 0 at the first bound and the light stays steady; without "min_a" it falls to 0.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "sc-hdr/family/Zone.h"
 #include "scripts/CodeScript.h"
 
@@ -18,6 +19,10 @@ class Script_01_09_vlight : public virtual CodeScript {
 
   void ON_CREATE() override;
   void ON_TIME(int id) override;
+
+ private:
+  template <class>
+  friend struct ScriptProbe;
 
   char materialName[256] = {};
   float rate = 2.0f;

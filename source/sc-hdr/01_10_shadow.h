@@ -19,5 +19,6 @@ class Script_01_10_shadow : public virtual CodeScript {
   void ON_CREATE() override;
   void ON_NOTIFY(int param, OBJECT_HANDLE who) override;
 
+ private:
   OBJECT_HANDLE shadow = 0;
 };

@@ -1,6 +1,7 @@
 // The compiled script "01_12_az_admin.sc": the administrator in room 12.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "sc-hdr/family/CharZone.h"
 
 class Script_01_12_az_admin : public CharZone {
@@ -16,8 +17,12 @@ class Script_01_12_az_admin : public CharZone {
   void ON_NOTIFY(int param) override;
   void ON_TIME(int id) override;
 
-  int timer = 0;  // the one-shot timer after the administrator's arrival
-
  protected:
   void StartAnimCycle() override;
+
+ private:
+  template <class>
+  friend struct ScriptProbe;
+
+  int timer = 0;  // the one-shot timer after the administrator's arrival
 };

@@ -5,6 +5,7 @@
 // it asks the loader for location 3.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "sc-hdr/family/Zone.h"
 #include "scripts/CodeScript.h"
 
@@ -28,6 +29,14 @@ class Script_01_12_az_gm : public virtual CodeScript {
   // One tick of the cut scene, `seconds` long.
   void tick(float seconds);
 
+ private:
+  // Puts one of the two items in place; `other` is the variable of the other one.
+  void place(const char* shown, const char* variable, const char* relay, const char* other);
+  void arrive();
+
+  template <class>
+  friend struct ScriptProbe;
+
   int activeFlag = 0;
   float startDelay = 0;
   float endDelay = 3.0f;
@@ -36,9 +45,4 @@ class Script_01_12_az_gm : public virtual CodeScript {
   int sceneState = 0;  // 0 idle, 1 asked for, 2 hero placed, 3 turning, 4 reported
   zone::FrameTimer timer;
   vec3 diskRot{};
-
- private:
-  // Puts one of the two items in place; `other` is the variable of the other one.
-  void place(const char* shown, const char* variable, const char* relay, const char* other);
-  void arrive();
 };

@@ -4,6 +4,7 @@
 // it: shown only while it is closed and the disk has not been taken.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "sc-hdr/family/Zone.h"
 #include "scripts/CodeScript.h"
 
@@ -27,6 +28,10 @@ class Script_01_16_az_cylinder : public virtual CodeScript {
   void advance(float seconds);
   void UpdateDiskVisible();
   void updatePosByLerp();
+
+ private:
+  template <class>
+  friend struct ScriptProbe;
 
   float progress = 0;
   int cylState = 0;  // 0 closed, 1 opening second half, 2 open, 3 closing second half

@@ -15,8 +15,9 @@ class Script_01_16_az_disk : public TakeZone {
 
   void ON_CREATE() override;
 
-  int diskNumber = 0;  // the zone's "num"; 0 or below: clicks are ignored
-
  protected:
   bool counts() override;
+
+ private:
+  int diskNumber = 0;  // the zone's "num"; 0 or below: clicks are ignored
 };

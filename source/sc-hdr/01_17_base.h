@@ -4,6 +4,7 @@
 // colours of the painted rope segments and the reel pictures.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "sc-hdr/family/Minigame.h"
 #include "sc-hdr/tables/Ropes.h"
 
@@ -36,19 +37,6 @@ class Script_01_17_base : public Minigame {
     char material[64] = {};
   };
 
-  int exitState = 0;  // 1 while the solved board shows itself
-  float exitProgress = 0;
-  Rope ropes[kRopes + 1];
-  int layout = 0;
-  int nPinIndex = -1;   // the pin under the pointer
-  int takeStart = -1;   // the pin at which the current take started
-  int hangingPin = -1;  // the pin the rope in hand hangs from; -1: nothing in hand
-  PIN_LIGHT lights[kPins];
-  vec3 pinPos[kPins] = {};
-  // The ends the rope in hand was last stretched between; a take stretches it afresh.
-  vec3 heldFrom{0, 0, 0}, heldTo{0, 0, 0};
-  bool heldStretched = false;
-
   void NewGame();
   void GameOver();
   void GameExit() {}
@@ -68,4 +56,21 @@ class Script_01_17_base : public Minigame {
 
   // The board point under the pointer.
   vec3 boardPoint() const;
+
+ private:
+  template <class>
+  friend struct ScriptProbe;
+
+  int exitState = 0;  // 1 while the solved board shows itself
+  float exitProgress = 0;
+  Rope ropes[kRopes + 1];
+  int layout = 0;
+  int nPinIndex = -1;   // the pin under the pointer
+  int takeStart = -1;   // the pin at which the current take started
+  int hangingPin = -1;  // the pin the rope in hand hangs from; -1: nothing in hand
+  PIN_LIGHT lights[kPins];
+  vec3 pinPos[kPins] = {};
+  // The ends the rope in hand was last stretched between; a take stretches it afresh.
+  vec3 heldFrom{0, 0, 0}, heldTo{0, 0, 0};
+  bool heldStretched = false;
 };

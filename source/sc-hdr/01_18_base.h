@@ -4,6 +4,7 @@
 // then comes out of white.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "sc-hdr/family/Minigame.h"
 #include "sc-hdr/tables/Faces.h"
 
@@ -29,16 +30,6 @@ class Script_01_18_base : public Minigame {
     float shown = -1;  // the alpha its material shows
   };
 
-  int finished = 0;  // 1 from the completed portrait until its fade has ended
-  float slideProgress = 0, finalProgress = 0;
-  OBJECT_HANDLE strips[kFaceStrips] = {}, incoming[kFaceStrips] = {};
-  int targetImage = 0;
-  int sliding = -1;  // the strip that slides, -1 for none
-  int hovered = -1;  // the button under the pointer
-  Glow glows[kButtons];
-  int images[kFaceStrips] = {};
-  vec3 restPos{0, 0, 0}, slideStart{0, 0, 0}, slideEnd{0, 0, 0}, slideOut{0, 0, 0};
-
   void NewGame() { finished = 0; }
   void GameOver();
   void FaceChange(int strip, int bLeft);
@@ -50,4 +41,18 @@ class Script_01_18_base : public Minigame {
   void ButtonsUpdateAlpha();
   void OrlockStart();
   void OrlockProgress();
+
+ private:
+  template <class>
+  friend struct ScriptProbe;
+
+  int finished = 0;  // 1 from the completed portrait until its fade has ended
+  float slideProgress = 0, finalProgress = 0;
+  OBJECT_HANDLE strips[kFaceStrips] = {}, incoming[kFaceStrips] = {};
+  int targetImage = 0;
+  int sliding = -1;  // the strip that slides, -1 for none
+  int hovered = -1;  // the button under the pointer
+  Glow glows[kButtons];
+  int images[kFaceStrips] = {};
+  vec3 restPos{0, 0, 0}, slideStart{0, 0, 0}, slideEnd{0, 0, 0}, slideOut{0, 0, 0};
 };

@@ -5,6 +5,7 @@
 // camera leaves the room.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "sc-hdr/family/Minigame.h"
 #include "sc-hdr/tables/MapPieces.h"
 
@@ -30,16 +31,6 @@ class Script_01_19_base : public Minigame {
     int rotationDir = 0;  // 0 none, 1 the index goes up, 2 it goes down
   };
 
-  int arrowFading = 0;
-  float arrowAlpha = 0;
-  int trans = 0;  // the map fades in over the placed pieces
-  float transProgress = 0;
-  OBJECT_HANDLE arrow = 0;
-  int focused = -1;  // under the pointer, with the arrow on it
-  int dragged = -1;
-  MAP_PIECE pieces[kMapPieceCount];
-  vec3 pressMouse{0, 0, 0};  // the pointer when the focused piece was pressed
-
   void GameOver();
   void PiecesUpdatePos();
   void PiecesUpdateQueue();
@@ -55,4 +46,18 @@ class Script_01_19_base : public Minigame {
   void CheckDone();
   void TransStart();
   void TransProgress();
+
+ private:
+  template <class>
+  friend struct ScriptProbe;
+
+  int arrowFading = 0;
+  float arrowAlpha = 0;
+  int trans = 0;  // the map fades in over the placed pieces
+  float transProgress = 0;
+  OBJECT_HANDLE arrow = 0;
+  int focused = -1;  // under the pointer, with the arrow on it
+  int dragged = -1;
+  MAP_PIECE pieces[kMapPieceCount];
+  vec3 pressMouse{0, 0, 0};  // the pointer when the focused piece was pressed
 };

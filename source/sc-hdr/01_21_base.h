@@ -9,6 +9,7 @@
 // heading for.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "sc-hdr/family/Minigame.h"
 #include "sc-hdr/tables/Silhouettes.h"
 
@@ -37,9 +38,6 @@ class Script_01_21_base : public Minigame {
     int occupant = -1;  // the object sent to or settled on this silhouette, -1 none
   };
 
-  SILHOUETTE_ITEM items[kSilhouetteCount];
-  minigame::PickDrop hand;
-
   void NewGame();
   void GameOver();
   void ItemsPutSel(int a);
@@ -52,4 +50,11 @@ class Script_01_21_base : public Minigame {
   static bool fits(int a, int b);
   // Sets the list 0..11 in a random order.
   static void SortI(int list[kSilhouetteCount]);
+
+ private:
+  template <class>
+  friend struct ScriptProbe;
+
+  SILHOUETTE_ITEM items[kSilhouetteCount];
+  minigame::PickDrop hand;
 };

@@ -4,6 +4,7 @@
 // the city picture fades in and the scene reports 153 to the scenario.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "scripts/CodeScript.h"
 
 class Script_01_25_base : public virtual CodeScript {
@@ -21,6 +22,20 @@ class Script_01_25_base : public virtual CodeScript {
 
   static constexpr int kCandles = 3;
 
+  void UpdateDirectorPos();
+  void SyncSvecaOmni();
+  void DoFire();
+
+ private:
+  unsigned warned = 0;  // the missing particle systems (bits 0 to 2) and light (bit 3) told of
+  void setEmitting(int candle, int on);
+  void tick();
+  void cityStep();
+  void endingStep();
+
+  template <class>
+  friend struct ScriptProbe;
+
   OBJECT_HANDLE director = 0, candelabrum = 0, candleLight = 0;
   float dt = 0;
   // The candle light: stage 0 steady, 1 brightening, 2 dimming, 3 dark.
@@ -37,15 +52,4 @@ class Script_01_25_base : public virtual CodeScript {
   int cityFading = 0;
   float cityLevel = 0;
   int sceneTimer = 0;
-
-  void UpdateDirectorPos();
-  void SyncSvecaOmni();
-  void DoFire();
-
- private:
-  unsigned warned = 0;  // the missing particle systems (bits 0 to 2) and light (bit 3) told of
-  void setEmitting(int candle, int on);
-  void tick();
-  void cityStep();
-  void endingStep();
 };

@@ -3,6 +3,7 @@
 // ends: story step 45, 777 to the game interface and 101 to "01_02_photo".
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "scripts/CodeScript.h"
 
 class Script_01_27_base : public virtual CodeScript {
@@ -17,6 +18,10 @@ class Script_01_27_base : public virtual CodeScript {
   void ON_CREATE() override;
   void ON_NOTIFY(int param, OBJECT_HANDLE who) override;
   void ON_TIME(int id) override;
+
+ private:
+  template <class>
+  friend struct ScriptProbe;
 
   OBJECT_HANDLE photo = 0;
   float zoomT = 0;

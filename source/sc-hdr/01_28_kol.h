@@ -18,8 +18,9 @@ class Script_01_28_kol : public virtual CodeScript {
   void ON_NOTIFY(int param, OBJECT_HANDLE who) override;
   void ON_TIME(int id) override;
 
+  void UpdateGuy1Pos();
+
+ private:
   OBJECT_HANDLE guy1 = 0;
   int kolTimer = 0;
-
-  void UpdateGuy1Pos();
 };

@@ -17,7 +17,8 @@ class Script_01_31_foto : public virtual CodeScript {
   void ON_CREATE() override;
   void ON_NOTIFY(int param, OBJECT_HANDLE who) override;
 
-  OBJECT_HANDLE admin = 0;
-
   void UpdateAdminPos(int start);
+
+ private:
+  OBJECT_HANDLE admin = 0;
 };

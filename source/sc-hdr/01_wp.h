@@ -5,6 +5,7 @@
 #pragma once
 
 #include "sc-hdr/Notify.h"
+#include "sc-hdr/ProbeAccess.h"
 #include "scripts/CodeScript.h"
 
 class Script_01_wp : public virtual CodeScript {
@@ -21,6 +22,12 @@ class Script_01_wp : public virtual CodeScript {
   void ON_SETFOCUS() override;
   void ON_KILLFOCUS() override;
 
+ private:
+  void loadParams();
+
+  template <class>
+  friend struct ScriptProbe;
+
   OBJECT_HANDLE notifyTarget = 0;
   OBJECT_HANDLE walker = 0;
   int hasRotation = 0;
@@ -31,7 +38,4 @@ class Script_01_wp : public virtual CodeScript {
   int walkToCursor = 0;
   // "walk_obj" names an object that is not found: nobody walks.
   int walkerMissing = 0;
-
- private:
-  void loadParams();
 };

@@ -5,6 +5,7 @@
 // scenario's 154 is answered half a second after the arm started.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "scripts/CodeScript.h"
 
 class Script_02_01_az_crane : public virtual CodeScript {
@@ -25,6 +26,14 @@ class Script_02_01_az_crane : public virtual CodeScript {
   void ON_SETFOCUS() override;
   void ON_KILLFOCUS() override;
 
+ private:
+  void act();
+  void startArm();
+  void workingSound();
+
+  template <class>
+  friend struct ScriptProbe;
+
   int armBusy = 0;      // a plain click's arm swing runs: clicks are ignored
   int scenarioRun = 0;  // the scenario's 154 waits for the next arm swing
   int legUsed = 0;      // this click was made with the leg
@@ -32,9 +41,4 @@ class Script_02_01_az_crane : public virtual CodeScript {
   OBJECT_HANDLE walkMesh = 0;
   int armAnim = 0;  // end value of the running arm swing, 0 when none
   int timer = 0;    // the 500-ms answer to the scenario's 154
-
- private:
-  void act();
-  void startArm();
-  void workingSound();
 };

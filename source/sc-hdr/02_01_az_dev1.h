@@ -20,9 +20,9 @@ class Script_02_01_az_dev1 : public virtual CodeScript {
   void ON_SETFOCUS() override;
   void ON_KILLFOCUS() override;
 
-  OBJECT_HANDLE hero = 0;
-  OBJECT_HANDLE walkMesh = 0;
-
  private:
   void arrive();
+
+  OBJECT_HANDLE hero = 0;
+  OBJECT_HANDLE walkMesh = 0;
 };

@@ -8,6 +8,7 @@
 // after the idle value was cleared.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "scripts/CodeScript.h"
 
 class Script_02_01_az_raven : public virtual CodeScript {
@@ -28,6 +29,15 @@ class Script_02_01_az_raven : public virtual CodeScript {
   void ON_SETFOCUS() override;
   void ON_KILLFOCUS() override;
 
+ private:
+  void act();
+  void startIdle(bool fidget);
+  void flightOver();
+  void gearLanded();
+
+  template <class>
+  friend struct ScriptProbe;
+
   OBJECT_HANDLE hero = 0;
   OBJECT_HANDLE raven = 0;
   int gearAnim = 0;       // end value of the gear's fall in room 28
@@ -35,10 +45,4 @@ class Script_02_01_az_raven : public virtual CodeScript {
   int idleAnim = 0;       // end value of the running idle, 0 while the idle loop is stopped
   int lastWasFidget = 0;  // the last idle was the fidget "04"
   int timer = 0;          // the 7-s wake-up
-
- private:
-  void act();
-  void startIdle(bool fidget);
-  void flightOver();
-  void gearLanded();
 };

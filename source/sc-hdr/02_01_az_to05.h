@@ -19,9 +19,9 @@ class Script_02_01_az_to05 : public PassageZone {
   void ON_LBUTTONUP(vec3 pos) override;
   void ON_NOTIFY(int param) override;
 
-  int walkPending = 0;  // the click of step 25 walked the hero: his arrival tells the scenario
-  int gateAnim = 0;     // the end value of the gate's opening, 0 while none runs
-
  private:
   void gateOpened();
+
+  int walkPending = 0;  // the click of step 25 walked the hero: his arrival tells the scenario
+  int gateAnim = 0;     // the end value of the gate's opening, 0 while none runs
 };

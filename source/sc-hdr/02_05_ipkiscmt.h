@@ -16,5 +16,6 @@ class Script_02_05_ipkiscmt : public virtual CodeScript {
   void ON_NOTIFY(int param, OBJECT_HANDLE who) override;
   void ON_TIME(int id) override;
 
+ private:
   int timer = 0;
 };

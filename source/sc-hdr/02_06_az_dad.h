@@ -20,9 +20,10 @@ class Script_02_06_az_dad : public CharZone {
   void ON_NOTIFY(int param) override;
   void ON_TIME(int param) override;
 
-  OBJECT_HANDLE walkMesh = 0;
-  int timer = 0;
-
  protected:
   void afterWalk() override;
+
+ private:
+  OBJECT_HANDLE walkMesh = 0;
+  int timer = 0;
 };

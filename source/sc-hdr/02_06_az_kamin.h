@@ -25,14 +25,14 @@ class Script_02_06_az_kamin : public virtual CodeScript {
   void ON_SETFOCUS() override;
   void ON_KILLFOCUS() override;
 
+ private:
+  void smoke(int on);
+  void putIn(int item);
+  int smokeFound = 0;  // the smoke's particle system since the creation: 0 not looked up yet, 1 there, -1 missing
+
   OBJECT_HANDLE helm = 0;
   OBJECT_HANDLE hero = 0;
   OBJECT_HANDLE walkMesh = 0;
   int brewTimer = 0;
   int puffTimer = 0;  // 0 when no puff runs
-
- private:
-  void smoke(int on);
-  void putIn(int item);
-  int smokeFound = 0;  // the smoke's particle system since the creation: 0 not looked up yet, 1 there, -1 missing
 };

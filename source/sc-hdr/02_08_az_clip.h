@@ -4,6 +4,7 @@
 // a click during a slide changes nothing.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "sc-hdr/family/Zone.h"
 #include "scripts/CodeScript.h"
 
@@ -26,6 +27,10 @@ class Script_02_08_az_clip : public virtual CodeScript {
   // Ends the slide at place np (1 or 2): the clip there, the zone of that place shown
   // unless its object was taken.
   void SetPosition(int np);
+
+ private:
+  template <class>
+  friend struct ScriptProbe;
 
   int moving = 0;
   float dt = 0;        // seconds of the last frame

@@ -19,6 +19,7 @@ class Script_02_09_az_door1 : public CharZone {
   void ON_NOTIFY(int param) override;
   void ON_TIME(int param) override;
 
+ private:
   OBJECT_HANDLE door = 0;
   OBJECT_HANDLE walkMesh = 0;
   int timer = 0;

@@ -5,6 +5,7 @@
 // of the room until it has gone).
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "sc-hdr/family/Minigame.h"
 #include "sc-hdr/tables/Gears.h"
 
@@ -36,12 +37,6 @@ class Script_02_11_base : public Minigame {
     int gear = -1;
   };
 
-  GEAR gears[kGearCount];
-  PEG pegs[kGearCount];
-  int solved = 0;
-  float closing = 5.0f;  // seconds of turning before the camera leaves
-  minigame::PickDrop hand;
-
   void GearsPutSel(int k);  // the gear k has just been let go
   void GearsFalling(float step);
   void GearsGetInBounds();
@@ -50,4 +45,14 @@ class Script_02_11_base : public Minigame {
   void GearsRotate(float step);
   // The camera out of the room and the puzzle's tip away.
   void SendExit();
+
+ private:
+  template <class>
+  friend struct ScriptProbe;
+
+  GEAR gears[kGearCount];
+  PEG pegs[kGearCount];
+  int solved = 0;
+  float closing = 5.0f;  // seconds of turning before the camera leaves
+  minigame::PickDrop hand;
 };

@@ -5,6 +5,7 @@
 // for five seconds, and the puzzle ends.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "sc-hdr/family/Minigame.h"
 #include "sc-hdr/tables/PegTracks.h"
 
@@ -33,20 +34,6 @@ class Script_02_12_base : public Minigame {
     vec3 swingDir{0, 0, 0}, shown{0, 0, 0};
   };
 
-  int finished = 0;  // 1 while the final swing runs
-  float limit = 0;   // the rope's length
-  float laced = 0;   // the length laced so far
-  float lightAlpha = 0, lightShown = -1;
-  float swingTime = 0;
-  OBJECT_HANDLE light = 0, timeline = 0;
-  OBJECT_HANDLE ropes[kPegCount] = {};
-  PEG pegs[kPegCount];
-  int hovered = -1;
-  int lightPeg = -1;
-  int lineCount = 0;
-  int ropeFrom = -1;  // the peg the rope in hand starts from; -1: nothing in hand
-  int line[kPegCount] = {};
-
   void NewGame();
   void CalcMinLen();
   // The length of the path through the pegs in the order given.
@@ -67,4 +54,22 @@ class Script_02_12_base : public Minigame {
   void SwingStart();
   void SwingProgress();
   void GameOver();
+
+ private:
+  template <class>
+  friend struct ScriptProbe;
+
+  int finished = 0;  // 1 while the final swing runs
+  float limit = 0;   // the rope's length
+  float laced = 0;   // the length laced so far
+  float lightAlpha = 0, lightShown = -1;
+  float swingTime = 0;
+  OBJECT_HANDLE light = 0, timeline = 0;
+  OBJECT_HANDLE ropes[kPegCount] = {};
+  PEG pegs[kPegCount];
+  int hovered = -1;
+  int lightPeg = -1;
+  int lineCount = 0;
+  int ropeFrom = -1;  // the peg the rope in hand starts from; -1: nothing in hand
+  int line[kPegCount] = {};
 };

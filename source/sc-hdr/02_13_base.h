@@ -5,6 +5,7 @@
 // cell ends the puzzle.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "sc-hdr/family/Minigame.h"
 #include "sc-hdr/tables/Jigsaw.h"
 
@@ -30,10 +31,6 @@ class Script_02_13_base : public Minigame {
     int cell = -1;  // the cell it is sent to or lies in
   };
 
-  JIGSAW_PART parts[kJigsawParts];
-  vec3 cells[kJigsawParts];
-  minigame::PickDrop hand;
-
   void NewGame() {}
   void PartSortStartPos();
   void PartsToStart();
@@ -42,4 +39,12 @@ class Script_02_13_base : public Minigame {
   void PartsGoToTarget();
   void CheckComplete();
   void GameOver();
+
+ private:
+  template <class>
+  friend struct ScriptProbe;
+
+  JIGSAW_PART parts[kJigsawParts];
+  vec3 cells[kJigsawParts];
+  minigame::PickDrop hand;
 };

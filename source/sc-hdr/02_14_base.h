@@ -6,6 +6,7 @@
 // selected piece and rested on a place it can reach slides it there as well.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "sc-hdr/family/Minigame.h"
 #include "sc-hdr/tables/Sorting.h"
 
@@ -38,14 +39,6 @@ class Script_02_14_base : public Minigame {
     vec3 pos{0, 0, 0};
   };
 
-  PLACE places[kSortPlaces];
-  SORT_PIECE pieces[kSortPieces];
-  int exitFlag = 0;
-  float exitProgress = 0;
-  float hoverCountdown = 0;
-  OBJECT_HANDLE indicator = 0;
-  int hovered = -1, pressed = -1, selected = -1;
-
   void NewGame();
   // -2 for a blocked place, the piece standing on p, or -1.
   int GetItemFromPlace(int p) const;
@@ -63,4 +56,16 @@ class Script_02_14_base : public Minigame {
   void ExitGame();
   void ExitProgress();
   void GameOver();
+
+ private:
+  template <class>
+  friend struct ScriptProbe;
+
+  PLACE places[kSortPlaces];
+  SORT_PIECE pieces[kSortPieces];
+  int exitFlag = 0;
+  float exitProgress = 0;
+  float hoverCountdown = 0;
+  OBJECT_HANDLE indicator = 0;
+  int hovered = -1, pressed = -1, selected = -1;
 };

@@ -21,17 +21,8 @@ class Script_02_cam_move : public virtual CodeScript {
   void ON_CREATE() override;
   void ON_NOTIFY(int param, OBJECT_HANDLE who) override;
 
-  int animSpeed = 0;
-  int prevAnimSpeed = 0;
-  OBJECT_HANDLE replyTarget = 0;
-  int replyParam = 0;
-  // The saved requester still waits for its answer.
-  int replyDue = 0;
-  std::uint32_t roomMask = 0;
-  // Next camera to the left (0) and right (1), by level, room and camera; nothing fills
-  // it, and reads outside it give camera 0.
+  // The bounds of the next-camera table.
   static constexpr int kLevels = 8, kRooms = 32, kCams = 16;
-  int nextCameraTable[kLevels][kRooms][kCams][2] = {};
 
   int getCurLevel();
   int getCurRoom();
@@ -91,4 +82,16 @@ class Script_02_cam_move : public virtual CodeScript {
   void prepareHeroFloor();
   void showLights(const LightSet& set, int show);
   static const Row kRows[];
+
+  int animSpeed = 0;
+  int prevAnimSpeed = 0;
+  OBJECT_HANDLE replyTarget = 0;
+  int replyParam = 0;
+  // The saved requester still waits for its answer.
+  int replyDue = 0;
+  std::uint32_t roomMask = 0;
+
+  // Next camera to the left (0) and right (1), by level, room and camera; nothing fills
+  // it, and reads outside it give camera 0.
+  int nextCameraTable[kLevels][kRooms][kCams][2] = {};
 };

@@ -21,6 +21,7 @@ class Script_02_dad_sevil : public virtual CodeScript {
   void ON_NOTIFY(int param) override;
   void ON_TIME(int param) override;
 
+ private:
   OBJECT_HANDLE dad = 0;
   int timer = 0;
 };

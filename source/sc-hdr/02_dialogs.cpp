@@ -5,7 +5,7 @@
 namespace {
 
 void build(DialogEngine& engine) {
-  for (const DialogCall& c : dialogCalls(engine.dialogId)) {
+  for (const DialogCall& c : dialogCalls(engine.dlg_GetId())) {
     switch (c.kind) {
       case DialogCall::Line:
         engine.dlg_Add(c.value, c.roomCam);

@@ -17,7 +17,7 @@ constexpr int kSkipText = 113;
 constexpr float kBandTop = 0.8333333f;
 
 void build(DialogEngine& engine) {
-  for (const OrvelinCall& c : orvelinCalls(engine.dialogId)) {
+  for (const OrvelinCall& c : orvelinCalls(engine.dlg_GetId())) {
     switch (c.kind) {
       case OrvelinCall::Line:
         engine.dlg_Add(c.value, c.roomCam);

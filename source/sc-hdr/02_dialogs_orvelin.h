@@ -5,6 +5,7 @@
 #pragma once
 
 #include "sc-hdr/00_msg.h"
+#include "sc-hdr/ProbeAccess.h"
 #include "sc-hdr/family/DialogEngine.h"
 
 class Script_02_dialogs_orvelin : public DialogEngine, public virtual Script_00_msg {
@@ -26,14 +27,6 @@ class Script_02_dialogs_orvelin : public DialogEngine, public virtual Script_00_
   void ON_KILLFOCUS() override {}
   void ON_SOUND(int) override {}
 
-  int prevLeft = 0;
-  int prevRight = 0;
-  int skipShown = 0;  // 1 for a dialog of at most one step: the button is shown and tested
-  int skipHover = 0;
-  float skipAlpha = 0.f;  // the highlight's brightness, 0..1
-  float skipLeft = 0.f, skipTop = 0.f, skipWidth = 0.f, skipHeight = 0.f;
-  float frameSeconds = 0.f;
-
   int dlg_firstStep() override;
   void dlg_lastStep() override { dlg_lastStep(0); }
   // is_skip 1: stopped from outside; the camera stays and the starter gets no answer.
@@ -44,4 +37,15 @@ class Script_02_dialogs_orvelin : public DialogEngine, public virtual Script_00_
 
  private:
   void showSkipButton(int show);
+
+  template <class>
+  friend struct ScriptProbe;
+
+  int prevLeft = 0;
+  int prevRight = 0;
+  int skipShown = 0;  // 1 for a dialog of at most one step: the button is shown and tested
+  int skipHover = 0;
+  float skipAlpha = 0.f;  // the highlight's brightness, 0..1
+  float skipLeft = 0.f, skipTop = 0.f, skipWidth = 0.f, skipHeight = 0.f;
+  float frameSeconds = 0.f;
 };

@@ -18,5 +18,6 @@ class Script_03_01_az_batterfly : public virtual CodeScript {
   void ON_LBUTTONUP() override;
   void ON_NOTIFY(int param, OBJECT_HANDLE who) override;
 
+ private:
   OBJECT_HANDLE hero = 0;
 };

@@ -21,8 +21,6 @@ class Script_03_01_az_mirror : public virtual CodeScript {
   void ON_SETFOCUS() override;
   void ON_KILLFOCUS() override;
 
-  OBJECT_HANDLE hero = 0;
-
   // What a click does.
   enum class Click {
     Nothing,
@@ -44,4 +42,6 @@ class Script_03_01_az_mirror : public virtual CodeScript {
 
  private:
   void action();
+
+  OBJECT_HANDLE hero = 0;
 };

@@ -23,13 +23,13 @@ class Script_03_02_az_watches : public virtual CodeScript {
   void ON_SETFOCUS() override;
   void ON_KILLFOCUS() override;
 
-  OBJECT_HANDLE hero = 0;
-  OBJECT_HANDLE clock = 0;
-  int timer = 0;
-
  private:
   // Item 108 or 109 goes onto the clock: its relay, object and variable; the walk to the
   // puzzle once the other part is in too.
   void placePart(const char* relay, const char* object, const char* variable, const char* other);
   void action();
+
+  OBJECT_HANDLE hero = 0;
+  OBJECT_HANDLE clock = 0;
+  int timer = 0;
 };

@@ -7,6 +7,7 @@
 // made for the scene.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "scripts/CodeScript.h"
 
 #include <string>
@@ -30,6 +31,18 @@ class Script_03_02_nina : public virtual CodeScript {
   static float cosFunc(float x);
   void UpdateGuy1Pos();
 
+ private:
+  void startTimer();
+  void makeTargets();
+  void releaseTargets();
+  static std::string imageTexture(const char* material);
+  std::string ownTexture[2];  // the images' textures before the targets took their place
+  // One bolt's step of this frame; false once the whole lightning has ended.
+  bool boltStep(int bolt, int& phase, float& progress);
+
+  template <class>
+  friend struct ScriptProbe;
+
   int boltsOn = 0;
   float dt = 0;
   float bolt1Progress = 0, bolt2Progress = 0;
@@ -41,13 +54,4 @@ class Script_03_02_nina : public virtual CodeScript {
   int state = 0;
   int bolt1State = -1, bolt2State = -1;  // the phase of each bolt, 0 to 3
   int timer = 0;
-
- private:
-  void startTimer();
-  void makeTargets();
-  void releaseTargets();
-  static std::string imageTexture(const char* material);
-  std::string ownTexture[2];  // the images' textures before the targets took their place
-  // One bolt's step of this frame; false once the whole lightning has ended.
-  bool boltStep(int bolt, int& phase, float& progress);
 };

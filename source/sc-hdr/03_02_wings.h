@@ -4,6 +4,7 @@
 // from the start.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "sc-hdr/family/RoomEffects.h"
 
 class Script_03_02_wings : public TurningEffect {
@@ -18,9 +19,13 @@ class Script_03_02_wings : public TurningEffect {
   void ON_CREATE() override;
   void ON_NOTIFY(int param, OBJECT_HANDLE who) override;
 
-  float speed = 0;  // 0 to 1
-  int command = 0;  // 1 speeding up, 0 holding the speed
-
  protected:
   float speedNow(float dt) override;
+
+ private:
+  template <class>
+  friend struct ScriptProbe;
+
+  float speed = 0;  // 0 to 1
+  int command = 0;  // 1 speeding up, 0 holding the speed
 };

@@ -6,6 +6,7 @@
 // swings for five seconds with the pointer off, and then the camera leaves the room.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "sc-hdr/family/Minigame.h"
 #include "sc-hdr/tables/Assembly.h"
 
@@ -34,12 +35,6 @@ class Script_03_06_base : public Minigame {
     int move = kAtRest;
   };
 
-  ASSEMBLY_PART parts[kAssemblyPartCount];
-  int held = -1;          // the part in hand
-  vec3 takenAt{0, 0, 0};  // the pointer when it was taken
-  int swinging = 0;
-  float swingProgress = 0.0f;
-
   void PartsToStart();
   void PartShow(int k);
   void PartsPutSel();
@@ -49,4 +44,14 @@ class Script_03_06_base : public Minigame {
   void SwingStart();
   void SwingProgress();
   void GameOver();
+
+ private:
+  template <class>
+  friend struct ScriptProbe;
+
+  ASSEMBLY_PART parts[kAssemblyPartCount];
+  int held = -1;          // the part in hand
+  vec3 takenAt{0, 0, 0};  // the pointer when it was taken
+  int swinging = 0;
+  float swingProgress = 0.0f;
 };

@@ -6,6 +6,7 @@
 // camera leaves the room.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "sc-hdr/family/Minigame.h"
 #include "sc-hdr/tables/Mirror.h"
 
@@ -30,14 +31,18 @@ class Script_03_07_base : public Minigame {
     int placed = 0;
   };
 
-  MIRROR_SHARD shards[kMirrorShardCount];
-  minigame::PickDrop hand;
-  int fading = 0;
-  float alpha = 0.0f;
-
   void PiecesPutSel(int k);  // the shard k has just been let go
   void PiecesUpdateQueue();
   void CheckComplete();
   void AlphaProgress();
   void GameOver();
+
+ private:
+  template <class>
+  friend struct ScriptProbe;
+
+  MIRROR_SHARD shards[kMirrorShardCount];
+  minigame::PickDrop hand;
+  int fading = 0;
+  float alpha = 0.0f;
 };

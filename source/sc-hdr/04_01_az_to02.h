@@ -16,9 +16,10 @@ class Script_04_01_az_to02 : public PassageZone {
   void ON_LBUTTONUP(vec3 pos) override;
   void ON_NOTIFY(int param) override;
 
-  int arrivalPending = 0;  // the scenario's walk is on: its arrival answers 151
-
  protected:
   bool shut(int progress, int item) override;
   void arrive() override;
+
+ private:
+  int arrivalPending = 0;  // the scenario's walk is on: its arrival answers 151
 };

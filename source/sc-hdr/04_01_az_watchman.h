@@ -15,5 +15,6 @@ class Script_04_01_az_watchman : public CharZone {
 
   void ON_NOTIFY(int param) override;
 
+ private:
   int walkPending = 0;  // the scenario's walk is on: its arrival answers 152
 };

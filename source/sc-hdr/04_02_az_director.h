@@ -4,6 +4,7 @@
 // and the father's live picture fading in from black, the final places, the bride walking over.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "sc-hdr/family/CharZone.h"
 #include "sc-hdr/tables/DirectorPlaces.h"
 
@@ -23,13 +24,6 @@ class Script_04_02_az_director : public CharZone {
   // The scene's steps (sceneState).
   enum Step { kIdle = -1, kWalkIn = 0, kDialog = 1, kFrights = 2, kReport = 3, kFade = 4, kDone = 5 };
 
-  float fadeProgress = 0;
-  float fadeSpeed = 0.3f;
-  OBJECT_HANDLE dadHandle = 0, directorHandle = 0, doubleHandle = 0, momHandle = 0, brideHandle = 0;
-  OBJECT_HANDLE rivalHandle = 0, walkMesh = 0;
-  int sceneState = kIdle;
-  int directorFearTimer = 0, doubleFearTimer = 0, fadeTimer = 0, stepTimer = 0;
-
   void PersToDialog();
   void PersToLoc();
   void PersToFinal();
@@ -45,4 +39,14 @@ class Script_04_02_az_director : public CharZone {
   void stepDone();
   void fadeStep();
   int oneShot(int ms);
+
+  template <class>
+  friend struct ScriptProbe;
+
+  float fadeProgress = 0;
+  float fadeSpeed = 0.3f;
+  OBJECT_HANDLE dadHandle = 0, directorHandle = 0, doubleHandle = 0, momHandle = 0, brideHandle = 0;
+  OBJECT_HANDLE rivalHandle = 0, walkMesh = 0;
+  int sceneState = kIdle;
+  int directorFearTimer = 0, doubleFearTimer = 0, fadeTimer = 0, stepTimer = 0;
 };

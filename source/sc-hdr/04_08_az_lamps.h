@@ -3,6 +3,7 @@
 // from room 03 is lit too; remembered in "04_08_lamps".
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "sc-hdr/family/RoomEffects.h"
 #include "scripts/CodeScript.h"
 
@@ -20,6 +21,10 @@ class Script_04_08_az_lamps : public virtual CodeScript {
   void ON_SETFOCUS() override;
   void ON_KILLFOCUS() override;
   void ON_TIME(int param) override;
+
+ private:
+  template <class>
+  friend struct ScriptProbe;
 
   effects::FadeIn fadeIn;  // the lit picture of room 08
 };

@@ -4,6 +4,7 @@
 // turn mends the wires and lights location 4 up.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "sc-hdr/family/Minigame.h"
 
 class Script_04_09_base : public Minigame {
@@ -27,12 +28,16 @@ class Script_04_09_base : public Minigame {
     OBJECT_HANDLE handle = 0;
   };
 
-  int turning = -1;  // the tile whose quarter turn runs, -1 for none
-  WIRE_TILE tiles[kTiles];
-
   void NewGame();
   void GameOver();
   void WiresUpdateRotation();
   void WiresRotateCurrent();
   bool CheckForComplete() const;
+
+ private:
+  template <class>
+  friend struct ScriptProbe;
+
+  int turning = -1;  // the tile whose quarter turn runs, -1 for none
+  WIRE_TILE tiles[kTiles];
 };

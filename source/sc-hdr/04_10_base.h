@@ -7,6 +7,7 @@
 // manager. Bats hang in the room and swing all the time.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "sc-hdr/family/Minigame.h"
 
 class Script_04_10_base : public Minigame {
@@ -30,24 +31,6 @@ class Script_04_10_base : public Minigame {
   void ON_TIME(int param) override;
   void ON_NOTIFY(int param) override;
 
-  int failed = 0;
-  int filming = 0;
-  int pushed = 0;
-  int skipOpen = 0;   // the game interface asks the player whether to skip
-  int deferred = -1;  // the last number that came while it asked
-  int recBlinking = 0, recShown = 0;
-  float recProgress = 0;
-  int ending = 0;
-  float endingCountdown = 1.0f;
-  float batPhase[3] = {0, 0, 0};
-  OBJECT_HANDLE bats[3] = {0, 0, 0};
-  float arrowGlow[2] = {0, 0};  // left, right
-  int arrowZone = 0;            // 0 none, 1 left, 2 right
-  float startDelay = -1.0f;     // below 0: over
-  vec3 cam{kStartX, kTrackY, kStartZ};
-  float speed = 0;
-  OBJECT_HANDLE rig = 0, rec = 0;
-
   // The arc's z for a camera x.
   static float trackZ(float x);
 
@@ -65,4 +48,26 @@ class Script_04_10_base : public Minigame {
   void ArrowsColorProgress();
   void ArrowsColorUpdate();
   void EndingProgress();
+
+ private:
+  template <class>
+  friend struct ScriptProbe;
+
+  int failed = 0;
+  int filming = 0;
+  int pushed = 0;
+  int skipOpen = 0;   // the game interface asks the player whether to skip
+  int deferred = -1;  // the last number that came while it asked
+  int recBlinking = 0, recShown = 0;
+  float recProgress = 0;
+  int ending = 0;
+  float endingCountdown = 1.0f;
+  float batPhase[3] = {0, 0, 0};
+  OBJECT_HANDLE bats[3] = {0, 0, 0};
+  float arrowGlow[2] = {0, 0};  // left, right
+  int arrowZone = 0;            // 0 none, 1 left, 2 right
+  float startDelay = -1.0f;     // below 0: over
+  vec3 cam{kStartX, kTrackY, kStartZ};
+  float speed = 0;
+  OBJECT_HANDLE rig = 0, rec = 0;
 };

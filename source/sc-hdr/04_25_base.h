@@ -6,6 +6,7 @@
 // to the menu with the profile saved.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "scripts/CodeScript.h"
 
 class Script_04_25_base : public virtual CodeScript {
@@ -20,6 +21,26 @@ class Script_04_25_base : public virtual CodeScript {
   void ON_CREATE() override;
   void ON_NOTIFY(int param) override;
   void ON_TIME(int param) override;
+
+  void UpdateNinaPos(int bPipkin);
+  void NidaStartHlop();
+  void UpdatePersPos();
+  void UpdatePersPosToBite();
+  void Exit();
+  void CreditsStart();
+  void CreditsProgress();
+  void CreditsOff();
+
+ private:
+  OBJECT_HANDLE find(const char* name);
+  void showTree(const char* name, bool shown);
+  void dialog(int id);
+  void cameraDone(int param);
+  bool sequence(int param);
+  void tick();
+
+  template <class>
+  friend struct ScriptProbe;
 
   int exitRequested = 0;
   int stage = 0;
@@ -39,21 +60,4 @@ class Script_04_25_base : public virtual CodeScript {
   float finalT = 0;
   // The ending was asked for (by the last dialog or the back button): it runs once.
   bool exitStarted = false;
-
-  void UpdateNinaPos(int bPipkin);
-  void NidaStartHlop();
-  void UpdatePersPos();
-  void UpdatePersPosToBite();
-  void Exit();
-  void CreditsStart();
-  void CreditsProgress();
-  void CreditsOff();
-
- private:
-  OBJECT_HANDLE find(const char* name);
-  void showTree(const char* name, bool shown);
-  void dialog(int id);
-  void cameraDone(int param);
-  bool sequence(int param);
-  void tick();
 };

@@ -18,12 +18,12 @@ class Script_05_01_az_to04 : public PassageZone {
   void ON_SETFOCUS() override;
   void ON_NOTIFY(int param) override;
 
-  int released = 0;  // set by the scenario's 154, for as long as the scene lives
-
  protected:
   bool shut(int progress, int item) override;
   void arrive() override;
 
  private:
   void UpdateGuy1Pos();
+
+  int released = 0;  // set by the scenario's 154, for as long as the scene lives
 };

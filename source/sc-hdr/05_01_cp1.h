@@ -5,6 +5,7 @@
 // is in location 5 room 1 or location 3 room 4; the pattern counts on everywhere.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "scripts/CodeScript.h"
 
 #include <array>
@@ -24,6 +25,12 @@ class Script_05_01_cp1 : public virtual CodeScript {
   void ON_CREATE() override;
   void ON_TIME(int id) override;
 
+ private:
+  void updateVisibility();
+
+  template <class>
+  friend struct ScriptProbe;
+
   std::array<OBJECT_HANDLE, kLamps> lamps{};  // 0: no lamp of that number
   int turnOn = 0;
   OBJECT_HANDLE signal = 0;
@@ -31,7 +38,4 @@ class Script_05_01_cp1 : public virtual CodeScript {
   int blink = 0;  // 0 to 5: the signal is lit below 3
   int timer = 0;
   std::array<std::uint8_t, kSteps> pattern{};  // bit i: lamp i + 1
-
- private:
-  void updateVisibility();
 };

@@ -16,8 +16,8 @@ class Script_05_02_az_prilavok : public virtual CodeScript {
   void ON_LBUTTONUP() override;
   void ON_NOTIFY(int param) override;
 
-  int coinsEnd = 0;  // the end value of the coins' flight while it runs
-
  private:
   void coinsFlown();
+
+  int coinsEnd = 0;  // the end value of the coins' flight while it runs
 };

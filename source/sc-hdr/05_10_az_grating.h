@@ -3,6 +3,7 @@
 // grating fades in over a second. Its look in rooms 08 and 10 follows "game_progress".
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "sc-hdr/family/RoomEffects.h"
 #include "scripts/CodeScript.h"
 
@@ -21,8 +22,11 @@ class Script_05_10_az_grating : public virtual CodeScript {
   void ON_KILLFOCUS() override;
   void ON_TIME(int param) override;
 
-  effects::FadeIn fadeIn;  // "05_10_grating_go"
-
  private:
   void show(const char* name, bool shown);
+
+  template <class>
+  friend struct ScriptProbe;
+
+  effects::FadeIn fadeIn;  // "05_10_grating_go"
 };

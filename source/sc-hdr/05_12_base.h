@@ -6,6 +6,7 @@
 // large and the small cards stand.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "sc-hdr/family/Minigame.h"
 
 class Script_05_12_base : public Minigame {
@@ -34,21 +35,6 @@ class Script_05_12_base : public Minigame {
   void ON_CREATE() override;
   void ON_TIME(int param) override;
   void ON_NOTIFY(int param) override;
-
-  int state = kIdle;
-  float t = 0;
-  int bigPicture = -1;
-  int score = 0;
-  int blinks = 0;
-  int complete = 0;  // the ninth point has been scored
-  int waitFlag = 0;  // the next input only acknowledges a dialog line
-  int intro1Started = 0, intro2Started = 0;
-  int timelineMoving = 0;
-  float timelineValue = 0, timelineTarget = 0;
-  float startDelay = -1.0f;
-  OBJECT_HANDLE big = 0, errorCard = 0, timeline = 0;
-  OBJECT_HANDLE small[kCards] = {};
-  OBJECT_HANDLE zones[kCards] = {};
 
   void NewGame();
   void GameOver();
@@ -81,4 +67,23 @@ class Script_05_12_base : public Minigame {
     void (Script_05_12_base::*end)();
   };
   static const StateRow kStates[8];
+
+ private:
+  template <class>
+  friend struct ScriptProbe;
+
+  int state = kIdle;
+  float t = 0;
+  int bigPicture = -1;
+  int score = 0;
+  int blinks = 0;
+  int complete = 0;  // the ninth point has been scored
+  int waitFlag = 0;  // the next input only acknowledges a dialog line
+  int intro1Started = 0, intro2Started = 0;
+  int timelineMoving = 0;
+  float timelineValue = 0, timelineTarget = 0;
+  float startDelay = -1.0f;
+  OBJECT_HANDLE big = 0, errorCard = 0, timeline = 0;
+  OBJECT_HANDLE small[kCards] = {};
+  OBJECT_HANDLE zones[kCards] = {};
 };

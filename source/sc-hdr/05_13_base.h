@@ -5,6 +5,7 @@
 // cup solves the puzzle.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "sc-hdr/family/Minigame.h"
 #include "sc-hdr/tables/Pills.h"
 
@@ -31,16 +32,6 @@ class Script_05_13_base : public Minigame {
     int kind = 0;
   };
 
-  int wrong = 0;  // a wrong pill's line plays
-  int cupState = kCupNeeded;
-  float t = 0;
-  int askedKind = -1;  // none until the first cup rises
-  int flying = -1;
-  OBJECT_HANDLE cup = 0, cupUp = 0;
-  PILL pills[kPillCount];
-  int places[kPillCount] = {};  // each pill's place
-  vec3 cupPos = kCupDown;
-
   void NewGame();
   void GameOver();
   void PillsPosToStart();
@@ -52,4 +43,18 @@ class Script_05_13_base : public Minigame {
   void PillsProgressCurrent();
   bool IsComplete() const;
   vec3 placeOf(int pill) const;
+
+ private:
+  template <class>
+  friend struct ScriptProbe;
+
+  int wrong = 0;  // a wrong pill's line plays
+  int cupState = kCupNeeded;
+  float t = 0;
+  int askedKind = -1;  // none until the first cup rises
+  int flying = -1;
+  OBJECT_HANDLE cup = 0, cupUp = 0;
+  PILL pills[kPillCount];
+  int places[kPillCount] = {};  // each pill's place
+  vec3 cupPos = kCupDown;
 };

@@ -6,6 +6,7 @@
 // the base is made.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "sc-hdr/family/Minigame.h"
 #include "sc-hdr/tables/Signs.h"
 
@@ -33,15 +34,6 @@ class Script_05_14_base : public Minigame {
     int slot = -1;  // under its first sign, while placed
   };
 
-  SIGN_GROUP strips[kSignSlots];
-  int stripCount = 0;
-  minigame::PickDrop hand;  // the strip in hand
-  int stripOf[kSignSlots] = {};
-  vec3 signPos[kSignSlots] = {};
-  vec3 restPos[kSignSlots] = {};
-  int slotKind[kSignSlots] = {};
-  OBJECT_HANDLE signs[kSignSlots] = {}, pictures[kSignSlots] = {}, backs[kSignSlots] = {};
-
   void SignsToStart();
   void SignsGroupsUpdPos();
   void SignsUpdateQueue();
@@ -52,4 +44,17 @@ class Script_05_14_base : public Minigame {
   void LayOut(int g);
   void ExitGame();
   bool AllPlaced() const;
+
+ private:
+  template <class>
+  friend struct ScriptProbe;
+
+  SIGN_GROUP strips[kSignSlots];
+  int stripCount = 0;
+  minigame::PickDrop hand;  // the strip in hand
+  int stripOf[kSignSlots] = {};
+  vec3 signPos[kSignSlots] = {};
+  vec3 restPos[kSignSlots] = {};
+  int slotKind[kSignSlots] = {};
+  OBJECT_HANDLE signs[kSignSlots] = {}, pictures[kSignSlots] = {}, backs[kSignSlots] = {};
 };

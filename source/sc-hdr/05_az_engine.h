@@ -20,10 +20,10 @@ class Script_05_az_engine : public virtual CodeScript {
   void ON_SETFOCUS() override;
   void ON_KILLFOCUS() override;
 
+ private:
+  void act();
+
   int engine = 0;  // 1 to 5; anything else: the zone does nothing
   OBJECT_HANDLE hero = 0;
   OBJECT_HANDLE walkMesh = 0;
-
- private:
-  void act();
 };

@@ -4,6 +4,7 @@
 // its length.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "sc-hdr/tables/LocationSounds.h"
 #include "scripts/CodeScript.h"
 
@@ -26,13 +27,6 @@ class Script__00_movies : public virtual CodeScript {
   void ON_TIME(int param) override;
   void ON_NOTIFY(int param, OBJECT_HANDLE obj) override;
 
-  Entry cache[kEntries];
-  int curRoom = 0;
-  int lastPlayed = -1;
-  int location = 0;
-  int fadeTimer = -1;
-  int endTimer = -1;
-
   void initVoiceCache();
   void addVoiceToCache(int sfx_id);
   void addVoiceToCacheRoom(int sfx_id, int room, float s = 1.f);
@@ -48,4 +42,14 @@ class Script__00_movies : public virtual CodeScript {
   Entry* entryOf(int sfx_id);
   void roomSounds(int room, bool restart);
   void playLooped(Entry& e);
+
+  template <class>
+  friend struct ScriptProbe;
+
+  Entry cache[kEntries];
+  int curRoom = 0;
+  int lastPlayed = -1;
+  int location = 0;
+  int fadeTimer = -1;
+  int endTimer = -1;
 };

@@ -1,6 +1,7 @@
 #include "probes/Inventory.h"
 
 #include "objects/GameObject.h"
+#include "probes/InterfaceProbe.h"
 #include "probes/Lookup.h"
 #include "sc-hdr/00_ginterface.h"
 
@@ -14,12 +15,13 @@ constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
 }  // namespace
 
 std::optional<InventorySlot> inventorySlot(int slot, const std::string& object) {
+  using Probe = ScriptProbe<Script_00_ginterface>;
   const Script_00_ginterface* s = scriptOn<const Script_00_ginterface>(object);
   if (!s || slot < 0 || slot >= kInvSlotCount) return std::nullopt;
-  const _ITEM& it = s->items[slot];
+  const _ITEM& it = Probe::items(*s)[slot];
   // The slot's button is item 3 + slot of the panel's menu; its counter has the slot's index.
-  const ___OVERLAY& button = s->menus[0].items[3 + slot].picture;
-  const _COUNTER& counter = s->counters[slot];
+  const ___OVERLAY& button = Probe::menus(*s)[0].items[3 + slot].picture;
+  const _COUNTER& counter = Probe::counters(*s)[slot];
   InventorySlot r;
   r.occupied = it.occupied;
   r.itemId = it.itemId;
@@ -52,14 +54,14 @@ int pickFlightsFlying(const std::string& object) {
   const Script_00_ginterface* s = scriptOn<const Script_00_ginterface>(object);
   if (!s) return -1;
   int n = 0;
-  for (const _PICKER& p : s->pickers) n += p.flying != 0 ? 1 : 0;
+  for (const _PICKER& p : ScriptProbe<Script_00_ginterface>::pickers(*s)) n += p.flying != 0 ? 1 : 0;
   return n;
 }
 
 std::optional<PickFlight> pickFlight(int index, const std::string& object) {
   const Script_00_ginterface* s = scriptOn<const Script_00_ginterface>(object);
   if (!s || index < 0 || index >= 2) return std::nullopt;
-  const _PICKER& p = s->pickers[index];
+  const _PICKER& p = ScriptProbe<Script_00_ginterface>::pickers(*s)[index];
   PickFlight f;
   f.flying = p.flying != 0;
   f.time = p.time;
@@ -70,7 +72,7 @@ std::optional<PickFlight> pickFlight(int index, const std::string& object) {
 
 float panelCaptionCountdown(const std::string& object) {
   const Script_00_ginterface* s = scriptOn<const Script_00_ginterface>(object);
-  return s ? s->captionTimer : kNone;
+  return s ? ScriptProbe<Script_00_ginterface>::captionTimer(*s) : kNone;
 }
 
 float gameInterfaceFrameTime(const std::string& object) {

@@ -2,6 +2,7 @@
 
 #include "objects/GameObject.h"
 #include "probes/Lookup.h"
+#include "probes/SharedProbes.h"
 #include "sc-hdr/02_01_az_crane.h"
 #include "sc-hdr/02_01_az_raven.h"
 #include "sc-hdr/02_11_base.h"
@@ -14,9 +15,93 @@
 #include "sc-hdr/03_06_base.h"
 #include "sc-hdr/03_07_base.h"
 #include "sc-hdr/03_08_base.h"
+#include "sc-hdr/ProbeAccess.h"
 #include "sc-hdr/family/RoomEffects.h"
 
 #include <limits>
+
+// The state of this source's scripts that its read-outs read.
+template <>
+struct ScriptProbe<Script_02_01_az_crane> {
+  using S = Script_02_01_az_crane;
+  static const auto& armBusy(const S& s) { return s.armBusy; }
+  static const auto& scenarioRun(const S& s) { return s.scenarioRun; }
+  static const auto& armAnim(const S& s) { return s.armAnim; }
+};
+
+template <>
+struct ScriptProbe<Script_02_01_az_raven> {
+  using S = Script_02_01_az_raven;
+  static const auto& gearAnim(const S& s) { return s.gearAnim; }
+  static const auto& flyAnim(const S& s) { return s.flyAnim; }
+  static const auto& idleAnim(const S& s) { return s.idleAnim; }
+  static const auto& lastWasFidget(const S& s) { return s.lastWasFidget; }
+};
+
+template <>
+struct ScriptProbe<Script_02_11_base> {
+  using S = Script_02_11_base;
+  static const auto& gears(const S& s) { return s.gears; }
+  static const auto& pegs(const S& s) { return s.pegs; }
+  static const auto& solved(const S& s) { return s.solved; }
+  static const auto& hand(const S& s) { return s.hand; }
+};
+
+template <>
+struct ScriptProbe<Script_02_14_base> {
+  using S = Script_02_14_base;
+  static const auto& pieces(const S& s) { return s.pieces; }
+  static const auto& exitFlag(const S& s) { return s.exitFlag; }
+  static const auto& exitProgress(const S& s) { return s.exitProgress; }
+  static const auto& hovered(const S& s) { return s.hovered; }
+  static const auto& selected(const S& s) { return s.selected; }
+};
+
+template <>
+struct ScriptProbe<Script_03_02_nina> {
+  using S = Script_03_02_nina;
+  static const auto& state(const S& s) { return s.state; }
+  static const auto& bolt1State(const S& s) { return s.bolt1State; }
+  static const auto& bolt2State(const S& s) { return s.bolt2State; }
+  static const auto& timer(const S& s) { return s.timer; }
+};
+
+template <>
+struct ScriptProbe<Script_03_02_wings> {
+  using S = Script_03_02_wings;
+  static const auto& speed(const S& s) { return s.speed; }
+};
+
+template <>
+struct ScriptProbe<Script_03_06_base> {
+  using S = Script_03_06_base;
+  static const auto& parts(const S& s) { return s.parts; }
+  static const auto& held(const S& s) { return s.held; }
+  static const auto& takenAt(const S& s) { return s.takenAt; }
+  static const auto& swinging(const S& s) { return s.swinging; }
+  static const auto& swingProgress(const S& s) { return s.swingProgress; }
+};
+
+template <>
+struct ScriptProbe<Script_03_07_base> {
+  using S = Script_03_07_base;
+  static const auto& shards(const S& s) { return s.shards; }
+  static const auto& hand(const S& s) { return s.hand; }
+  static const auto& fading(const S& s) { return s.fading; }
+  static const auto& alpha(const S& s) { return s.alpha; }
+};
+
+template <>
+struct ScriptProbe<SceneSteps> {
+  using S = SceneSteps;
+  static const auto& level(const S& s) { return s.level; }
+};
+
+template <>
+struct ScriptProbe<TurningEffect> {
+  using S = TurningEffect;
+  static const auto& rotation(const S& s) { return s.rotation; }
+};
 
 namespace readout {
 namespace {
@@ -65,18 +150,20 @@ BoltPhase boltPhase(int phase) {
 std::optional<vec3> turningAngles(const std::string& object) {
   const auto* s = scriptOn<TurningEffect>(object);
   if (!s) return std::nullopt;
-  return s->rotation;
+  return ScriptProbe<TurningEffect>::rotation(*s);
 }
 
 float wingsSpeed(const std::string& object) {
   const auto* s = scriptOn<Script_03_02_wings>(object);
-  return s ? s->speed : std::numeric_limits<float>::quiet_NaN();
+  return s ? ScriptProbe<Script_03_02_wings>::speed(*s) : std::numeric_limits<float>::quiet_NaN();
 }
 
 std::optional<Apparition> apparition(const std::string& object) {
+  using Probe = ScriptProbe<Script_03_02_nina>;
   const auto* s = scriptOn<Script_03_02_nina>(object);
   if (!s) return std::nullopt;
-  return Apparition{apparitionStep(s->state), s->timer, boltPhase(s->bolt1State), boltPhase(s->bolt2State)};
+  return Apparition{apparitionStep(Probe::state(*s)), Probe::timer(*s), boltPhase(Probe::bolt1State(*s)),
+                    boltPhase(Probe::bolt2State(*s))};
 }
 
 std::optional<MirrorCrack> mirrorCrack(const std::string& object) {
@@ -98,60 +185,65 @@ std::optional<MagicMirror> magicMirror(const std::string& object) {
                                                MagicMirrorStep::kLightUp, MagicMirrorStep::kWalking,
                                                MagicMirrorStep::kLightDown};
   const int i = s->state() + 1;
-  return MagicMirror{i >= 0 && i < static_cast<int>(std::size(kSteps)) ? kSteps[i] : MagicMirrorStep::kOther, s->level,
-                     s->timer().running()};
+  return MagicMirror{i >= 0 && i < static_cast<int>(std::size(kSteps)) ? kSteps[i] : MagicMirrorStep::kOther,
+                     ScriptProbe<SceneSteps>::level(*s), s->timer().running()};
 }
 
 std::optional<MirrorBoard> mirrorBoard(const std::string& object) {
+  using Probe = ScriptProbe<Script_03_07_base>;
   const auto* s = scriptOn<Script_03_07_base>(object);
   if (!s) return std::nullopt;
   MirrorBoard b;
-  for (const auto& shard : s->shards) b.shards.push_back(BoardPiece{shard.pos, shard.start, shard.placed});
-  b.held = s->hand.held;
-  b.fading = s->fading;
-  b.alpha = s->alpha;
+  for (const auto& shard : Probe::shards(*s)) b.shards.push_back(BoardPiece{shard.pos, shard.start, shard.placed});
+  b.held = Probe::hand(*s).held;
+  b.fading = Probe::fading(*s);
+  b.alpha = Probe::alpha(*s);
   return b;
 }
 
 std::optional<GearsBoard> gearsBoard(const std::string& object) {
+  using Probe = ScriptProbe<Script_02_11_base>;
   const auto* s = scriptOn<Script_02_11_base>(object);
   if (!s) return std::nullopt;
   GearsBoard b;
-  for (const auto& g : s->gears) b.gears.push_back(BoardGear{g.pos, g.peg, g.radius, g.falling, g.fallSpeed, g.angle});
-  for (const auto& p : s->pegs) b.pegs.push_back(BoardPeg{p.pos, p.gear});
-  b.held = s->hand.held;
-  b.solved = s->solved;
+  for (const auto& g : Probe::gears(*s))
+    b.gears.push_back(BoardGear{g.pos, g.peg, g.radius, g.falling, g.fallSpeed, g.angle});
+  for (const auto& p : Probe::pegs(*s)) b.pegs.push_back(BoardPeg{p.pos, p.gear});
+  b.held = Probe::hand(*s).held;
+  b.solved = Probe::solved(*s);
   return b;
 }
 
 std::optional<AssemblyBoard> assemblyBoard(const std::string& object) {
+  using Probe = ScriptProbe<Script_03_06_base>;
   const auto* s = scriptOn<Script_03_06_base>(object);
   if (!s) return std::nullopt;
   AssemblyBoard b;
-  for (const auto& p : s->parts) {
+  for (const auto& p : Probe::parts(*s)) {
     const PartMove move = p.move == Script_03_06_base::kToTarget  ? PartMove::kToTarget
                           : p.move == Script_03_06_base::kToStart ? PartMove::kToStart
                                                                   : PartMove::kAtRest;
     b.parts.push_back(AssemblyPart{p.start, p.target, p.pos, p.offset, p.placed, move});
   }
-  b.held = s->held;
-  b.takenAt = s->takenAt;
-  b.swinging = s->swinging;
-  b.swingProgress = s->swingProgress;
+  b.held = Probe::held(*s);
+  b.takenAt = Probe::takenAt(*s);
+  b.swinging = Probe::swinging(*s);
+  b.swingProgress = Probe::swingProgress(*s);
   return b;
 }
 
 std::optional<SortingBoard> sortingBoard(const std::string& object) {
+  using Probe = ScriptProbe<Script_02_14_base>;
   const auto* s = scriptOn<Script_02_14_base>(object);
   if (!s) return std::nullopt;
   SortingBoard b;
   for (int p = 0; p < kSortPlaces; ++p) b.onPlace.push_back(s->GetItemFromPlace(p));
-  for (const auto& piece : s->pieces) b.pieces.push_back(SortPiece{piece.place, piece.to, piece.alpha});
+  for (const auto& piece : Probe::pieces(*s)) b.pieces.push_back(SortPiece{piece.place, piece.to, piece.alpha});
   b.gliding = s->AnyGliding();
-  b.hovered = s->hovered;
-  b.selected = s->selected;
-  b.exitFlag = s->exitFlag;
-  b.exitProgress = s->exitProgress;
+  b.hovered = Probe::hovered(*s);
+  b.selected = Probe::selected(*s);
+  b.exitFlag = Probe::exitFlag(*s);
+  b.exitProgress = Probe::exitProgress(*s);
   return b;
 }
 
@@ -161,42 +253,47 @@ bool sortingSlideAllowed(int a, int b, const std::string& object) {
 }
 
 std::optional<PegsBoard> pegsBoard(const std::string& object) {
+  using Probe = ScriptProbe<Script_02_12_base>;
   const auto* s = scriptOn<Script_02_12_base>(object);
   if (!s) return std::nullopt;
   PegsBoard b;
-  for (const auto& peg : s->pegs) b.pegs.push_back(RopePeg{peg.t, peg.pos});
-  b.limit = s->limit;
-  b.laced = s->laced;
-  b.line.assign(s->line, s->line + s->lineCount);
-  b.ropeFrom = s->ropeFrom;
-  b.hovered = s->hovered;
-  b.lightPeg = s->lightPeg;
-  b.lightAlpha = s->lightAlpha;
-  b.finished = s->finished;
-  b.swingTime = s->swingTime;
+  for (const auto& peg : Probe::pegs(*s)) b.pegs.push_back(RopePeg{peg.t, peg.pos});
+  b.limit = Probe::limit(*s);
+  b.laced = Probe::laced(*s);
+  b.line.assign(Probe::line(*s), Probe::line(*s) + Probe::lineCount(*s));
+  b.ropeFrom = Probe::ropeFrom(*s);
+  b.hovered = Probe::hovered(*s);
+  b.lightPeg = Probe::lightPeg(*s);
+  b.lightAlpha = Probe::lightAlpha(*s);
+  b.finished = Probe::finished(*s);
+  b.swingTime = Probe::swingTime(*s);
   b.heldRope = Script_02_12_base::kHeldRope;
   return b;
 }
 
 std::optional<CraneArm> craneArm(const std::string& object) {
+  using Probe = ScriptProbe<Script_02_01_az_crane>;
   const auto* s = scriptOn<Script_02_01_az_crane>(object);
   if (!s) return std::nullopt;
-  return CraneArm{s->armBusy, s->armAnim != 0, s->scenarioRun};
+  return CraneArm{Probe::armBusy(*s), Probe::armAnim(*s) != 0, Probe::scenarioRun(*s)};
 }
 
 std::optional<RavenAnims> ravenAnims(const std::string& object) {
+  using Probe = ScriptProbe<Script_02_01_az_raven>;
   const auto* s = scriptOn<Script_02_01_az_raven>(object);
   if (!s) return std::nullopt;
-  return RavenAnims{s->idleAnim != 0, s->flyAnim != 0, s->gearAnim != 0, s->lastWasFidget != 0};
+  return RavenAnims{Probe::idleAnim(*s) != 0, Probe::flyAnim(*s) != 0, Probe::gearAnim(*s) != 0,
+                    Probe::lastWasFidget(*s) != 0};
 }
 
 std::optional<JigsawBoard> jigsawBoard(const std::string& object) {
+  using Probe = ScriptProbe<Script_02_13_base>;
   const auto* s = scriptOn<Script_02_13_base>(object);
   if (!s) return std::nullopt;
   JigsawBoard b;
-  for (const auto& p : s->parts) b.parts.push_back(JigsawPart{p.side, p.target, p.pos, p.moving, p.cell});
-  b.cells.assign(std::begin(s->cells), std::end(s->cells));
-  b.held = s->hand.held;
+  for (const auto& p : Probe::parts(*s)) b.parts.push_back(JigsawPart{p.side, p.target, p.pos, p.moving, p.cell});
+  b.cells.assign(std::begin(Probe::cells(*s)), std::end(Probe::cells(*s)));
+  b.held = Probe::hand(*s).held;
   return b;
 }
 

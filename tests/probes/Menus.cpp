@@ -2,13 +2,49 @@
 
 #include "objects/GameObject.h"
 #include "probes/Lookup.h"
+#include "probes/SharedProbes.h"
 #include "sc-hdr/00_interface.h"
 #include "sc-hdr/00_tutorial.h"
 #include "sc-hdr/02_dialogs_orvelin.h"
+#include "sc-hdr/ProbeAccess.h"
 #include "sc-hdr/family/DialogEngine.h"
 #include "sc-hdr/family/MenuEngine.h"
 
 #include <utility>
+
+// The state of this source's scripts that its read-outs read.
+template <>
+struct ScriptProbe<Script_00_interface> {
+  using S = Script_00_interface;
+  static const auto& newSlot(const S& s) { return s.newSlot; }
+  static const auto& dialogKind(const S& s) { return s.dialogKind; }
+  static const auto& curSave(const S& s) { return s.curSave; }
+  static const auto& sounds(const S& s) { return s.sounds; }
+  static const auto& editName(const S& s) { return s.editName; }
+  static const auto& selectedUser(const S& s) { return s.selectedUser; }
+};
+
+template <>
+struct ScriptProbe<Script_00_tutorial> {
+  using S = Script_00_tutorial;
+  static const auto& pending(const S& s) { return s.pending; }
+  static const auto& plateObj(const S& s) { return s.plateObj; }
+  static const auto& gameInterfaceObj(const S& s) { return s.gameInterfaceObj; }
+  static const auto& shownStep(const S& s) { return s.shownStep; }
+  static const auto& checkId(const S& s) { return s.checkId; }
+  static const auto& arrowId(const S& s) { return s.arrowId; }
+  static const auto& okId(const S& s) { return s.okId; }
+};
+
+template <>
+struct ScriptProbe<Script_02_dialogs_orvelin> {
+  using S = Script_02_dialogs_orvelin;
+  static const auto& skipShown(const S& s) { return s.skipShown; }
+  static const auto& skipHover(const S& s) { return s.skipHover; }
+  static const auto& skipAlpha(const S& s) { return s.skipAlpha; }
+  static const auto& skipLeft(const S& s) { return s.skipLeft; }
+  static const auto& skipTop(const S& s) { return s.skipTop; }
+};
 
 namespace readout {
 namespace {
@@ -123,36 +159,40 @@ std::optional<MenuVolume> menuVolume(const std::string& object, int slider) {
 }
 
 std::optional<FrontEndProfiles> frontEndProfiles(const std::string& object) {
+  using Probe = ScriptProbe<Script_00_interface>;
   const Script_00_interface* s = scriptOn<Script_00_interface>(object);
   if (!s) return std::nullopt;
-  return FrontEndProfiles{s->curSave, s->newSlot, s->selectedUser, s->editName, s->dialogKind, s->sounds[0]};
+  return FrontEndProfiles{Probe::curSave(*s),  Probe::newSlot(*s),    Probe::selectedUser(*s),
+                          Probe::editName(*s), Probe::dialogKind(*s), Probe::sounds(*s)[0]};
 }
 
 std::optional<TutorialPopUp> tutorialPopUp(const std::string& object) {
+  using Probe = ScriptProbe<Script_00_tutorial>;
   const Script_00_tutorial* s = scriptOn<Script_00_tutorial>(object);
   if (!s) return std::nullopt;
   TutorialPopUp p;
-  p.shownStep = s->shownStep;
-  p.countdown = s->pending != 0;
-  p.plateObject = s->plateObj;
-  p.gameInterfaceObject = s->gameInterfaceObj;
-  p.okId = s->okId;
-  p.checkId = s->checkId;
-  p.arrowId = s->arrowId;
+  p.shownStep = Probe::shownStep(*s);
+  p.countdown = Probe::pending(*s) != 0;
+  p.plateObject = Probe::plateObj(*s);
+  p.gameInterfaceObject = Probe::gameInterfaceObj(*s);
+  p.okId = Probe::okId(*s);
+  p.checkId = Probe::checkId(*s);
+  p.arrowId = Probe::arrowId(*s);
   return p;
 }
 
 std::optional<DialogPlayerState> dialogPlayer(const std::string& object) {
+  using Probe = ScriptProbe<DialogEngine>;
   const DialogEngine* e = scriptOn<DialogEngine>(object);
   if (!e) return std::nullopt;
   DialogPlayerState p;
-  p.dialogId = e->dialogId;
-  p.curStep = e->curStep;
-  p.stepTimer = e->stepTimer;
-  p.afterCam = e->afterCam;
-  p.hasCamera = e->hasCamera != 0;
-  for (int i = 0; i < e->stepCount && i < DialogEngine::kMaxSteps; ++i) {
-    const DialogStep& s = e->steps[i];
+  p.dialogId = Probe::dialogId(*e);
+  p.curStep = Probe::curStep(*e);
+  p.stepTimer = Probe::stepTimer(*e);
+  p.afterCam = Probe::afterCam(*e);
+  p.hasCamera = Probe::hasCamera(*e) != 0;
+  for (int i = 0; i < Probe::stepCount(*e) && i < DialogEngine::kMaxSteps; ++i) {
+    const DialogStep& s = Probe::steps(*e)[i];
     DialogStepState step{s.text_id, s.room_cam, s.voice, s.voiceLength, {}};
     for (int a = 0; a < s.actionCount && a < DialogEngine::kMaxActions; ++a) {
       const DialogAction& d = s.actions[a];
@@ -164,9 +204,11 @@ std::optional<DialogPlayerState> dialogPlayer(const std::string& object) {
 }
 
 std::optional<DialogSkipButton> dialogSkipButton(const std::string& object) {
+  using Probe = ScriptProbe<Script_02_dialogs_orvelin>;
   const Script_02_dialogs_orvelin* s = scriptOn<Script_02_dialogs_orvelin>(object);
   if (!s) return std::nullopt;
-  return DialogSkipButton{s->skipShown != 0, s->skipHover != 0, s->skipAlpha, s->skipLeft, s->skipTop};
+  return DialogSkipButton{Probe::skipShown(*s) != 0, Probe::skipHover(*s) != 0, Probe::skipAlpha(*s),
+                          Probe::skipLeft(*s), Probe::skipTop(*s)};
 }
 
 }  // namespace readout

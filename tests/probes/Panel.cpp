@@ -1,6 +1,7 @@
 #include "probes/Panel.h"
 
 #include "objects/GameObject.h"
+#include "probes/InterfaceProbe.h"
 #include "probes/Lookup.h"
 #include "sc-hdr/00_ginterface.h"
 
@@ -14,48 +15,53 @@ PanelPicture pictureOf(const ___OVERLAY& ov) {
 }  // namespace
 
 std::optional<PanelTick> panelTick(const std::string& object) {
+  using Probe = ScriptProbe<Script_00_ginterface>;
   const Script_00_ginterface* s = scriptOn<Script_00_ginterface>(object);
   if (!s) return std::nullopt;
-  return PanelTick{s->tickTimer, s->frameSeconds, s->captionTimer};
+  return PanelTick{Probe::tickTimer(*s), s->frameSeconds, Probe::captionTimer(*s)};
 }
 
 std::optional<PanelWait> panelWait(const std::string& object) {
+  using Probe = ScriptProbe<Script_00_ginterface>;
   const Script_00_ginterface* s = scriptOn<Script_00_ginterface>(object);
   if (!s) return std::nullopt;
-  return PanelWait{s->closeUpObject, s->prevCloseUpObject, s->awaitedObject, s->awaitedValue, s->answerCount};
+  return PanelWait{Probe::closeUpObject(*s), Probe::prevCloseUpObject(*s), Probe::awaitedObject(*s),
+                   Probe::awaitedValue(*s), Probe::answerCount(*s)};
 }
 
 std::optional<PanelPointer> panelPointer(const std::string& object) {
+  using Probe = ScriptProbe<Script_00_ginterface>;
   const Script_00_ginterface* s = scriptOn<Script_00_ginterface>(object);
   if (!s) return std::nullopt;
-  PanelPointer p{s->pointerItem, s->lastItem, s->helpState, s->helpCharge};
-  p.hold = s->dragState == DRAG_NONE      ? PointerHold::kNone
-           : s->dragState == DRAG_TAKEN   ? PointerHold::kTaken
-           : s->dragState == DRAG_DRAGGED ? PointerHold::kDragged
-           : s->dragState == DRAG_CARRIED ? PointerHold::kCarried
-                                          : PointerHold::kOther;
+  PanelPointer p{Probe::pointerItem(*s), Probe::lastItem(*s), Probe::helpState(*s), Probe::helpCharge(*s)};
+  p.hold = Probe::dragState(*s) == DRAG_NONE      ? PointerHold::kNone
+           : Probe::dragState(*s) == DRAG_TAKEN   ? PointerHold::kTaken
+           : Probe::dragState(*s) == DRAG_DRAGGED ? PointerHold::kDragged
+           : Probe::dragState(*s) == DRAG_CARRIED ? PointerHold::kCarried
+                                                  : PointerHold::kOther;
   return p;
 }
 
 std::optional<PanelHint> panelHint(const std::string& object) {
+  using Probe = ScriptProbe<Script_00_ginterface>;
   const Script_00_ginterface* s = scriptOn<Script_00_ginterface>(object);
   if (!s) return std::nullopt;
   PanelHint h;
-  h.rate = s->helpRate;
-  h.light = s->helpLight;
-  h.glow = s->newLocGlow;
-  h.startTime = s->helpStartTime;
-  h.endTime = s->helpEndTime;
-  h.target = s->helpTarget;
-  h.iconPosition = {s->helpIcon.position.x, s->helpIcon.position.y};
-  h.iconSize = {s->helpIcon.size.x, s->helpIcon.size.y};
+  h.rate = Probe::helpRate(*s);
+  h.light = Probe::helpLight(*s);
+  h.glow = Probe::newLocGlow(*s);
+  h.startTime = Probe::helpStartTime(*s);
+  h.endTime = Probe::helpEndTime(*s);
+  h.target = Probe::helpTarget(*s);
+  h.iconPosition = {Probe::helpIcon(*s).position.x, Probe::helpIcon(*s).position.y};
+  h.iconSize = {Probe::helpIcon(*s).size.x, Probe::helpIcon(*s).size.y};
   return h;
 }
 
 std::vector<PanelSlot> panelSlots(const std::string& object) {
   std::vector<PanelSlot> slots;
   if (const Script_00_ginterface* s = scriptOn<Script_00_ginterface>(object))
-    for (const _ITEM& it : s->items)
+    for (const _ITEM& it : ScriptProbe<Script_00_ginterface>::items(*s))
       slots.push_back({it.itemId, it.occupied, it.ready, it.passCount, pictureOf(it.picture)});
   return slots;
 }
@@ -64,7 +70,7 @@ std::vector<PanelButton> panelMenuButtons(int menu, const std::string& object) {
   std::vector<PanelButton> buttons;
   const Script_00_ginterface* s = scriptOn<Script_00_ginterface>(object);
   if (!s || menu < 0 || menu >= kPanelMenuCount) return buttons;
-  const MENU& m = s->menus[menu];
+  const MENU& m = ScriptProbe<Script_00_ginterface>::menus(*s)[menu];
   for (int i = 0; i < m.itemCount && i < kPanelMenuMaxItems; ++i)
     buttons.push_back({pictureOf(m.items[i].picture), m.items[i].disabled});
   return buttons;
@@ -73,7 +79,7 @@ std::vector<PanelButton> panelMenuButtons(int menu, const std::string& object) {
 PanelMenuState panelMenuState(int menu, const std::string& object) {
   const Script_00_ginterface* s = scriptOn<Script_00_ginterface>(object);
   if (!s || menu < 0 || menu >= kPanelMenuCount) return PanelMenuState::kNone;
-  switch (s->menus[menu].state) {
+  switch (ScriptProbe<Script_00_ginterface>::menus(*s)[menu].state) {
     case PANEL_MENU_HIDDEN:
       return PanelMenuState::kHidden;
     case PANEL_MENU_SHOWING:
@@ -89,7 +95,7 @@ PanelMenuState panelMenuState(int menu, const std::string& object) {
 
 int panelChapterSkipKey(const std::string& object) {
   const Script_00_ginterface* s = scriptOn<Script_00_ginterface>(object);
-  return s ? s->f3State : -1;
+  return s ? ScriptProbe<Script_00_ginterface>::f3State(*s) : -1;
 }
 
 // The room questions read the game variables and the hint's state, and log; they change

@@ -1,20 +1,22 @@
 #include "probes/PanelMenus.h"
 
+#include "probes/InterfaceProbe.h"
 #include "probes/Lookup.h"
 #include "sc-hdr/00_ginterface.h"
 
 namespace readout {
 
 std::optional<PanelHintButton> panelHintButton(const std::string& object) {
+  using Probe = ScriptProbe<Script_00_ginterface>;
   const Script_00_ginterface* s = scriptOn<const Script_00_ginterface>(object);
   if (!s) return std::nullopt;
-  return PanelHintButton{s->helpCharge, s->helpState != 0};
+  return PanelHintButton{Probe::helpCharge(*s), Probe::helpState(*s) != 0};
 }
 
 std::optional<PanelButtonOver> panelButtonOver(int menu, int button, const std::string& object) {
   const Script_00_ginterface* s = scriptOn<const Script_00_ginterface>(object);
   if (!s || menu < 0 || menu >= kPanelMenuCount) return std::nullopt;
-  const MENU& m = s->menus[menu];
+  const MENU& m = ScriptProbe<Script_00_ginterface>::menus(*s)[menu];
   if (button < 0 || button >= m.itemCount || button >= kPanelMenuMaxItems) return std::nullopt;
   const __MENU_ITEM& it = m.items[button];
   PanelButtonOver r;
@@ -41,15 +43,17 @@ std::optional<PanelButtonOver> panelButtonOver(int menu, int button, const std::
 }
 
 std::optional<PanelBackButton> panelBackButton(const std::string& object) {
+  using Probe = ScriptProbe<Script_00_ginterface>;
   const Script_00_ginterface* s = scriptOn<const Script_00_ginterface>(object);
   if (!s) return std::nullopt;
-  return PanelBackButton{s->lastShownMenu, s->backPulsePhase, s->backPulseEnd, s->backSweepTime};
+  return PanelBackButton{Probe::lastShownMenu(*s), Probe::backPulsePhase(*s), Probe::backPulseEnd(*s),
+                         Probe::backSweepTime(*s)};
 }
 
 std::optional<PanelCounter> panelCounter(int counter, const std::string& object) {
   const Script_00_ginterface* s = scriptOn<const Script_00_ginterface>(object);
   if (!s || counter < 0 || counter >= kCounterCount) return std::nullopt;
-  const _COUNTER& c = s->counters[counter];
+  const _COUNTER& c = ScriptProbe<Script_00_ginterface>::counters(*s)[counter];
   PanelCounter r;
   r.state = c.state == COUNTER_HIDDEN      ? PanelCounterState::kHidden
             : c.state == COUNTER_FADING_IN ? PanelCounterState::kFadingIn

@@ -1,5 +1,6 @@
 #include "probes/Slots.h"
 
+#include "probes/InterfaceProbe.h"
 #include "probes/Lookup.h"
 #include "sc-hdr/00_ginterface.h"
 
@@ -8,7 +9,7 @@ namespace readout {
 std::optional<SlotLight> slotLight(int slot, const std::string& object) {
   const Script_00_ginterface* s = scriptOn<const Script_00_ginterface>(object);
   if (!s || slot < 0 || slot >= kInvSlotCount) return std::nullopt;
-  const _ITEM& it = s->items[slot];
+  const _ITEM& it = ScriptProbe<Script_00_ginterface>::items(*s)[slot];
   return SlotLight{it.lightState, it.lightTimer, it.lightLevel};
 }
 
@@ -16,14 +17,14 @@ std::vector<int> slotPasses(int slot, const std::string& object) {
   const Script_00_ginterface* s = scriptOn<const Script_00_ginterface>(object);
   std::vector<int> passes;
   if (!s || slot < 0 || slot >= kInvSlotCount) return passes;
-  const _ITEM& it = s->items[slot];
+  const _ITEM& it = ScriptProbe<Script_00_ginterface>::items(*s)[slot];
   for (int i = 0; i < it.passCount && i < kItemPassCount; ++i) passes.push_back(it.passes[i].pass);
   return passes;
 }
 
 int topRowAlign(const std::string& object) {
   const Script_00_ginterface* s = scriptOn<const Script_00_ginterface>(object);
-  return s ? s->topAlign : -1;
+  return s ? ScriptProbe<Script_00_ginterface>::topAlign(*s) : -1;
 }
 
 std::optional<HintItem> hintItem(int item, const std::string& object) {
@@ -34,9 +35,10 @@ std::optional<HintItem> hintItem(int item, const std::string& object) {
 }
 
 std::optional<PanelPress> panelPress(const std::string& object) {
+  using Probe = ScriptProbe<Script_00_ginterface>;
   const Script_00_ginterface* s = scriptOn<const Script_00_ginterface>(object);
   if (!s) return std::nullopt;
-  return PanelPress{s->mousePos.x, s->mousePos.y, s->pressGrace};
+  return PanelPress{Probe::mousePos(*s).x, Probe::mousePos(*s).y, Probe::pressGrace(*s)};
 }
 
 }  // namespace readout

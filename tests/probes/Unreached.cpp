@@ -1,5 +1,6 @@
 #include "probes/Unreached.h"
 
+#include "probes/InterfaceProbe.h"
 #include "probes/Lookup.h"
 #include "sc-hdr/00_ginterface.h"
 #include "sc-hdr/01_17_base.h"
@@ -82,27 +83,30 @@ bool disableInventory(int disable, const std::string& object) {
 }
 
 bool setPanelActive(int active, const std::string& object) {
-  return onInterface(object, [&](Script_00_ginterface& s) { s.panelActive = active; });
+  return onInterface(object,
+                     [&](Script_00_ginterface& s) { ScriptProbe<Script_00_ginterface>::panelActive(s) = active; });
 }
 
 bool setPreviews(const std::vector<Preview>& previews, const std::string& object) {
+  using Probe = ScriptProbe<Script_00_ginterface>;
   return onInterface(object, [&](Script_00_ginterface& s) {
     const int n = std::min(static_cast<int>(previews.size()), kPreviewCount);
     for (int i = 0; i < n; ++i) {
-      s.previews[i] = _RTT_PREVIEW{};
-      copyPreview(previews[static_cast<size_t>(i)], s.previews[i]);
+      Probe::previews(s)[i] = _RTT_PREVIEW{};
+      copyPreview(previews[static_cast<size_t>(i)], Probe::previews(s)[i]);
     }
-    s.previewCount = n;
+    Probe::previewCount(s) = n;
   });
 }
 
 std::vector<Preview> previews(const std::string& object) {
+  using Probe = ScriptProbe<Script_00_ginterface>;
   std::vector<Preview> out;
   const Script_00_ginterface* s = readout::scriptOn<const Script_00_ginterface>(object);
   if (!s) return out;
-  for (int i = 0; i < std::min(s->previewCount, kPreviewCount); ++i) {
+  for (int i = 0; i < std::min(Probe::previewCount(*s), kPreviewCount); ++i) {
     Preview p;
-    copyPreview(s->previews[i], p);
+    copyPreview(Probe::previews(*s)[i], p);
     out.push_back(p);
   }
   return out;

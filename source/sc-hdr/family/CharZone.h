@@ -32,10 +32,6 @@ class CharZone : public virtual CodeScript {
   // The hero's handle runs the arrival (`arrive`).
   void ON_NOTIFY(int param) override;
 
-  OBJECT_HANDLE hero = 0;
-  OBJECT_HANDLE personHandle = 0;
-  const CharZoneRow& row;
-
   // What a click answers at this progress with this item on the pointer (0: empty hands);
   // `comment` gets the comment number of a Comment answer.
   CharAnswer answerFor(int progress, int item, int& comment) const;
@@ -76,4 +72,9 @@ class CharZone : public virtual CodeScript {
  private:
   void talk();
   void walkUp();
+
+ protected:
+  OBJECT_HANDLE hero = 0;
+  OBJECT_HANDLE personHandle = 0;
+  const CharZoneRow& row;
 };

@@ -15,6 +15,10 @@ class DepthSwitch : public virtual CodeScript {
   void ON_CREATE() override;
   void ON_TIME(int id) override;
 
+ protected:
+  explicit DepthSwitch(const char* script) : DepthSwitch(depthSwitchRow(script)) {}
+  explicit DepthSwitch(const DepthSwitchRow& r) : row(r) {}
+
   OBJECT_HANDLE hero = 0;
   int timer = 0;
   vec3 heroPos{0, 0, 0};
@@ -22,8 +26,4 @@ class DepthSwitch : public virtual CodeScript {
   bool ticked = false;                         // a tick in its room has looked at the hero
   std::array<std::array<OBJECT_HANDLE, 3>, 2> objects{};
   const DepthSwitchRow& row;
-
- protected:
-  explicit DepthSwitch(const char* script) : DepthSwitch(depthSwitchRow(script)) {}
-  explicit DepthSwitch(const DepthSwitchRow& r) : row(r) {}
 };

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "sc-hdr/Notify.h"
+#include "sc-hdr/ProbeAccess.h"
 #include "scripts/CodeScript.h"
 
 #include <vector>
@@ -87,21 +88,6 @@ class DialogEngine : public virtual CodeScript {
   explicit DialogEngine(const DialogDescription& description);
   ~DialogEngine() override;
 
-  DialogStep steps[kMaxSteps];
-  int curStep = 0;
-  int stepCount = 0;
-  int dialogId = 0;
-  OBJECT_HANDLE requester = 0;
-  OBJECT_HANDLE notifyObj = 0;
-  int hasCamera = 0;
-  int cameraMoved = 0;
-  int afterCam = 0;
-  int stepTimer = -1;
-  int pollTimer = -1;
-  int prevMouse = 0;
-  int prevEscape = 0;
-  VoiceCacheEntry voiceCache[kLevels][kRooms][kNumbers];
-
   // Builders: each action builder adds to the last step added.
   void dlg_Add(int text_id, int room_cam = 0);
   void dlg_AddPersAnim(const char* pers, const char* anim);
@@ -118,6 +104,7 @@ class DialogEngine : public virtual CodeScript {
   void dlg_AddPersPosRot(const char* pers, float X, float Y, float Z, float rZ);
 
   void dlg_SetId(int id) { dialogId = id; }
+  int dlg_GetId() const { return dialogId; }
   void dlg_SetNotifyObj(OBJECT_HANDLE notify_obj) { notifyObj = notify_obj; }
   void dlg_Init();
   // Builds the steps of dialogId through the table: 0 when it built none.
@@ -172,4 +159,23 @@ class DialogEngine : public virtual CodeScript {
 
  private:
   const DialogDescription& m_description;
+
+ protected:
+  template <class>
+  friend struct ScriptProbe;
+
+  DialogStep steps[kMaxSteps];
+  int curStep = 0;
+  int stepCount = 0;
+  int dialogId = 0;
+  OBJECT_HANDLE requester = 0;
+  OBJECT_HANDLE notifyObj = 0;
+  int hasCamera = 0;
+  int cameraMoved = 0;
+  int afterCam = 0;
+  int stepTimer = -1;
+  int pollTimer = -1;
+  int prevMouse = 0;
+  int prevEscape = 0;
+  VoiceCacheEntry voiceCache[kLevels][kRooms][kNumbers];
 };

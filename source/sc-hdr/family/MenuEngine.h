@@ -185,14 +185,6 @@ class MenuEngine : public virtual CodeScript {
   virtual void playSnd(int i) {}
   virtual void stopSnd(int i) {}
 
-  const MenuStyle& style;
-  float frameDt = 0;
-  float mouseX = 0, mouseY = 0;
-  int buttonDown = 0, buttonWasDown = 0;
-  LIGHT light;
-  std::vector<MENU_DATA> menus;
-  std::vector<VOLUME_CTRL> volumes;
-
  private:
   ITEM* newItem(int border, int mid, const String& name);
   int textItem(int border, int mid, const String& name, int caption, int disabled);
@@ -202,4 +194,16 @@ class MenuEngine : public virtual CodeScript {
   void volumeRange(const VOLUME_CTRL& v, float& lo, float& hi);
   const BORDER& borderOf(const ITEM& item);
   const char* overlayOf(const ITEM& item);
+
+ protected:
+  const MenuStyle& style;
+  float frameDt = 0;
+  float mouseX = 0, mouseY = 0;
+  int buttonDown = 0, buttonWasDown = 0;
+
+ public:
+  // The light, the menus and the sliders as they are now, which the family's own suite reads.
+  LIGHT light;
+  std::vector<MENU_DATA> menus;
+  std::vector<VOLUME_CTRL> volumes;
 };

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "sc-hdr/Notify.h"
+#include "sc-hdr/ProbeAccess.h"
 #include "sc-hdr/family/MinigameMath.h"
 #include "scripts/CodeScript.h"
 
@@ -25,17 +26,6 @@ constexpr int kSkip = 301;          // the game interface's skip of the current 
 }  // namespace minigame
 
 class Minigame : public virtual CodeScript {
- public:
-  int timerId = 0;
-  float dt = 0.0f;                          // seconds of the current frame
-  vec3 mouse{0, 0, 0}, prevMouse{0, 0, 0};  // board pixels, y downwards
-  int lButton = 0, lButtonBefore = 0;
-  int rButton = 0, rButtonBefore = 0;
-  bool ended = false;  // the end messages have gone out
-
-  // The room whose ticks act.
-  const int room;
-
  private:
   std::set<std::string> missingPictures;  // warned about already
 
@@ -88,4 +78,17 @@ class Minigame : public virtual CodeScript {
   bool beginEnd();
   // "game_progress" := value unless the story is further on already.
   static void raiseProgress(int value);
+
+  template <class>
+  friend struct ScriptProbe;
+
+  int timerId = 0;
+  float dt = 0.0f;                          // seconds of the current frame
+  vec3 mouse{0, 0, 0}, prevMouse{0, 0, 0};  // board pixels, y downwards
+  int lButton = 0, lButtonBefore = 0;
+  int rButton = 0, rButtonBefore = 0;
+  bool ended = false;  // the end messages have gone out
+
+  // The room whose ticks act.
+  const int room;
 };

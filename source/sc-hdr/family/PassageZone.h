@@ -16,11 +16,6 @@ class PassageZone : public virtual CodeScript {
   void ON_LBUTTONUP(vec3 pos) override;
   void ON_NOTIFY(int param) override;
 
-  OBJECT_HANDLE hero = 0;
-  OBJECT_HANDLE walkMesh = 0;
-  int targetRoom = 1;  // the room of the camera move (the row's, unless a hook picks another)
-  const PassageRow& row;
-
  protected:
   explicit PassageZone(const char* script) : PassageZone(passageRow(script)) {}
   explicit PassageZone(const PassageRow& r) : targetRoom(r.room), row(r) {}
@@ -45,4 +40,9 @@ class PassageZone : public virtual CodeScript {
   // arrival runs when he arrives (through the zone's notify with his handle); at once when
   // he cannot walk.
   void walkThenArrive(vec3 target, float turn, bool finalTurn = true);
+
+  OBJECT_HANDLE hero = 0;
+  OBJECT_HANDLE walkMesh = 0;
+  int targetRoom = 1;  // the room of the camera move (the row's, unless a hook picks another)
+  const PassageRow& row;
 };

@@ -15,12 +15,13 @@ class PuzzlePiece : public virtual CodeScript {
   void ON_SETFOCUS() override;
   void ON_KILLFOCUS() override;
 
-  int index = 0;
-  const PuzzlePieceRow& row;
-
  protected:
   explicit PuzzlePiece(const char* script);
 
  private:
   void send(int offset) const;
+
+ protected:
+  int index = 0;
+  const PuzzlePieceRow& row;
 };

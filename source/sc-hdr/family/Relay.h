@@ -14,8 +14,6 @@ class Relay : public virtual CodeScript {
   void ON_NOTIFY(int param) override;
   void ON_NOTIFY(int param, OBJECT_HANDLE who) override;
 
-  const RelayRow& row;
-
  protected:
   explicit Relay(const char* script) : Relay(relayRow(script)) {}
   explicit Relay(const RelayRow& r) : row(r) {}
@@ -23,4 +21,7 @@ class Relay : public virtual CodeScript {
  private:
   bool holds() const;
   void passOn(int param);
+
+ protected:
+  const RelayRow& row;
 };

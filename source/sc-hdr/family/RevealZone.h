@@ -5,6 +5,7 @@
 // clicks while it runs. Each reveal script is this class with its row of the table.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "sc-hdr/family/Zone.h"
 #include "sc-hdr/tables/RevealZones.h"
 #include "scripts/CodeScript.h"
@@ -24,13 +25,16 @@ class RevealZone : public virtual CodeScript {
 
   static constexpr float kRate = 1.5f;  // progress a second
 
+ protected:
+  explicit RevealZone(const char* script);
+
+  template <class>
+  friend struct ScriptProbe;
+
   float progress = 0;
   OBJECT_HANDLE objectHandle = 0;
   zone::FrameTimer timer;
   vec3 startPos{};
   vec3 endPos{};
   const RevealZoneRow& row;
-
- protected:
-  explicit RevealZone(const char* script);
 };

@@ -3,6 +3,7 @@
 // the turning parts of the scenery.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "sc-hdr/family/Zone.h"
 #include "sc-hdr/tables/Lights.h"
 #include "sc-hdr/tables/RoomEffects.h"
@@ -47,11 +48,6 @@ class TurningEffect : public virtual CodeScript {
   void ON_CREATE() override;
   void ON_TIME(int id) override;
 
-  OBJECT_HANDLE object = 0;
-  int timer = 0;
-  vec3 rotation{0, 0, 0};  // Euler degrees; the angle is not wrapped
-  const TurningRow& row;
-
  protected:
   explicit TurningEffect(const char* script) : row(turningRow(script)) {}
   // The speed (0 to 1) of this frame of `dt` seconds.
@@ -59,4 +55,12 @@ class TurningEffect : public virtual CodeScript {
     (void)dt;
     return 1;
   }
+
+  template <class>
+  friend struct ScriptProbe;
+
+  OBJECT_HANDLE object = 0;
+  int timer = 0;
+  vec3 rotation{0, 0, 0};  // Euler degrees; the angle is not wrapped
+  const TurningRow& row;
 };

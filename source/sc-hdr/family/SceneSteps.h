@@ -9,6 +9,7 @@
 // scene never waits for ever.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
 #include "sc-hdr/family/Zone.h"
 #include "sc-hdr/tables/SceneSteps.h"
 #include "scripts/CodeScript.h"
@@ -22,18 +23,6 @@ class SceneSteps : public virtual CodeScript {
   void ON_NOTIFY(int param, OBJECT_HANDLE who) override;
   void ON_TIME(int id) override;
 
-  int soundPending = 0;
-  std::array<std::int32_t, steps::kMaxObjects> ends{};  // the awaited animations' end values (0: none)
-  int nextLoc = 0;                                      // the location loaded at the end; 0 while no ride runs
-  int step = 0;
-  std::array<int, steps::kTimers> timers{};
-  std::array<OBJECT_HANDLE, steps::kMaxObjects> handles{};  // of the objects looked up once
-  OBJECT_HANDLE hero = 0;
-  zone::FrameTimer frames;
-  float dt = 0;        // seconds of the last frame
-  float level = 0;     // of a light or a material, 0 to 1
-  float progress = 0;  // 0 to 1 within a timed phase
-
  protected:
   explicit SceneSteps(const steps::Scene& s) : scene(s) {}
 
@@ -45,4 +34,20 @@ class SceneSteps : public virtual CodeScript {
   bool holds(const steps::Row& r, steps::Event event, int key);
 
   const steps::Scene& scene;
+
+ protected:
+  template <class>
+  friend struct ScriptProbe;
+
+  int soundPending = 0;
+  std::array<std::int32_t, steps::kMaxObjects> ends{};  // the awaited animations' end values (0: none)
+  int nextLoc = 0;                                      // the location loaded at the end; 0 while no ride runs
+  int step = 0;
+  std::array<int, steps::kTimers> timers{};
+  std::array<OBJECT_HANDLE, steps::kMaxObjects> handles{};  // of the objects looked up once
+  OBJECT_HANDLE hero = 0;
+  zone::FrameTimer frames;
+  float dt = 0;        // seconds of the last frame
+  float level = 0;     // of a light or a material, 0 to 1
+  float progress = 0;  // 0 to 1 within a timed phase
 };

@@ -18,10 +18,6 @@ class TakeZone : public virtual CodeScript {
   void ON_LBUTTONUP(vec3 pos) override;
   void ON_NOTIFY(int param) override;
 
-  OBJECT_HANDLE hero = 0;
-  OBJECT_HANDLE walkMesh = 0;  // of a story-step zone that walks the hero
-  const TakeZoneRow& row;
-
  protected:
   explicit TakeZone(const char* script) : TakeZone(takeZoneRow(script)) {}
   explicit TakeZone(const TakeZoneRow& r) : row(r) {}
@@ -33,4 +29,9 @@ class TakeZone : public virtual CodeScript {
 
  private:
   void storyClick();
+
+ protected:
+  OBJECT_HANDLE hero = 0;
+  OBJECT_HANDLE walkMesh = 0;  // of a story-step zone that walks the hero
+  const TakeZoneRow& row;
 };

@@ -246,12 +246,12 @@ void Script_00_ginterface::invPosToStart(int nIndex, int bReady) {
   it.entryDelay = 0;
 }
 
-// Draws slot i's button and its counter's background where the slot stands.
-static void drawSlot(Script_00_ginterface& s, int i) {
-  __MENU_ITEM& b = s.menus[0].items[3 + i];
-  __MENU_ITEM& c = s.menus[0].items[13 + i];
+// Draws slot i's button and its counter's background of the panel where the slot stands.
+static void drawSlot(Script_00_ginterface& s, MENU& panel, int i) {
+  __MENU_ITEM& b = panel.items[3 + i];
+  __MENU_ITEM& c = panel.items[13 + i];
   vec3 at = b.picture.position;
-  if (menuDown(s.menus[0])) at.y = 1.0f;
+  if (menuDown(panel)) at.y = 1.0f;
   s.ovSetPositionNt(b.picture, at, kSlotW, kSlotH);
   s.ovSetPositionNt(b.highlight, at, kSlotW, kSlotH);
   s.ovSetPositionNt(c.picture, c.picture.position, kCounterW, kCounterH);
@@ -279,7 +279,7 @@ void Script_00_ginterface::invMenuPosProgress() {
       }
       menus[0].items[13 + i].picture.position = vec3{b.position.x + kCounterDX, b.position.y + kCounterDY, 0};
     }
-    drawSlot(*this, i);
+    drawSlot(*this, menus[0], i);
   }
 }
 
@@ -288,15 +288,14 @@ void Script_00_ginterface::invMenuPosToTarget() {
     if (items[i].occupied == 0) continue;
     ___OVERLAY& b = menus[0].items[3 + i].picture;
     b.position = b.hitPosition;
-    drawSlot(*this, i);
+    drawSlot(*this, menus[0], i);
   }
 }
 
 // ---------------------------------------------------------------------------------
 // Lights
 
-static void setLight(Script_00_ginterface& s, int i) {
-  const float l = s.items[i].lightLevel;
+static void setLight(Script_00_ginterface& s, int i, float l) {
   s.materialSetColour(("00_ginterface/menuitems/inv_light_" + twoDigits(i + 1)).c_str(), 1, l, l, l);
 }
 
@@ -311,14 +310,14 @@ void Script_00_ginterface::invLightsProgress() {
         it.lightState = 2;
         it.lightTimer = 2.0f;
       }
-      setLight(*this, i);
+      setLight(*this, i, items[i].lightLevel);
     } else if (it.lightState == 3) {
       it.lightLevel -= dt;
       if (it.lightLevel <= 0) {
         it.lightLevel = 0;
         it.lightState = 0;
       }
-      setLight(*this, i);
+      setLight(*this, i, items[i].lightLevel);
     } else if (it.lightTimer > 0) {
       it.lightTimer -= dt;
       if (it.lightTimer <= 0) {
@@ -330,7 +329,7 @@ void Script_00_ginterface::invLightsProgress() {
 }
 
 void Script_00_ginterface::invLightsUpdateAlpha() {
-  for (int i = 0; i < kInvSlotCount; ++i) setLight(*this, i);
+  for (int i = 0; i < kInvSlotCount; ++i) setLight(*this, i, items[i].lightLevel);
 }
 
 // ---------------------------------------------------------------------------------

@@ -249,10 +249,10 @@ bool Script_00_ginterface::isInside(vec3& pos, vec3& size, vec3& p) {
 }
 
 // Only the inner 90 x 90 pixels of a slot button's 128 x 128 picture count.
-static bool overSlotItem(Script_00_ginterface& s, const __MENU_ITEM& it) {
+static bool overSlotItem(vec3& mouse, const __MENU_ITEM& it) {
   vec3 pos{it.picture.position.x + 0.0185547f, it.picture.position.y + 0.0247396f, 0};
   vec3 size{0.0878906f, 0.1171875f, 0};
-  return it.disabled == 0 && Script_00_ginterface::isInside(pos, size, s.mousePos);
+  return it.disabled == 0 && Script_00_ginterface::isInside(pos, size, mouse);
 }
 
 void Script_00_ginterface::menuItemProcess(__MENU_ITEM& it, MENU* m) {
@@ -260,13 +260,13 @@ void Script_00_ginterface::menuItemProcess(__MENU_ITEM& it, MENU* m) {
   bool over = false;
   if (it.disabled == 0) {
     if (isSlotButton(it)) {
-      over = overSlotItem(*this, it);
+      over = overSlotItem(mousePos, it);
     } else {
       over = isInside(it.overPosition, it.overSize, mousePos);
       // A full row reaches under the menu and hint buttons: the item under the pointer is
       // the one pointed at, and the panel's button beneath it is not.
       for (int i = 3; over && it.menuId == 0 && i <= 12; ++i)
-        if (overSlotItem(*this, menus[0].items[i])) over = false;
+        if (overSlotItem(mousePos, menus[0].items[i])) over = false;
     }
   }
 

@@ -113,7 +113,7 @@ void runSteps(Script_00_ginterface& gi, const std::vector<Step>& steps, bool new
 void runScenario(Script_00_ginterface& gi, const Scenario& s) {
   const bool newGame = gi.getOptionI("load_from_save") == 0;
   const int progress = gi.getVarI("game_progress");
-  if (s.neverChosenHint) gi.helpNeverObject = getObjectHandleByName(s.neverChosenHint);
+  if (s.neverChosenHint) gi.setHintNeverObject(getObjectHandleByName(s.neverChosenHint));
   runSteps(gi, s.before, newGame, progress);
   if (const Chapter* c = chooseChapter(s, progress)) runSteps(gi, c->steps, newGame, progress);
 }
