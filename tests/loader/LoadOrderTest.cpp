@@ -158,7 +158,9 @@ TEST_F(SceneTest, NestedLoadsOfOneLoadStopAtTheirLimit) {
         lastFileLoads += m == "loading '" + file(c.files - 1) + "'";
       }
       EXPECT_EQ(loads, dsi::kMaxIncludedLoads);
-      if (c.includesEach == 2) EXPECT_GT(lastFileLoads, 1) << "a file outside the chain is read again";
+      if (c.includesEach == 2) {
+        EXPECT_GT(lastFileLoads, 1) << "a file outside the chain is read again";
+      }
       EXPECT_EQ(progress.count("loading 'late.scene'"), 0);
       const auto errors = log.with("dsi::ERROR->");
       ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);

@@ -44,7 +44,9 @@ TEST(SoundDevice, StreamsAndSamplesKeepPlayingThroughALongGapBetweenFrames) {
     const int id = sfxCore.loadSound("fx_long", memFlag);
     ASSERT_GE(id, 1);
     // 3 s of 16-bit sound would take well over 100 kB.
-    if (memFlag) EXPECT_LT(heapInUse() - before, 100000u);
+    if (memFlag) {
+      EXPECT_LT(heapInUse() - before, 100000u);
+    }
     const auto started = std::chrono::steady_clock::now();
     sfxCore.playSound(id, 1, 0, 0);
     // No frame for 2.3 s: longer than the queued buffers last.

@@ -71,7 +71,9 @@ TEST_F(Loc1Particles, EverySystemOfTheLocationEmitsWithoutTakingARandomNumber) {
   for (Ogre::ParticleSystem* ps : all) names.push_back(ps->getName());
   for (const char* wanted : {"cur_new_loc", "00_help_particle", "00_pick_01", "00_downexplode_01", "00_upexplode_02"})
     EXPECT_NE(std::find(names.begin(), names.end(), wanted), names.end()) << wanted;
-  if (location() == 1) EXPECT_NE(std::find(names.begin(), names.end(), "01_25_candle_pe_01"), names.end());
+  if (location() == 1) {
+    EXPECT_NE(std::find(names.begin(), names.end(), "01_25_candle_pe_01"), names.end());
+  }
 
   for (Ogre::ParticleSystem* ps : all) showAndEmit(ps);
   const int expected = firstAfterSeed();

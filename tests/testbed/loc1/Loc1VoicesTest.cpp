@@ -81,7 +81,9 @@ TEST_F(Loc1Voices, StakeAndPhotoScenesFindTheirBonesAndAnimations) {
       return false;
     };
     EXPECT_TRUE(Runner::framesUntil(playing, 50));
-    if (c.onBone) EXPECT_TRUE(g_app.sceneMgr->getEntity(c.onBone)->isParentTagPoint());
+    if (c.onBone) {
+      EXPECT_TRUE(g_app.sceneMgr->getEntity(c.onBone)->isParentTagPoint());
+    }
     EXPECT_EQ(logged("Can't find animation '" + std::string(c.animation) + "'"), 0);
   }
   EXPECT_EQ(logged("attachObjToBone failed"), 0);

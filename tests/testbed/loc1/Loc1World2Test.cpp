@@ -101,7 +101,9 @@ TEST_F(Loc1World2, EveryNameAndCameraOfTheScenarioFromRoom12OnIsInTheLocation) {
   EXPECT_TRUE(names.count("01_12_az_gm") && names.count("01_17_base") && cameras.count("01_31_Camera03"));
   EXPECT_GT(checked, 0);
   for (const std::string& c : cameras) {
-    if (roomOf(c) >= 12) EXPECT_TRUE(g_app.sceneMgr->hasCamera(c + "_cam")) << c;
+    if (roomOf(c) >= 12) {
+      EXPECT_TRUE(g_app.sceneMgr->hasCamera(c + "_cam")) << c;
+    }
   }
 }
 

@@ -26,7 +26,6 @@ namespace {
 using tb::heard;
 using Runner = tb::GameRunner;
 
-using tb::shown;
 CHero& guy() { return *dynamic_cast<CHero*>(Runner::object("01_guy")); }
 // The animation the person's current point plays on its first layer, "" when none.
 std::string poseOf(const std::string& person) {

@@ -100,12 +100,16 @@ TEST_F(Loc3MirrorClock, MirrorZoneClicksFollowTheStepTheItemAndTheKeys) {
     click(z);
     Runner::frames(2);
     EXPECT_EQ(randomComments(z) - comments, c.comment == -1 ? 1 : 0);
-    if (c.comment > 0) EXPECT_EQ(heard("03_perscomments", c.comment, z), 1);
+    if (c.comment > 0) {
+      EXPECT_EQ(heard("03_perscomments", c.comment, z), 1);
+    }
     EXPECT_EQ(heard("03_perscomments", 3008, z) + heard("03_perscomments", 3009, z) - remarks, c.comment > 0 ? 1 : 0);
     int now = 0;
     for (const char* r : kRelays) now += heard(r, 100);
     EXPECT_EQ(now - relays, c.relay ? 1 : 0);
-    if (c.relay) EXPECT_EQ(heard(c.relay, 100), 1) << "with no sender";
+    if (c.relay) {
+      EXPECT_EQ(heard(c.relay, 100), 1) << "with no sender";
+    }
   }
   EXPECT_EQ(heard("01_cam_move", 80701), 0);
 }

@@ -293,6 +293,85 @@ TEST_F(Loc3Scenes, ARestoredSecondActShowsTheFatherThroughItsTarget) {
   EXPECT_EQ(tb::occurrences(Runner::log(), "Can't create RTT"), 0);
 }
 
+// A game restored in the third act comes back with the scenario's 152 to a fresh script, its
+// images hidden as a new script hides them: the act shows no image (the scene's own state is
+// not kept in a save), so the father's image stays hidden through the whole fade, while the
+// act still puts the hero in place, flashes its bolts and ends the scene for the story to go
+// on.
+TEST_F(Loc3Scenes, ARestoredThirdActKeepsTheFatherHiddenAndStillEndsTheScene) {
+  ASSERT_NO_FATAL_FAILURE(loadLocation3Anew());
+  ASSERT_EQ(nina().step, ApparitionStep::kIdle);
+  ASSERT_FALSE(own("03_02_dad"));
+  const std::string dadTexture = Runner::unitTexture("03_02_dad", 0);
+  ObjectServices::setVisible(Runner::handle("03_05_az_plank"), 0);
+  guy().place(Ogre::Vector3(0, -250, 0), Ogre::Vector3::ZERO);
+  Runner::notify("03_02_nina", 152);
+  bool imageShown = false, flash1 = false, flash2 = false;
+  const int ms = tb::msUntil(
+      [&] {
+        imageShown = imageShown || own("03_02_dad") || own("03_02_nina");
+        flash1 = flash1 || nina().bolt1 == BoltPhase::kFlash;
+        flash2 = flash2 || nina().bolt2 == BoltPhase::kFlash;
+        return nina().step == ApparitionStep::kDone;
+      },
+      400);
+  EXPECT_NEAR(ms, 6667, 80) << "the fade of 1 / 0.15 s";
+  EXPECT_FALSE(imageShown);
+  EXPECT_LT(guy().node->getPosition().distance(Ogre::Vector3(-668, -1218, 5)), 0.01f);
+  EXPECT_TRUE(flash1);
+  EXPECT_TRUE(flash2);
+  EXPECT_EQ(nina().timer, 0) << "no timer message follows";
+  Runner::frame();
+  EXPECT_TRUE(own("03_05_az_plank")) << "the clock zone was asked for the search";
+  // No target was made for an image that is not shown.
+  EXPECT_EQ(Runner::unitTexture("03_02_dad", 0), dadTexture);
+  EXPECT_FALSE(Ogre::TextureManager::getSingleton().resourceExists("03_02_dad_add", Ogre::RGN_AUTODETECT));
+  EXPECT_EQ(tb::occurrences(Runner::log(), "Can't create RTT"), 0);
+  EXPECT_EQ(tb::occurrences(Runner::log(), "Exception in script"), 0);
+}
+
+// The location left while the scene's targets exist, and entered again: the targets went with
+// the location and its cameras, and the scene plays again through new ones that look through
+// the new location's cameras; at its end they go again.
+TEST_F(Loc3Scenes, ASceneLeftWithItsTargetsPlaysAgainThroughNewOnes) {
+  auto targetCamera = [](const char* texture) -> Ogre::Camera* {
+    Ogre::TexturePtr tex = Ogre::TextureManager::getSingleton().getByName(texture, Ogre::RGN_AUTODETECT);
+    if (!tex) return nullptr;
+    Ogre::RenderTexture* rt = tex->getBuffer()->getRenderTarget();
+    return rt->getNumViewports() == 1 ? rt->getViewport(0)->getCamera() : nullptr;
+  };
+  auto exists = [](const char* texture) {
+    return Ogre::TextureManager::getSingleton().resourceExists(texture, Ogre::RGN_AUTODETECT);
+  };
+  ASSERT_NO_FATAL_FAILURE(loadLocation3Anew());
+  Runner::notify("03_02_nina", 151);
+  ASSERT_GE(tb::msUntil([] { return own("03_02_nina"); }, 300), 0);
+  ASSERT_TRUE(exists("03_02_nina_add"));
+  ASSERT_NO_FATAL_FAILURE(loadLocation3Anew());
+  EXPECT_FALSE(exists("03_02_nina_add"));
+  EXPECT_FALSE(exists("03_02_dad_add"));
+  Runner::frames(250);  // a drawn frame after the old targets and cameras went
+
+  Runner::notify("03_02_nina", 151);
+  ASSERT_GE(tb::msUntil([] { return nina().step == ApparitionStep::kBrideShown; }, 700), 0);
+  EXPECT_TRUE(own("03_02_nina"));
+  EXPECT_EQ(Runner::unitTexture("03_02_nina", 0), "03_02_nina_add");
+  EXPECT_EQ(targetCamera("03_02_nina_add"), g_app.sceneMgr->getCamera("03_31_Camera01"));
+  Runner::notify("03_02_nina", 3004);
+  ASSERT_GE(tb::msUntil([] { return nina().step == ApparitionStep::kDadShown; }, 400), 0);
+  EXPECT_TRUE(own("03_02_dad"));
+  EXPECT_EQ(Runner::unitTexture("03_02_dad", 0), "03_02_dad_add");
+  EXPECT_EQ(targetCamera("03_02_dad_add"), g_app.sceneMgr->getCamera("03_30_Camera01"));
+  Runner::notify("03_02_nina", 152);
+  ASSERT_GE(tb::msUntil([] { return nina().step == ApparitionStep::kDone; }, 400), 0);
+  EXPECT_FALSE(own("03_02_dad"));
+  EXPECT_FALSE(exists("03_02_nina_add"));
+  EXPECT_FALSE(exists("03_02_dad_add"));
+  Runner::frames(250);
+  EXPECT_EQ(tb::occurrences(Runner::log(), "Can't create RTT"), 0);
+  EXPECT_EQ(tb::occurrences(Runner::log(), "Exception in script"), 0);
+}
+
 TEST_F(Loc3Scenes, AfterALocationChangeAndBackTheApparitionPlaysAgain) {
   ASSERT_NO_FATAL_FAILURE(loadLocation3Anew());
   EXPECT_EQ(nina().step, ApparitionStep::kIdle);

@@ -76,7 +76,9 @@ TEST(RandomStreams, FramesOfTheCosmeticScriptsLeaveThePlayStreamWhereTheSeedPutI
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    if (c.room) ASSERT_TRUE(tb::enterRoomByCamMove(c.room));
+    if (c.room) {
+      ASSERT_TRUE(tb::enterRoomByCamMove(c.room));
+    }
     if (c.start) c.start();
     ObjectServices::seedRandomValue(ObjectServices::kFixedRandomSeed);
     const float before = c.drawn();
