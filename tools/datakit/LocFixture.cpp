@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -191,8 +192,13 @@ std::vector<Part> registeredParts(int location) {
   std::vector<Registered> mine;
   for (const Registered& r : registry())
     if (r.location == location) mine.push_back(r);
-  std::stable_sort(mine.begin(), mine.end(),
-                   [](const Registered& a, const Registered& b) { return a.order < b.order; });
+  std::sort(mine.begin(), mine.end(), [](const Registered& a, const Registered& b) { return a.order < b.order; });
+  // Two parts of one order would be written in the order the linker laid out their files, and
+  // where both name an object the first one's row wins: the data would change with the build.
+  for (std::size_t i = 1; i < mine.size(); ++i)
+    if (mine[i].order == mine[i - 1].order)
+      throw std::logic_error("location " + std::to_string(location) + ": two parts of order " +
+                             std::to_string(mine[i].order));
   std::vector<Part> parts;
   for (const Registered& r : mine) parts.push_back(r.make());
   return parts;

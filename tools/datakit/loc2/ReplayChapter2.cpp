@@ -102,7 +102,7 @@ Part chapter2() {
   return p;
 }
 
-const RegisterPart kChapter2Part(2, 900, &chapter2);
+const RegisterPart kChapter2Part(2, 901, &chapter2);
 
 }  // namespace
 }  // namespace loc

@@ -65,7 +65,7 @@ Part rooms06And09() {
   return p;
 }
 
-const RegisterPart kRooms(2, 100, &rooms06And09);
+const RegisterPart kRooms(2, 101, &rooms06And09);
 
 }  // namespace
 }  // namespace loc

@@ -70,7 +70,7 @@ Part rooms() {
   return p;
 }
 
-const RegisterPart kRooms(kLoc, 120, &rooms);
+const RegisterPart kRooms(kLoc, 121, &rooms);
 
 }  // namespace
 }  // namespace loc

@@ -71,7 +71,7 @@ Part zones() {
   return part;
 }
 
-const RegisterPart kZones(kLoc, 100, &zones);
+const RegisterPart kZones(kLoc, 102, &zones);
 
 }  // namespace
 }  // namespace loc
