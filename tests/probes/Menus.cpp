@@ -25,6 +25,12 @@ struct ScriptProbe<Script_00_interface> {
 };
 
 template <>
+struct ScriptProbe<MenuEngine> {
+  static const auto& light(const MenuEngine& e) { return e.light; }
+  static const auto& volumes(const MenuEngine& e) { return e.volumes; }
+};
+
+template <>
 struct ScriptProbe<Script_00_tutorial> {
   using S = Script_00_tutorial;
   static const auto& pending(const S& s) { return s.pending; }
@@ -148,13 +154,16 @@ std::optional<MenuItem> menuItemNamed(const std::string& object, int menu, const
 std::optional<MenuLight> menuLight(const std::string& object) {
   const MenuEngine* e = scriptOn<MenuEngine>(object);
   if (!e) return std::nullopt;
-  return MenuLight{e->light.state, e->light.claimed != 0, e->light.level};
+  const LIGHT& light = ScriptProbe<MenuEngine>::light(*e);
+  return MenuLight{light.state, light.claimed != 0, light.level};
 }
 
 std::optional<MenuVolume> menuVolume(const std::string& object, int slider) {
   const MenuEngine* e = scriptOn<MenuEngine>(object);
-  if (!e || slider < 0 || slider >= static_cast<int>(e->volumes.size())) return std::nullopt;
-  const VOLUME_CTRL& v = e->volumes[slider];
+  if (!e) return std::nullopt;
+  const std::vector<VOLUME_CTRL>& volumes = ScriptProbe<MenuEngine>::volumes(*e);
+  if (slider < 0 || slider >= static_cast<int>(volumes.size())) return std::nullopt;
+  const VOLUME_CTRL& v = volumes[slider];
   return MenuVolume{v.vol, v.level, v.dragging != 0, v.knob};
 }
 

@@ -11,6 +11,8 @@
 // menusProcess, lightProcess and volumeProcess, and overrides the hooks it needs.
 #pragma once
 
+#include "sc-hdr/ProbeAccess.h"
+
 #include "scripts/CodeScript.h"
 
 #include <string>
@@ -201,9 +203,11 @@ class MenuEngine : public virtual CodeScript {
   float mouseX = 0, mouseY = 0;
   int buttonDown = 0, buttonWasDown = 0;
 
- public:
-  // The light, the menus and the sliders as they are now, which the family's own suite reads.
+  // The light, the menus and the sliders as they are now.
   LIGHT light;
   std::vector<MENU_DATA> menus;
   std::vector<VOLUME_CTRL> volumes;
+
+  template <class>
+  friend struct ScriptProbe;
 };

@@ -32,6 +32,10 @@ class Script_test_menu : public virtual CodeScript, public MenuEngine {
   static constexpr const char* kTraceHeader = "tests/testbed/frontend/MenuEngineTest.cpp";
 
   Script_test_menu() : MenuEngine(MenuEngine::kFrontEnd) {}
+  // The engine's state, which this suite reads through its own owner.
+  using MenuEngine::light;
+  using MenuEngine::menus;
+  using MenuEngine::volumes;
 
   void ON_CREATE() override {
     lightInit();
