@@ -3,7 +3,6 @@
 #include "app/GameApp.h"
 #include "objects/AnimatableObject.h"
 
-#include <OgreAnimationState.h>
 #include <OgreDefaultHardwareBufferManager.h>
 #include <OgreEntity.h>
 #include <OgreFrameListener.h>

@@ -8,6 +8,7 @@
 #include "archive/NoCasePath.h"
 
 #include <OgreArchiveManager.h>
+#include <OgreLog.h>
 #include <OgreLogManager.h>
 #include <OgreResourceGroupManager.h>
 #include <OgreRoot.h>
@@ -20,7 +21,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>

@@ -6,7 +6,6 @@
 #include "objects/GameObject.h"
 
 #include <OgreCodec.h>
-#include <OgreDataStream.h>
 #include <OgreDefaultHardwareBufferManager.h>
 #include <OgreLogManager.h>
 #include <OgreMaterialManager.h>

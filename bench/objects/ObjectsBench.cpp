@@ -2,8 +2,6 @@
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
 #include "objects/MessageQueue.h"
-#include "scripts/CodeScript.h"
-#include "scripts/ScriptRegistry.h"
 
 #include <OgreDefaultHardwareBufferManager.h>
 #include <OgreFrameListener.h>

@@ -7,7 +7,6 @@
 #include "GameRunner.h"
 #include "PuzzleSupport.h"
 #include "TestSupport.h"
-#include "app/GameApp.h"
 #include "probes/Loc1.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"

@@ -22,7 +22,6 @@
 #include "LongSounds.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
-#include "objects/FrameState.h"
 #include "platform/Audio.h"
 #include "sound/SfxCore.h"
 
@@ -30,8 +29,6 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>

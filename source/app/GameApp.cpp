@@ -51,7 +51,6 @@
 #include <OgreViewport.h>
 
 #include <clocale>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>

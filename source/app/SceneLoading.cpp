@@ -15,9 +15,7 @@
 #include <OgreMaterialManager.h>
 #include <OgreMeshManager.h>
 #include <OgreOverlay.h>
-#include <OgreOverlayContainer.h>
 #include <OgreOverlayManager.h>
-#include <OgrePanelOverlayElement.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
@@ -25,14 +23,11 @@
 #include <OgreStaticGeometry.h>
 #include <OgreTexture.h>
 #include <OgreTextureManager.h>
-#include <OgreViewport.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <vector>
 
 std::uint32_t CLoadingCounter::defaultClock() { return static_cast<std::uint32_t>(platform::monotonicMs()); }

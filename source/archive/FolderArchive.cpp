@@ -7,14 +7,12 @@
 #include <OgreDataStream.h>
 #include <OgreResourceGroupManager.h>
 #include <OgreException.h>
-#include <OgreStringConverter.h>
 
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 

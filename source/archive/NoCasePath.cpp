@@ -4,8 +4,6 @@
 #include <strings.h>
 #include <sys/stat.h>
 
-#include <vector>
-
 namespace nocase {
 
 std::string slashes(std::string path) {

@@ -5,7 +5,6 @@
 #include "input/Picking.h"
 #include "objects/FrameState.h"
 #include "objects/GameObject.h"
-#include "objects/MessageQueue.h"
 #include "objects/ViewState.h"
 #include "platform/XPointer.h"
 

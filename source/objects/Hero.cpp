@@ -18,7 +18,6 @@
 #include <OgreSkeletonInstance.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 namespace {

@@ -3,7 +3,6 @@
 #include "objects/GameObject.h"
 
 #include <OgreEntity.h>
-#include <OgreHardwareBufferManager.h>
 #include <OgreMath.h>
 #include <OgreMesh.h>
 #include <OgreSceneNode.h>

@@ -5,10 +5,6 @@
 #include "objects/GameObject.h"
 #include "objects/ObjectScript.h"
 
-#include <OgreCamera.h>
-#include <OgreSceneManager.h>
-#include <OgreSceneNode.h>
-
 #include <string>
 
 // ---------------------------------------------------------------------------------

@@ -1,7 +1,6 @@
 #include "objects/ScriptAliases.h"
 
 #include <OgreString.h>
-#include <OgreStringVector.h>
 
 namespace {
 

@@ -2,9 +2,6 @@
 
 #include "platform/AtomicFile.h"
 
-#include <cerrno>
-#include <cstring>
-
 namespace platform {
 
 namespace {

@@ -3,7 +3,6 @@
 #include "base/Log.h"
 #include "objects/AnimatableObject.h"
 #include "objects/LinkedSkeleton.h"
-#include "objects/MessageQueue.h"
 #include "objects/ObjectLookup.h"
 #include "services/ObjectServices.h"
 

@@ -4,7 +4,6 @@
 #include "base/Log.h"
 #include "base/Text.h"
 #include "objects/GameObject.h"
-#include "objects/MessageQueue.h"
 
 #include <OgreEntity.h>
 #include <OgreSceneNode.h>

@@ -3,7 +3,6 @@
 #include "store/StringTable.h"
 
 #include <OgreColourValue.h>
-#include <OgreHardwareBuffer.h>
 #include <OgreHardwareVertexBuffer.h>
 #include <OgreRenderOperation.h>
 #include <OgreStringConverter.h>

@@ -1,4 +1,3 @@
-#include "app/GameApp.h"
 #include "base/Log.h"
 
 #include "LogLines.h"

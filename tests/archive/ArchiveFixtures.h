@@ -4,8 +4,6 @@
 
 #include "LogLines.h"
 
-#include <OgreLog.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>

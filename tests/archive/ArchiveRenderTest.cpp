@@ -12,7 +12,6 @@
 #include <OgreCamera.h>
 #include <OgreEntity.h>
 #include <OgreImage.h>
-#include <OgreLogManager.h>
 #include <OgreManualObject.h>
 #include <OgreMaterialManager.h>
 #include <OgreMesh.h>

@@ -1,7 +1,6 @@
 #include "ArchiveFixtures.h"
 #include "TestSupport.h"
 
-#include "app/GameApp.h"
 #include "archive/BufferPool.h"
 #include "archive/DataArchive.h"
 

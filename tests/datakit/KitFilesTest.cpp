@@ -11,8 +11,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "TestSupport.h"
-
 namespace fs = std::filesystem;
 
 namespace {

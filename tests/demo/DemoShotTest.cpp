@@ -9,7 +9,6 @@
 #include "LogLines.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
-#include "objects/GameObject.h"
 
 #include <Bites/OgreWindowEventUtilities.h>
 #include <OgreAnimationState.h>
@@ -23,8 +22,6 @@
 #include <OgreRenderWindow.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>

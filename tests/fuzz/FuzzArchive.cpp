@@ -3,7 +3,6 @@
 // skips stay inside it.
 #include "FuzzSupport.h"
 
-#include "archive/BufferPool.h"
 #include "archive/DataArchive.h"
 
 #include <OgreException.h>

@@ -7,7 +7,6 @@
 #include "sound/SoundLevels.h"
 
 #include <OgreResourceGroupManager.h>
-#include <OgreRoot.h>
 
 #include <cmath>
 #include <cstring>

@@ -4,7 +4,6 @@
 #include "sound/SfxCore.h"
 
 #include <OgreResourceGroupManager.h>
-#include <OgreRoot.h>
 
 #include <filesystem>
 

@@ -7,7 +7,6 @@
 #include <X11/extensions/Xfixes.h>
 
 #include <dirent.h>
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include <memory>

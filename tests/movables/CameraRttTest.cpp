@@ -12,16 +12,13 @@
 #include <OgreLog.h>
 #include <OgreLogManager.h>
 #include <OgreRenderTexture.h>
-#include <OgreRenderWindow.h>
 #include <OgreResourceGroupManager.h>
 #include <OgreRoot.h>
-#include <OgreSceneManager.h>
 #include <OgreTextureManager.h>
 #include <OgreViewport.h>
 #include <unistd.h>
 
 #include <string>
-#include <vector>
 
 namespace {
 

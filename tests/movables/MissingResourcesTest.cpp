@@ -6,7 +6,6 @@
 
 #include "TestSupport.h"
 
-#include <memory>
 #include <string>
 
 using namespace std::chrono_literals;

@@ -1,5 +1,6 @@
 #include "OptionsFixture.h"
 
+#include <OgreLog.h>
 #include <OgreLogManager.h>
 
 #include <cstdlib>

@@ -7,8 +7,6 @@
 #include "LogLines.h"
 #include "TestSupport.h"
 
-#include <OgreLog.h>
-
 #include <gtest/gtest.h>
 
 #include <string>

@@ -27,7 +27,6 @@
 #include <Overlay/OgreOverlaySystem.h>
 #include <Overlay/OgreTextAreaOverlayElement.h>
 
-#include <mutex>
 #include <stdexcept>
 
 namespace ot {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 
 // After gtest: Xlib's macros clash with its names.
 #include <X11/Xlib.h>

@@ -18,8 +18,6 @@
 #include <Overlay/OgreOverlaySystem.h>
 #include <unistd.h>
 
-#include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 

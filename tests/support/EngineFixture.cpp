@@ -18,7 +18,6 @@
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
-#include <OgreViewport.h>
 #include <OgreEntity.h>
 #include <OgreSkeletonManager.h>
 #include <OgreSkeleton.h>
@@ -28,10 +27,7 @@
 #include <OgreKeyFrame.h>
 #include <OgreMesh.h>
 #include <OgreSubMesh.h>
-#include <OgreLog.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>

@@ -4,20 +4,16 @@
 #include "platform/Platform.h"
 
 #include <Bites/OgreWindowEventUtilities.h>
-#include <OgreRenderWindow.h>
 #include <OgreRoot.h>
 
 #include <gtest/gtest.h>
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
