@@ -11,8 +11,6 @@
 
 #include <memory>
 
-extern char** environ;
-
 using namespace std::chrono_literals;
 
 namespace {

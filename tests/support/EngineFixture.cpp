@@ -34,8 +34,6 @@
 #include <stdexcept>
 #include <thread>
 
-extern char** environ;
-
 namespace et {
 
 namespace {
