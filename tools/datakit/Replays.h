@@ -69,12 +69,5 @@ void addDrag(std::vector<Step>& steps, int wait, const char* piece, Place from, 
 // does not know.
 std::string gameEnv(const std::vector<Step>& steps, const Placer& place);
 
-// The steps of location 1's first chapter (loc1/ReplayChapter1.cpp): the ropes board of room 17
-// played by its pins, or skipped by the panel's back button.
-std::vector<Step> chapter1Steps();
-std::vector<Step> chapter1SkipSteps();
-// The steps of location 1's second chapter (loc1/ReplayChapter2.cpp).
-std::vector<Step> chapter2Steps();
-
 }  // namespace replay
 }  // namespace kit

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "LocRows.h"
+#include "Replays.h"
 
 namespace kit {
 namespace loc1 {
@@ -41,4 +42,15 @@ std::vector<Row> rowsOf(std::initializer_list<Part> parts, const std::vector<Row
 Part partChapter3();  // loc1/ReplayChapter3.cpp: chapter 3 played through, and the rows its rooms lack
 
 }  // namespace loc1
+
+namespace replay {
+
+// The steps of location 1's first chapter (loc1/ReplayChapter1.cpp): the ropes board of room 17
+// played by its pins, or skipped by the panel's back button.
+std::vector<Step> chapter1Steps();
+std::vector<Step> chapter1SkipSteps();
+// The steps of location 1's second chapter (loc1/ReplayChapter2.cpp).
+std::vector<Step> chapter2Steps();
+
+}  // namespace replay
 }  // namespace kit

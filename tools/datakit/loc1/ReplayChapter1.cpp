@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Replays.h"
+#include "loc1/Parts.h"
 #include "sc-hdr/tables/Ropes.h"
 
 namespace kit {
