@@ -3,7 +3,6 @@
 #include "app/GameApp.h"
 #include "input/InputManager.h"
 #include "objects/Hero.h"
-#include "objects/MessageQueue.h"
 #include "objects/ObjectLookup.h"
 #include "objects/Timer.h"
 #include "sc-hdr/Notify.h"
@@ -13,7 +12,6 @@
 #include <OgreSceneNode.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <limits>
 
 namespace gi = notify::gi;

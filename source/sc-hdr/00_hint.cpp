@@ -1,7 +1,6 @@
 #include "sc-hdr/00_hint.h"
 
 #include "app/GameApp.h"
-#include "objects/MessageQueue.h"
 #include "objects/ObjectLookup.h"
 #include "objects/Timer.h"
 

@@ -1,6 +1,5 @@
 #include "sc-hdr/00_interf_bk.h"
 
-#include "objects/MessageQueue.h"
 #include "objects/ObjectLookup.h"
 #include "objects/Timer.h"
 

@@ -2,7 +2,6 @@
 
 #include "app/GameApp.h"
 #include "input/InputManager.h"
-#include "objects/MessageQueue.h"
 #include "objects/ObjectLookup.h"
 #include "objects/Timer.h"
 #include "sc-hdr/Notify.h"

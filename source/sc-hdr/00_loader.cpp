@@ -3,7 +3,6 @@
 #include "app/GameApp.h"
 #include "input/InputManager.h"
 #include "input/Picking.h"
-#include "objects/MessageQueue.h"
 #include "objects/ObjectLookup.h"
 #include "objects/Timer.h"
 #include "sc-hdr/Notify.h"

@@ -3,7 +3,6 @@
 #include "app/GameApp.h"
 #include "input/InputManager.h"
 #include "objects/GameObject.h"
-#include "objects/MessageQueue.h"
 #include "objects/Timer.h"
 #include "sound/SfxCore.h"
 

@@ -1,6 +1,5 @@
 #include "sc-hdr/00_near_plane_zone.h"
 
-#include "objects/MessageQueue.h"
 #include "objects/ObjectLookup.h"
 #include "sc-hdr/Notify.h"
 #include "sc-hdr/family/Zone.h"

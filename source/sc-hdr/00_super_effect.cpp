@@ -2,7 +2,6 @@
 
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
-#include "objects/MessageQueue.h"
 #include "objects/Timer.h"
 
 #include <OgreSceneNode.h>

@@ -1,12 +1,10 @@
 #include "sc-hdr/01_02_sparkle.h"
 
 #include "objects/GameObject.h"
-#include "objects/MessageQueue.h"
 #include "sc-hdr/family/SparkleChoice.h"
 #include "sc-hdr/tables/RoomEffects.h"
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
 

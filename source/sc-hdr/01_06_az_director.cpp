@@ -1,6 +1,5 @@
 #include "sc-hdr/01_06_az_director.h"
 
-#include "objects/MessageQueue.h"
 #include "sc-hdr/Notify.h"
 
 namespace {

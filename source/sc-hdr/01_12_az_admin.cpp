@@ -1,6 +1,5 @@
 #include "sc-hdr/01_12_az_admin.h"
 
-#include "objects/MessageQueue.h"
 #include "objects/ObjectLookup.h"
 #include "objects/Timer.h"
 #include "sc-hdr/Notify.h"

@@ -1,7 +1,6 @@
 #include "sc-hdr/01_17_base.h"
 
 #include "objects/GameObject.h"
-#include "objects/MessageQueue.h"
 #include "sc-hdr/tables/Ropes.h"
 
 #include <OgreSceneNode.h>

@@ -1,7 +1,6 @@
 #include "sc-hdr/01_18_base.h"
 
 #include "objects/GameObject.h"
-#include "objects/MessageQueue.h"
 #include "sc-hdr/family/Easing.h"
 
 #include <OgreSceneNode.h>

@@ -1,6 +1,5 @@
 #include "sc-hdr/01_19_base.h"
 
-#include "objects/MessageQueue.h"
 #include "objects/ObjectLookup.h"
 #include "sc-hdr/family/Easing.h"
 

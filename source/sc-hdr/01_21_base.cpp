@@ -1,7 +1,6 @@
 #include "sc-hdr/01_21_base.h"
 
 #include "base/Log.h"
-#include "objects/MessageQueue.h"
 #include "objects/ObjectLookup.h"
 
 #include <cmath>

@@ -1,7 +1,6 @@
 #include "sc-hdr/01_27_base.h"
 
 #include "app/GameApp.h"
-#include "objects/MessageQueue.h"
 #include "objects/ObjectLookup.h"
 #include "objects/Timer.h"
 #include "sc-hdr/Notify.h"

@@ -1,7 +1,6 @@
 #include "sc-hdr/01_28_kol.h"
 #include "sc-hdr/family/Pose.h"
 
-#include "objects/MessageQueue.h"
 #include "objects/ObjectLookup.h"
 #include "objects/Timer.h"
 #include "sc-hdr/Notify.h"

@@ -1,7 +1,6 @@
 #include "sc-hdr/01_wp.h"
 
 #include "objects/Hero.h"
-#include "objects/MessageQueue.h"
 #include "objects/ObjectLookup.h"
 #include "sc-hdr/family/Zone.h"
 

@@ -1,6 +1,5 @@
 #include "sc-hdr/02_05_ipkiscmt.h"
 
-#include "objects/ObjectLookup.h"
 #include "objects/Timer.h"
 #include "sc-hdr/Notify.h"
 #include "sc-hdr/family/Zone.h"

@@ -1,6 +1,5 @@
 #include "sc-hdr/02_13_base.h"
 
-#include "objects/MessageQueue.h"
 #include "objects/ObjectLookup.h"
 
 #include <cmath>

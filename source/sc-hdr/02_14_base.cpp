@@ -1,6 +1,5 @@
 #include "sc-hdr/02_14_base.h"
 
-#include "objects/MessageQueue.h"
 #include "objects/ObjectLookup.h"
 #include "sc-hdr/family/Easing.h"
 #include "sc-hdr/family/RoomEffects.h"

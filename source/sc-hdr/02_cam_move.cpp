@@ -2,7 +2,6 @@
 
 #include "app/GameApp.h"
 #include "objects/Hero.h"
-#include "objects/MessageQueue.h"
 #include "objects/ObjectLookup.h"
 #include "sc-hdr/Notify.h"
 #include "sc-hdr/tables/RoomEntry.h"

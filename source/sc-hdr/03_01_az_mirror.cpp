@@ -5,7 +5,6 @@
 #include "sc-hdr/Notify.h"
 #include "sc-hdr/family/Zone.h"
 
-#include <iterator>
 
 namespace {
 

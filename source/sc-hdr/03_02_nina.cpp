@@ -1,6 +1,5 @@
 #include "sc-hdr/03_02_nina.h"
 
-#include "objects/AnimatableObject.h"
 #include "objects/Hero.h"
 #include "objects/ObjectLookup.h"
 #include "objects/Timer.h"

@@ -1,6 +1,5 @@
 #include "sc-hdr/03_06_base.h"
 
-#include "objects/MessageQueue.h"
 #include "objects/ObjectLookup.h"
 
 #include <cmath>

@@ -1,7 +1,6 @@
 #include "sc-hdr/03_07_base.h"
 
 #include "objects/GameObject.h"
-#include "objects/MessageQueue.h"
 
 #include <OgreSceneNode.h>
 

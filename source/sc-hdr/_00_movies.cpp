@@ -1,7 +1,6 @@
 #include "sc-hdr/_00_movies.h"
 
 #include "app/GameApp.h"
-#include "objects/MessageQueue.h"
 #include "objects/ObjectLookup.h"
 #include "objects/Timer.h"
 #include "sc-hdr/tables/LocationSounds.h"

@@ -12,8 +12,6 @@
 #include "probes/ReadOut.h"
 #include "scripts/VirtualScript.h"
 
-#include <OgreCamera.h>
-#include <OgreControllerManager.h>
 #include <OgreLog.h>
 #include <OgreLogManager.h>
 #include <OgreMaterialManager.h>
@@ -21,13 +19,10 @@
 #include <OgreOverlayElement.h>
 #include <OgreOverlayManager.h>
 #include <OgrePass.h>
-#include <OgreRenderQueue.h>
 #include <OgreRenderWindow.h>
 #include <OgreRoot.h>
-#include <OgreSceneManager.h>
 #include <OgreTechnique.h>
 #include <OgreTextureUnitState.h>
-#include <OgreViewport.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 

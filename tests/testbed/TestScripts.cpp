@@ -5,7 +5,6 @@
 #include "base/Text.h"
 #include "input/InputManager.h"
 #include "objects/GameObject.h"
-#include "objects/MessageQueue.h"
 #include "objects/Timer.h"
 #include "scripts/ScriptRegistry.h"
 

@@ -1,7 +1,6 @@
 #include "sc-hdr/family/DepthSwitch.h"
 
 #include "objects/Hero.h"
-#include "objects/MessageQueue.h"
 #include "objects/ObjectLookup.h"
 #include "objects/Timer.h"
 #include "sc-hdr/family/Zone.h"

@@ -2,15 +2,12 @@
 
 #include "app/GameApp.h"
 #include "input/InputManager.h"
-#include "objects/AnimatableObject.h"
 #include "objects/Hero.h"
-#include "objects/MessageQueue.h"
 #include "objects/ObjectLookup.h"
 #include "objects/Timer.h"
 #include "sound/SfxCore.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 namespace {

@@ -3,7 +3,6 @@
 #include "base/Log.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
-#include "objects/MessageQueue.h"
 #include "objects/Timer.h"
 #include "sc-hdr/Notify.h"
 #include "sc-hdr/family/CutIn.h"

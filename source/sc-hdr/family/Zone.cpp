@@ -4,7 +4,6 @@
 #include "base/Log.h"
 #include "objects/AnimatableObject.h"
 #include "objects/Hero.h"
-#include "objects/MessageQueue.h"
 #include "objects/ObjectLookup.h"
 #include "objects/Timer.h"
 #include "sc-hdr/Notify.h"

@@ -6,7 +6,6 @@
 #include "app/GameApp.h"
 #include "base/Log.h"
 #include "objects/GameObject.h"
-#include "objects/MessageQueue.h"
 #include "sc-hdr/family/Easing.h"
 #include "sc-hdr/tables/PanelCaptions.h"
 

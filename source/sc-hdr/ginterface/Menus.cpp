@@ -9,7 +9,6 @@
 #include <OgreTextAreaOverlayElement.h>
 
 #include <cmath>
-#include <cstdio>
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "sc-hdr/ginterface/PanelHelpers.h"
 #include "sc-hdr/family/Easing.h"
 
-#include "base/Log.h"
 #include "scripts/CodeScript.h"
 
 #include <cmath>

@@ -3,7 +3,6 @@
 #include "sc-hdr/Notify.h"
 
 #include <initializer_list>
-#include <iterator>
 
 namespace steps {
 

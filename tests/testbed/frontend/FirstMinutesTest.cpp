@@ -16,6 +16,7 @@
 #include "LocStart.h"
 #include "MenuRoad.h"
 #include "TestSupport.h"
+#include "services/OptionServices.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,6 @@
 #include "app/GameApp.h"
 #include "input/InputManager.h"
 #include "objects/GameObject.h"
-#include "objects/MessageQueue.h"
 #include "probes/ReadOut.h"
 #include "sc-hdr/Notify.h"
 #include "services/ObjectServices.h"

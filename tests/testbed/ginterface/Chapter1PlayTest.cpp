@@ -6,7 +6,6 @@
 // system in a real X window.
 #include "GameRunner.h"
 #include "TestSupport.h"
-#include "app/GameApp.h"
 #include "probes/ReadOut.h"
 #include "sc-hdr/ginterface/PlayThreads.h"
 #include "services/ObjectServices.h"

@@ -7,19 +7,16 @@
 #include "ZoneCases.h"
 #include "app/GameApp.h"
 #include "input/InputManager.h"
-#include "objects/GameObject.h"
 #include "platform/Audio.h"
 #include "probes/Menus.h"
 #include "sc-hdr/Notify.h"
 #include "sc-hdr/tables/DialogsOrvelin.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
-#include "sound/SfxCore.h"
 
 #include <OgreMaterialManager.h>
 #include <OgreOverlayElement.h>
 #include <OgrePass.h>
-#include <OgreRenderWindow.h>
 #include <OgreTechnique.h>
 #include <gtest/gtest.h>
 

@@ -6,20 +6,16 @@
 #include "GameRunner.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
-#include "objects/GameObject.h"
 #include "sc-hdr/ginterface/PanelHelpers.h"
 #include "sc-hdr/ginterface/PlayThreads.h"
 #include "services/MaterialServices.h"
 #include "services/OverlayServices.h"
 
-#include <OgreBillboardSet.h>
 #include <OgreFont.h>
 #include <OgreFontManager.h>
 #include <OgreMaterialManager.h>
-#include <OgreOverlay.h>
 #include <OgreOverlayElement.h>
 #include <OgreOverlayManager.h>
-#include <OgreParticleSystem.h>
 #include <OgrePass.h>
 #include <OgreSceneManager.h>
 #include <OgreTechnique.h>

@@ -6,7 +6,6 @@
 #include "app/GameApp.h"
 #include "input/InputManager.h"
 #include "objects/GameObject.h"
-#include "objects/MessageQueue.h"
 #include "probes/Panel.h"
 #include "probes/ReadOut.h"
 

@@ -11,7 +11,6 @@
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "input/InputManager.h"
-#include "objects/MessageQueue.h"
 #include "probes/Panel.h"
 #include "probes/ReadOut.h"
 #include "services/ObjectServices.h"

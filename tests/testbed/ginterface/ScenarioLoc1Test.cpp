@@ -9,7 +9,6 @@
 #include "ScenarioRecords.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
-#include "objects/GameObject.h"
 #include "probes/ReadOut.h"
 #include "sc-hdr/ginterface/PlayThreads.h"
 #include "sc-hdr/tables/Scenario.h"

@@ -6,7 +6,6 @@
 #include "GameRunner.h"
 #include "ScenarioRecords.h"
 #include "TestSupport.h"
-#include "app/GameApp.h"
 #include "probes/ReadOut.h"
 #include "probes/Tasks.h"
 #include "sc-hdr/ginterface/PlayThreads.h"

@@ -5,7 +5,6 @@
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
-#include "objects/MessageQueue.h"
 #include "probes/Tasks.h"
 #include "sc-hdr/ginterface/PlayThreads.h"
 #include "sc-hdr/tables/Scenario.h"

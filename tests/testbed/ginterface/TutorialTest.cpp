@@ -6,7 +6,6 @@
 #include "GameRunner.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
-#include "objects/GameObject.h"
 #include "probes/Menus.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"

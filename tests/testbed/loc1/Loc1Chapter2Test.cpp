@@ -24,7 +24,6 @@
 #include "sc-hdr/tables/MapPieces.h"
 #include "sc-hdr/tables/Silhouettes.h"
 #include "sound/SfxCore.h"
-#include "store/Options.h"
 
 #include <gtest/gtest.h>
 

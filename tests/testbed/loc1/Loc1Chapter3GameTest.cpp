@@ -6,7 +6,6 @@
 // it writes. A binary of its own: no game may run in the test's process.
 #include "BedEnv.h"
 #include "GameBinary.h"
-#include "GameRunner.h"
 #include "Loc1Chapter3.h"
 #include "TestSupport.h"
 

@@ -14,7 +14,6 @@
 #include "TestSupport.h"
 #include "ZoneCases.h"
 #include "ZoneHover.h"
-#include "app/GameApp.h"
 #include "objects/AnimatableObject.h"
 #include "objects/Hero.h"
 #include "probes/ReadOut.h"

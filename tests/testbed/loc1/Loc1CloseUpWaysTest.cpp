@@ -11,7 +11,6 @@
 #include "ZoneCases.h"
 #include "app/GameApp.h"
 #include "probes/ReadOut.h"
-#include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 
 #include <gtest/gtest.h>

@@ -8,8 +8,6 @@
 #include "Loc1Start.h"
 #include "LocSuite.h"
 #include "TestSupport.h"
-#include "app/GameApp.h"
-#include "objects/GameObject.h"
 #include "probes/ReadOut.h"
 #include "sc-hdr/ginterface/PlayThreads.h"
 #include "services/OptionServices.h"

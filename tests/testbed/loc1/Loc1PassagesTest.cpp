@@ -10,7 +10,6 @@
 #include "ZoneCases.h"
 #include "ZoneHover.h"
 #include "objects/Hero.h"
-#include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 #include "services/ScreenServices.h"
 

@@ -11,7 +11,6 @@
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
 #include "probes/ReadOut.h"
-#include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 
 #include <OgreAnimationState.h>

@@ -12,10 +12,8 @@
 #include "app/GameApp.h"
 #include "objects/AnimatableObject.h"
 #include "objects/GameObject.h"
-#include "objects/Hero.h"
 #include "probes/ReadOut.h"
 #include "sc-hdr/family/Easing.h"
-#include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 
 #include <OgreEntity.h>

@@ -12,7 +12,6 @@
 #include "app/GameApp.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
-#include "objects/MessageQueue.h"
 #include "probes/ReadOut.h"
 #include "sc-hdr/family/Zone.h"
 #include "sc-hdr/tables/HeroPoses.h"

@@ -19,9 +19,7 @@
 #include "sc-hdr/tables/RevealZones.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
-#include "services/ScreenServices.h"
 
-#include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <gtest/gtest.h>
 

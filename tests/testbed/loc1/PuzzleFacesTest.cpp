@@ -14,10 +14,8 @@
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 
-#include <OgreBone.h>
 #include <OgreEntity.h>
 #include <OgreSceneNode.h>
-#include <OgreSkeletonInstance.h>
 #include <OgreSubEntity.h>
 #include <gtest/gtest.h>
 

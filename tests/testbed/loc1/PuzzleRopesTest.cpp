@@ -9,7 +9,6 @@
 #include "Loc1Boards.h"
 #include "PuzzleSupport.h"
 #include "RopesBed.h"
-#include "TestSupport.h"
 #include "probes/Ropes.h"
 #include "sc-hdr/family/MinigameMath.h"
 #include "sc-hdr/tables/PuzzlePieces.h"
@@ -24,7 +23,6 @@
 #include <OgreSubEntity.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>

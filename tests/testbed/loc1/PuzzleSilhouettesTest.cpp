@@ -10,10 +10,8 @@
 #include "LocSuite.h"
 #include "PuzzleSupport.h"
 #include "TestSupport.h"
-#include "input/InputManager.h"
 #include "probes/Loc1.h"
 #include "services/ObjectServices.h"
-#include "services/OptionServices.h"
 
 #include <OgreEntity.h>
 #include <OgreSceneNode.h>

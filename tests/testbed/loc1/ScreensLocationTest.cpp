@@ -4,7 +4,6 @@
 // each picture is taken once the fades, glides and the dialog's line have come to rest.
 #include "GameRunner.h"
 #include "GoldenShot.h"
-#include "Loc1Start.h"
 
 #include <gtest/gtest.h>
 

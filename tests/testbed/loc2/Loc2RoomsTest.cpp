@@ -7,16 +7,13 @@
 #include "GameRunner.h"
 #include "LocStart.h"
 #include "TestSupport.h"
-#include "ZoneCases.h"
 #include "objects/AnimatableObject.h"
 #include "objects/GameObject.h"
 #include "objects/Hero.h"
-#include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 
 #include <OgreAnimationState.h>
 #include <OgreEntity.h>
-#include <OgreSceneNode.h>
 #include <gtest/gtest.h>
 
 #include <string>

@@ -8,8 +8,6 @@
 #include "TestSupport.h"
 #include "ZoneCases.h"
 #include "objects/GameObject.h"
-#include "services/ObjectServices.h"
-#include "services/OptionServices.h"
 
 #include <OgreAnimationState.h>
 #include <OgreEntity.h>

@@ -5,7 +5,6 @@
 // hero's comments are read from "dialog_custom". Real Ogre with the GL render system.
 #include "GameRunner.h"
 #include "LocStart.h"
-#include "TestSupport.h"
 #include "ZoneCases.h"
 #include "ZoneHover.h"
 #include "objects/GameObject.h"

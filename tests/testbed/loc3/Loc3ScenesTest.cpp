@@ -22,6 +22,7 @@
 #include <OgreMaterialManager.h>
 #include <OgrePass.h>
 #include <OgreRenderTexture.h>
+#include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <OgreTechnique.h>
 #include <OgreTextureManager.h>

@@ -5,10 +5,8 @@
 // comments are read from "dialog_custom". Real Ogre with the GL render system.
 #include "GameRunner.h"
 #include "LocStart.h"
-#include "TestSupport.h"
 #include "ZoneCases.h"
 #include "objects/Hero.h"
-#include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 
 #include <gtest/gtest.h>

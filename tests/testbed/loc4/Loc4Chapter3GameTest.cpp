@@ -7,7 +7,6 @@
 // save it writes. A binary of its own: no game may run in the test's process.
 #include "BedEnv.h"
 #include "GameBinary.h"
-#include "GameRunner.h"
 #include "Loc1Replays.h"
 #include "Loc4Chapter3.h"
 #include "TestSupport.h"

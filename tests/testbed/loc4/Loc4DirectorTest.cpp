@@ -9,7 +9,6 @@
 #include "ScenePersons.h"
 #include "TestSupport.h"
 #include "ZoneCases.h"
-#include "objects/AnimatableObject.h"
 #include "probes/Loc45.h"
 #include "services/EffectServices.h"
 

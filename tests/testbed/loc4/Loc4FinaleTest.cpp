@@ -10,10 +10,8 @@
 #include "ScenePersons.h"
 #include "TestSupport.h"
 #include "ZoneCases.h"
-#include "objects/AnimatableObject.h"
 #include "probes/Loc45.h"
 
-#include <OgreBone.h>
 #include <OgreEntity.h>
 #include <OgreOverlayElement.h>
 #include <OgreTagPoint.h>

@@ -5,7 +5,6 @@
 // of the light hidden.
 #include "GameRunner.h"
 #include "LocStart.h"
-#include "TestSupport.h"
 #include "ZoneCases.h"
 #include "sc-hdr/tables/Lights.h"
 #include "services/MaterialServices.h"

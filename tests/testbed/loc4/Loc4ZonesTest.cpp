@@ -6,7 +6,6 @@
 // when the hero arrives, the light of rooms 02 to 06 and the lamps of room 08.
 #include "GameRunner.h"
 #include "LocStart.h"
-#include "TestSupport.h"
 #include "ZoneCases.h"
 #include "objects/AnimatableObject.h"
 #include "probes/ReadOut.h"

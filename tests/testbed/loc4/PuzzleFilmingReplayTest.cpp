@@ -9,12 +9,10 @@
 #include "LocStart.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
-#include "input/EventRecorder.h"
 #include "input/InputManager.h"
 #include "objects/FrameState.h"
 #include "platform/Audio.h"
 #include "probes/Loc45.h"
-#include "services/OptionServices.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,6 @@
 // then waits on the event player and on what the game sets, and reads the variables, the
 // profile's save and the log. Real Ogre with the GL render system in a real X window.
 #include "../loc2/Loc2Replays.h"
-#include "Loc1Replays.h"
 #include "Loc5Replays.h"
 #include "app/GameApp.h"
 #include "input/EventRecorder.h"

@@ -1,9 +1,7 @@
 // Location 5 loaded by the loader with the advertisement used and the grating machine
 // finished (story step 73), as after a location change or a restored game: the zones'
 // creations restore what the story has done.
-#include "GameRunner.h"
 #include "LocStart.h"
-#include "TestSupport.h"
 #include "ZoneCases.h"
 
 #include <gtest/gtest.h>

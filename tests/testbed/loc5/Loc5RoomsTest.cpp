@@ -16,7 +16,6 @@
 
 #include <OgreAnimationState.h>
 #include <OgreEntity.h>
-#include <OgreSceneNode.h>
 #include <OgreSkeletonManager.h>
 #include <gtest/gtest.h>
 

@@ -6,7 +6,6 @@
 // the coins' flight, the grating machine with its fade and the five engines.
 #include "GameRunner.h"
 #include "LocStart.h"
-#include "TestSupport.h"
 #include "ZoneCases.h"
 #include "objects/AnimatableObject.h"
 #include "probes/ReadOut.h"

@@ -11,7 +11,6 @@
 #include "objects/GameObject.h"
 #include "probes/Loc45.h"
 #include "services/ObjectServices.h"
-#include "services/OptionServices.h"
 
 #include <OgreEntity.h>
 #include <OgreMaterialManager.h>

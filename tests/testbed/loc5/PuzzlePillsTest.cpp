@@ -13,7 +13,6 @@
 #include "probes/Loc45.h"
 #include "sc-hdr/tables/Pills.h"
 #include "services/ObjectServices.h"
-#include "services/OptionServices.h"
 
 #include <OgreEntity.h>
 #include <OgreSceneNode.h>

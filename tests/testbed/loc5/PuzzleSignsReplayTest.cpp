@@ -7,7 +7,6 @@
 #include "LocStart.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
-#include "input/EventRecorder.h"
 #include "input/InputManager.h"
 #include "loc5/SignsDeal.h"
 #include "probes/Loc45.h"

@@ -15,7 +15,6 @@
 #include "objects/GameObject.h"
 #include "probes/Loc45.h"
 #include "sc-hdr/tables/Signs.h"
-#include "services/OptionServices.h"
 
 #include <OgreEntity.h>
 #include <OgreSceneNode.h>

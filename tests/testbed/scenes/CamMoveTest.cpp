@@ -6,7 +6,6 @@
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "input/InputManager.h"
-#include "objects/GameObject.h"
 #include "probes/ReadOut.h"
 
 #include <OgreEntity.h>

@@ -6,11 +6,8 @@
 // server (xdotool). Real Ogre with the GL render system in a real X window.
 #include "GameRunner.h"
 #include "SceneXml.h"
-#include "TestSupport.h"
 #include "ZoneSuite.h"
 #include "app/GameApp.h"
-#include "input/InputManager.h"
-#include "input/Picking.h"
 #include "objects/GameObject.h"
 #include "objects/Message.h"
 #include "objects/MessageQueue.h"
@@ -18,10 +15,8 @@
 #include "probes/Scenes.h"
 #include "services/ObjectServices.h"
 #include "services/OptionServices.h"
-#include "services/ScreenServices.h"
 
 #include <OgreAnimationState.h>
-#include <OgreEntity.h>
 #include <OgreParticleEmitter.h>
 #include <OgreParticleSystem.h>
 #include <OgreSceneManager.h>

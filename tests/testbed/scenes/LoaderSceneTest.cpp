@@ -5,7 +5,6 @@
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "input/InputManager.h"
-#include "objects/GameObject.h"
 #include "probes/ReadOut.h"
 
 #include <OgreMaterialManager.h>

@@ -4,15 +4,11 @@
 // its answer to a requester and its report; the trigger's one-shot opening and closing;
 // the click task's report. Pointer and clicks through the X server (xdotool).
 #include "GameRunner.h"
-#include "TestSupport.h"
 #include "ZoneSuite.h"
 #include "app/GameApp.h"
-#include "objects/GameObject.h"
 #include "probes/ReadOut.h"
 #include "services/OptionServices.h"
-#include "services/ScreenServices.h"
 
-#include <OgreEntity.h>
 #include <OgreParticleEmitter.h>
 #include <OgreParticleSystem.h>
 #include <OgreSceneManager.h>

@@ -15,14 +15,12 @@
 #include "objects/Hero.h"
 #include "objects/Message.h"
 #include "objects/MessageQueue.h"
-#include "services/ObjectServices.h"
 #include "services/OptionServices.h"
 
 #include <OgreEntity.h>
 #include <gtest/gtest.h>
 
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
