@@ -8,6 +8,7 @@
 #include "input/InputManager.h"
 #include "input/Picking.h"
 #include "objects/GameObject.h"
+#include "objects/Hero.h"
 #include "objects/MessageQueue.h"
 #include "probes/ReadOut.h"
 #include "scripts/VirtualScript.h"
@@ -334,6 +335,8 @@ void GameRunner::notify(const std::string& target, int value, const std::string&
 }
 
 CGameObject* GameRunner::object(const std::string& name) { return findObjectByName(name); }
+
+CHero& guy() { return *dynamic_cast<CHero*>(GameRunner::object("01_guy")); }
 
 int GameRunner::handle(const std::string& name) {
   CGameObject* o = findObjectByName(name);

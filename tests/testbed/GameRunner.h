@@ -16,6 +16,7 @@ class OverlayElement;
 class TextureUnitState;
 }
 class CGameObject;
+class CHero;
 class CVirtualScript;
 
 namespace tb {
@@ -227,5 +228,8 @@ bool loaderFadeOver(int maxFrames = 400);
 // not, the loader's fade waited out; false when the fade does not end or another room is
 // current then.
 bool enterRoomByCamMove(int room);
+
+// The hero, "01_guy", of the running location.
+CHero& guy();
 
 }  // namespace tb

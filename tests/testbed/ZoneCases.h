@@ -118,7 +118,7 @@ inline std::vector<int> heardFrom(size_t mark, const std::string& who, const std
 
 using tb::shown;
 
-inline CHero& hero() { return *dynamic_cast<CHero*>(Runner::object("01_guy")); }
+inline CHero& hero() { return tb::guy(); }
 
 // The pointer onto the zone (`focus`) or off it: whether the zone set the active-zone
 // cursor (any but the normal one), or gave back the normal one.

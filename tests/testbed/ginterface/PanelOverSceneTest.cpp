@@ -76,7 +76,7 @@ class PanelOverScene : public ::testing::Test {
     Runner::notify("00_game_interface", 1, kRemover);
     return Runner::framesUntil([] { return panel::slotOf(kItem) == -1; }, 200);
   }
-  static CHero& hero() { return *dynamic_cast<CHero*>(Runner::object("01_guy")); }
+  static CHero& hero() { return tb::guy(); }
   static CGameObject* floor() { return Runner::object("01_01_wp_cursor"); }
   // Whether the floor's polygons lie under that point of the window.
   static bool floorUnder(float x, float y) {

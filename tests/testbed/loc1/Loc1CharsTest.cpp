@@ -34,7 +34,7 @@ namespace {
 using tb::heard;
 using Runner = tb::GameRunner;
 
-CHero& guy() { return *dynamic_cast<CHero*>(Runner::object("01_guy")); }
+using tb::guy;
 CAnimatableObject& person(const std::string& name) { return *dynamic_cast<CAnimatableObject*>(Runner::object(name)); }
 using tb::logged;
 using tb::shown;

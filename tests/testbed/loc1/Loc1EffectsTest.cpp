@@ -48,7 +48,7 @@ std::map<std::string, std::string> startVars() {
   return vars;
 }
 
-CHero& guy() { return *dynamic_cast<CHero*>(Runner::object("01_guy")); }
+using tb::guy;
 using tb::shown;
 Ogre::Vector3 at(const std::string& name) { return Runner::object(name)->node->getPosition(); }
 

@@ -22,7 +22,7 @@ namespace {
 using tb::heard;
 using Runner = tb::GameRunner;
 
-CHero& guy() { return *dynamic_cast<CHero*>(Runner::object("01_guy")); }
+using tb::guy;
 using tb::logged;
 using tb::shown;
 std::string moveLine(int move) { return "\nCAM_MOVE PARAM: " + std::to_string(move); }

@@ -76,7 +76,7 @@ const std::string kNodes =
     walkZone("01_01_wp_stop", "", 0, "set_start_pers_pos=1") +
     walkZone("01_01_wp_cursor_told", "box", -300, "walk_to_cursor=1;notify_obj=01_wp_listener");
 
-CHero& guy() { return *dynamic_cast<CHero*>(Runner::object("01_guy")); }
+using tb::guy;
 Ogre::Vector3 guyAt() { return guy().node->getPosition(); }
 vec3 guyRotation() {
   vec3 r{0, 0, 0};

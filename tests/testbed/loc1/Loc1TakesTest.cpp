@@ -30,7 +30,7 @@ namespace {
 using tb::heard;
 using Runner = tb::GameRunner;
 
-CHero& guy() { return *dynamic_cast<CHero*>(Runner::object("01_guy")); }
+using tb::guy;
 using tb::shown;
 void show(const std::string& name, bool on) { ObjectServices::setVisible(Runner::handle(name), on ? 1 : 0); }
 Ogre::Vector3 at(const std::string& name) { return Runner::object(name)->node->getPosition(); }

@@ -23,7 +23,7 @@ namespace {
 using tb::heard;
 using Runner = tb::GameRunner;
 
-CHero& guy() { return *dynamic_cast<CHero*>(Runner::object("01_guy")); }
+using tb::guy;
 // The animation the person's current point plays on its first layer, "" when none.
 std::string poseOf(const std::string& person) {
   auto* p = dynamic_cast<CAnimatableObject*>(Runner::object(person));

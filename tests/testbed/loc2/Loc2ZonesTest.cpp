@@ -31,7 +31,7 @@ using tb::heardSince;
 using Runner = tb::GameRunner;
 using Heard = std::vector<std::string>;
 
-CHero& guy() { return *dynamic_cast<CHero*>(Runner::object("01_guy")); }
+using tb::guy;
 using tb::shown;
 void show(const std::string& name) { ObjectServices::setVisible(Runner::handle(name), 1); }
 void setVars(const std::map<std::string, int>& vars) {

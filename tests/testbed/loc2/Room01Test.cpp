@@ -32,7 +32,7 @@ using Heard = std::map<std::string, std::vector<std::string>>;
 const std::vector<std::string> kReceivers = {"00_game_interface", "00_movies",     "01_cam_move",
                                              "02_perscomments",   "02_01_delnoga", "02_01_delbusi"};
 
-CHero& guy() { return *dynamic_cast<CHero*>(Runner::object("01_guy")); }
+using tb::guy;
 readout::CraneArm crane() { return readout::craneArm().value_or(readout::CraneArm{-1, true, -1}); }
 readout::RavenAnims raven() { return readout::ravenAnims().value_or(readout::RavenAnims{}); }
 // The crane's arm come to rest: below step 4 a swing's end starts no next one.

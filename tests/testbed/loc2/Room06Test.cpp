@@ -43,7 +43,7 @@ const std::vector<std::string> kReceivers = {"00_game_interface", "00_movies",  
 const char* const kIngredientVars[] = {"02_06_az_kamin_wing", "02_06_az_kamin_root", "02_06_az_kamin_bottle",
                                        "02_06_az_kamin_flower"};
 
-CHero& guy() { return *dynamic_cast<CHero*>(Runner::object("01_guy")); }
+using tb::guy;
 void hold(int item) { OptionServices::setVarI("current_item", item); }
 void heroAtRest() {
   guy().place(Ogre::Vector3(0, 0, 0), Ogre::Vector3::ZERO);

@@ -35,7 +35,7 @@ const char* const kRelays[] = {"03_01_mirrorcmt", "03_delmkeys",   "03_delmirr",
 
 // The object's own visibility (the rooms' visibility aside).
 bool own(const std::string& name) { return Runner::object(name)->entity->getVisible(); }
-CHero& guy() { return *dynamic_cast<CHero*>(Runner::object("01_guy")); }
+using tb::guy;
 int randomComments(const std::string& zone) {
   int n = 0;
   for (int c = 6001; c <= 6004; ++c) n += heard("03_perscomments", c, zone);

@@ -42,7 +42,7 @@ using readout::ApparitionStep;
 using readout::BoltPhase;
 
 bool own(const std::string& name) { return Runner::object(name)->entity->getVisible(); }
-CHero& guy() { return *dynamic_cast<CHero*>(Runner::object("01_guy")); }
+using tb::guy;
 std::string linkedAnim(const std::string& name) {
   CGameObject* o = Runner::object(name);
   return o && o->linkedAnimation ? o->linkedAnimation->getAnimationName() : "";

@@ -20,7 +20,7 @@ using tb::heardFrom;
 using Runner = tb::GameRunner;
 using Heard = std::vector<std::string>;
 
-CHero& guy() { return *dynamic_cast<CHero*>(Runner::object("01_guy")); }
+using tb::guy;
 using tb::shown;
 
 class Loc3Zones : public ::testing::Test {

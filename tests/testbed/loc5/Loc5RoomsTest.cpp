@@ -32,8 +32,8 @@ const char* const kStill[] = {"05_04_engine_n_01", "05_05_engine_n_01", "05_05_e
 const char* const kRunning[] = {"05_04_engine_a_01", "05_05_engine_a_01", "05_05_engine_a_02", "05_05_engine_a_03",
                                 "05_06_engine_a_01"};
 
+using tb::guy;
 using tb::shown;
-CHero& guy() { return *dynamic_cast<CHero*>(Runner::object("01_guy")); }
 int group(const std::string& name) { return Runner::object(name)->entity->getRenderQueueGroup(); }
 std::string drive(const std::string& name) {
   CGameObject* o = Runner::object(name);
