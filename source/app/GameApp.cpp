@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "app/ScriptGuard.h"
 #include "app/SettingsDialog.h"
 #include "app/SoundOptions.h"
 #include "archive/DataArchive.h"
@@ -375,7 +376,10 @@ bool addResourceLocations(const std::string& configFile) {
     for (const auto& kv : section.second) {
       const std::string& type = kv.first;
       const std::string& location = kv.second;
-      const bool missing = nocase::find(location).empty();
+      // The location as it is on disk: a name written in another case or with '\' opens the
+      // file or folder it resolves to, whatever the archive type.
+      const std::string resolved = nocase::find(location);
+      const bool missing = resolved.empty();
       if (missing) {
         const std::string line = "\nWARNING: " + configFile + " names a " + (type == "FileSystem" ? "folder" : "file") +
                                  " that is not there: " + inFolder(nocase::slashes(location)) + " (group " +
@@ -386,7 +390,7 @@ bool addResourceLocations(const std::string& configFile) {
         if (type == "Zip") continue;
       }
       try {
-        rgm.addResourceLocation(location, type, section.first, false);
+        rgm.addResourceLocation(missing ? location : resolved, type, section.first, false);
       } catch (const Ogre::ItemIdentityException& e) {
         // The engine knows no archive of this type.
         if (!contains(e.getDescription(), "archive factory")) throw;
@@ -426,6 +430,8 @@ void CGameApp::initialiseResources() {
     listener = new CTextureFallbackListener();
     rgm.addResourceGroupListener(listener);
   }
+  // A script file that Ogre refuses is dropped by itself; the others load.
+  scriptguard::install();
   rgm.initialiseAllResourceGroups();
   // An overlay script adds a container to its overlay before the container's children, and Ogre
   // gives each child added later its container's z-order plus one: every sibling the same, the
@@ -548,6 +554,7 @@ void CGameApp::releaseEngine() {
   if (window) OgreBites::WindowEventUtilities::_removeRenderWindow(window);
   if (root) root->removeFrameListener(this);
   if (sceneMgr && overlaySystem) sceneMgr->removeRenderQueueListener(overlaySystem);
+  scriptguard::uninstall();  // while the loaders it stands for are there
   delete overlaySystem;
   overlaySystem = nullptr;
   delete root;

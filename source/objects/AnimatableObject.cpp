@@ -59,7 +59,8 @@ void CAnimatableObject::initHandle() {
 void CAnimatableObject::initSkeleton() {
   if (skeleton) return;
   if (!entity || !entity->hasSkeleton()) {
-    printLog("\nERROR: animatable object '%s' has no skeleton!", nodeName().c_str());
+    if (!noSkeletonTold) printLog("\nERROR: animatable object '%s' has no skeleton!", nodeName().c_str());
+    noSkeletonTold = true;
     return;
   }
   skeleton = entity->getSkeleton();
@@ -114,18 +115,23 @@ std::string CAnimatableObject::findLinkedAnimation(const std::string& name) cons
 int CAnimatableObject::addAnimation(const std::string& name, const std::string& skeletonFile, float moveSpeed,
                                     float blendPercent, float blendSpeed, int layer) {
   if (!skeleton) {
-    printLog("\nERROR: Can't add animation '%s' to the object '%s': it has no skeleton!", name.c_str(),
-             nodeName().c_str());
+    if (!noSkeletonTold)
+      printLog("\nERROR: Can't add animation '%s' to the object '%s': it has no skeleton!", name.c_str(),
+               nodeName().c_str());
+    noSkeletonTold = true;
     return -1;
   }
   Ogre::Entity* const skinned = skeletonEntity;
-  if (!skel::linkAnimations(skinned, skeletonFile, 1.0f)) return -1;
+  // The skeleton's own file is not linked (it would link the skeleton into itself): the
+  // animation is looked up among those the skeleton has.
+  const bool own = skel::isOwnSkeleton(skeleton, skeletonFile);
+  if (!skel::linkAnimations(skinned, skeletonFile, 1.0f) && !own) return -1;
   if (!skinned->hasAnimationState(name)) {
     printLog("\nERROR: Can't add animation '%s' to the object '%s': no such animation in '%s'!", name.c_str(),
              nodeName().c_str(), skeletonFile.c_str());
     return -1;  // the file takes no part in the binding pose either
   }
-  if (std::find(linkedFiles.begin(), linkedFiles.end(), skeletonFile) == linkedFiles.end())
+  if (!own && std::find(linkedFiles.begin(), linkedFiles.end(), skeletonFile) == linkedFiles.end())
     linkedFiles.push_back(skeletonFile);
   // Animations are found by name over every file linked to the mesh's skeleton, the files of
   // other objects of the mesh included: the first file that has the name plays for all of them.

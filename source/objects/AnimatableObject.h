@@ -132,6 +132,9 @@ class CAnimatableObject : public CGameObject {
   // The skeleton files this object linked, in link order (the skeleton is shared with
   // every entity of the mesh, so its own list may hold other objects' files).
   std::vector<std::string> linkedFiles;
+  // The object's missing skeleton is told once, however often the loader and the scripts
+  // ask for it.
+  bool noSkeletonTold = false;
 
  private:
   void initHandle();

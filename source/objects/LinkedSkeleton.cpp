@@ -13,8 +13,44 @@
 
 namespace skel {
 
+namespace {
+
+// Whether `from`, or a skeleton linked into it (at any depth), is the resource `target`. Ogre
+// refreshes a skeleton's animation states through its linked sources, so a skeleton that
+// reaches itself that way recurses without end.
+bool reaches(const Ogre::Skeleton* from, Ogre::ResourceHandle target, int depth = 0) {
+  if (!from) return false;
+  if (from->getHandle() == target) return true;
+  if (depth > 32) return true;  // a chain this long is a loop in all but name
+  for (const auto& source : from->getLinkedSkeletonAnimationSources())
+    if (reaches(source.pSkeleton.get(), target, depth + 1)) return true;
+  return false;
+}
+
+// The name and handle of the skeleton resource: an entity's skeleton instance answers them
+// for the mesh's skeleton, but only when asked as an instance (Resource's are not virtual).
+const std::string& resourceName(const Ogre::Skeleton* skeleton) {
+  if (auto* instance = dynamic_cast<const Ogre::SkeletonInstance*>(skeleton)) return instance->getName();
+  return skeleton->getName();
+}
+
+Ogre::ResourceHandle resourceHandle(const Ogre::Skeleton* skeleton) {
+  if (auto* instance = dynamic_cast<const Ogre::SkeletonInstance*>(skeleton)) return instance->getHandle();
+  return skeleton->getHandle();
+}
+
+}  // namespace
+
+bool isOwnSkeleton(const Ogre::Skeleton* skeleton, const std::string& file) {
+  return skeleton && resourceName(skeleton) == file;
+}
+
 bool linkAnimations(Ogre::Skeleton* skeleton, const std::string& file, Ogre::Real scale) {
   if (!skeleton) return false;
+  if (isOwnSkeleton(skeleton, file)) {
+    printLog("\nWARNING: Skeleton %s is the entity's own: its animations are there without a link", file.c_str());
+    return false;
+  }
   Ogre::SkeletonPtr linked;
   try {
     // An entity's skeleton instance answers an empty group: look the file up in every group then.
@@ -32,6 +68,11 @@ bool linkAnimations(Ogre::Skeleton* skeleton, const std::string& file, Ogre::Rea
     printLog("\nWARNING: Can't load skeleton %s", file.c_str());
     return false;
   }
+  const std::string& name = resourceName(skeleton);
+  if (reaches(linked.get(), resourceHandle(skeleton))) {
+    printLog("\nERROR: Can't link skeleton %s to %s: it links %s back", file.c_str(), name.c_str(), name.c_str());
+    return false;
+  }
   // The engine applies a linked animation by bone handle and does not check the handle:
   // a file made for a skeleton with more bones would pose bones that are not there.
   for (unsigned short i = 0; i < linked->getNumAnimations(); ++i) {
@@ -39,8 +80,8 @@ bool linkAnimations(Ogre::Skeleton* skeleton, const std::string& file, Ogre::Rea
     for (const auto& track : animation->_getNodeTrackList()) {
       if (track.first >= skeleton->getNumBones()) {
         printLog("\nERROR: Can't link skeleton %s to %s: its animation '%s' moves bone %u, which %s lacks",
-                 file.c_str(), skeleton->getName().c_str(), animation->getName().c_str(),
-                 static_cast<unsigned>(track.first), skeleton->getName().c_str());
+                 file.c_str(), name.c_str(), animation->getName().c_str(), static_cast<unsigned>(track.first),
+                 name.c_str());
         return false;
       }
     }

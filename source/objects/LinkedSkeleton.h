@@ -13,8 +13,13 @@
 
 namespace skel {
 
+// Whether `file` is the skeleton file of `skeleton` itself (byte for byte; a name in another
+// case is another resource to Ogre, a copy of the file, and links like any other).
+bool isOwnSkeleton(const Ogre::Skeleton* skeleton, const std::string& file);
+
 // Links every animation of `file` into `skeleton` with the given scale. Returns false (with a
-// log line) when the file cannot be loaded; linking a file twice keeps the first link.
+// log line) when the file cannot be loaded, is the skeleton's own or links back to it;
+// linking a file twice keeps the first link.
 bool linkAnimations(Ogre::Skeleton* skeleton, const std::string& file, Ogre::Real scale = 1.0f);
 
 // Links into the entity's skeleton and refreshes the entity's animation states.

@@ -257,6 +257,70 @@ TEST_F(BrokenData, GameLogsEveryFaultAndKeepsRunning) {
   EXPECT_NE(log.find("Parsing script 00_kit.material"), std::string::npos);
 }
 
+// The data kit's foreign folder: data as other people's tools write it (see its writer,
+// tools/datakit/Foreign.cpp). Each trait gives its one line, everything else in the scene comes
+// up, and the game runs its frames: the event player presses on the object whose mesh is
+// missing, tries again in ten more frames and gives up.
+TEST_F(BrokenData, ForeignDataGivesOneLineForEachFaultAndTheRestLoads) {
+  namespace fs = std::filesystem;
+  const std::string from = std::string(KRO_BINARY_DIR) + "/foreign";
+  fs::copy(from, dir.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  std::string resources = kt::readFile(dir.file("resources.cfg"));
+  for (size_t at; (at = resources.find("../data/")) != std::string::npos;) resources.replace(at, 8, kData + "/");
+  kt::writeFile(dir.file("resources.cfg"), resources);
+  kt::writeFile(dir.file("game.env"), "//ENGINE EVENT PLAYER FILE\n00000100 mouse 00 prs 0.5 0.5 99_lost\n");
+  const std::string log =
+      kt::runGameUntilLogged(dir.path(), {"-log", "-play"}, "Event player gives up placing the pointer on 99_lost", 1);
+  struct Case {
+    const char* trait;
+    std::vector<std::string> lines;   // each logged once
+    std::vector<std::string> absent;  // never logged
+  } cases[] = {
+      {"a Zip archive named with '\\' and in another case",
+       {"Parsing script 99_crate.material", "Texture '99_crate.png': Loading"},
+       {"Unable to open zip", "skybox.zip (group General)", "Can't assign material '99_zip_paint'"}},
+      {"a Data archive named with '\\' and in another case",
+       {"Parsing script 99_props.material"},
+       {"PROPS.DAT] can't be opened", "PROPS.DAT (group General)"}},
+      {"a mesh in an old format", {"Warning: 99_old_crate.mesh uses an old format [MeshSerializer_v1.30]"}, {}},
+      {"an animation linked from the entity's own skeleton",
+       {"WARNING: Skeleton 99_bell.skeleton is the entity's own: its animations are there without a link"},
+       {"Can't add animation"}},
+      {"the own skeleton named in another case, another resource to the engine",
+       {"Skeleton: Loading 99_BELL.skeleton"},
+       {"Skeleton 99_BELL.skeleton is the entity's own", "Can't link skeleton 99_BELL.skeleton"}},
+      {"a particle script with an affector type the engine lacks",
+       {"ERROR: Script 99_newer.particle refused by the engine (Cannot find requested affector type.): the game "
+        "goes on without what it defines",
+        "dsi::ERROR->'99_rain_ps' failed to load", "dsi::ERROR->'99_mist_ps' failed to load"},
+       {"The game cannot go on", "'99_fire_ps' failed to load"}},
+      {"a material script with a syntax error",
+       {"Error: ScriptLexer - no matching open bracket '{' found for close bracket '}' at 99_broken.material:12"},
+       {"Can't assign material '99_good_paint'", "Can't assign material '99_broken_paint'"}},
+      {"two entities on one node",
+       {"dsi::ERROR->entity '99_twin_b' of '00_box.mesh' not created: its node '99_twins' has an entity already, "
+        "and an entity takes its node's name",
+        "dsi::ERROR->entity '99_twin_b' failed to load, check the .scene"},
+       {"'00_box.mesh' failed to load"}},
+      {"an animated object whose mesh is missing",
+       {"dsi::ERROR->'99_lost.mesh' failed to load", "dsi::ERROR->entity '99_lost' failed to load, check the .scene"},
+       {"animation 'swing' skipped", "animation 'open' skipped"}},
+      {"an animated object without a skeleton", {"ERROR: animatable object '99_stiff' has no skeleton!"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.trait);
+    for (const std::string& line : c.lines) EXPECT_EQ(kt::countOf(log, line), 1) << line;
+    for (const std::string& line : c.absent) EXPECT_EQ(log.find(line), std::string::npos) << line;
+  }
+  // Nothing else failed: the crate, both boxes, both bells, the first twin and the fire loaded.
+  EXPECT_EQ(kt::countOf(log, "failed to load"), 5);
+  EXPECT_EQ(kt::countOf(log, "no skeleton"), 1);
+  EXPECT_EQ(kt::countOf(log, "can't found 99_lost"), 11) << "one try in each of eleven frames";
+  const std::string err = kt::readFile(dir.file("stderr.txt"));
+  EXPECT_EQ(err.find("An exception has occured"), std::string::npos) << err;
+  EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
+}
+
 // A scene file that cannot be read ends the game through one plain line and its message box
 // (on stderr here), with the loader's text; the program ends with status 1, without a crash.
 TEST_F(BrokenData, UnreadableIncludedSceneEndsTheGameThroughItsMessage) {

@@ -92,7 +92,7 @@ void addGrid(Part& p, float x0, float y0, float x1, float y1, int nx, int ny,
 }
 
 void saveMesh(const std::string& folder, const std::string& name, const std::vector<Part>& parts,
-              const std::string& skeleton = "") {
+              const std::string& skeleton = "", Ogre::MeshVersion version = Ogre::MESH_VERSION_LATEST) {
   Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createManual(name, kGroup);
   Ogre::AxisAlignedBox box;
   for (const Part& part : parts) {
@@ -157,7 +157,7 @@ void saveMesh(const std::string& folder, const std::string& name, const std::vec
     Ogre::SkeletonPtr skel = Ogre::SkeletonManager::getSingleton().getByName(skeleton, kGroup);
     mesh->_notifySkeleton(skel);
   }
-  Ogre::MeshSerializer().exportMesh(mesh.get(), folder + "/" + name);
+  Ogre::MeshSerializer().exportMesh(mesh.get(), folder + "/" + name, version);
   Ogre::MeshManager::getSingleton().remove(mesh);
 }
 
@@ -355,6 +355,24 @@ void writeLogoGeometry(const std::string& data) {
   addBox(p, Vector3::ZERO, Vector3(40, 10, 25), 0);
   saveMesh(data + "/meshes", "00_logo_part.mesh", {p}, "00_logo_part.skeleton");
   Ogre::SkeletonManager::getSingleton().remove("00_logo_part.skeleton", kGroup);
+}
+
+// The foreign folder's geometry: a crate in the oldest mesh format this Ogre writes, and a
+// bell whose own skeleton holds its animation "swing" (no other file has it).
+void writeForeignGeometry(const std::string& folder) {
+  {
+    Part p{"99_zip_paint"};
+    addBox(p, Vector3::ZERO, Vector3(40, 40, 40));
+    saveMesh(folder, "99_old_crate.mesh", {p}, "", Ogre::MESH_VERSION_1_0);
+  }
+  const std::vector<BoneDef> bones = {{"99_bell_root", -1, Vector3::ZERO, Quaternion::IDENTITY},
+                                      {"99_bell_cup", 0, Vector3(0, 0, 60), Quaternion::IDENTITY}};
+  saveSkeleton(folder, "99_bell.skeleton", bones, {{"swing", 2.0f, {swing(1, 2.0f, 25, Vector3::UNIT_Y)}}}, true);
+  Part p{"99_data_paint"};
+  addBox(p, Vector3(0, 0, 30), Vector3(8, 8, 30), 0);
+  addBox(p, Vector3(0, 0, 45), Vector3(25, 25, 15), 1);
+  saveMesh(folder, "99_bell.mesh", {p}, "99_bell.skeleton");
+  Ogre::SkeletonManager::getSingleton().remove("99_bell.skeleton", kGroup);
 }
 
 void writeMeshes(const std::string& folder) {

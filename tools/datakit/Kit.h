@@ -15,6 +15,7 @@ struct Paths {
   std::string demo;     // the demo folder (build/demo)
   std::string ginterface;  // the game interface's fixture folder (build/ginterface)
   std::string loc1;     // location 1's fixture folder (build/loc1)
+  std::string foreign;  // data with the traits of other people's tools (build/foreign)
   std::string media;    // hand-written text scripts (tools/datakit/media)
   std::string plugins;  // Ogre's plug-in folder
   std::string font;     // the TrueType font the font definition uses
@@ -199,6 +200,9 @@ void writeLoc1Fixture(const std::string& folder);
 // The puzzles' rope: a strip whose ends hang on the bones "bone1" and "bone2" of its own
 // skeleton (Geometry.cpp).
 void writeRope(const std::string& meshes, const std::string& skeletons);
+// The foreign folder's meshes and skeleton (Geometry.cpp), and the folder itself (Foreign.cpp).
+void writeForeignGeometry(const std::string& folder);
+void writeForeignFolder(const Paths& p);
 // The ropes board's and the faces puzzle's materials, into the kit folder `data`
 // (Puzzles.cpp); the boards themselves stand in location 1's fixture.
 void writePuzzles(const std::string& data);

@@ -1,7 +1,7 @@
 // kro_datakit: writes the project's own data kit and the demo folder.
 //
 //   kro_datakit --data DIR --demo DIR --ginterface DIR --media DIR --plugins DIR --font FILE
-//               --loc1 DIR
+//               --loc1 DIR --foreign DIR
 //
 // Binary resources (meshes, skeletons, pictures, cursors, sounds) are made here in code; the
 // text scripts (materials, overlays, particles, the font definition, scenes) are copied from
@@ -175,18 +175,21 @@ void writeLoc1Folder(const Paths& p) {
   writeText(p.loc1 + "/00_interface_start.scene", menu.text());
 }
 
+// The foreign folder: a game folder whose own files carry the traits of other people's data.
+void writeForeignDataFolder(const Paths& p) {
+  writeGameFolder(p, p.foreign);
+  writeForeignFolder(p);
+}
+
 }  // namespace
 }  // namespace kit
 
 int main(int argc, char** argv) {
   kit::Paths paths;
-  std::map<std::string, std::string*> args = {{"--data", &paths.data},
-                                              {"--demo", &paths.demo},
-                                              {"--ginterface", &paths.ginterface},
-                                              {"--loc1", &paths.loc1},
-                                              {"--media", &paths.media},
-                                              {"--plugins", &paths.plugins},
-                                              {"--font", &paths.font}};
+  std::map<std::string, std::string*> args = {
+      {"--data", &paths.data},       {"--demo", &paths.demo},       {"--ginterface", &paths.ginterface},
+      {"--loc1", &paths.loc1},       {"--foreign", &paths.foreign}, {"--media", &paths.media},
+      {"--plugins", &paths.plugins}, {"--font", &paths.font}};
   for (int i = 1; i + 1 < argc; i += 2) {
     auto it = args.find(argv[i]);
     if (it == args.end()) {
@@ -211,6 +214,7 @@ int main(int argc, char** argv) {
     kit::writeDemo(paths);
     kit::writeGameInterfaceFolder(paths);
     kit::writeLoc1Folder(paths);
+    kit::writeForeignDataFolder(paths);
     delete buffers;
     delete root;
     delete logs;

@@ -132,6 +132,7 @@ void dotSceneLoaderImpl020::parseEntity(pugi::xml_node element, const NodeContex
 
   Ogre::Entity* entity = nullptr;
   if (!mesh.empty()) {
+    bool meshLoaded = false;
     try {
       pugi::xml_node vertex = element.child("vertexBuffer");
       pugi::xml_node index = element.child("indexBuffer");
@@ -142,10 +143,17 @@ void dotSceneLoaderImpl020::parseEntity(pugi::xml_node element, const NodeContex
       Ogre::MeshPtr loaded = meshes.getByName(mesh, mGroupName);
       if (!loaded || !loaded->isLoaded())
         loaded = meshes.load(mesh, mGroupName, v.usage, i.usage, v.shadow, i.shadow);
+      meshLoaded = true;
       entity = mSceneManager->createEntity(node->getName(), loaded);
     } catch (const Ogre::Exception& e) {
-      logError("'" + mesh + "' failed to load");
-      logError(e.getDescription());
+      // An entity takes its node's name: a second entity on one node finds the name taken.
+      if (meshLoaded && mSceneManager->hasEntity(node->getName())) {
+        logError("entity '" + name + "' of '" + mesh + "' not created: its node '" + node->getName() +
+                 "' has an entity already, and an entity takes its node's name");
+      } else {
+        logError("'" + mesh + "' failed to load");
+        logError(e.getDescription());
+      }
       entity = nullptr;
     }
   }

@@ -81,6 +81,8 @@ void createCameraRtt(const std::string& texture, const std::string& camera, int 
 
 int objectHandle(const CGameObject* object) { return object->handle; }
 
+bool objectHasEntity(const CGameObject* object) { return object && object->entity; }
+
 bool addObjectAnimation(CGameObject* object, ObjectKind kind, const AnimationSpec& spec) {
   auto* animatable = dynamic_cast<CAnimatableObject*>(object);
   if (kind != ObjectKind::Animatable || !animatable || !animatable->entity) return false;

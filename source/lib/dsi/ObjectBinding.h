@@ -53,5 +53,7 @@ struct AnimationSpec {
 };
 // Adds the animation to an animatable object; false when the object is not one.
 bool addObjectAnimation(CGameObject* object, ObjectKind kind, const AnimationSpec& spec);
+// Whether the object has an entity (false for no object).
+bool objectHasEntity(const CGameObject* object);
 
 }  // namespace dsi

@@ -242,6 +242,7 @@ void dotSceneLoaderImpl020::parseParams(pugi::xml_node element, CGameObject* obj
 }
 
 void dotSceneLoaderImpl020::parseAnimations(pugi::xml_node element, CGameObject* object, ObjectKind kind) {
+  const bool entityFailed = element.previous_sibling("entity") && !objectHasEntity(object);
   for (pugi::xml_node child : element.children("animation")) {
     AnimationSpec spec;
     if (!getAttribute(child, "skeleton", &spec.skeleton) || !getAttribute(child, "anim_name", &spec.name)) continue;
@@ -251,7 +252,8 @@ void dotSceneLoaderImpl020::parseAnimations(pugi::xml_node element, CGameObject*
     spec.layer = static_cast<int>(readReal(child, "layer", 0));
     spec.hasRotSpeed = getAttributeReal(child, "rot_speed", &spec.rotSpeed);
     spec.hasBlendFrames = getAttributeReal(child, "blend_frames", &spec.blendFrames);
-    if (!addObjectAnimation(object, kind, spec)) {
+    // An animated object whose entity failed has had its line: its animations go without one.
+    if (!addObjectAnimation(object, kind, spec) && !(kind == ObjectKind::Animatable && entityFailed)) {
       logWarning("animation '" + spec.name + "' skipped: only a T_ANIM_OBJ node with an entity read before its "
                  "'animations' can have animations");
     }
