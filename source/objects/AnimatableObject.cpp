@@ -124,7 +124,7 @@ int CAnimatableObject::addAnimation(const std::string& name, const std::string& 
   Ogre::Entity* const skinned = skeletonEntity;
   // The skeleton's own file is not linked (it would link the skeleton into itself): the
   // animation is looked up among those the skeleton has.
-  const bool own = skel::isOwnSkeleton(skeleton, skeletonFile);
+  const bool own = skel::isOwnSkeleton(skinned, skeletonFile);
   if (!skel::linkAnimations(skinned, skeletonFile, 1.0f) && !own) return -1;
   if (!skinned->hasAnimationState(name)) {
     printLog("\nERROR: Can't add animation '%s' to the object '%s': no such animation in '%s'!", name.c_str(),

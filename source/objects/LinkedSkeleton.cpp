@@ -6,6 +6,7 @@
 #include <OgreBone.h>
 #include <OgreEntity.h>
 #include <OgreException.h>
+#include <OgreMesh.h>
 #include <OgreResourceGroupManager.h>
 #include <OgreSkeleton.h>
 #include <OgreSkeletonInstance.h>
@@ -41,13 +42,17 @@ Ogre::ResourceHandle resourceHandle(const Ogre::Skeleton* skeleton) {
 
 }  // namespace
 
-bool isOwnSkeleton(const Ogre::Skeleton* skeleton, const std::string& file) {
-  return skeleton && resourceName(skeleton) == file;
+bool isOwnSkeleton(const Ogre::Entity* entity, const std::string& file) {
+  return entity && entity->hasSkeleton() && entity->getMesh()->getSkeletonName() == file;
 }
 
-bool linkAnimations(Ogre::Skeleton* skeleton, const std::string& file, Ogre::Real scale) {
-  if (!skeleton) return false;
-  if (isOwnSkeleton(skeleton, file)) {
+namespace {
+
+// Links `file` into `skeleton`, whose resource (the mesh's skeleton, for an entity's instance)
+// has the name `ownName` and the handle `ownHandle`.
+bool link(Ogre::Skeleton* skeleton, const std::string& ownName, Ogre::ResourceHandle ownHandle, const std::string& file,
+          Ogre::Real scale) {
+  if (ownName == file) {
     printLog("\nWARNING: Skeleton %s is the entity's own: its animations are there without a link", file.c_str());
     return false;
   }
@@ -68,8 +73,8 @@ bool linkAnimations(Ogre::Skeleton* skeleton, const std::string& file, Ogre::Rea
     printLog("\nWARNING: Can't load skeleton %s", file.c_str());
     return false;
   }
-  const std::string& name = resourceName(skeleton);
-  if (reaches(linked.get(), resourceHandle(skeleton))) {
+  const std::string& name = ownName;
+  if (reaches(linked.get(), ownHandle)) {
     printLog("\nERROR: Can't link skeleton %s to %s: it links %s back", file.c_str(), name.c_str(), name.c_str());
     return false;
   }
@@ -95,9 +100,18 @@ bool linkAnimations(Ogre::Skeleton* skeleton, const std::string& file, Ogre::Rea
   return true;
 }
 
+}  // namespace
+
+bool linkAnimations(Ogre::Skeleton* skeleton, const std::string& file, Ogre::Real scale) {
+  if (!skeleton) return false;
+  return link(skeleton, resourceName(skeleton), resourceHandle(skeleton), file, scale);
+}
+
 bool linkAnimations(Ogre::Entity* entity, const std::string& file, Ogre::Real scale) {
   if (!entity || !entity->hasSkeleton()) return false;
-  if (!linkAnimations(entity->getSkeleton(), file, scale)) return false;
+  const Ogre::Mesh* mesh = entity->getMesh().get();
+  if (!link(entity->getSkeleton(), mesh->getSkeletonName(), mesh->getSkeleton()->getHandle(), file, scale))
+    return false;
   entity->refreshAvailableAnimationState();
   return true;
 }

@@ -13,9 +13,9 @@
 
 namespace skel {
 
-// Whether `file` is the skeleton file of `skeleton` itself (byte for byte; a name in another
-// case is another resource to Ogre, a copy of the file, and links like any other).
-bool isOwnSkeleton(const Ogre::Skeleton* skeleton, const std::string& file);
+// Whether `file` is the skeleton file of the entity's mesh itself (byte for byte; a name in
+// another case is another resource to Ogre, a copy of the file, and links like any other).
+bool isOwnSkeleton(const Ogre::Entity* entity, const std::string& file);
 
 // Links every animation of `file` into `skeleton` with the given scale. Returns false (with a
 // log line) when the file cannot be loaded, is the skeleton's own or links back to it;
