@@ -298,10 +298,11 @@ TEST_F(BrokenData, ForeignDataGivesOneLineForEachFaultAndTheRestLoads) {
        {"Error: ScriptLexer - no matching open bracket '{' found for close bracket '}' at 99_broken.material:12"},
        {"Can't assign material '99_good_paint'", "Can't assign material '99_broken_paint'"}},
       {"two entities on one node",
-       {"dsi::ERROR->entity '99_twin_b' of '00_box.mesh' not created: its node '99_twins' has an entity already, "
-        "and an entity takes its node's name",
+       {"dsi::ERROR->'00_box.mesh' failed to load",
+        "dsi::ERROR->'00_box.mesh' is fine: entity '99_twin_b' takes its node's name, and node '99_twins' has an "
+        "entity of that name already",
         "dsi::ERROR->entity '99_twin_b' failed to load, check the .scene"},
-       {"'00_box.mesh' failed to load"}},
+       {"already exists"}},
       {"an animated object whose mesh is missing",
        {"dsi::ERROR->'99_lost.mesh' failed to load", "dsi::ERROR->entity '99_lost' failed to load, check the .scene"},
        {"animation 'swing' skipped", "animation 'open' skipped"}},
@@ -313,7 +314,7 @@ TEST_F(BrokenData, ForeignDataGivesOneLineForEachFaultAndTheRestLoads) {
     for (const std::string& line : c.absent) EXPECT_EQ(log.find(line), std::string::npos) << line;
   }
   // Nothing else failed: the crate, both boxes, both bells, the first twin and the fire loaded.
-  EXPECT_EQ(kt::countOf(log, "failed to load"), 5);
+  EXPECT_EQ(kt::countOf(log, "failed to load"), 6);
   EXPECT_EQ(kt::countOf(log, "no skeleton"), 1);
   EXPECT_EQ(kt::countOf(log, "can't found 99_lost"), 11) << "one try in each of eleven frames";
   const std::string err = kt::readFile(dir.file("stderr.txt"));

@@ -42,6 +42,10 @@ TEST_F(Movables, EntitiesTakeTheNodesNameAndMeshAndReportASecondEntity) {
   EXPECT_TRUE(sceneManager->hasEntity("twice"));
   EXPECT_TRUE(log.has("dsi::ERROR->'00_box.mesh' failed to load"));
   EXPECT_TRUE(log.has("dsi::ERROR->entity 'second' failed to load, check the .scene"));
+  // The cause follows in place of the engine's description: the mesh loaded, the name is taken.
+  EXPECT_TRUE(
+      log.has("dsi::ERROR->'00_box.mesh' is fine: entity 'second' takes its node's name, and node 'twice' "
+              "has an entity of that name already"));
   EXPECT_FALSE(objectOf("plain")->clickable);
   EXPECT_TRUE(objectOf("picked")->clickable);
   EXPECT_EQ(sceneManager->getEntity("picked")->getQueryFlags(), 1u);

@@ -6,6 +6,7 @@
 #include <OgreAnimationState.h>
 #include <OgreBone.h>
 #include <OgreEntity.h>
+#include <OgreMesh.h>
 #include <OgreMeshManager.h>
 #include <OgreResourceGroupManager.h>
 #include <OgreSkeleton.h>
@@ -147,6 +148,39 @@ TEST_F(LinkedSkeletonTest, AFileForMoreBonesIsLoggedAndNotLinked) {
   // The chest's lock is bone 2, which on the hero is the head: it turns 20 degrees about Y at a
   // quarter of the lock's swing; the jaw (bone 3) stays.
   expectPose(guy, "talk", 0.0625f, {{"01_guy_head", {0, 0, 50}, 20}, {"01_guy_rot_01", {8, 0, -5}, 0}});
+}
+
+// A skeleton linked into itself, directly or through another file that links it back, makes the
+// engine refresh animation states without end (a stack overflow as the entity refreshes them):
+// such a link is refused with one line, and the skeleton keeps its own animations.
+TEST_F(LinkedSkeletonTest, ASkeletonIsNeverLinkedIntoItself) {
+  Ogre::Entity* chest = sceneMgr->createEntity("chest", "00_chest.mesh");
+  ASSERT_TRUE(chest->hasSkeleton());
+  const std::string own =
+      "WARNING: Skeleton 00_chest.skeleton is the entity's own: its animations are there without a link";
+  EXPECT_TRUE(skel::isOwnSkeleton(chest, "00_chest.skeleton"));
+  EXPECT_FALSE(skel::isOwnSkeleton(chest, "00_CHEST.skeleton")) << "another resource to the engine";
+  EXPECT_FALSE(skel::linkAnimations(chest, "00_chest.skeleton"));
+  EXPECT_EQ(log.count(own), 1);
+  EXPECT_FALSE(skel::linkAnimations(chest->getMesh()->getSkeleton().get(), "00_chest.skeleton"));
+  EXPECT_EQ(log.count(own), 2);
+  EXPECT_TRUE(skel::linkedFiles(chest->getSkeleton()).empty());
+
+  // A file that links the chest's skeleton back.
+  Ogre::SkeletonPtr open = Ogre::static_pointer_cast<Ogre::Skeleton>(
+      Ogre::SkeletonManager::getSingleton().load("00_chest_open.skeleton", "General"));
+  ASSERT_TRUE(skel::linkAnimations(open.get(), "00_chest.skeleton"));
+  EXPECT_FALSE(skel::linkAnimations(chest, "00_chest_open.skeleton"));
+  EXPECT_EQ(log.count("ERROR: Can't link skeleton 00_chest_open.skeleton to 00_chest.skeleton: it links "
+                      "00_chest.skeleton back"),
+            1);
+  EXPECT_TRUE(skel::linkedFiles(chest->getSkeleton()).empty());
+  chest->refreshAvailableAnimationState();
+  EXPECT_FALSE(chest->hasAnimationState("open"));
+  // Without the link back the same file links.
+  skel::unlinkAll(open.get());
+  EXPECT_TRUE(skel::linkAnimations(chest, "00_chest_open.skeleton"));
+  EXPECT_TRUE(chest->hasAnimationState("open"));
 }
 
 }  // namespace

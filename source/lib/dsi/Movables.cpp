@@ -146,14 +146,13 @@ void dotSceneLoaderImpl020::parseEntity(pugi::xml_node element, const NodeContex
       meshLoaded = true;
       entity = mSceneManager->createEntity(node->getName(), loaded);
     } catch (const Ogre::Exception& e) {
+      logError("'" + mesh + "' failed to load");
       // An entity takes its node's name: a second entity on one node finds the name taken.
-      if (meshLoaded && mSceneManager->hasEntity(node->getName())) {
-        logError("entity '" + name + "' of '" + mesh + "' not created: its node '" + node->getName() +
-                 "' has an entity already, and an entity takes its node's name");
-      } else {
-        logError("'" + mesh + "' failed to load");
+      if (meshLoaded && mSceneManager->hasEntity(node->getName()))
+        logError("'" + mesh + "' is fine: entity '" + name + "' takes its node's name, and node '" + node->getName() +
+                 "' has an entity of that name already");
+      else
         logError(e.getDescription());
-      }
       entity = nullptr;
     }
   }
