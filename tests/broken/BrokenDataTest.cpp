@@ -294,6 +294,12 @@ TEST_F(BrokenData, ForeignDataGivesOneLineForEachFaultAndTheRestLoads) {
         "goes on without what it defines",
         "dsi::ERROR->'99_rain_ps' failed to load", "dsi::ERROR->'99_mist_ps' failed to load"},
        {"The game cannot go on", "'99_fire_ps' failed to load"}},
+      {"an overlay script with an element type the engine lacks",
+       {"ERROR: Script 99_newer.overlay refused by the engine (Cannot locate factory for element type Ring): the "
+        "game goes on without what it defines",
+        "dsi::WARNING->overlay '99_plain_hud' not found, check the overlay scripts",
+        "dsi::WARNING->overlay '99_ring_hud' not found, check the overlay scripts"},
+       {}},
       {"a material script with a syntax error",
        {"Error: ScriptLexer - no matching open bracket '{' found for close bracket '}' at 99_broken.material:12"},
        {"Can't assign material '99_good_paint'", "Can't assign material '99_broken_paint'"}},

@@ -3,7 +3,7 @@
 // the files), a "Zip" and a "Data" archive, a mesh in the oldest format this Ogre writes, a
 // skinned mesh whose scene animation names the mesh's own skeleton file (and the same file in
 // another case), a particle script for a newer Ogre (an affector type this one lacks) beside a
-// good one, a material script with a syntax error beside a good one, and two entities on one
+// good one, an overlay script with an element type this Ogre lacks, a material script with a syntax error beside a good one, and two entities on one
 // node. The game's tests start it on this folder and read what it logs.
 #include <cstdint>
 #include <filesystem>
@@ -164,6 +164,31 @@ particle_system 99_rain
 }
 )";
 
+// Written for another Ogre: its second overlay holds an element type this one lacks.
+const char* const kNewerOverlays = R"(overlay 99_plain_hud
+{
+    zorder 210
+    overlay_element 99_plain_hud_panel Panel
+    {
+        metrics_mode pixels
+        left 10
+        top 10
+        width 100
+        height 20
+        material 00_panel
+    }
+}
+
+overlay 99_ring_hud
+{
+    zorder 220
+    overlay_element 99_ring_hud_ring Ring
+    {
+        left 0.1
+    }
+}
+)";
+
 const char* const kGoodMaterials = R"(material 99_good_paint
 {
     technique
@@ -280,6 +305,7 @@ const char* const kScene = R"(<?xml version="1.0" encoding="UTF-8"?>
       <position x="200" y="0" z="200"/>
       <particleSystem name="99_mist_ps" templateName="99_mist"/>
     </node>
+    <node name="99_hud"><overlay name="99_plain_hud"/><overlay name="99_ring_hud"/></node>
     <node name="99_rain">
       <position x="0" y="0" z="300"/>
       <particleSystem name="99_rain_ps" templateName="99_rain"/>
@@ -296,6 +322,7 @@ void writeForeignFolder(const Paths& p) {
   writeForeignGeometry(f + "/Media/Models");
   writeText(f + "/Media/Scripts/99_effects.particle", kGoodParticles);
   writeText(f + "/Media/Scripts/99_newer.particle", kNewerParticles);
+  writeText(f + "/Media/Scripts/99_newer.overlay", kNewerOverlays);
   writeText(f + "/Media/Scripts/99_paints.material", kGoodMaterials);
   writeText(f + "/Media/Scripts/99_broken.material", kBrokenMaterials);
   // The zip: the crate's material and its picture.
