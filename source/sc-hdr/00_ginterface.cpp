@@ -195,7 +195,7 @@ void Script_00_ginterface::cheatChapterSkip() {
     }
     setVarI("prev_room", 0);
     setVarI("cur_room", 0);
-    sendNotifyByName("00_loader", row.load, 0);
+    sendNotifyByName(notify::kLoader, row.load, 0);
     return;
   }
 }

@@ -1,6 +1,7 @@
 #include "sc-hdr/01_03_death.h"
 
 #include "objects/ObjectLookup.h"
+#include "sc-hdr/Notify.h"
 
 #include <cmath>
 
@@ -55,7 +56,7 @@ void Script_01_03_death::ON_TIME(int id) {
     delay -= dt;
     if (delay <= 0) {
       setVisible(ghostHandle, 1);
-      sendNotifyByName("00_movies", kSound, owner);
+      sendNotifyByName(notify::kMovies, kSound, owner);
     }
     return;
   }

@@ -2,6 +2,7 @@
 
 #include "objects/GameObject.h"
 #include "sc-hdr/tables/Ropes.h"
+#include "sc-hdr/Notify.h"
 
 #include <OgreSceneNode.h>
 
@@ -285,6 +286,6 @@ void Script_01_17_base::GameOver() {
   if (!beginEnd()) return;
   setVarI("01_17_base_done", 1);
   nPinIndex = -1;
-  sendNotifyByName("00_game_interface", minigame::kNewGame, owner);
+  sendNotifyByName(notify::kGameInterface, minigame::kNewGame, owner);
   sendNotifyByName(notify::kInterface, notify::menus::kPuzzleOver, 0);
 }

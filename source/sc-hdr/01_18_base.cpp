@@ -2,6 +2,7 @@
 
 #include "objects/GameObject.h"
 #include "sc-hdr/family/Easing.h"
+#include "sc-hdr/Notify.h"
 
 #include <OgreSceneNode.h>
 
@@ -175,7 +176,7 @@ void Script_01_18_base::GameOver() {
   if (!beginEnd()) return;
   // No button is under the pointer for it any more: every glow goes out.
   hovered = -1;
-  sendNotifyByName("00_game_interface", notify::gi::kCounted, owner);
+  sendNotifyByName(notify::kGameInterface, notify::gi::kCounted, owner);
   raiseProgress(kProgressAfter);
   setVisible(getObjectHandleByName("05_admin"), 1);
   sendNotifyByName(notify::kInterface, notify::menus::kPuzzleOver, 0);

@@ -2,6 +2,7 @@
 
 #include "objects/ObjectLookup.h"
 #include "sc-hdr/family/Easing.h"
+#include "sc-hdr/Notify.h"
 
 #include <algorithm>
 #include <cmath>
@@ -220,6 +221,6 @@ void Script_01_19_base::TransProgress() {
 void Script_01_19_base::GameOver() {
   if (!beginEnd()) return;
   raiseProgress(kProgressAfter);
-  sendNotifyByName("01_cam_move", kLeaveRoom, owner);
+  sendNotifyByName(notify::kCamMove, kLeaveRoom, owner);
   sendNotifyByName(notify::kInterface, notify::menus::kPuzzleOver, 0);
 }

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "objects/ObjectLookup.h"
+#include "sc-hdr/Notify.h"
 
 #include <cmath>
 #include <utility>
@@ -188,6 +189,6 @@ bool Script_01_21_base::CheckForComplete() const {
 void Script_01_21_base::GameOver() {
   if (!beginEnd()) return;
   printLog("\n GAME OVER");
-  sendNotifyByName("00_game_interface", minigame::kNewGame, owner);
+  sendNotifyByName(notify::kGameInterface, minigame::kNewGame, owner);
   sendNotifyByName(notify::kInterface, notify::menus::kPuzzleOver, 0);
 }

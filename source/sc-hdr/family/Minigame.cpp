@@ -4,6 +4,7 @@
 #include "input/InputManager.h"
 #include "objects/ObjectLookup.h"
 #include "objects/Timer.h"
+#include "sc-hdr/Notify.h"
 
 #include <OgreMaterialManager.h>
 
@@ -77,7 +78,7 @@ void Minigame::setPicture(OBJECT_HANDLE object, const char* material) {
 
 void Minigame::stackOnTop(OBJECT_HANDLE piece, int group) { setObjRenderQueue(piece, group); }
 
-void Minigame::sound(int id) const { sendNotifyByName("00_movies", id, owner); }
+void Minigame::sound(int id) const { sendNotifyByName(notify::kMovies, id, owner); }
 
 bool Minigame::beginEnd() {
   if (ended) return false;

@@ -1,4 +1,5 @@
 #include "sc-hdr/tables/RoomEntry.h"
+#include "sc-hdr/Notify.h"
 
 #include <iterator>
 
@@ -116,12 +117,12 @@ constexpr VarTest kAlways{};
 }  // namespace
 
 const RoomNotify kRoomNotifies[] = {
-    {1, 2, "00_tutorial", 152, true, kAlways},
+    {1, 2, notify::kTutorial, 152, true, kAlways},
     {1, 2, "01_02_az_admin", 99, false, kAlways},
     {1, 2, "01_02_az_director", 99, false, kAlways},
     {1, 3, "01_03_death", 100, false, kAlways},
-    {1, 3, "00_tutorial", 152, true, kAlways},
-    {1, 5, "00_tutorial", 152, true, kAlways},
+    {1, 3, notify::kTutorial, 152, true, kAlways},
+    {1, 5, notify::kTutorial, 152, true, kAlways},
     {1, 6, "01_06_az_director", 99, false, kAlways},
     {1, 10, "01_10_shadow", 100, false, kAlways},
     {1, 12, "01_12_az_admin", 100, false, {"game_progress", VarTest::Eq, 6}},
