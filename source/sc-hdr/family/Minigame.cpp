@@ -11,7 +11,30 @@
 #include <algorithm>
 #include <cmath>
 
-Minigame::Minigame(int room) : room(room) {}
+Minigame::Minigame(int room, std::initializer_list<minigame::PieceRange> pieces, int skip) : room(room), skipNumber(skip) {
+  for (const minigame::PieceRange& r : pieces)
+    if (pieceRangeCount < static_cast<int>(pieceRanges.size())) pieceRanges[pieceRangeCount++] = r;
+}
+
+void Minigame::routeNotify(int param) {
+  if (ended) return;
+  if (param == minigame::kNewGame) {
+    onNewGame();
+    return;
+  }
+  if (param == skipNumber) {
+    onSkip();
+    return;
+  }
+  for (int i = 0; i < pieceRangeCount; ++i) {
+    const int k = pieceOf(param, pieceRanges[i].offset, pieceRanges[i].count);
+    if (k >= 0) {
+      onPiece(pieceRanges[i].offset, k);
+      return;
+    }
+  }
+  onOther(param);
+}
 
 void Minigame::startTimer() {
   CGameObject* self = getObjectByHandle(owner);
