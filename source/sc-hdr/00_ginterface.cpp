@@ -396,9 +396,8 @@ int Script_00_ginterface::IsNeedBackButton() {
   const int loc = getVarI("cur_loc");
   const int room = getVarI("cur_room");
   const int cam = getVarI("cur_cam");
-  for (const BackButtonRoom& r : kBackButtonRooms)
-    if (r.loc == loc && r.room == room) return r.maxCam == 0 || cam <= r.maxCam ? 1 : 0;
-  return 0;
+  const BackRoomRow* r = findBackRoomRow(loc, room);
+  return r && (r->maxCam == 0 || cam <= r->maxCam) ? 1 : 0;
 }
 
 int Script_00_ginterface::IsNeedSkipDialogButton(int dlg_id) {

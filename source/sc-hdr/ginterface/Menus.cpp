@@ -2,8 +2,9 @@
 #include "sc-hdr/00_ginterface.h"
 
 #include "objects/ObjectLookup.h"
-#include "sc-hdr/tables/MenuButtons.h"
 #include "sc-hdr/Notify.h"
+#include "sc-hdr/tables/MenuButtons.h"
+#include "sc-hdr/tables/RoomTables.h"
 
 #include <OgreFontManager.h>
 #include <OgreOverlayManager.h>

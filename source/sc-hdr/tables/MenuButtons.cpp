@@ -51,16 +51,3 @@ const MenuButtonRow* findMenuButtonRow(int menu, int item) {
     if (r.menu == menu && item >= r.first && item <= r.last) return &r;
   return nullptr;
 }
-
-const BackRoomRow kBackRoomRows[33] = {
-    {1, 3, 2},   {1, 4, 2}, {1, 5, 2}, {1, 7, 6}, {1, 8, 6},  {1, 10, 9}, {1, 11, 9}, {1, 14, 12}, {1, 15, 13},
-    {1, 16, 13}, {2, 2, 1}, {2, 3, 1}, {2, 4, 1}, {2, 7, 5},  {2, 8, 5},  {2, 10, 9}, {3, 3, 1},   {3, 4, 2},
-    {3, 5, 2},   {4, 4, 2}, {4, 5, 2}, {4, 6, 2}, {4, 7, 3},  {4, 8, 3},  {4, 25, 0}, {5, 2, 1},   {5, 3, 1},
-    {5, 5, 4},   {5, 6, 4}, {5, 7, 4}, {5, 9, 8}, {5, 10, 8}, {5, 11, 8},
-};
-
-const BackRoomRow* findBackRoomRow(int loc, int room) {
-  for (const BackRoomRow& r : kBackRoomRows)
-    if (r.loc == loc && r.room == room) return &r;
-  return nullptr;
-}

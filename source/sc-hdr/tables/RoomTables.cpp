@@ -8,11 +8,12 @@ const MiniGameRoom kMiniGameRooms[15] = {
     {5, 12, 12, "05_12_base", 301}, {5, 13, 13, "05_13_base", 301},  {5, 14, 14, "05_14_base", 301},
 };
 
-const BackButtonRoom kBackButtonRooms[33] = {
-    {1, 3, 0},  {1, 4, 0}, {1, 5, 0}, {1, 7, 0}, {1, 8, 0},  {1, 10, 0}, {1, 11, 0}, {1, 14, 0}, {1, 15, 0},
-    {1, 16, 0}, {2, 2, 0}, {2, 3, 0}, {2, 4, 0}, {2, 7, 0},  {2, 8, 0},  {2, 10, 0}, {3, 3, 0},  {3, 4, 0},
-    {3, 5, 0},  {4, 4, 0}, {4, 5, 0}, {4, 6, 0}, {4, 7, 0},  {4, 8, 0},  {4, 25, 4}, {5, 2, 0},  {5, 3, 0},
-    {5, 5, 0},  {5, 6, 0}, {5, 7, 0}, {5, 9, 0}, {5, 10, 0}, {5, 11, 0},
+const BackRoomRow kBackRoomRows[33] = {
+    {1, 3, 2, 0},   {1, 4, 2, 0},   {1, 5, 2, 0},   {1, 7, 6, 0},  {1, 8, 6, 0},  {1, 10, 9, 0}, {1, 11, 9, 0},
+    {1, 14, 12, 0}, {1, 15, 13, 0}, {1, 16, 13, 0}, {2, 2, 1, 0},  {2, 3, 1, 0},  {2, 4, 1, 0},  {2, 7, 5, 0},
+    {2, 8, 5, 0},   {2, 10, 9, 0},  {3, 3, 1, 0},   {3, 4, 2, 0},  {3, 5, 2, 0},  {4, 4, 2, 0},  {4, 5, 2, 0},
+    {4, 6, 2, 0},   {4, 7, 3, 0},   {4, 8, 3, 0},   {4, 25, 0, 4}, {5, 2, 1, 0},  {5, 3, 1, 0},  {5, 5, 4, 0},
+    {5, 6, 4, 0},   {5, 7, 4, 0},   {5, 9, 8, 0},   {5, 10, 8, 0}, {5, 11, 8, 0},
 };
 
 const int kSkipDialogIds[38] = {
@@ -22,6 +23,12 @@ const int kSkipDialogIds[38] = {
 
 const MiniGameRoom* findMiniGameRoom(int loc, int room) {
   for (const MiniGameRoom& r : kMiniGameRooms)
+    if (r.loc == loc && r.room == room) return &r;
+  return nullptr;
+}
+
+const BackRoomRow* findBackRoomRow(int loc, int room) {
+  for (const BackRoomRow& r : kBackRoomRows)
     if (r.loc == loc && r.room == room) return &r;
   return nullptr;
 }
