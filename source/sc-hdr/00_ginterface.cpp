@@ -401,7 +401,7 @@ int Script_00_ginterface::IsNeedBackButton() {
 }
 
 int Script_00_ginterface::IsNeedSkipDialogButton(int dlg_id) {
-  return std::find(std::begin(kSkipDialogIds), std::end(kSkipDialogIds), dlg_id) != std::end(kSkipDialogIds) ? 1 : 0;
+  return std::find(kSkipDialogIds.begin(), kSkipDialogIds.end(), dlg_id) != kSkipDialogIds.end() ? 1 : 0;
 }
 
 void Script_00_ginterface::SkipMiniGame() {

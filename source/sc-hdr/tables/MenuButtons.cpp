@@ -8,7 +8,7 @@ constexpr float kDisableMove = 0.1666667f;
 }  // namespace
 
 // clang-format off
-const MenuButtonRow kMenuButtonRows[12] = {
+const MenuButtonRow kMenuButtonRows[] = {
     // menu button, hint button, panel background with the objective caption
     {0, 0, 0, kPanel, kPanelFx, "menu", "menu_fx", false, 0, false,
      896, 640, 128, 128, 0, 946, 688, 72, 72, false, 170, 0, 1, 0, 0, nullptr, 0, 0, 0, 0, false},
@@ -44,7 +44,7 @@ const MenuButtonRow kMenuButtonRows[12] = {
 };
 // clang-format on
 
-const int kMenuItemCounts[6] = {25, 2, 0, 1, 1, 10};
+const int kMenuItemCounts[] = {25, 2, 0, 1, 1, 10};
 
 const MenuButtonRow* findMenuButtonRow(int menu, int item) {
   for (const MenuButtonRow& r : kMenuButtonRows)

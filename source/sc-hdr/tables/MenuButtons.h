@@ -29,9 +29,9 @@ struct MenuButtonRow {
   bool counter;  // the background of counter (item - first)
 };
 
-extern const MenuButtonRow kMenuButtonRows[12];
+extern const MenuButtonRow kMenuButtonRows[];
 // Buttons in use in each menu.
-extern const int kMenuItemCounts[6];
+extern const int kMenuItemCounts[];
 
 // The row of button `item` of `menu`, or null.
 const MenuButtonRow* findMenuButtonRow(int menu, int item);

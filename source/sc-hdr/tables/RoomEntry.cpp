@@ -19,7 +19,7 @@ bool VarTest::holds(const std::function<int(const std::string&)>& read) const {
   return false;
 }
 
-const HeroHiddenRooms kHeroHiddenRooms[5] = {
+const HeroHiddenRooms kHeroHiddenRooms[] = {
     {1, {3, 4, 5, 7, 8, 10, 11, 14, 15}, 16}, {2, {2, 3, 4, 7, 8}, 10}, {3, {3, 4}, 5}, {4, {4, 5, 6, 7}, 8},
     {5, {2, 3, 5, 6, 7, 9, 10}, 11},
 };
@@ -144,7 +144,11 @@ const RoomNotify kRoomNotifies[] = {
 };
 const int kRoomNotifyCount = static_cast<int>(std::size(kRoomNotifies));
 
-const HiddenOnEntry kHiddenOnEntry[1] = {{1, "09_director"}};
+namespace {
+const HiddenOnEntry kHiddenOnEntryRows[] = {{1, "09_director"}};
+}  // namespace
+
+const Rows<HiddenOnEntry> kHiddenOnEntry{kHiddenOnEntryRows};
 
 // In the order they are hidden; the indices are the sets' numbers in kRoomLights.
 const LightSet kLightSets[] = {

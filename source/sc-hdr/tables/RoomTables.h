@@ -3,6 +3,8 @@
 // the room it leads back to, and the dialogs that get the skip-dialog button.
 #pragma once
 
+#include "sc-hdr/tables/Rows.h"
+
 struct MiniGameRoom {
   int loc;
   int room;
@@ -20,9 +22,9 @@ struct BackRoomRow {
   int maxCam;  // the back button only while "cur_cam" is at most this; 0: any camera
 };
 
-extern const MiniGameRoom kMiniGameRooms[15];
-extern const BackRoomRow kBackRoomRows[33];
-extern const int kSkipDialogIds[38];
+extern const Rows<MiniGameRoom> kMiniGameRooms;
+extern const Rows<BackRoomRow> kBackRoomRows;
+extern const Rows<int> kSkipDialogIds;
 
 // The row of the pair, or null when it is no puzzle room.
 const MiniGameRoom* findMiniGameRoom(int loc, int room);
