@@ -19,10 +19,14 @@ bool VarTest::holds(const std::function<int(const std::string&)>& read) const {
   return false;
 }
 
-const HeroHiddenRooms kHeroHiddenRooms[] = {
+namespace {
+const HeroHiddenRooms kHeroHiddenRoomRows[] = {
     {1, {3, 4, 5, 7, 8, 10, 11, 14, 15}, 16}, {2, {2, 3, 4, 7, 8}, 10}, {3, {3, 4}, 5}, {4, {4, 5, 6, 7}, 8},
     {5, {2, 3, 5, 6, 7, 9, 10}, 11},
 };
+}  // namespace
+
+const Rows<HeroHiddenRooms> kHeroHiddenRooms{kHeroHiddenRoomRows};
 
 const HeroEntry kHeroEntries[] = {
     {1, 1, {2}, -69, 195, 0, -90},

@@ -86,7 +86,7 @@ struct DialogRoom {
   int backdrops;  // index into kDialogBackdrops
 };
 
-extern const HeroHiddenRooms kHeroHiddenRooms[];
+extern const Rows<HeroHiddenRooms> kHeroHiddenRooms;
 extern const HeroEntry kHeroEntries[];
 extern const int kHeroEntryCount;
 extern const RoomNotify kRoomNotifies[];
