@@ -64,7 +64,6 @@ class Minigame : public virtual CodeScript {
   void readButtons();
   bool leftPressed() const { return lButton && !lButtonBefore; }
   bool leftReleased() const { return !lButton && lButtonBefore; }
-  bool rightPressed() const { return rButton && !rButtonBefore; }
   bool rightReleased() const { return !rButton && rButtonBefore; }
   void storeButtons();
 
