@@ -632,14 +632,7 @@ bool CGameApp::frameStarted(const Ogre::FrameEvent& evt) {
   if (m_wasActive && !active) {
     if (sfxCore.enabled) audio::pause();
   } else if (!m_wasActive && active) {
-    for (int i = 0; i < g_objects.count(); ++i) {
-      if (CGameObject* o = g_objects.at(i)) {
-        CMessage m;
-        m.target = o;
-        m.type = MSG_ACTIVATE;
-        postMessage(m);
-      }
-    }
+    postToEveryObject(MSG_ACTIVATE);
     if (sfxCore.enabled) audio::start();
   }
   m_wasActive = active;

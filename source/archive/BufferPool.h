@@ -36,7 +36,6 @@ class CBufferPool {
   void clear();
 
   const std::vector<Entry>& entries() const { return m_entries; }
-  std::uint32_t keepLimit() const { return m_keepLimit; }
 
  private:
   std::vector<Entry> m_entries;

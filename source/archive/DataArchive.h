@@ -57,7 +57,6 @@ class CDataArchive : public Ogre::Archive {
   const std::uint8_t* mapped(std::uint64_t pos, size_t n) const;
 
   bool loaded() const { return m_loaded; }
-  std::uint32_t entryCount() const { return m_entryCount; }
   std::uint64_t dataStart() const { return m_dataStart; }
   const CDataArchiveEntry* entry(const Ogre::String& name) const;
 

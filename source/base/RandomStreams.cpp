@@ -32,8 +32,6 @@ void seedRandomStreams(std::uint32_t seed) {
   s.seeded = true;
 }
 
-bool randomStreamsSeeded() { return streams().seeded; }
-
 int drawRandom(RandomStream stream) {
   Streams& s = streams();
   if (!s.seeded) return static_cast<int>(Ogre::Math::RangeRandom(0.0f, 1000000.0f));

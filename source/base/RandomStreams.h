@@ -16,6 +16,5 @@ enum class RandomStream { Play, Cosmetic, HeroPath, HeroIdle };
 
 // Seeds every stream (each from the seed and its own number).
 void seedRandomStreams(std::uint32_t seed);
-bool randomStreamsSeeded();
 // An integer from 0 to 1000000 of that stream.
 int drawRandom(RandomStream stream);

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "objects/FrameState.h"
 #include "objects/GameObject.h"
+#include "objects/ObjectLookup.h"
 #include "objects/ObjectScript.h"
 
 #include <string>
@@ -37,6 +38,17 @@ bool postMessage(CMessage message) {
   if (!message.target.isSet()) message.target = findObjectByName(boundedText(message.targetName, sizeof message.targetName));
   g_frame.messages.post(message);
   return true;
+}
+
+void postToEveryObject(MessageType type) {
+  for (int i = 0; i < g_objects.count(); ++i) {
+    if (CGameObject* o = g_objects.at(i)) {
+      CMessage m;
+      m.target = o;
+      m.type = type;
+      postMessage(m);
+    }
+  }
 }
 
 void postNotify(CGameObject* target, CGameObject* sender, std::int32_t param) {

@@ -50,3 +50,5 @@ bool postMessage(CMessage message);
 // Appends a notify for `target` from `sender`, or, when the target's node is
 // "01_cam_move", hands it to the target's script at once.
 void postNotify(CGameObject* target, CGameObject* sender, std::int32_t param);
+// Appends a message of `type` for every object of the table, in the table's order.
+void postToEveryObject(MessageType type);

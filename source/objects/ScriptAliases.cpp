@@ -2,6 +2,8 @@
 
 #include <OgreString.h>
 
+#include <map>
+
 namespace {
 
 std::map<std::string, std::string>& aliasMap() {
@@ -10,8 +12,6 @@ std::map<std::string, std::string>& aliasMap() {
 }
 
 }  // namespace
-
-const std::map<std::string, std::string>& scriptAliases() { return aliasMap(); }
 
 bool addScriptAlias(const std::string& pattern, const std::string& scriptName) {
   return aliasMap().emplace(pattern, scriptName).second;

@@ -2,11 +2,8 @@
 // Scene files add to it; it is never cleared.
 #pragma once
 
-#include <map>
 #include <string>
 
-// The map, in pattern order.
-const std::map<std::string, std::string>& scriptAliases();
 // Adds an alias; a pattern that is already there keeps its first script name.
 // Returns whether the alias was added.
 bool addScriptAlias(const std::string& pattern, const std::string& scriptName);

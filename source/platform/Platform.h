@@ -31,8 +31,6 @@ bool raiseWindowWithTitle(const std::string& title);
 // $XDG_DATA_HOME, or ~/.local/share; never ends in '/'.
 std::string appDataFolder();
 
-// Creates one folder (not its parents); true when it exists afterwards.
-bool makeFolder(const std::string& path);
 bool fileExists(const std::string& path);
 bool removeFile(const std::string& path);
 

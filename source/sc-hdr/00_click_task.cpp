@@ -25,5 +25,5 @@ void Script_00_click_task::ON_KILLFOCUS() {
 
 void Script_00_click_task::ON_LBUTTONUP(vec3) {
   KRO_TRACE(" Script_00_click_task::ON_LBUTTONUP");
-  sendNotifyByName("00_game_interface", notify::gi::kCounted, owner);
+  sendNotifyByName(notify::kGameInterface, notify::gi::kCounted, owner);
 }

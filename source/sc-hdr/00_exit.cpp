@@ -17,7 +17,7 @@ Script_00_exit::~Script_00_exit() = default;
 
 void Script_00_exit::ON_CREATE() {
   KRO_TRACE(" Script_00_exit::ON_CREATE");
-  camMove = getObjectHandleByName("01_cam_move");
+  camMove = getObjectHandleByName(notify::kCamMove);
   toRoom = getObjPropI(owner, "to_room");
   toCam = getObjPropI(owner, "to_cam");
   fromRoom = getObjPropI(owner, "from_room");
@@ -54,7 +54,7 @@ void Script_00_exit::ON_NOTIFY(int p, OBJECT_HANDLE src) {
   }
   if (src != 0 && src == camMove) {
     sendNotify(requester, owner, answer);
-    sendNotify(getObjectHandleByName("00_game_interface"), owner, notify::gi::kCounted);
+    sendNotify(getObjectHandleByName(notify::kGameInterface), owner, notify::gi::kCounted);
   }
 }
 
@@ -62,5 +62,5 @@ void Script_00_exit::enter() {
   KRO_TRACE(" Script_00_exit::enter");
   if (animScript) sendNotify(animScript, owner, animMsg);
   sendNotify(camMove, owner, notify::cam::kExitMove + toRoom * 100 + toCam);
-  sendNotify(getObjectHandleByName("00_game_interface"), owner, notify::gi::kCloseUpLeft);
+  sendNotify(getObjectHandleByName(notify::kGameInterface), owner, notify::gi::kCloseUpLeft);
 }

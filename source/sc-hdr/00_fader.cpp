@@ -3,6 +3,7 @@
 #include "app/GameApp.h"
 #include "objects/ObjectLookup.h"
 #include "objects/Timer.h"
+#include "sc-hdr/Notify.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ Script_00_fader::~Script_00_fader() = default;
 
 void Script_00_fader::ON_CREATE() {
   KRO_TRACE(" Script_00_fader::ON_CREATE");
-  camMove = getObjectHandleByName("01_cam_move");
+  camMove = getObjectHandleByName(notify::kCamMove);
   // A texture of that name left by an earlier scene would refuse the render target.
   unloadTexture(kTexture);
   _createRTT(kTexture, 0, "Camera", kSize, kSize, 0xFFFFFFFFu, 24);
@@ -31,7 +32,7 @@ void Script_00_fader::ON_CREATE() {
 
 void Script_00_fader::ON_NOTIFY(int param, OBJECT_HANDLE who) {
   KRO_TRACE(" Script_00_fader::ON_NOTIFY");
-  if (param < 5000 || param > 5999) return;
+  if (!notify::fader::isCut(param)) return;
   camValue = param;
   start();
   replyTo = who;
@@ -61,7 +62,7 @@ void Script_00_fader::ON_TIME(int id) {
       sendNotify(camMove, 0, camValue);
       fadeStage = 1;
       fadeAlpha = 1.f;
-      sendNotify(replyTo, owner, kJumped);
+      sendNotify(replyTo, owner, notify::fader::kJumped);
     }
   }
   if (fadeStage == 1) {

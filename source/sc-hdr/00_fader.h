@@ -12,9 +12,6 @@ class Script_00_fader : public virtual CodeScript {
 
   static constexpr const char* kTraceHeader = "source/sc-hdr/00_fader.h";
 
-  // Told to the requester right after the jump.
-  static constexpr int kJumped = 100;
-
   Script_00_fader();
   ~Script_00_fader() override;
 

@@ -195,7 +195,7 @@ void Script_00_ginterface::cheatChapterSkip() {
     }
     setVarI("prev_room", 0);
     setVarI("cur_room", 0);
-    sendNotifyByName("00_loader", row.load, 0);
+    sendNotifyByName(notify::kLoader, row.load, 0);
     return;
   }
 }
@@ -396,13 +396,12 @@ int Script_00_ginterface::IsNeedBackButton() {
   const int loc = getVarI("cur_loc");
   const int room = getVarI("cur_room");
   const int cam = getVarI("cur_cam");
-  for (const BackButtonRoom& r : kBackButtonRooms)
-    if (r.loc == loc && r.room == room) return r.maxCam == 0 || cam <= r.maxCam ? 1 : 0;
-  return 0;
+  const BackRoomRow* r = findBackRoomRow(loc, room);
+  return r && (r->maxCam == 0 || cam <= r->maxCam) ? 1 : 0;
 }
 
 int Script_00_ginterface::IsNeedSkipDialogButton(int dlg_id) {
-  return std::find(std::begin(kSkipDialogIds), std::end(kSkipDialogIds), dlg_id) != std::end(kSkipDialogIds) ? 1 : 0;
+  return std::find(kSkipDialogIds.begin(), kSkipDialogIds.end(), dlg_id) != kSkipDialogIds.end() ? 1 : 0;
 }
 
 void Script_00_ginterface::SkipMiniGame() {

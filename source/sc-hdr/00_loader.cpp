@@ -23,6 +23,13 @@ const char* const kWindow3 = "loadingWindow3";
 const char* const kFrame = "LoadingTimeFrame2";
 const char* const kPicture = "loading/empty";
 
+// The scenes a load may name beside the locations: the menu, and 50 + n the minigame
+// scene n.
+constexpr int kMenuScene = -2;
+constexpr int kMinigameScenes = 50;
+// Every value of nextLoc below this is a scene load.
+constexpr int kSceneLoads = 100;
+
 constexpr int kStringLoading = 67;
 constexpr int kStringContinue = 68;
 
@@ -89,57 +96,57 @@ void Script_00_loader::quickRequest(OBJECT_HANDLE who, int number) {
 
 void Script_00_loader::ON_NOTIFY(int id, OBJECT_HANDLE obj) {
   KRO_TRACE(" Script_00_loader::ON_NOTIFY");
-  if (id >= 1001 && id <= 1098) {
-    sendNotifyByName("00_hint", notify::hint::kHide, 0);
+  if (notify::loader::isLoadLocation(id)) {
+    sendNotifyByName(notify::kHint, notify::hint::kHide, 0);
     lowerGameState();
-    fadeStart(id - 1000, 0.5f, 0);
+    fadeStart(id - notify::loader::kLoadLocation, 0.5f, 0);
     createPickQuery(0);
-  } else if (id >= 5001 && id <= 5098) {
+  } else if (notify::loader::isLoadLocationSlow(id)) {
     lowerGameState();
-    fadeStart(id - 5000, 0.2f, 0);
-  } else if (id >= MSG_RELOAD_BASE + 1 && id <= MSG_RELOAD_BASE + 98) {
+    fadeStart(id - notify::loader::kLoadLocationSlow, 0.2f, 0);
+  } else if (notify::loader::isReload(id)) {
     fadeStart(id, 1.5f, 0);
-  } else if (id == MSG_TO_MENU) {
+  } else if (id == notify::loader::kToMenu) {
     overlaySetZOrder(kOverlay, 300);
-    fadeStart(-2, slowFader() ? 0.2f : 1.5f, 0);
+    fadeStart(kMenuScene, slowFader() ? 0.2f : 1.5f, 0);
     setOptionI("game_state", 0);
-  } else if (id == 1200) {
+  } else if (id == notify::loader::kToMenuOver) {
     setOptionI("game_state", 50);
-    fadeStart(-2, 1.5f, 0);
-  } else if (id == 1500) {
-    quickRequest(obj, 1500);
-    fadeStart(1500, 0.5f, 1);
+    fadeStart(kMenuScene, 1.5f, 0);
+  } else if (id == notify::loader::kHoldBlack) {
+    quickRequest(obj, notify::loader::kHoldBlack);
+    fadeStart(notify::loader::kHoldBlack, 0.5f, 1);
     overlaySetZOrder(kOverlay, 1);
-  } else if (id == 1501) {
+  } else if (id == notify::loader::kHoldBlackEnd) {
     requester = obj;
     fadeState = 1;
-  } else if (id == notify::loader::kFadeStep || id == notify::loader::kHintFade || id == 888) {
+  } else if (id == notify::loader::kFadeStep || id == notify::loader::kHintFade || id == notify::loader::kQuickFade) {
     quickRequest(obj, id);
     overlayShow(kOverlay, nullptr, nullptr, 1);
     fadeStart(id, slowFader() ? 0.15f : 1.2f, 1);
-    if (id == 666) overlaySetZOrder(kOverlay, 100);
+    if (id == notify::loader::kFadeStep) overlaySetZOrder(kOverlay, 100);
     createPickQuery(0);
-  } else if (id == 1111) {
+  } else if (id == notify::loader::kOfferContinue) {
     overlaySetText(kWindow, kFrame, "LoadingText", kStringContinue, 0, -1, "");
     overlaySetText(kWindow, kFrame, "LoadingText2", kStringContinue, 0, -1, "");
     ready = 1;
     button_show();
-  } else if (id == MSG_FADE_FASTER) {
+  } else if (id == notify::loader::kFadeFaster) {
     fadeAccelerationStart();
-  } else if (id == MSG_FADE_FASTER_ALLOW) {
+  } else if (id == notify::loader::kFadeFasterAllow) {
     fadeAccelerationEnable();
-  } else if (id == MSG_FADE_OUT) {
-    quickRequest(obj, MSG_FADE_OUT);
-    fadeStart(MSG_FADE_OUT, 1.f, 1);
-  } else if (id == MSG_FADE_OUT_SLOW) {
-    quickRequest(obj, MSG_FADE_OUT);
-    fadeStart(MSG_FADE_OUT, 0.2f, 1);
-  } else if (id == MSG_FADE_IN) {
+  } else if (id == notify::loader::kFadeOut) {
+    quickRequest(obj, notify::loader::kFadeOut);
+    fadeStart(notify::loader::kFadeOut, 1.f, 1);
+  } else if (id == notify::loader::kFadeOutSlow) {
+    quickRequest(obj, notify::loader::kFadeOut);
+    fadeStart(notify::loader::kFadeOut, 0.2f, 1);
+  } else if (id == notify::loader::kFadeIn) {
     requester = obj;
-    fadeStart(MSG_FADE_IN, 0.5f, 2);
-  } else if (id == MSG_FADE_IN_SLOW) {
+    fadeStart(notify::loader::kFadeIn, 0.5f, 2);
+  } else if (id == notify::loader::kFadeInSlow) {
     requester = obj;
-    fadeStart(MSG_FADE_IN, 0.1f, 2);
+    fadeStart(notify::loader::kFadeIn, 0.1f, 2);
   }
 }
 
@@ -154,7 +161,7 @@ int Script_00_loader::fadeStart(int next, float fadeSpeed, int qfio) {
   button_hide();
   nextLoc = next;
   fadeState = 2;
-  if (next == MSG_FADE_IN) {
+  if (next == notify::loader::kFadeIn) {
     fadeState = 1;
     alpha = 1.f;
   }
@@ -186,9 +193,9 @@ void Script_00_loader::fadeStop() {
     sendNotify(requester, 0, nextLoc);
     for (const auto& r : waiting) sendNotify(r.first, 0, r.second);
     holdTicks = 2;
-    if (nextLoc == MSG_FADE_OUT) {
-      sendNotify(requester, owner, MSG_FADE_OUT);
-    } else if (nextLoc != 1500) {
+    if (nextLoc == notify::loader::kFadeOut) {
+      sendNotify(requester, owner, notify::loader::kFadeOut);
+    } else if (nextLoc != notify::loader::kHoldBlack) {
       mode = 2;
       fadeState = 1;
     }
@@ -201,14 +208,14 @@ void Script_00_loader::fadeStop() {
     return;
   }
   // A scene load.
-  if (nextLoc < 100) {
+  if (nextLoc < kSceneLoads) {
     setVarI("prev_loc", getVarI("cur_loc"));
     if (getOptionI("game_state") >= 100) setVarI("cur_loc", nextLoc);
     std::string file;
     if (nextLoc < 0) {
       file = "00_interface_start.scene";
-    } else if (nextLoc >= 50) {
-      file = sceneName("07_minigame_start_%02d.scene", nextLoc - 50);
+    } else if (nextLoc >= kMinigameScenes) {
+      file = sceneName("07_minigame_start_%02d.scene", nextLoc - kMinigameScenes);
     } else {
       setVarI("cur_loc", nextLoc);
       file = nextLoc == 7 ? sceneName("%02d_location_start_%02d.scene", 7, getVarI("flashback"))
@@ -217,9 +224,9 @@ void Script_00_loader::fadeStop() {
     if (g_app.viewport) g_app.viewport->setVisibilityMask(0);
     requestSceneDelete();
     requestSceneLoad(file);
-  } else if (nextLoc > MSG_RELOAD_BASE && nextLoc <= MSG_RELOAD_BASE + 98) {
+  } else if (notify::loader::isReload(nextLoc)) {
     requestSceneDelete();
-    requestSceneLoad(sceneName("%02d_location_start.scene", nextLoc - MSG_RELOAD_BASE));
+    requestSceneLoad(sceneName("%02d_location_start.scene", nextLoc - notify::loader::kReloadBase));
   }
   overlaySetZOrder(kOverlay, 300);
   clearTimer();
@@ -228,8 +235,8 @@ void Script_00_loader::fadeStop() {
 float Script_00_loader::getAlpha() const { return 3.f * alpha * alpha - 2.f * alpha * alpha * alpha; }
 
 std::string Script_00_loader::getLoadingWindowTexture(int loc) {
-  const int b = loc % 100;
-  return sceneName("00_menu_loading_window_%02d.tga", (b >= 50 || b == -2) ? 0 : b - 1);
+  const int b = loc % kSceneLoads;
+  return sceneName("00_menu_loading_window_%02d.tga", (b >= kMinigameScenes || b == kMenuScene) ? 0 : b - 1);
 }
 
 void Script_00_loader::clearTimer() {
@@ -268,17 +275,17 @@ void Script_00_loader::ON_TIME(int id) {
   button_vecShow(cx, cy, inc);
 
   const int left = g_app.input ? g_app.input->leftButton : 0;
-  const bool waitsHere = fadeState == 0 && nextLoc != 1500 && waitClick == 1 && ready == 1;
+  const bool waitsHere = fadeState == 0 && nextLoc != notify::loader::kHoldBlack && waitClick == 1 && ready == 1;
   if (waitsHere && ((!prevLeft && left) || readKey() >= 0)) {
     // The player continues from the loading window.
     waitClick = 0;
     fadeState = 1;
     const int loc = getVarI("cur_loc");
     if (getOptionI("load_from_save") || (loc >= 1 && loc <= 7))
-      sendNotifyByName("00_game_interface", notify::gi::kRoomReady, 0);
+      sendNotifyByName(notify::kGameInterface, notify::gi::kRoomReady, 0);
     overlayShow(kWindow3, nullptr, nullptr, 0);
   }
-  if (fadeState == 0 && textShown == 0 && nextLoc != 1500 && waitClick == 1 && ready == 1) {
+  if (fadeState == 0 && textShown == 0 && nextLoc != notify::loader::kHoldBlack && waitClick == 1 && ready == 1) {
     textShown = 1;
     overlaySetText(kWindow, kFrame, "LoadingText", kStringContinue, 0, -1, "");
     overlaySetText(kWindow, kFrame, "LoadingText2", kStringContinue, 0, -1, "");
@@ -291,7 +298,7 @@ void Script_00_loader::ON_TIME(int id) {
     if (alpha > 1.f) {
       alpha = 1.f;
       fadeStop();
-    } else if (mode == 0 && (nextLoc == -2 || nextLoc % 100 >= 50) && alpha > 0.5f) {
+    } else if (mode == 0 && (nextLoc == kMenuScene || nextLoc % kSceneLoads >= kMinigameScenes) && alpha > 0.5f) {
       // The menu and the minigame scenes start from black without the loading window.
       alpha = 0.5f;
       fadeStop();
@@ -310,15 +317,15 @@ void Script_00_loader::ON_TIME(int id) {
       overlayShow(kOverlay, nullptr, nullptr, 0);
       if (mode == 0) {
         unloadTexture(getLoadingWindowTexture(getVarI("cur_loc")).c_str());
-        sendNotifyByName("00_game_interface", notify::gi::kPictureShown, 0);
+        sendNotifyByName(notify::kGameInterface, notify::gi::kPictureShown, 0);
       }
       createPickQuery(1);
       g_app.hovered = nullptr;
       clearTimer();
-      if (nextLoc == 1500)
-        sendNotify(requester, 0, 1501);
+      if (nextLoc == notify::loader::kHoldBlack)
+        sendNotify(requester, 0, notify::loader::kHoldBlackEnd);
       else
-        sendNotifyByName("00_game_interface", notify::gi::kRoomReady, 0);
+        sendNotifyByName(notify::kGameInterface, notify::gi::kRoomReady, 0);
     }
   }
   draw();

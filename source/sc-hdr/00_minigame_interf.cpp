@@ -4,6 +4,7 @@
 #include "input/InputManager.h"
 #include "objects/ObjectLookup.h"
 #include "objects/Timer.h"
+#include "sc-hdr/Notify.h"
 
 #include <cmath>
 
@@ -121,7 +122,7 @@ void Script_00_minigame_interf::ON_TIME(int param) {
   if (buttonNow && !buttonBefore) answer();
   if (param == statusTimer && param != 0 && stextProcess(status, dt) == 1) {
     answer();
-    sendNotifyByName("00_game_interface", kTextDone, 0);
+    sendNotifyByName(notify::kGameInterface, kTextDone, 0);
     cleanup();
   }
 }

@@ -5,6 +5,7 @@
 #include "objects/Timer.h"
 #include "sc-hdr/family/Easing.h"
 #include "sc-hdr/family/Zone.h"
+#include "sc-hdr/Notify.h"
 
 #include <OgreQuaternion.h>
 #include <OgreSceneNode.h>
@@ -160,7 +161,7 @@ void Script_00_move_side_zone::ON_SETFOCUS() {
   if (getVarI("az_sparkle"))
     zone::hintFocus(owner, hint);
   else if (hint)
-    sendNotifyByName("00_hint", hint, owner);
+    sendNotifyByName(notify::kHint, hint, owner);
 }
 
 void Script_00_move_side_zone::ON_KILLFOCUS() {
@@ -176,7 +177,7 @@ void Script_00_move_side_zone::ON_LBUTTONUP(vec3) {
     requester = 0;
     opening(0);
     closeAlts();
-    if (soundOpen) sendNotifyByName("00_movies", soundOpen, owner);
+    if (soundOpen) sendNotifyByName(notify::kMovies, soundOpen, owner);
   }
   if (zone::handsFree() && zoneState == 2) {
     requester = 0;

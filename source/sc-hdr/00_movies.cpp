@@ -165,7 +165,7 @@ void Script_00_movies::stopSoundSlow(int param, float spd) {
 
 void Script_00_movies::setMusicVolume(float volume) {
   KRO_TRACE(" Script_00_movies::setMusicVolume");
-  sendNotifyByName("00_sfx_env", static_cast<int>(volume * 100), owner);
+  sendNotifyByName(notify::kAmbience, static_cast<int>(volume * 100), owner);
 }
 
 void Script_00_movies::checkRooms() {

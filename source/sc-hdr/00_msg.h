@@ -1,5 +1,6 @@
-// The compiled script "00_msg.sc": the message numbers that the loader and the dialog
-// players share, under the names their classes know them by (sc-hdr/Notify.h names them).
+// The compiled script "00_msg.sc": the block of message numbers that the loader and the
+// dialog players derive from. The members stand as the script file declares them, each
+// defined by its one name in sc-hdr/Notify.h, which is the name the code reads.
 #pragma once
 
 #include "sc-hdr/Notify.h"

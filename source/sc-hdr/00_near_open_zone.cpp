@@ -5,6 +5,7 @@
 #include "objects/ObjectLookup.h"
 #include "objects/Timer.h"
 #include "sc-hdr/family/Zone.h"
+#include "sc-hdr/Notify.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void Script_00_near_open_zone::readPick(Pick& p, const char* suffix) {
 
 void Script_00_near_open_zone::ON_CREATE() {
   KRO_TRACE(" Script_00_near_open_zone::ON_CREATE");
-  camMove = getObjectHandleByName("01_cam_move");
+  camMove = getObjectHandleByName(notify::kCamMove);
   camIn = getObjPropI(owner, "cam_in");
   camOut = getObjPropI(owner, "cam_out");
   String name;
@@ -73,7 +74,7 @@ void Script_00_near_open_zone::ON_LBUTTONUP(vec3) {
   if (zoneState != 0 || !zone::handsFree()) return;
   sendNotify(camMove, owner, kCamRequest + camIn);
   zoneState = 1;
-  sendNotify(getObjectHandleByName("00_game_interface"), 0, kStepStarts);
+  sendNotify(getObjectHandleByName(notify::kGameInterface), 0, kStepStarts);
   if (animObj) startLinkedAnimation(animObj, openAnimSkeleton.c_str(), openAnim.c_str(), 1, owner);
 }
 
@@ -87,7 +88,7 @@ void Script_00_near_open_zone::ON_NOTIFY(int p, OBJECT_HANDLE src) {
     pickStep();
   } else if (src != 0 && src == camMove && zoneState == 3) {
     zoneState = 0;
-    sendNotify(getObjectHandleByName("00_game_interface"), 0, kBackOutside);
+    sendNotify(getObjectHandleByName(notify::kGameInterface), 0, kBackOutside);
   }
 }
 
@@ -106,9 +107,9 @@ bool Script_00_near_open_zone::canPick(const Pick& p) {
 void Script_00_near_open_zone::takePick(const Pick& p) {
   setVisible(p.obj, 0);
   incScriptValue(p.pickedScriptId);
-  if (const int report = missionReport(p)) sendNotify(getObjectHandleByName("00_game_interface"), 0, report);
+  if (const int report = missionReport(p)) sendNotify(getObjectHandleByName(notify::kGameInterface), 0, report);
   if (p.dialogIdAfterPick)
-    sendNotifyByName("02_dialogs", p.dialogIdAfterPick, owner);
+    sendNotifyByName(notify::kDialogs, p.dialogIdAfterPick, owner);
   else
     startReleaseWatch();
 }

@@ -2,7 +2,6 @@
 
 #include "input/Picking.h"
 #include "objects/ObjectLookup.h"
-#include "sc-hdr/00_fader.h"
 #include "sc-hdr/Notify.h"
 #include "sc-hdr/family/Zone.h"
 
@@ -31,8 +30,8 @@ void Script_00_near_plane_mini::ON_CREATE() {
   KRO_TRACE(" Script_00_near_plane_mini::ON_CREATE");
   camInMsg = getObjPropI(owner, "cam_in_msg");
   camOutMsg = getObjPropI(owner, "cam_out_msg");
-  fader = getObjectHandleByName("00_fader");
-  gameInterface = getObjectHandleByName("00_game_interface");
+  fader = getObjectHandleByName(notify::kFader);
+  gameInterface = getObjectHandleByName(notify::kGameInterface);
   String name;
   if (getObjPropS(owner, "minigame_script", name) && !name.empty()) minigame = getObjectHandleByName(name);
 }
@@ -66,7 +65,7 @@ void Script_00_near_plane_mini::ON_NOTIFY(int p, OBJECT_HANDLE src) {
   const bool fromFader = src != 0 && src == fader;
   // Several rows may take one notify; they are tried in this order.
   if (p == kShowAgain && src != 0 && src == gameInterface) setVisible(owner, 1);
-  if (fromFader && p == Script_00_fader::kJumped && zoneState == 1) sendNotify(minigame, owner, kStart);
+  if (fromFader && p == notify::fader::kJumped && zoneState == 1) sendNotify(minigame, owner, kStart);
   if (fromFader && p == camInMsg && zoneState == 1) {
     zoneState = 2;
     sendNotify(gameInterface, owner, kInside);
@@ -76,7 +75,7 @@ void Script_00_near_plane_mini::ON_NOTIFY(int p, OBJECT_HANDLE src) {
     sendNotify(fader, owner, camOutMsg);
     zoneState = 3;
   }
-  if (fromFader && p == Script_00_fader::kJumped && zoneState == 3) {
+  if (fromFader && p == notify::fader::kJumped && zoneState == 3) {
     sendNotify(minigame, owner, kStop);
     if (minigameDone) {
       sendNotify(gameInterface, owner, kShowAgain);

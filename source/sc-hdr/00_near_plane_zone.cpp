@@ -33,10 +33,10 @@ Script_00_near_plane_zone::~Script_00_near_plane_zone() = default;
 void Script_00_near_plane_zone::ON_CREATE() {
   KRO_TRACE(" Script_00_near_plane_zone::ON_CREATE");
   hint = getObjPropI(owner, "hint");
-  camMove = getObjectHandleByName("01_cam_move");
-  movies = getObjectHandleByName("00_movies");
-  gameInterface = getObjectHandleByName("00_game_interface");
-  loader = getObjectHandleByName("00_loader");
+  camMove = getObjectHandleByName(notify::kCamMove);
+  movies = getObjectHandleByName(notify::kMovies);
+  gameInterface = getObjectHandleByName(notify::kGameInterface);
+  loader = getObjectHandleByName(notify::kLoader);
   camOut = getObjPropI(owner, "cam_out");
   camIn = getObjPropI(owner, "cam_in");
   inMsg = getObjPropI(owner, "in_msg");

@@ -25,8 +25,8 @@ void Script_00_tutorial::ON_CREATE() {
   if (CGameObject* self = getObjectByHandle(owner)) timerId = createTimer(self, 1, -1, self);
   plateObj = getObjectHandleByName("01_03_az_plate");
   papersObj = getObjectHandleByName("01_05_az_papers");
-  camMoveObj = getObjectHandleByName("01_cam_move");
-  gameInterfaceObj = getObjectHandleByName("00_game_interface");
+  camMoveObj = getObjectHandleByName(notify::kCamMove);
+  gameInterfaceObj = getObjectHandleByName(notify::kGameInterface);
 }
 
 void Script_00_tutorial::menusInit() {

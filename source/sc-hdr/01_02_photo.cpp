@@ -2,6 +2,7 @@
 
 #include "objects/ObjectLookup.h"
 #include "objects/Timer.h"
+#include "sc-hdr/Notify.h"
 
 Script_01_02_photo::Script_01_02_photo() = default;
 
@@ -19,5 +20,5 @@ void Script_01_02_photo::ON_TIME(int id) {
   KRO_TRACE(" Script_01_02_photo::ON_TIME");
   if (id != timer) return;
   timer = 0;
-  sendNotifyByName("00_game_interface", notify::gi::kCounted, owner);
+  sendNotifyByName(notify::kGameInterface, notify::gi::kCounted, owner);
 }

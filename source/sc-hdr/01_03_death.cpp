@@ -1,6 +1,8 @@
 #include "sc-hdr/01_03_death.h"
 
 #include "objects/ObjectLookup.h"
+#include "sc-hdr/Notify.h"
+#include "sc-hdr/family/Easing.h"
 
 #include <cmath>
 
@@ -8,11 +10,10 @@ Script_01_03_death::Script_01_03_death() = default;
 
 Script_01_03_death::~Script_01_03_death() = default;
 
-float Script_01_03_death::CosFunc(float x) { return (1.0f - std::cos(3.1415f * x)) / 2.0f; }
 
 vec3 Script_01_03_death::pathAt(float t) const {
-  return vec3{pathStart.x + pathDelta.x * t, pathStart.y + pathDelta.y * t + 3.0f * CosFunc(10.0f * t + 0.7f),
-              pathStart.z + pathDelta.z * t + 4.0f * CosFunc(10.0f * t)};
+  return vec3{pathStart.x + pathDelta.x * t, pathStart.y + pathDelta.y * t + 3.0f * ease::cosFunc(10.0f * t + 0.7f),
+              pathStart.z + pathDelta.z * t + 4.0f * ease::cosFunc(10.0f * t)};
 }
 
 void Script_01_03_death::UpdatePosition() {
@@ -55,7 +56,7 @@ void Script_01_03_death::ON_TIME(int id) {
     delay -= dt;
     if (delay <= 0) {
       setVisible(ghostHandle, 1);
-      sendNotifyByName("00_movies", kSound, owner);
+      sendNotifyByName(notify::kMovies, kSound, owner);
     }
     return;
   }

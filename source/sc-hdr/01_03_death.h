@@ -23,7 +23,6 @@ class Script_01_03_death : public virtual CodeScript {
   void ON_TIME(int id) override;
 
   // (1 − cos(3.1415 x)) / 2.
-  static float CosFunc(float x);
   // The ghost where `progress` puts it on its path.
   void UpdatePosition();
   // The point of the path at t.

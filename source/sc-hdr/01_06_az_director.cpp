@@ -44,7 +44,7 @@ void Script_01_06_az_director::ON_NOTIFY(int param) {
     // The last step of the talks here is answered at once, and the room's ambience comes on.
     if (param == kLastTalk) {
       tellStory(kLastTalk);
-      sendNotifyByName("00_sfx_env", kAmbienceOn, 0);
+      sendNotifyByName(notify::kAmbience, kAmbienceOn, 0);
     }
     return;
   }

@@ -1,6 +1,7 @@
 #include "sc-hdr/01_06_az_plan.h"
 
 #include "objects/ObjectLookup.h"
+#include "sc-hdr/Notify.h"
 
 namespace {
 constexpr int kLiftSound = 1016;
@@ -41,7 +42,7 @@ void Script_01_06_az_plan::ON_LBUTTONUP(vec3) {
 void Script_01_06_az_plan::ON_NOTIFY(int param) {
   KRO_TRACE(" Script_01_06_az_plan::ON_NOTIFY");
   if (param != hero || timer.running()) return;
-  sendNotifyByName("00_movies", kLiftSound, owner);
+  sendNotifyByName(notify::kMovies, kLiftSound, owner);
   timer.start(owner);
 }
 

@@ -1,6 +1,7 @@
 #include "sc-hdr/01_10_shadow.h"
 
 #include "objects/ObjectLookup.h"
+#include "sc-hdr/Notify.h"
 
 Script_01_10_shadow::Script_01_10_shadow() = default;
 
@@ -22,7 +23,7 @@ void Script_01_10_shadow::ON_NOTIFY(int p, OBJECT_HANDLE) {
   const int n = getVarI("01_10_shadow_num");
   setVarI("01_10_shadow_num", n + 1);
   if (n != 0) return;
-  sendNotifyByName("00_movies", kSound, owner);
+  sendNotifyByName(notify::kMovies, kSound, owner);
   // Shown only once the walk has started: a walk that cannot start (its file or animation
   // missing) would leave the shadow standing in the room for good.
   if (startLinkedAnimation(shadow, "01_10_shadow_go.skeleton", "go", 1, owner) != 0)

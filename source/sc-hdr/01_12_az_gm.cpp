@@ -61,7 +61,7 @@ void Script_01_12_az_gm::place(const char* shown, const char* variable, const ch
   setVisible(getObjectHandleByName(shown), 1);
   setVarI(variable, 1);
   sendNotifyByName(relay, kRelayed, owner);
-  sendNotifyByName("00_movies", kPlacedSound, owner);
+  sendNotifyByName(notify::kMovies, kPlacedSound, owner);
   if (getVarI(other) == 1) {
     zone::walkThere(hero, vec3{-220, 50, 0}, getObjectHandleByName("01_12_wp_01"), vec3{0, 0, 90}, true);
     ON_NOTIFY(hero);
@@ -78,7 +78,7 @@ void Script_01_12_az_gm::ON_NOTIFY(int param) {
     sceneState = 1;
     timer.start(owner);
   } else if (param == kOpenLocation3) {
-    sendNotifyByName("00_loader", kLoadLocation3, 0);
+    sendNotifyByName(notify::kLoader, kLoadLocation3, 0);
   } else if (param == hero) {
     arrive();
   }
@@ -88,7 +88,7 @@ void Script_01_12_az_gm::arrive() {
   if (activeFlag != 1) return;
   if (sceneState == 0) {
     if (getVarI("item105") == 1 && getVarI("item106") == 1)
-      sendNotifyByName("00_game_interface", notify::gi::kAnswer1, owner);
+      sendNotifyByName(notify::kGameInterface, notify::gi::kAnswer1, owner);
   } else if (sceneState == 2) {
     sceneState = 3;
   }
@@ -119,7 +119,7 @@ void Script_01_12_az_gm::tick(float seconds) {
     endDelay -= seconds;
     if (endDelay <= 0) {
       sceneState = 4;
-      sendNotifyByName("00_game_interface", kCutScene, owner);
+      sendNotifyByName(notify::kGameInterface, kCutScene, owner);
     }
   }
 }

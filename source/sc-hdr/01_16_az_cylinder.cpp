@@ -39,11 +39,11 @@ void Script_01_16_az_cylinder::ON_KILLFOCUS() {
 void Script_01_16_az_cylinder::ON_LBUTTONUP(vec3) {
   KRO_TRACE(" Script_01_16_az_cylinder::ON_LBUTTONUP");
   if (getVarI("game_progress") == kStillProgress) {
-    sendNotifyByName("00_game_interface", notify::gi::kCounted, owner);
+    sendNotifyByName(notify::kGameInterface, notify::gi::kCounted, owner);
     return;
   }
   if (timer.running()) return;
-  sendNotifyByName("00_movies", kSound, owner);
+  sendNotifyByName(notify::kMovies, kSound, owner);
   timer.start(owner);
   progress = 0;
 }

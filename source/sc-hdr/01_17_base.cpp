@@ -2,6 +2,7 @@
 
 #include "objects/GameObject.h"
 #include "sc-hdr/tables/Ropes.h"
+#include "sc-hdr/Notify.h"
 
 #include <OgreSceneNode.h>
 
@@ -31,7 +32,7 @@ std::string numbered(const char* format, int n) {
 
 }  // namespace
 
-Script_01_17_base::Script_01_17_base() : Minigame(kRoom) {}
+Script_01_17_base::Script_01_17_base() : Minigame(kRoom, {{kUnfocus, kPins}, {kFocus, kPins}}) {}
 
 Script_01_17_base::~Script_01_17_base() = default;
 
@@ -67,21 +68,25 @@ void Script_01_17_base::ON_CREATE() {
 void Script_01_17_base::ON_NOTIFY(int param) {
   KRO_TRACE(" Script_01_17_base::ON_NOTIFY");
   // An ended board takes nothing any more.
-  if (!ended) {
-    if (param == minigame::kNewGame) {
-      NewGame();
-    } else if (pieceOf(param, kUnfocus, kPins) >= 0) {
-      nPinIndex = -1;
-      takeStart = -1;
-    } else if (pieceOf(param, kFocus, kPins) >= 0) {
-      nPinIndex = pieceOf(param, kFocus, kPins);
-    } else if (param == minigame::kSkip) {
-      GameOver();
-    } else if (param == kExit) {
-      GameExit();
-    }
-  }
+  routeNotify(param);
   printLog("\nnPinIndex = %d", nPinIndex);
+}
+
+void Script_01_17_base::onNewGame() { NewGame(); }
+
+void Script_01_17_base::onSkip() { GameOver(); }
+
+void Script_01_17_base::onPiece(int range, int k) {
+  if (range == kUnfocus) {
+    nPinIndex = -1;
+    takeStart = -1;
+  } else {
+    nPinIndex = k;
+  }
+}
+
+void Script_01_17_base::onOther(int param) {
+  if (param == kExit) GameExit();
 }
 
 void Script_01_17_base::NewGame() {
@@ -285,6 +290,6 @@ void Script_01_17_base::GameOver() {
   if (!beginEnd()) return;
   setVarI("01_17_base_done", 1);
   nPinIndex = -1;
-  sendNotifyByName("00_game_interface", minigame::kNewGame, owner);
+  sendNotifyByName(notify::kGameInterface, minigame::kNewGame, owner);
   sendNotifyByName(notify::kInterface, notify::menus::kPuzzleOver, 0);
 }

@@ -58,6 +58,11 @@ class Script_01_17_base : public Minigame {
   vec3 boardPoint() const;
 
  private:
+  void onNewGame() override;
+  void onSkip() override;
+  void onPiece(int range, int k) override;
+  void onOther(int param) override;
+
   template <class>
   friend struct ScriptProbe;
 

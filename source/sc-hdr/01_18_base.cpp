@@ -2,6 +2,7 @@
 
 #include "objects/GameObject.h"
 #include "sc-hdr/family/Easing.h"
+#include "sc-hdr/Notify.h"
 
 #include <OgreSceneNode.h>
 
@@ -29,7 +30,7 @@ int stepImage(int image, int step) { return (image - 1 + step + kFaceImages) % k
 
 }  // namespace
 
-Script_01_18_base::Script_01_18_base() : Minigame(kRoom) {}
+Script_01_18_base::Script_01_18_base() : Minigame(kRoom, {{kPress, kButtons}, {kFocus, kButtons}, {kUnfocus, kButtons}}) {}
 
 Script_01_18_base::~Script_01_18_base() = default;
 
@@ -57,18 +58,22 @@ void Script_01_18_base::ON_CREATE() {
 
 void Script_01_18_base::ON_NOTIFY(int param) {
   KRO_TRACE(" Script_01_18_base::ON_NOTIFY");
-  if (finished == 1 || ended) return;
-  if (param == minigame::kNewGame) {
-    NewGame();
-  } else if (param == minigame::kSkip) {
-    GameOver();
-  } else if (const int k = pieceOf(param, kPress, kButtons); k >= 0) {
+  if (finished == 1) return;
+  routeNotify(param);
+}
+
+void Script_01_18_base::onNewGame() { NewGame(); }
+
+void Script_01_18_base::onSkip() { GameOver(); }
+
+void Script_01_18_base::onPiece(int range, int k) {
+  if (range == kPress) {
     if (sliding != -1) return;
     sound(kSlideSound);
     FaceChange(k / 2, k % 2);
-  } else if (const int f = pieceOf(param, kFocus, kButtons); f >= 0) {
-    hovered = f;
-  } else if (pieceOf(param, kUnfocus, kButtons) >= 0) {
+  } else if (range == kFocus) {
+    hovered = k;
+  } else {
     hovered = -1;
   }
 }
@@ -175,7 +180,7 @@ void Script_01_18_base::GameOver() {
   if (!beginEnd()) return;
   // No button is under the pointer for it any more: every glow goes out.
   hovered = -1;
-  sendNotifyByName("00_game_interface", notify::gi::kCounted, owner);
+  sendNotifyByName(notify::kGameInterface, notify::gi::kCounted, owner);
   raiseProgress(kProgressAfter);
   setVisible(getObjectHandleByName("05_admin"), 1);
   sendNotifyByName(notify::kInterface, notify::menus::kPuzzleOver, 0);

@@ -43,6 +43,10 @@ class Script_01_18_base : public Minigame {
   void OrlockProgress();
 
  private:
+  void onNewGame() override;
+  void onSkip() override;
+  void onPiece(int range, int k) override;
+
   template <class>
   friend struct ScriptProbe;
 

@@ -2,6 +2,7 @@
 
 #include "objects/ObjectLookup.h"
 #include "sc-hdr/family/Easing.h"
+#include "sc-hdr/Notify.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +27,7 @@ constexpr const char* kMapFade = "01_19_map_trans";
 
 }  // namespace
 
-Script_01_19_base::Script_01_19_base() : Minigame(kRoom) {}
+Script_01_19_base::Script_01_19_base() : Minigame(kRoom, {{kPress, kMapPieceCount}, {kFocus, kMapPieceCount}, {kUnfocus, kMapPieceCount}}, kSkipMap) {}
 
 Script_01_19_base::~Script_01_19_base() = default;
 
@@ -54,18 +55,19 @@ void Script_01_19_base::ON_CREATE() {
 
 void Script_01_19_base::ON_NOTIFY(int param) {
   KRO_TRACE(" Script_01_19_base::ON_NOTIFY");
-  if (ended) return;
-  if (param == kSkipMap) {
-    GameOver();
-    return;
-  }
+  routeNotify(param);
+}
+
+void Script_01_19_base::onSkip() { GameOver(); }
+
+void Script_01_19_base::onPiece(int range, int k) {
   // While the map fades in, the pieces are no longer heard.
   if (trans) return;
-  if (const int k = pieceOf(param, kPress, kMapPieceCount); k >= 0) {
+  if (range == kPress) {
     if (k == focused) pressMouse = mouse;
-  } else if (const int f = pieceOf(param, kFocus, kMapPieceCount); f >= 0) {
-    if (dragged == -1 && !pieces[f].placed) PiecesSetFocus(f);
-  } else if (pieceOf(param, kUnfocus, kMapPieceCount) >= 0) {
+  } else if (range == kFocus) {
+    if (dragged == -1 && !pieces[k].placed) PiecesSetFocus(k);
+  } else {
     PiecesUnfocusCurrent();
   }
 }
@@ -220,6 +222,6 @@ void Script_01_19_base::TransProgress() {
 void Script_01_19_base::GameOver() {
   if (!beginEnd()) return;
   raiseProgress(kProgressAfter);
-  sendNotifyByName("01_cam_move", kLeaveRoom, owner);
+  sendNotifyByName(notify::kCamMove, kLeaveRoom, owner);
   sendNotifyByName(notify::kInterface, notify::menus::kPuzzleOver, 0);
 }

@@ -48,6 +48,9 @@ class Script_01_19_base : public Minigame {
   void TransProgress();
 
  private:
+  void onSkip() override;
+  void onPiece(int range, int k) override;
+
   template <class>
   friend struct ScriptProbe;
 

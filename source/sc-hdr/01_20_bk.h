@@ -15,10 +15,4 @@ class Script_01_20_bk : public SceneSteps {
 
   Script_01_20_bk();
   ~Script_01_20_bk() override;
-
-  // The location the ride is headed for: 0 none yet; 2 or 4.
-  int targetLoc() const { return nextLoc; }
-  // -1 ride to location 4 pending, 0 ride to location 2 pending, 1 riding, 2 waiting to change
-  // location, 3 change asked of the loader
-  int rideStep() const { return step; }
 };

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "objects/ObjectLookup.h"
+#include "sc-hdr/Notify.h"
 
 #include <cmath>
 #include <utility>
@@ -20,7 +21,7 @@ constexpr float kWindowAway = 40.0f;
 
 }  // namespace
 
-Script_01_21_base::Script_01_21_base() : Minigame(kRoom) {}
+Script_01_21_base::Script_01_21_base() : Minigame(kRoom, {{kPress, kSilhouetteCount}}) {}
 
 Script_01_21_base::~Script_01_21_base() = default;
 
@@ -35,24 +36,25 @@ void Script_01_21_base::ON_CREATE() {
 
 void Script_01_21_base::ON_NOTIFY(int param) {
   KRO_TRACE(" Script_01_21_base::ON_NOTIFY");
-  if (ended) return;
-  if (param == minigame::kNewGame) {
-    NewGame();
-  } else if (param == minigame::kSkip) {
-    GameOver();
-  } else if (const int k = pieceOf(param, kPress, kSilhouetteCount); k >= 0) {
-    // A placed object is never taken; the click that dropped an object takes none.
-    if (items[k].placed && !hand.droppedByClick) return;
-    if (!hand.offer(k)) return;
-    SILHOUETTE_ITEM& it = items[k];
-    // Taken again on its way: the journey ends, and the silhouette it was heading for is
-    // free for another object.
-    if ((it.state == kToMiddle || it.state == kOntoSilhouette) && it.targetSilhouette >= 0)
-      items[it.targetSilhouette].occupant = -1;
-    it.state = kAtRest;
-    it.targetSilhouette = -1;
-    stackOnTop(it.object, kHeldGroup);
-  }
+  routeNotify(param);
+}
+
+void Script_01_21_base::onNewGame() { NewGame(); }
+
+void Script_01_21_base::onSkip() { GameOver(); }
+
+void Script_01_21_base::onPiece(int, int k) {
+  // A placed object is never taken; the click that dropped an object takes none.
+  if (items[k].placed && !hand.droppedByClick) return;
+  if (!hand.offer(k)) return;
+  SILHOUETTE_ITEM& it = items[k];
+  // Taken again on its way: the journey ends, and the silhouette it was heading for is
+  // free for another object.
+  if ((it.state == kToMiddle || it.state == kOntoSilhouette) && it.targetSilhouette >= 0)
+    items[it.targetSilhouette].occupant = -1;
+  it.state = kAtRest;
+  it.targetSilhouette = -1;
+  stackOnTop(it.object, kHeldGroup);
 }
 
 void Script_01_21_base::ON_TIME(int param) {
@@ -188,6 +190,6 @@ bool Script_01_21_base::CheckForComplete() const {
 void Script_01_21_base::GameOver() {
   if (!beginEnd()) return;
   printLog("\n GAME OVER");
-  sendNotifyByName("00_game_interface", minigame::kNewGame, owner);
+  sendNotifyByName(notify::kGameInterface, minigame::kNewGame, owner);
   sendNotifyByName(notify::kInterface, notify::menus::kPuzzleOver, 0);
 }

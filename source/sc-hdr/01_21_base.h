@@ -52,6 +52,10 @@ class Script_01_21_base : public Minigame {
   static void SortI(int list[kSilhouetteCount]);
 
  private:
+  void onNewGame() override;
+  void onSkip() override;
+  void onPiece(int range, int k) override;
+
   template <class>
   friend struct ScriptProbe;
 

@@ -5,6 +5,7 @@
 #include "objects/GameObject.h"
 #include "objects/Timer.h"
 #include "sc-hdr/family/CutIn.h"
+#include "sc-hdr/Notify.h"
 
 #include <OgreLight.h>
 #include <OgreSceneManager.h>
@@ -97,14 +98,14 @@ void Script_01_25_base::ON_NOTIFY(int p, OBJECT_HANDLE) {
     DoFire();
   } else if (p == kWalkUp) {
     animObjNextPoint(director);
-    sendNotifyByName("00_movies", kSoundWalk, owner);
+    sendNotifyByName(notify::kMovies, kSoundWalk, owner);
     CGameObject* self = serviceObject(owner);
     if (sceneTimer) killTimer(self, sceneTimer);
     sceneTimer = createTimer(self, 1, -1, self);
   } else if (p == kArrived) {
-    sendNotifyByName("00_game_interface", kWalkUp, owner);
+    sendNotifyByName(notify::kGameInterface, kWalkUp, owner);
   } else if (p == kBlowOut) {
-    sendNotifyByName("00_movies", kSoundBlow, owner);
+    sendNotifyByName(notify::kMovies, kSoundBlow, owner);
     // The blow-out plays once, then he stands; neither point drives a mouth by a sound.
     animObjAddBlendPoint(director, "sv_zadul", 1, "sv_zadul_rot", -1, 0, 0);
     animObjAddBlendPoint(director, "sv_static", -1, "sv_static_rot", -1, 0, 0);
@@ -208,7 +209,7 @@ void Script_01_25_base::endingStep() {
     camDelay -= dt;
     if (camDelay <= 0) {
       camPending = 0;
-      const OBJECT_HANDLE cam = getObjectHandleByName("01_cam_move");
+      const OBJECT_HANDLE cam = getObjectHandleByName(notify::kCamMove);
       cutin::startLinked("01_25_base", cam, "01_25_anim_cam_go.skeleton", "go", 1, owner);
       cityWait = 1;
       cityWaitLeft = 2;
@@ -216,7 +217,7 @@ void Script_01_25_base::endingStep() {
   }
   endDelay -= dt;
   if (endDelay <= 0) {
-    sendNotifyByName("00_game_interface", kBlowOut, owner);
+    sendNotifyByName(notify::kGameInterface, kBlowOut, owner);
     endingOn = 0;
     killTimer(serviceObject(owner), sceneTimer);
     sceneTimer = 0;

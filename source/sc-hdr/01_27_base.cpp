@@ -33,7 +33,7 @@ void Script_01_27_base::ON_NOTIFY(int p, OBJECT_HANDLE) {
   CGameObject* self = serviceObject(owner);
   if (zoomTimer) killTimer(self, zoomTimer);
   zoomTimer = createTimer(self, 1, -1, self);
-  sendNotifyByName("00_movies", kSound, owner);
+  sendNotifyByName(notify::kMovies, kSound, owner);
 }
 
 void Script_01_27_base::ON_TIME(int id) {

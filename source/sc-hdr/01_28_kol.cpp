@@ -35,7 +35,7 @@ void Script_01_28_kol::ON_NOTIFY(int p, OBJECT_HANDLE) {
   UpdateGuy1Pos();
   attachObjToBone(owner, guy1, "01_guy_Bip01_R_Hand", 0);
   pose::set(guy1, "kol", 1);
-  sendNotifyByName("01_cam_move", kCamera, owner);
+  sendNotifyByName(notify::kCamMove, kCamera, owner);
 }
 
 void Script_01_28_kol::ON_TIME(int id) {

@@ -38,7 +38,7 @@ void Script_01_31_foto::ON_NOTIFY(int p, OBJECT_HANDLE) {
   KRO_TRACE(" Script_01_31_foto::ON_NOTIFY");
   if (p == notify::story::kCue1) {
     UpdateAdminPos(1);
-    sendNotifyByName("02_dialogs", kDialog, owner);
+    sendNotifyByName(notify::kDialogs, kDialog, owner);
   } else if (p == kDialog) {
     sendNotifyByName(notify::kGameInterface, notify::gi::kAnswer1, owner);
   } else if (p == notify::story::kCue2) {

@@ -17,7 +17,7 @@ Script_01_az_suitpart::~Script_01_az_suitpart() = default;
 void Script_01_az_suitpart::ON_LBUTTONUP(vec3) {
   KRO_TRACE(" Script_01_az_suitpart::ON_LBUTTONUP");
   if (getVarI("game_progress") >= kCountsFrom)
-    sendNotifyByName("00_game_interface", notify::gi::kCounted, owner);
+    sendNotifyByName(notify::kGameInterface, notify::gi::kCounted, owner);
   else
     sendNotifyByName("01_perscomments", kTooEarly, owner);
 }

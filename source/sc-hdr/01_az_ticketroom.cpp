@@ -14,8 +14,8 @@ Script_01_az_ticketroom::~Script_01_az_ticketroom() = default;
 
 void Script_01_az_ticketroom::ON_LBUTTONUP(vec3) {
   KRO_TRACE(" Script_01_az_ticketroom::ON_LBUTTONUP");
-  sendNotifyByName("00_game_interface", notify::gi::kCounted, owner);
-  sendNotifyByName("00_tutorial", notify::tutorial::kNext, owner);
+  sendNotifyByName(notify::kGameInterface, notify::gi::kCounted, owner);
+  sendNotifyByName(notify::kTutorial, notify::tutorial::kNext, owner);
 }
 
 void Script_01_az_ticketroom::ON_SETFOCUS() {

@@ -21,5 +21,5 @@ void Script_01_items::ON_NOTIFY(int param) {
     if (row->guard) setVarI(row->guard, 1);
   }
   // Answered in any case, so that the scenario's waiting task always ends.
-  sendNotifyByName("00_game_interface", notify::gi::kCounted, owner);
+  sendNotifyByName(notify::kGameInterface, notify::gi::kCounted, owner);
 }

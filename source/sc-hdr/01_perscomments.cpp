@@ -15,5 +15,5 @@ void Script_01_perscomments::ON_NOTIFY(int param) {
   KRO_TRACE(" Script_01_perscomments::ON_NOTIFY");
   if (param < kFirstComment) return;
   setVarI("dialog_custom", param);
-  sendNotifyByName("00_game_interface", notify::gi::kCounted, owner);
+  sendNotifyByName(notify::kGameInterface, notify::gi::kCounted, owner);
 }

@@ -3,6 +3,7 @@
 #include "objects/Hero.h"
 #include "objects/ObjectLookup.h"
 #include "sc-hdr/family/Zone.h"
+#include "sc-hdr/Notify.h"
 
 #include <OgreSceneNode.h>
 
@@ -75,8 +76,8 @@ void Script_01_wp::ON_LBUTTONUP(vec3 pos) {
   // otherwise the game interface keeps it as open, and a restored game opens it again.
   String target;
   getObjName(notifyTarget, target);
-  if (target == "01_cam_move" && isRoomChange(notifyParam))
-    sendNotify(getObjectHandleByName("00_game_interface"), owner, notify::gi::kCloseUpLeft);
+  if (target == notify::kCamMove && isRoomChange(notifyParam))
+    sendNotify(getObjectHandleByName(notify::kGameInterface), owner, notify::gi::kCloseUpLeft);
 }
 
 void Script_01_wp::ON_SETFOCUS() {

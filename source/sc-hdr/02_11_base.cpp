@@ -22,7 +22,7 @@ constexpr int kLooseGroup = 7;  // + the gear's index
 
 }  // namespace
 
-Script_02_11_base::Script_02_11_base() : Minigame(kRoom) {}
+Script_02_11_base::Script_02_11_base() : Minigame(kRoom, {{kPress, kGearCount}}) {}
 
 Script_02_11_base::~Script_02_11_base() = default;
 
@@ -46,14 +46,16 @@ void Script_02_11_base::ON_CREATE() {
 
 void Script_02_11_base::ON_NOTIFY(int param) {
   KRO_TRACE(" Script_02_11_base::ON_NOTIFY");
-  if (param == minigame::kSkip) {
-    if (beginEnd()) SendExit();
-    return;
-  }
-  // A solved or skipped board takes no gear any more.
-  if (solved || ended) return;
-  const int k = pieceOf(param, kPress, kGearCount);
-  if (k < 0 || !hand.offer(k)) return;
+  routeNotify(param);
+}
+
+void Script_02_11_base::onSkip() {
+  if (beginEnd()) SendExit();
+}
+
+void Script_02_11_base::onPiece(int, int k) {
+  // A solved board takes no gear any more.
+  if (solved || !hand.offer(k)) return;
   GEAR& g = gears[k];
   if (g.peg != -1) {
     pegs[g.peg].gear = -1;

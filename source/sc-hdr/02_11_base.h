@@ -47,6 +47,9 @@ class Script_02_11_base : public Minigame {
   void SendExit();
 
  private:
+  void onSkip() override;
+  void onPiece(int range, int k) override;
+
   template <class>
   friend struct ScriptProbe;
 

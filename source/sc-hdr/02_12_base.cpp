@@ -36,7 +36,7 @@ float distanceXZ(const vec3& a, const vec3& b) {
 
 }  // namespace
 
-Script_02_12_base::Script_02_12_base() : Minigame(kRoom) {}
+Script_02_12_base::Script_02_12_base() : Minigame(kRoom, {{kPress, kPegCount}, {kRelease, kPegCount}, {kFocus, kPegCount}, {kUnfocus, kPegCount}}, kSkipPegs) {}
 
 Script_02_12_base::~Script_02_12_base() = default;
 
@@ -100,22 +100,26 @@ float Script_02_12_base::GetMinLenFromPids(const int order[kPegCount]) const {
 void Script_02_12_base::ON_NOTIFY(int param) {
   KRO_TRACE(" Script_02_12_base::ON_NOTIFY");
   // Nothing is heard while the pegs swing, nor once the puzzle has ended.
-  if (finished || ended) return;
-  if (const int j = pieceOf(param, kPress, kPegCount); j >= 0) {
+  if (finished) return;
+  routeNotify(param);
+}
+
+void Script_02_12_base::onSkip() { GameOver(); }
+
+void Script_02_12_base::onPiece(int range, int k) {
+  if (range == kPress) {
     if (ropeFrom != -1) return;
-    ropeFrom = j;
+    ropeFrom = k;
     setVisible(ropes[kHeldRope], 1);
-    PipkiTakeRope(j);
-  } else if (pieceOf(param, kRelease, kPegCount) >= 0) {
+    PipkiTakeRope(k);
+  } else if (range == kRelease) {
     // The release is read from the button itself.
-  } else if (const int f = pieceOf(param, kFocus, kPegCount); f >= 0) {
-    hovered = f;
-    LightTo(f);
-  } else if (pieceOf(param, kUnfocus, kPegCount) >= 0) {
+  } else if (range == kFocus) {
+    hovered = k;
+    LightTo(k);
+  } else {
     hovered = -1;
     LightOff();
-  } else if (param == kSkipPegs) {
-    GameOver();
   }
 }
 

@@ -56,6 +56,9 @@ class Script_02_12_base : public Minigame {
   void GameOver();
 
  private:
+  void onSkip() override;
+  void onPiece(int range, int k) override;
+
   template <class>
   friend struct ScriptProbe;
 

@@ -19,7 +19,7 @@ constexpr int kRestGroup = 1;
 
 }  // namespace
 
-Script_02_13_base::Script_02_13_base() : Minigame(kRoom) {}
+Script_02_13_base::Script_02_13_base() : Minigame(kRoom, {{kPress, kJigsawParts}}) {}
 
 Script_02_13_base::~Script_02_13_base() = default;
 
@@ -39,18 +39,19 @@ void Script_02_13_base::ON_CREATE() {
 
 void Script_02_13_base::ON_NOTIFY(int param) {
   KRO_TRACE(" Script_02_13_base::ON_NOTIFY");
-  if (ended) return;
-  if (param == minigame::kNewGame) {
-    NewGame();
-  } else if (param == minigame::kSkip) {
-    GameOver();
-  } else if (const int k = pieceOf(param, kPress, kJigsawParts); k >= 0) {
-    // A gliding part cannot be taken; the click that dropped a part takes none.
-    if (parts[k].moving && !hand.droppedByClick) return;
-    if (!hand.offer(k)) return;
-    parts[k].cell = -1;
-    stackOnTop(parts[k].object, kHeldGroup);
-  }
+  routeNotify(param);
+}
+
+void Script_02_13_base::onNewGame() { NewGame(); }
+
+void Script_02_13_base::onSkip() { GameOver(); }
+
+void Script_02_13_base::onPiece(int, int k) {
+  // A gliding part cannot be taken; the click that dropped a part takes none.
+  if (parts[k].moving && !hand.droppedByClick) return;
+  if (!hand.offer(k)) return;
+  parts[k].cell = -1;
+  stackOnTop(parts[k].object, kHeldGroup);
 }
 
 void Script_02_13_base::ON_TIME(int param) {

@@ -41,6 +41,10 @@ class Script_02_13_base : public Minigame {
   void GameOver();
 
  private:
+  void onNewGame() override;
+  void onSkip() override;
+  void onPiece(int range, int k) override;
+
   template <class>
   friend struct ScriptProbe;
 

@@ -30,7 +30,7 @@ bool blocked(int p) {
 
 }  // namespace
 
-Script_02_14_base::Script_02_14_base() : Minigame(kRoom) {}
+Script_02_14_base::Script_02_14_base() : Minigame(kRoom, {{kPress, kSortPlaces}, {kRelease, kSortPlaces}, {kFocus, kSortPlaces}, {kUnfocus, kSortPlaces}}) {}
 
 Script_02_14_base::~Script_02_14_base() = default;
 
@@ -85,12 +85,16 @@ void Script_02_14_base::NewGame() {
 void Script_02_14_base::ON_NOTIFY(int param) {
   KRO_TRACE(" Script_02_14_base::ON_NOTIFY");
   // Nothing is heard while the solved board shows itself, nor once the puzzle has ended.
-  if (exitFlag || ended) return;
-  if (param == minigame::kNewGame) {
-    NewGame();
-  } else if (param == minigame::kSkip) {
-    GameOver();
-  } else if (const int p = pieceOf(param, kPress, kSortPlaces); p >= 0) {
+  if (exitFlag) return;
+  routeNotify(param);
+}
+
+void Script_02_14_base::onNewGame() { NewGame(); }
+
+void Script_02_14_base::onSkip() { GameOver(); }
+
+void Script_02_14_base::onPiece(int range, int p) {
+  if (range == kPress) {
     if (AnyGliding()) return;
     pressed = p;
     if (!places[p].active) return;
@@ -99,17 +103,17 @@ void Script_02_14_base::ON_NOTIFY(int param) {
     } else if (selected != -1 && ItemsIsNear(selected, p)) {
       ItemsStartSlide(p);
     }
-  } else if (const int r = pieceOf(param, kRelease, kSortPlaces); r >= 0) {
-    if (AnyGliding() || !places[r].active) return;
-    if (GetItemFromPlace(r) >= 0) {
-      if (r != pressed) ItemsSelectPlace(r);
-    } else if (selected != -1 && ItemsIsNear(selected, r)) {
-      ItemsStartSlide(r);
+  } else if (range == kRelease) {
+    if (AnyGliding() || !places[p].active) return;
+    if (GetItemFromPlace(p) >= 0) {
+      if (p != pressed) ItemsSelectPlace(p);
+    } else if (selected != -1 && ItemsIsNear(selected, p)) {
+      ItemsStartSlide(p);
     }
-  } else if (const int h = pieceOf(param, kFocus, kSortPlaces); h >= 0) {
-    hovered = h;
+  } else if (range == kFocus) {
+    hovered = p;
     hoverCountdown = kHoverDelay;
-  } else if (pieceOf(param, kUnfocus, kSortPlaces) >= 0) {
+  } else {
     hovered = -1;
   }
 }

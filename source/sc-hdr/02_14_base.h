@@ -58,6 +58,10 @@ class Script_02_14_base : public Minigame {
   void GameOver();
 
  private:
+  void onNewGame() override;
+  void onSkip() override;
+  void onPiece(int range, int k) override;
+
   template <class>
   friend struct ScriptProbe;
 

@@ -277,7 +277,7 @@ void Script_02_cam_move::endMove() {
 void Script_02_cam_move::fadeStep(int, OBJECT_HANDLE) {
   KRO_TRACE(" Script_02_cam_move::fadeStep");
   if (getVarI("is_camera_moving") == 1) {
-    setObjAnimTime(getObjectHandleByName("01_cam_move"), -2);
+    setObjAnimTime(getObjectHandleByName(notify::kCamMove), -2);
     endMove();
   }
   roomVisibleGeom(getCurRoom(), 1);
@@ -318,7 +318,7 @@ void Script_02_cam_move::cameraPath(int p, OBJECT_HANDLE src) {
 void Script_02_cam_move::turn(int p, OBJECT_HANDLE src) {
   setCurRoom(getCurRoom());
   setCurCam(roomGetNextCamera(getCurRoom(), getCurCam(), p - 7770));
-  sendNotifyByName("00_loader", notify::loader::kFadeStep, owner);
+  sendNotifyByName(notify::kLoader, notify::loader::kFadeStep, owner);
   cameraInterpAnim(getCurRoom(), getCurRoom(), getCurCam(), getCurCam());
   setVarI("is_camera_moving", 1);
   setMouseCursor(-1);
@@ -334,7 +334,7 @@ void Script_02_cam_move::enterSubRoom(int p, OBJECT_HANDLE src) {
   roomVisibleGeom(getCurRoom(), 1);
   setVarI("is_camera_moving", 1);
   setMouseCursor(-1);
-  sendNotifyByName("00_game_interface", 101, 0);
+  sendNotifyByName(notify::kGameInterface, 101, 0);
   saveReply(src, p);
 }
 
@@ -387,14 +387,14 @@ void Script_02_cam_move::changeRoom(int q, OBJECT_HANDLE src, int reply) {
   setCurRoom(q / 100);
   setCurCam(q % 100);
   setMouseCursor(1);
-  sendNotifyByName("00_loader", notify::loader::kFadeStep, owner);
+  sendNotifyByName(notify::kLoader, notify::loader::kFadeStep, owner);
   saveReply(src, reply);
 }
 
 void Script_02_cam_move::roomChangeShort(int p, OBJECT_HANDLE src) { changeRoom(p - 8000, src, p - 8000); }
 
 void Script_02_cam_move::roomChange(int p, OBJECT_HANDLE src) {
-  sendNotifyByName("00_hint", 100, 0);
+  sendNotifyByName(notify::kHint, 100, 0);
   changeRoom(p - 80000, src, p);
 }
 

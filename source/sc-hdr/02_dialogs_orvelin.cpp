@@ -3,6 +3,7 @@
 #include "app/GameApp.h"
 #include "input/InputManager.h"
 #include "sc-hdr/tables/DialogsOrvelin.h"
+#include "sc-hdr/Notify.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ void Script_02_dialogs_orvelin::dlg_lastStep(int is_skip) {
   overlayShow(kDialog, nullptr, nullptr, 0);
   overlayShow(kTextOverlay, nullptr, nullptr, 0);
   stopPlaying();
-  if (cameraMoved && !is_skip && afterCam >= 0) sendNotifyByName("01_cam_move", 5000 + afterCam, 0);
+  if (cameraMoved && !is_skip && afterCam >= 0) sendNotifyByName(notify::kCamMove, 5000 + afterCam, 0);
   cameraMoved = 0;
   if (notifyObj != 0 && !is_skip) sendNotify(notifyObj, owner, dialogId);
   announceEnd();

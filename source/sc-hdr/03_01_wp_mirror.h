@@ -16,8 +16,4 @@ class Script_03_01_wp_mirror : public SceneSteps {
 
   Script_03_01_wp_mirror();
   ~Script_03_01_wp_mirror() override;
-
-  // -1 idle, 0 pause, 1 light up, 2 the hero walks, 3 light down
-  int state() const { return step; }
-  const zone::FrameTimer& timer() const { return frames; }
 };

@@ -4,6 +4,7 @@
 #include "objects/ObjectLookup.h"
 #include "objects/Timer.h"
 #include "sc-hdr/Notify.h"
+#include "sc-hdr/family/Easing.h"
 #include "sc-hdr/family/Pose.h"
 #include "sc-hdr/family/Zone.h"
 #include "services/MaterialServices.h"
@@ -80,7 +81,6 @@ Script_03_02_nina::Script_03_02_nina() = default;
 
 Script_03_02_nina::~Script_03_02_nina() = default;
 
-float Script_03_02_nina::cosFunc(float x) { return (1 - std::cos(3.1415f * x)) / 2; }
 
 void Script_03_02_nina::ON_CREATE() {
   KRO_TRACE(" Script_03_02_nina::ON_CREATE");
@@ -118,8 +118,8 @@ bool Script_03_02_nina::boltStep(int bolt, int& phase, float& progress) {
   if (phase < kBoltWait || phase > kBoltFade) return true;
   progress += dt * b.rates[phase];
   if (progress < 1) {
-    if (phase == kBoltFlash) grey(b.material, kModulate, cosFunc(progress));
-    if (phase == kBoltFade) grey(b.material, kModulate, 1 - cosFunc(progress));
+    if (phase == kBoltFlash) grey(b.material, kModulate, ease::cosFunc(progress));
+    if (phase == kBoltFade) grey(b.material, kModulate, 1 - ease::cosFunc(progress));
     return true;
   }
   progress = 0;

@@ -28,7 +28,6 @@ class Script_03_02_nina : public virtual CodeScript {
   void MolniiInit();
   void MolniiStart();
   void MolniiProgress();
-  static float cosFunc(float x);
   void UpdateGuy1Pos();
 
  private:

@@ -23,7 +23,7 @@ float distance(const vec3& a, const vec3& b) { return std::hypot(b.x - a.x, b.z 
 
 }  // namespace
 
-Script_03_06_base::Script_03_06_base() : Minigame(kRoom) {}
+Script_03_06_base::Script_03_06_base() : Minigame(kRoom, {{kPress, kAssemblyPartCount}}) {}
 
 Script_03_06_base::~Script_03_06_base() = default;
 
@@ -47,13 +47,13 @@ void Script_03_06_base::ON_CREATE() {
 void Script_03_06_base::ON_NOTIFY(int param) {
   KRO_TRACE(" Script_03_06_base::ON_NOTIFY");
   // An ended board takes nothing any more.
-  if (ended) return;
-  if (param == minigame::kSkip) {
-    GameOver();
-    return;
-  }
-  const int k = pieceOf(param, kPress, kAssemblyPartCount);
-  if (k < 0 || held != -1) return;
+  routeNotify(param);
+}
+
+void Script_03_06_base::onSkip() { GameOver(); }
+
+void Script_03_06_base::onPiece(int, int k) {
+  if (held != -1) return;
   // A part in its place, or on its way, is taken as it is.
   held = k;
   parts[k].offset = vec3{0, 0, 0};

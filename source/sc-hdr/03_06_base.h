@@ -46,6 +46,9 @@ class Script_03_06_base : public Minigame {
   void GameOver();
 
  private:
+  void onSkip() override;
+  void onPiece(int range, int k) override;
+
   template <class>
   friend struct ScriptProbe;
 

@@ -23,7 +23,7 @@ constexpr int kLooseGroup = 10;  // + the shard's index
 
 }  // namespace
 
-Script_03_07_base::Script_03_07_base() : Minigame(kRoom) {}
+Script_03_07_base::Script_03_07_base() : Minigame(kRoom, {{kPress, kMirrorShardCount}}) {}
 
 Script_03_07_base::~Script_03_07_base() = default;
 
@@ -51,13 +51,14 @@ void Script_03_07_base::ON_CREATE() {
 void Script_03_07_base::ON_NOTIFY(int param) {
   KRO_TRACE(" Script_03_07_base::ON_NOTIFY");
   // Neither the fade nor an ended board takes anything.
-  if (fading || ended) return;
-  if (param == minigame::kSkip) {
-    GameOver();
-    return;
-  }
-  const int k = pieceOf(param, kPress, kMirrorShardCount);
-  if (k < 0 || hand.held != -1 || shards[k].placed) return;
+  if (fading) return;
+  routeNotify(param);
+}
+
+void Script_03_07_base::onSkip() { GameOver(); }
+
+void Script_03_07_base::onPiece(int, int k) {
+  if (hand.held != -1 || shards[k].placed) return;
   if (hand.offer(k)) PiecesUpdateQueue();
 }
 

@@ -38,6 +38,9 @@ class Script_03_07_base : public Minigame {
   void GameOver();
 
  private:
+  void onSkip() override;
+  void onPiece(int range, int k) override;
+
   template <class>
   friend struct ScriptProbe;
 

@@ -14,8 +14,4 @@ class Script_03_08_base : public SceneSteps {
 
   Script_03_08_base();
   ~Script_03_08_base() override;
-
-  // -1 idle, 0 pause, 1 glow, 2 crack, 3 chains, 4 camera path, 5 fade
-  int state() const { return step; }
-  int timer() const { return frames.id; }
 };

@@ -17,7 +17,7 @@ float angleOf(int quarters, float swing) { return 90.0f * static_cast<float>(qua
 
 }  // namespace
 
-Script_04_09_base::Script_04_09_base() : Minigame(kRoom) {}
+Script_04_09_base::Script_04_09_base() : Minigame(kRoom, {{kTileUp, kTiles}}) {}
 
 Script_04_09_base::~Script_04_09_base() = default;
 
@@ -34,16 +34,17 @@ void Script_04_09_base::ON_CREATE() {
 void Script_04_09_base::ON_NOTIFY(int param) {
   KRO_TRACE(" Script_04_09_base::ON_NOTIFY");
   // A mended board stays mended: nothing turns it or ends it again.
-  if (ended) return;
-  if (param == minigame::kNewGame) {
-    NewGame();
-  } else if (const int n = pieceOf(param, kTileUp, kTiles); n >= 0) {
-    if (turning != -1) return;
-    turning = n;
-    sound(kTurnSound);
-  } else if (param == minigame::kSkip) {
-    GameOver();
-  }
+  routeNotify(param);
+}
+
+void Script_04_09_base::onNewGame() { NewGame(); }
+
+void Script_04_09_base::onSkip() { GameOver(); }
+
+void Script_04_09_base::onPiece(int, int n) {
+  if (turning != -1) return;
+  turning = n;
+  sound(kTurnSound);
 }
 
 void Script_04_09_base::ON_TIME(int param) {

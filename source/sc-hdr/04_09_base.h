@@ -35,6 +35,10 @@ class Script_04_09_base : public Minigame {
   bool CheckForComplete() const;
 
  private:
+  void onNewGame() override;
+  void onSkip() override;
+  void onPiece(int range, int k) override;
+
   template <class>
   friend struct ScriptProbe;
 

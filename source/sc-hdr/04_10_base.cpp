@@ -39,7 +39,7 @@ int lineOf(int param) { return param >= kFirstLine && param < kLastLine ? param 
 
 }  // namespace
 
-Script_04_10_base::Script_04_10_base() : Minigame(kRoom) {}
+Script_04_10_base::Script_04_10_base() : Minigame(kRoom, {}, minigame::kNoNumber) {}
 
 Script_04_10_base::~Script_04_10_base() = default;
 
@@ -78,7 +78,7 @@ void Script_04_10_base::ON_NOTIFY(int param) {
       deferred = -1;
       if (held != -1) {
         printLog("\n NOT SKIP %d", held);
-        Handle(held);
+        routeNotify(held);
       }
     } else if (param == notify::skip::kAccepted) {
       skipOpen = 0;
@@ -90,19 +90,21 @@ void Script_04_10_base::ON_NOTIFY(int param) {
     }
     return;
   }
-  Handle(param);
+  routeNotify(param);
 }
 
-void Script_04_10_base::Handle(int param) {
-  if (param == minigame::kNewGame) {
-    sendNotifyByName(notify::kAmbience, notify::ambience::kFullLevel, owner);
-    setVarI(kRunVar, 1);
-    attachCameraToBone(kCamBone, rig);
-    attachObjToBone(getObjectHandleByName(kMask), getObjectHandleByName(kRival), kRivalHead, 0);
-    NewGame();
-    CameraUpdatePos();
-    sendNotifyByName(notify::kInterface, kTip, owner);
-  } else if (param == kTip) {
+void Script_04_10_base::onNewGame() {
+  sendNotifyByName(notify::kAmbience, notify::ambience::kFullLevel, owner);
+  setVarI(kRunVar, 1);
+  attachCameraToBone(kCamBone, rig);
+  attachObjToBone(getObjectHandleByName(kMask), getObjectHandleByName(kRival), kRivalHead, 0);
+  NewGame();
+  CameraUpdatePos();
+  sendNotifyByName(notify::kInterface, kTip, owner);
+}
+
+void Script_04_10_base::onOther(int param) {
+  if (param == kTip) {
     sendNotifyByName(notify::kDialogs, kIntroduction, owner);
   } else if (param == kIntroduction) {
     filming = 1;

@@ -36,7 +36,6 @@ class Script_04_10_base : public Minigame {
 
   void NewGame();
   void GameOver();
-  void Handle(int param);
   void CameraProgress();
   void CameraUpdatePos();
   void BatsToStart();
@@ -50,6 +49,10 @@ class Script_04_10_base : public Minigame {
   void EndingProgress();
 
  private:
+  // The skip is the game interface's question, heard in ON_NOTIFY.
+  void onNewGame() override;
+  void onOther(int param) override;
+
   template <class>
   friend struct ScriptProbe;
 

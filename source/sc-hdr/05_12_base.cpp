@@ -42,7 +42,7 @@ const S::StateRow S::kStates[8] = {
     {8.0f, nullptr, &S::WrongBlinkEnd},             // the right card blinks
 };
 
-Script_05_12_base::Script_05_12_base() : Minigame(kRoom) {}
+Script_05_12_base::Script_05_12_base() : Minigame(kRoom, {{kCardUp, kCards}}) {}
 
 Script_05_12_base::~Script_05_12_base() = default;
 
@@ -74,21 +74,27 @@ void Script_05_12_base::ON_CREATE() {
 void Script_05_12_base::ON_NOTIFY(int param) {
   KRO_TRACE(" Script_05_12_base::ON_NOTIFY");
   // From the ninth point on the bar grows to its end and nothing else is heard.
-  if (complete || ended) return;
-  if (param == minigame::kNewGame) {
-    NewGame();
-    startDelay = 1.0f;
-  } else if (const int k = pieceOf(param, kCardUp, kCards); k >= 0) {
-    if (state != kSmallStand) return;
-    if (waitFlag)
-      waitFlag = 0;
-    else
-      Judge(k);
-  } else if (param == kIntroBig || param == kIntroSmall) {
+  if (complete) return;
+  routeNotify(param);
+}
+
+void Script_05_12_base::onNewGame() {
+  NewGame();
+  startDelay = 1.0f;
+}
+
+void Script_05_12_base::onSkip() { GameOver(); }
+
+void Script_05_12_base::onPiece(int, int k) {
+  if (state != kSmallStand) return;
+  if (waitFlag)
     waitFlag = 0;
-  } else if (param == minigame::kSkip) {
-    GameOver();
-  }
+  else
+    Judge(k);
+}
+
+void Script_05_12_base::onOther(int param) {
+  if (param == kIntroBig || param == kIntroSmall) waitFlag = 0;
 }
 
 void Script_05_12_base::Judge(int k) {

@@ -69,6 +69,11 @@ class Script_05_12_base : public Minigame {
   static const StateRow kStates[8];
 
  private:
+  void onNewGame() override;
+  void onSkip() override;
+  void onPiece(int range, int k) override;
+  void onOther(int param) override;
+
   template <class>
   friend struct ScriptProbe;
 

@@ -19,7 +19,7 @@ constexpr float kStepsPerSecond = 3.0f;  // a cup move and a flight last a third
 
 }  // namespace
 
-Script_05_13_base::Script_05_13_base() : Minigame(kRoom) {}
+Script_05_13_base::Script_05_13_base() : Minigame(kRoom, {{kPillUp, kPillCount}}) {}
 
 Script_05_13_base::~Script_05_13_base() = default;
 
@@ -47,26 +47,29 @@ void Script_05_13_base::ON_NOTIFY(int param) {
     return;
   }
   // A finished table stays finished.
-  if (ended) return;
-  if (param == minigame::kNewGame) {
-    NewGame();
-  } else if (const int n = pieceOf(param, kPillUp, kPillCount); n >= 0) {
-    if (cupState != kCupWaiting || flying != -1 || wrong || askedKind == -1 || pills[n].taken) return;
-    if (pills[n].kind == askedKind) {
-      flying = n;
-    } else {
-      wrong = 1;
-      sendNotifyByName(notify::kDialogs, kWrongLine, owner);
-      flying = -1;
-    }
-  } else if (param == kWrongLine) {
-    // Only the answer to the line a wrong pill started lays the table afresh.
-    if (!wrong) return;
-    wrong = 0;
-    NewGame();
-  } else if (param == minigame::kSkip) {
-    GameOver();
+  routeNotify(param);
+}
+
+void Script_05_13_base::onNewGame() { NewGame(); }
+
+void Script_05_13_base::onSkip() { GameOver(); }
+
+void Script_05_13_base::onPiece(int, int n) {
+  if (cupState != kCupWaiting || flying != -1 || wrong || askedKind == -1 || pills[n].taken) return;
+  if (pills[n].kind == askedKind) {
+    flying = n;
+  } else {
+    wrong = 1;
+    sendNotifyByName(notify::kDialogs, kWrongLine, owner);
+    flying = -1;
   }
+}
+
+void Script_05_13_base::onOther(int param) {
+  // Only the answer to the line a wrong pill started lays the table afresh.
+  if (param != kWrongLine || !wrong) return;
+  wrong = 0;
+  NewGame();
 }
 
 void Script_05_13_base::ON_TIME(int param) {

@@ -45,6 +45,11 @@ class Script_05_13_base : public Minigame {
   vec3 placeOf(int pill) const;
 
  private:
+  void onNewGame() override;
+  void onSkip() override;
+  void onPiece(int range, int k) override;
+  void onOther(int param) override;
+
   template <class>
   friend struct ScriptProbe;
 

@@ -36,7 +36,7 @@ void nameOf(char (&b)[32], const char* format, int n) { std::snprintf(b, sizeof 
 
 }  // namespace
 
-Script_05_14_base::Script_05_14_base() : Minigame(kRoom) {}
+Script_05_14_base::Script_05_14_base() : Minigame(kRoom, {{kSignDown, kSignSlots}}) {}
 
 Script_05_14_base::~Script_05_14_base() = default;
 
@@ -96,16 +96,17 @@ void Script_05_14_base::SignsToStart() {
 void Script_05_14_base::ON_NOTIFY(int param) {
   KRO_TRACE(" Script_05_14_base::ON_NOTIFY");
   // A solved board stays solved; the scenario's opening 151 is not a new game.
-  if (ended) return;
-  if (const int s = pieceOf(param, kSignDown, kSignSlots); s >= 0) {
-    const int g = stripOf[s];
-    if (!hand.offer(g)) return;
-    strips[g].state = kResting;
-    strips[g].placed = 0;
-    SignsUpdateQueue();
-  } else if (param == minigame::kSkip) {
-    ExitGame();
-  }
+  routeNotify(param);
+}
+
+void Script_05_14_base::onSkip() { ExitGame(); }
+
+void Script_05_14_base::onPiece(int, int s) {
+  const int g = stripOf[s];
+  if (!hand.offer(g)) return;
+  strips[g].state = kResting;
+  strips[g].placed = 0;
+  SignsUpdateQueue();
 }
 
 void Script_05_14_base::ON_TIME(int param) {

@@ -46,6 +46,9 @@ class Script_05_14_base : public Minigame {
   bool AllPlaced() const;
 
  private:
+  void onSkip() override;
+  void onPiece(int range, int k) override;
+
   template <class>
   friend struct ScriptProbe;
 

@@ -72,7 +72,29 @@ constexpr int kFadeFaster = 2222;    // the running fade five times faster
 constexpr int kFadeFasterAllow = 2223;  // allow kFadeFaster
 constexpr int kFadeStep = 666;          // the camera manager: the fade of a room change
 constexpr int kHintFade = 777;          // the hint: to black and back in
+constexpr int kQuickFade = 888;         // to black and back in, as 666 on its own z-order
+constexpr int kLoadLocationSlow = 5000;  // + location: as kLoadLocation, slower and keeping the hint
+constexpr int kToMenuOver = 1200;       // back to the main menu, the game over ("game_state" 50)
+constexpr int kHoldBlack = 1500;        // to black and stay there; the requester hears 1500
+constexpr int kHoldBlackEnd = 1501;     // back in from kHoldBlack; the requester hears 1501 at the end
+constexpr int kOfferContinue = 1111;    // the loading window offers to continue now
+// The locations a load names: kLoadLocation + 1 to + 98 (and the same after the other bases).
+constexpr int kLastLocation = 98;
+constexpr bool isLocationAfter(int base, int n) { return n > base && n <= base + kLastLocation; }
+constexpr bool isLoadLocation(int n) { return isLocationAfter(kLoadLocation, n); }
+constexpr bool isLoadLocationSlow(int n) { return isLocationAfter(kLoadLocationSlow, n); }
+constexpr bool isReload(int n) { return isLocationAfter(kReloadBase, n); }
 }  // namespace loader
+
+// To "00_fader": a soft cut for the camera manager's instant jumps, 5000 + room × 100 +
+// camera, passed on to "01_cam_move".
+inline constexpr const char* kFader = "00_fader";
+namespace fader {
+constexpr int kCutFirst = 5000;
+constexpr int kCutLast = 5999;
+constexpr int kJumped = 100;  // to the requester: the camera jumped behind the photograph
+constexpr bool isCut(int n) { return n >= kCutFirst && n <= kCutLast; }
+}  // namespace fader
 
 // From the scenario's notify and cut-scene tasks to the scene object or zone they wait for
 // (which answers with any non-zero number to "00_game_interface").

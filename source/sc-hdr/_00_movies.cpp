@@ -61,7 +61,7 @@ void Script__00_movies::initVoiceCache() {
   location = getVarI("cur_loc");
   for (std::size_t r = 0; r < kOldCacheRowCount; ++r) {
     const OldCacheRow& row = kOldCacheRows[r];
-    if (row.location != 0 && row.location != location) continue;
+    if (row.loc != 0 && row.loc != location) continue;
     for (int id = row.first; id <= row.last; ++id) {
       switch (row.builder) {
         case OldCacheRow::Plain: addVoiceToCache(id); break;

@@ -70,14 +70,7 @@ void ScreenServices::switchScreenMode(int fullScreen) {
     g_view.window->setFullscreen(false, static_cast<unsigned>(w), static_cast<unsigned>(h));
   }
   if (g_view.input) g_view.input->updateMouseArea();
-  for (int i = 0; i < g_objects.count(); ++i) {
-    if (CGameObject* o = g_objects.at(i)) {
-      CMessage m;
-      m.target = o;
-      m.type = MSG_ACTIVATE;
-      postMessage(m);
-    }
-  }
+  postToEveryObject(MSG_ACTIVATE);
 }
 
 void ScreenServices::getCursorPos(float& x, float& y) {

@@ -8,6 +8,7 @@
 #include "sc-hdr/01_03_death.h"
 #include "sc-hdr/01_06_az_plan.h"
 #include "sc-hdr/01_12_az_gm.h"
+#include "sc-hdr/family/Easing.h"
 #include "sc-hdr/01_16_az_cylinder.h"
 #include "sc-hdr/01_17_base.h"
 #include "sc-hdr/01_18_base.h"
@@ -178,6 +179,6 @@ std::optional<GhostDrift> ghostDrift(const std::string& object) {
   return GhostDrift{Probe::progress(*s), Probe::timer(*s).id};
 }
 
-float ghostWave(float x) { return Script_01_03_death::CosFunc(x); }
+float ghostWave(float x) { return ease::cosFunc(x); }
 
 }  // namespace readout

@@ -92,12 +92,6 @@ struct ScriptProbe<Script_03_07_base> {
 };
 
 template <>
-struct ScriptProbe<SceneSteps> {
-  using S = SceneSteps;
-  static const auto& level(const S& s) { return s.level; }
-};
-
-template <>
 struct ScriptProbe<TurningEffect> {
   using S = TurningEffect;
   static const auto& rotation(const S& s) { return s.rotation; }
@@ -169,24 +163,25 @@ std::optional<Apparition> apparition(const std::string& object) {
 std::optional<MirrorCrack> mirrorCrack(const std::string& object) {
   const auto* s = scriptOn<Script_03_08_base>(object);
   if (!s) return std::nullopt;
-  // The steps as 03_08_base.cpp numbers them, from -1 (idle).
+  // The steps as the mirror's rows in tables/SceneSteps.cpp number them, from -1 (idle).
   static constexpr CrackStep kSteps[] = {CrackStep::kIdle,  CrackStep::kPause,  CrackStep::kGlow,
                                          CrackStep::kCrack, CrackStep::kChains, CrackStep::kCameraPath,
                                          CrackStep::kFade};
-  const int i = s->state() + 1;
-  return MirrorCrack{i >= 0 && i < static_cast<int>(std::size(kSteps)) ? kSteps[i] : CrackStep::kOther, s->timer()};
+  const int i = ScriptProbe<SceneSteps>::step(*s) + 1;
+  return MirrorCrack{i >= 0 && i < static_cast<int>(std::size(kSteps)) ? kSteps[i] : CrackStep::kOther,
+                     ScriptProbe<SceneSteps>::frames(*s).id};
 }
 
 std::optional<MagicMirror> magicMirror(const std::string& object) {
   const auto* s = scriptOn<Script_03_01_wp_mirror>(object);
   if (!s) return std::nullopt;
-  // The steps as 03_01_wp_mirror.cpp numbers them, from -1 (idle).
+  // The steps as the magic mirror's rows in tables/SceneSteps.cpp number them, from -1 (idle).
   static constexpr MagicMirrorStep kSteps[] = {MagicMirrorStep::kIdle, MagicMirrorStep::kPause,
                                                MagicMirrorStep::kLightUp, MagicMirrorStep::kWalking,
                                                MagicMirrorStep::kLightDown};
-  const int i = s->state() + 1;
+  const int i = ScriptProbe<SceneSteps>::step(*s) + 1;
   return MagicMirror{i >= 0 && i < static_cast<int>(std::size(kSteps)) ? kSteps[i] : MagicMirrorStep::kOther,
-                     ScriptProbe<SceneSteps>::level(*s), s->timer().running()};
+                     ScriptProbe<SceneSteps>::level(*s), ScriptProbe<SceneSteps>::frames(*s).running()};
 }
 
 std::optional<MirrorBoard> mirrorBoard(const std::string& object) {

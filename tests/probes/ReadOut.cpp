@@ -379,12 +379,12 @@ int adminArrivalTimer(const std::string& object) {
 
 int rideTargetLocation(const std::string& object) {
   const auto* s = scriptOn<Script_01_20_bk>(object);
-  return s ? s->targetLoc() : -2;
+  return s ? ScriptProbe<SceneSteps>::nextLoc(*s) : -2;
 }
 
 int rideStep(const std::string& object) {
   const auto* s = scriptOn<Script_01_20_bk>(object);
-  return s ? s->rideStep() : -2;
+  return s ? ScriptProbe<SceneSteps>::step(*s) : -2;
 }
 
 float vlightRate(const std::string& object) { return memberOf(object, &ScriptProbe<Script_01_09_vlight>::rate, kNone); }

@@ -14,6 +14,19 @@
 #include "sc-hdr/ProbeAccess.h"
 #include "sc-hdr/family/DialogEngine.h"
 #include "sc-hdr/family/Minigame.h"
+#include "sc-hdr/family/SceneSteps.h"
+
+// A scene played as rows of steps (01_20_bk, 03_01_wp_mirror, 03_08_base, ...): the step
+// its rows set (-1 and up, as the scene's rows number them), the location a ride is headed
+// for (0 none yet), the frame timer and the light level.
+template <>
+struct ScriptProbe<SceneSteps> {
+  using S = SceneSteps;
+  static const auto& step(const S& s) { return s.step; }
+  static const auto& nextLoc(const S& s) { return s.nextLoc; }
+  static const auto& frames(const S& s) { return s.frames; }
+  static const auto& level(const S& s) { return s.level; }
+};
 
 template <>
 struct ScriptProbe<Script_00_billbord_depth_glow> {

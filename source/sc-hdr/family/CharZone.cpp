@@ -193,4 +193,4 @@ bool CharZone::takeProgress(int param) {
   return true;
 }
 
-void CharZone::tellStory(int param) { sendNotifyByName("00_game_interface", param, owner); }
+void CharZone::tellStory(int param) { sendNotifyByName(notify::kGameInterface, param, owner); }

@@ -6,6 +6,7 @@
 #include "objects/ObjectLookup.h"
 #include "objects/Timer.h"
 #include "sound/SfxCore.h"
+#include "sc-hdr/Notify.h"
 
 #include <cstdio>
 #include <string>
@@ -249,7 +250,7 @@ void DialogEngine::dlg_playNext() {
     }
     if (s.room_cam != 0) {
       printLog("\n!!!!!!Set cam to %d", s.room_cam);
-      sendNotifyByName("01_cam_move", m_description.cameraBase + s.room_cam, 0);
+      sendNotifyByName(notify::kCamMove, m_description.cameraBase + s.room_cam, 0);
       cameraMoved = 1;
     }
     for (int i = 0; i < s.actionCount; ++i) runAction(s, curStep, s.actions[i]);
@@ -347,29 +348,29 @@ void DialogEngine::dlg_lastStep() {
   overlayShow(set.dialog, nullptr, nullptr, 0);
   overlayShow(set.text, nullptr, nullptr, 0);
   stopPlaying();
-  if (cameraMoved && afterCam != 0) sendNotifyByName("01_cam_move", m_description.cameraBase + afterCam, 0);
+  if (cameraMoved && afterCam != 0) sendNotifyByName(notify::kCamMove, m_description.cameraBase + afterCam, 0);
   cameraMoved = 0;
   if (notifyObj != 0) sendNotify(notifyObj, owner, dialogId);
   announceEnd();
-  sendNotifyByName("00_movies", 9, 0);
+  sendNotifyByName(notify::kMovies, 9, 0);
   dlg_Init();
 }
 
 void DialogEngine::announceStart() {
   if (severalLines()) {
-    sendNotifyByName("00_sfx_env", 60, 0);
-    sendNotifyByName("00_game_interface", 101, 0);
+    sendNotifyByName(notify::kAmbience, 60, 0);
+    sendNotifyByName(notify::kGameInterface, 101, 0);
   } else {
-    sendNotifyByName("00_game_interface", 201, 0);
+    sendNotifyByName(notify::kGameInterface, 201, 0);
   }
 }
 
 void DialogEngine::announceEnd() {
   if (severalLines()) {
-    sendNotifyByName("00_sfx_env", 100, 0);
-    sendNotifyByName("00_game_interface", 100, 0);
+    sendNotifyByName(notify::kAmbience, 100, 0);
+    sendNotifyByName(notify::kGameInterface, 100, 0);
   } else {
-    sendNotifyByName("00_game_interface", 200, 0);
+    sendNotifyByName(notify::kGameInterface, 200, 0);
   }
 }
 

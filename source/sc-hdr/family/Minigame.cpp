@@ -4,13 +4,37 @@
 #include "input/InputManager.h"
 #include "objects/ObjectLookup.h"
 #include "objects/Timer.h"
+#include "sc-hdr/Notify.h"
 
 #include <OgreMaterialManager.h>
 
 #include <algorithm>
 #include <cmath>
 
-Minigame::Minigame(int room) : room(room) {}
+Minigame::Minigame(int room, std::initializer_list<minigame::PieceRange> pieces, int skip) : room(room), skipNumber(skip) {
+  for (const minigame::PieceRange& r : pieces)
+    if (pieceRangeCount < static_cast<int>(pieceRanges.size())) pieceRanges[pieceRangeCount++] = r;
+}
+
+void Minigame::routeNotify(int param) {
+  if (ended) return;
+  if (param == minigame::kNewGame) {
+    onNewGame();
+    return;
+  }
+  if (param == skipNumber) {
+    onSkip();
+    return;
+  }
+  for (int i = 0; i < pieceRangeCount; ++i) {
+    const int k = pieceOf(param, pieceRanges[i].offset, pieceRanges[i].count);
+    if (k >= 0) {
+      onPiece(pieceRanges[i].offset, k);
+      return;
+    }
+  }
+  onOther(param);
+}
 
 void Minigame::startTimer() {
   CGameObject* self = getObjectByHandle(owner);
@@ -77,7 +101,7 @@ void Minigame::setPicture(OBJECT_HANDLE object, const char* material) {
 
 void Minigame::stackOnTop(OBJECT_HANDLE piece, int group) { setObjRenderQueue(piece, group); }
 
-void Minigame::sound(int id) const { sendNotifyByName("00_movies", id, owner); }
+void Minigame::sound(int id) const { sendNotifyByName(notify::kMovies, id, owner); }
 
 bool Minigame::beginEnd() {
   if (ended) return false;

@@ -14,6 +14,8 @@
 #include "sc-hdr/family/MinigameMath.h"
 #include "scripts/CodeScript.h"
 
+#include <array>
+#include <initializer_list>
 #include <set>
 #include <string>
 
@@ -22,6 +24,13 @@ namespace minigame {
 // Numbers a base takes or sends that every puzzle shares.
 constexpr int kNewGame = 151;       // from the scenario's notify task; the ropes' answer to it
 constexpr int kSkip = 301;          // the game interface's skip of the current room's puzzle
+constexpr int kNoNumber = -1;       // a board that takes no skip of its own
+
+// A range of piece numbers a board hears: offset + 1 is piece 0, up to `count` pieces.
+struct PieceRange {
+  int offset;
+  int count;
+};
 
 }  // namespace minigame
 
@@ -30,7 +39,18 @@ class Minigame : public virtual CodeScript {
   std::set<std::string> missingPictures;  // warned about already
 
  protected:
-  explicit Minigame(int room);
+  // `pieces`: the ranges of piece numbers the board hears (none overlaps another, the new
+  // game or the skip); `skip`: its skip's number.
+  explicit Minigame(int room, std::initializer_list<minigame::PieceRange> pieces = {}, int skip = minigame::kSkip);
+
+  // The notifies of a board, from its own ON_NOTIFY: nothing once it has ended; else the
+  // new game, the skip, a piece of one of its ranges or anything else to its hook.
+  void routeNotify(int param);
+  virtual void onNewGame() {}
+  virtual void onSkip() {}
+  // Piece k of the range whose offset is `range`.
+  virtual void onPiece(int range, int k) {}
+  virtual void onOther(int param) {}
 
   // The endless timer on the base's own object that fires on every frame.
   void startTimer();
@@ -44,7 +64,6 @@ class Minigame : public virtual CodeScript {
   void readButtons();
   bool leftPressed() const { return lButton && !lButtonBefore; }
   bool leftReleased() const { return !lButton && lButtonBefore; }
-  bool rightPressed() const { return rButton && !rButtonBefore; }
   bool rightReleased() const { return !rButton && rButtonBefore; }
   void storeButtons();
 
@@ -91,4 +110,9 @@ class Minigame : public virtual CodeScript {
 
   // The room whose ticks act.
   const int room;
+
+ private:
+  std::array<minigame::PieceRange, 4> pieceRanges{};
+  int pieceRangeCount = 0;
+  int skipNumber;
 };

@@ -37,13 +37,13 @@ void RevealZone::ON_LBUTTONUP(vec3) {
   for (RevealStep step : row.order) {
     switch (step) {
       case RevealStep::Sound:
-        sendNotifyByName("00_movies", row.sound, owner);
+        sendNotifyByName(notify::kMovies, row.sound, owner);
         break;
       case RevealStep::HideSelf:
         setVisible(owner, 0);
         break;
       case RevealStep::Tutorial:
-        sendNotifyByName("00_tutorial", notify::tutorial::kNext, owner);
+        sendNotifyByName(notify::kTutorial, notify::tutorial::kNext, owner);
         break;
     }
   }

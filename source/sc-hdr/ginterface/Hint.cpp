@@ -104,7 +104,7 @@ void Script_00_ginterface::helpPress() {
   KRO_TRACE(" void helpPress()");
   if (helpCharge < 1 || helpState != 0) return;
   // Only the loader fades and answers; without it the panel would wait for ever.
-  if (!findObjectByName("00_loader")) {
+  if (!findObjectByName(notify::kLoader)) {
     printLog("\nWARNING: hint: no [00_loader] to fade the screen; the hint waits");
     return;
   }
@@ -114,7 +114,7 @@ void Script_00_ginterface::helpPress() {
     printLog("\nHELP: nothing to show now; the charge is kept");
     return;
   }
-  sendNotifyByName("00_movies", 6001, owner);
+  sendNotifyByName(notify::kMovies, 6001, owner);
   if (auto* hero = dynamic_cast<CHero*>(findObjectByName("01_guy"))) hero->stop();
   sendNotifyByName(notify::kLoader, notify::loader::kHintFade, owner);
   helpState = 1;
@@ -153,16 +153,16 @@ void Script_00_ginterface::helpOnBlackScreen() {
     }
     overlayShow(kIconOverlay, nullptr, nullptr, 1);
     setVarI("help_num", getVarI("help_num") - 1);
-    sendNotifyByName("01_cam_move", 602, owner);
+    sendNotifyByName(notify::kCamMove, 602, owner);
     menuHide(0);
     menuHide(5);
     menuHide(1);
     setMouseCursor(-1);
-    sendNotifyByName("01_cam_move", 600, 0);
+    sendNotifyByName(notify::kCamMove, 600, 0);
   } else if (helpState == 3) {
-    sendNotifyByName("01_cam_move", 5000, 0);
+    sendNotifyByName(notify::kCamMove, 5000, 0);
     overlayShow(kIconOverlay, nullptr, nullptr, 0);
-    sendNotifyByName("01_cam_move", 601, owner);
+    sendNotifyByName(notify::kCamMove, 601, owner);
     if (getVarI("game_progress") == 24 && getVarI("cur_room") == 2) setVisible(getObjectHandleByName("09_director"), 1);
     printLog("\nHELPSTATE");
     if (IsMiniGame() == 0) {
@@ -171,7 +171,7 @@ void Script_00_ginterface::helpOnBlackScreen() {
       if (IsNeedBackButton() == 1) menuShow(1);
     }
     if (helpReveal != 0 && helpRevealWasVisible == 0) setVisible(helpReveal, 0);
-    sendNotifyByName("01_cam_move", 600, 0);
+    sendNotifyByName(notify::kCamMove, 600, 0);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "objects/GameObject.h"
 #include "sc-hdr/family/Easing.h"
 #include "sc-hdr/tables/PanelCaptions.h"
+#include "sc-hdr/Notify.h"
 
 #include <OgreMaterialManager.h>
 #include <OgreSceneManager.h>
@@ -691,7 +692,7 @@ void Script_00_ginterface::pickerStart(float x1, float y1, float x2, float y2, i
     p.rate = d > 0 ? 1.5f / d : 0;
     if (d <= 0) p.time = 1;
     pickStartDownExpl(i);
-    sendNotifyByName("00_movies", 6002, owner);
+    sendNotifyByName(notify::kMovies, 6002, owner);
     return;
   }
 }
@@ -719,7 +720,7 @@ void Script_00_ginterface::pickUpdate(int i, float inc) {
       p.flying = 0;
       p.time = 0;
       if (hasParticle(p.particleName)) setParticleEmitting(p.particleName, 0);
-      sendNotifyByName("00_movies", 6003, owner);
+      sendNotifyByName(notify::kMovies, 6003, owner);
       counterUpdateByIndex(p.slot);
       pickStartUpExpl(i);
     }

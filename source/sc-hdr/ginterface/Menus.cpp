@@ -2,7 +2,9 @@
 #include "sc-hdr/00_ginterface.h"
 
 #include "objects/ObjectLookup.h"
+#include "sc-hdr/Notify.h"
 #include "sc-hdr/tables/MenuButtons.h"
+#include "sc-hdr/tables/RoomTables.h"
 
 #include <OgreFontManager.h>
 #include <OgreOverlayManager.h>
@@ -290,7 +292,7 @@ void Script_00_ginterface::menuItemProcess(__MENU_ITEM& it, MENU* m) {
         } else if (it.menuId != 1 && it.menuId != 4) {
           tip = 2000 + 10 * it.menuId + it.id;
         }
-        if (tip >= 0) sendNotifyByName("00_hint", tip, 0);
+        if (tip >= 0) sendNotifyByName(notify::kHint, tip, 0);
       }
       if (m->state == PANEL_MENU_SHOWN) {
         ovShowHide(it.highlight, 1);
@@ -301,7 +303,7 @@ void Script_00_ginterface::menuItemProcess(__MENU_ITEM& it, MENU* m) {
   } else {
     if (isSkipDialogButton(it)) setVarI("00_skip_dlg_focused", 0);
     if (it.hoverState != HOVER_IDLE && it.highlightOn) {
-      if (it.hoverState == HOVER_FADING_IN || it.hoverState == HOVER_ON) sendNotifyByName("00_hint", 100, 0);
+      if (it.hoverState == HOVER_FADING_IN || it.hoverState == HOVER_ON) sendNotifyByName(notify::kHint, 100, 0);
       it.hoverState = HOVER_FADING_OUT;
     }
   }
@@ -393,10 +395,10 @@ void Script_00_ginterface::menuItemUpdateAlpha(__MENU_ITEM& it, float parent) {
 void Script_00_ginterface::menuItemOnPress(int mid, int id) {
   KRO_TRACE(" void menuItemOnPress(int mid, int id)");
   if (panelActive == 0 || getVarI("00_fader_busy") != 0) return;
-  sendNotifyByName("00_tutorial", 100, owner);
+  sendNotifyByName(notify::kTutorial, 100, owner);
   if (mid == 0 && id == 0) {
     SaveParams();
-    deactivateWhile(getObjectHandleByName("interface"), 99, 1);
+    deactivateWhile(getObjectHandleByName(notify::kInterface), 99, 1);
   } else if (mid == 0 && id == 1) {
     helpPress();
   } else if (mid == 1) {
@@ -405,11 +407,11 @@ void Script_00_ginterface::menuItemOnPress(int mid, int id) {
       menuBackButtonClick();
     } else if (backSweepTime <= 0) {
       if (mg == 11) sendNotifyByName("04_10_base", 299, 0);
-      deactivateWhile(getObjectHandleByName("interface"), 90, 2);
+      deactivateWhile(getObjectHandleByName(notify::kInterface), 90, 2);
     }
   } else if (mid == 3) {
     const int mg = IsMiniGame();
-    if (mg > 0) deactivateWhile(getObjectHandleByName("interface"), 16000 + mg, 1);
+    if (mg > 0) deactivateWhile(getObjectHandleByName(notify::kInterface), 16000 + mg, 1);
   }
 }
 
@@ -419,10 +421,10 @@ void Script_00_ginterface::menuBackButtonClick() {
   if (!r) return;
   if (r->toRoom == 0) {
     sendNotifyByName("04_25_base", 149, 0);
-    sendNotifyByName("02_dialogs", 149, 0);
+    sendNotifyByName(notify::kDialogs, 149, 0);
     return;
   }
-  sendNotifyByName("01_cam_move", 80001 + 100 * r->toRoom, 0);
+  sendNotifyByName(notify::kCamMove, 80001 + 100 * r->toRoom, 0);
 }
 
 void Script_00_ginterface::openJournal(int msg) {

@@ -165,7 +165,7 @@ void Script_00_ginterface::taskStart(__TASK& t) {
       menuHide(1);
       if (IsNeedSkipDialogButton(t.param) == 1) menuShow(4);
       if (t.taskType == TT_DIALOG_CUSTOM) t.param = getVarI("dialog_custom");
-      deactivateWhile(getObjectHandleByName("02_dialogs"), t.param, 1);
+      deactivateWhile(getObjectHandleByName(notify::kDialogs), t.param, 1);
       break;
     case TT_NOTIFY:
       for (int i = 0; i < count; ++i) sendNotify(t.objects[i].object, t.showOrSkip != 0 ? 0 : owner, t.param);
@@ -218,7 +218,7 @@ void Script_00_ginterface::taskStart(__TASK& t) {
       break;
     case TT_CAMERA:
       t.param = notify::cam::kRoomMove + getVarI("cur_room") * 100 + t.param2;
-      deactivateWhile(getObjectHandleByName("01_cam_move"), t.param, 1);
+      deactivateWhile(getObjectHandleByName(notify::kCamMove), t.param, 1);
       break;
     case TT_SHOW_INTER:
       if (t.param2 != 0) {
@@ -233,7 +233,7 @@ void Script_00_ginterface::taskStart(__TASK& t) {
       break;
     case TT_SAVE_GAME:
       SaveParams();
-      sendNotifyByName("interface", 100, owner);
+      sendNotifyByName(notify::kInterface, 100, owner);
       break;
     default:
       break;
@@ -259,7 +259,7 @@ int Script_00_ginterface::taskCheckForComplete(__TASK& t, int param, OBJECT_HAND
       return 1;
     case TT_DIALOG:
     case TT_DIALOG_CUSTOM:
-      return param != 0 && param == t.param && who != 0 && who == getObjectHandleByName("02_dialogs") ? 1 : 0;
+      return param != 0 && param == t.param && who != 0 && who == getObjectHandleByName(notify::kDialogs) ? 1 : 0;
     case TT_WAIT_NOTIFY:
     case TT_CUT_SCENE:
       return param != 0 && isTaskObject(t, who) ? 1 : 0;
@@ -272,9 +272,9 @@ int Script_00_ginterface::taskCheckForComplete(__TASK& t, int param, OBJECT_HAND
     // Without a camera manager in the scene nothing completes these: a notify without a
     // sender is not its answer.
     case TT_LOAD_ROOM:
-      return who != 0 && who == getObjectHandleByName("01_cam_move") ? 1 : 0;
+      return who != 0 && who == getObjectHandleByName(notify::kCamMove) ? 1 : 0;
     case TT_CAMERA:
-      return who != 0 && who == getObjectHandleByName("01_cam_move") && param == t.param ? 1 : 0;
+      return who != 0 && who == getObjectHandleByName(notify::kCamMove) && param == t.param ? 1 : 0;
     case TT_VISIBILITY:
     case TT_REMOVE_ITEM:
     case TT_SHOW_TASK:

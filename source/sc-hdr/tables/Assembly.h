@@ -4,6 +4,8 @@
 // right, z upwards; the pointer moves a part by its pixels / kAssemblyPixelsPerUnit.
 #pragma once
 
+#include "sc-hdr/tables/Rows.h"
+
 constexpr int kAssemblyPartCount = 11;
 
 // The part that starts hidden and counts as in place (0-based).
@@ -17,4 +19,4 @@ struct AssemblyPartRow {
   int coveredBy;  // the 0-based part whose being in refuses this one, -1 for none
 };
 
-extern const AssemblyPartRow kAssemblyParts[kAssemblyPartCount];
+extern const Rows<AssemblyPartRow> kAssemblyParts;  // kAssemblyPartCount rows

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-const DepthSwitchRow kDepthSwitches[5] = {
+const DepthSwitchRow kDepthSwitches[] = {
     // Room 09: drawn late while the hero stands behind y = −300, early in front of it.
     {"01_09_middle.sc", 9, 50, false, {{'y', -300, false, true, {{"01_09_middle", 90, 5}}}}},
     // Room 02_01: late (90) from y = −270 on, early (7) in front of it; it ticks on any timer

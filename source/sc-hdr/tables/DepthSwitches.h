@@ -29,7 +29,7 @@ struct DepthSwitchRow {
   bool setOnFirstTick = false;
 };
 
-extern const DepthSwitchRow kDepthSwitches[5];
+extern const DepthSwitchRow kDepthSwitches[];
 
 // The row of a depth switch's script file; throws std::out_of_range for any other name.
 const DepthSwitchRow& depthSwitchRow(const char* script);

@@ -1,4 +1,5 @@
 #include "sc-hdr/tables/DialogsOrvelin.h"
+#include "sc-hdr/Notify.h"
 
 #include <algorithm>
 
@@ -214,7 +215,7 @@ const std::vector<OrvelinSceneRow> kOrvelinScenes = {
      {{-1, 0, {}, {P(kHeroWorker, -80.408f, 89.844f, -0.183f, 131.204f), V(kHeroWorker, 1)}},
       {60951, 129, {kProf}, {}},
       {60952, 129, {kHeroWorker}, {}},
-      {60953, 0, {kProf}, {N("01_cam_move", 10603)}},
+      {60953, 0, {kProf}, {N(notify::kCamMove, 10603)}},
       {60954, 122, {kHeroWorker}, {}},
       {60955, 121, {kProf}, {}},
       {-1, 0, {}, {}}},
@@ -222,7 +223,7 @@ const std::vector<OrvelinSceneRow> kOrvelinScenes = {
     {6053,
      {{-1, 0, {}, {P(kHeroWorker, -80.408f, 89.844f, -0.183f, 131.204f), V(kHeroWorker, 1)}},
       {60961, 130, {kHeroWorker}, {}},
-      {60962, 0, {kProf}, {N("01_cam_move", 10604)}},
+      {60962, 0, {kProf}, {N(notify::kCamMove, 10604)}},
       {-1, 0, {}, {}}},
      130},
     {6054,

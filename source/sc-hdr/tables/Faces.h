@@ -2,8 +2,10 @@
 // each strip lacks (0: none).
 #pragma once
 
+#include "sc-hdr/tables/Rows.h"
+
 constexpr int kFaceStrips = 6;
 constexpr int kFaceImages = 6;
 
-extern const int kFaceStartImages[kFaceStrips];
-extern const int kFaceMissingImage[kFaceStrips];
+extern const Rows<int> kFaceStartImages;   // kFaceStrips rows
+extern const Rows<int> kFaceMissingImage;  // kFaceStrips rows

@@ -4,6 +4,8 @@
 // upwards; y is the gear's layer.
 #pragma once
 
+#include "sc-hdr/tables/Rows.h"
+
 constexpr int kGearCount = 6;
 
 struct GearRow {
@@ -16,8 +18,8 @@ struct GearPegRow {
   float x, z;
 };
 
-extern const GearRow kGears[kGearCount];
-extern const GearPegRow kGearPegs[kGearCount];
+extern const Rows<GearRow> kGears;        // kGearCount rows
+extern const Rows<GearPegRow> kGearPegs;  // kGearCount rows
 
 // The board's walls.
 constexpr float kGearFloor = -614.0f;

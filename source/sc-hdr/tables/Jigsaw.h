@@ -4,13 +4,15 @@
 // z upwards.
 #pragma once
 
+#include "sc-hdr/tables/Rows.h"
+
 constexpr int kJigsawParts = 9;
 
 struct JigsawPlaceRow {
   float x, z;
 };
 
-extern const JigsawPlaceRow kJigsawSidePlaces[kJigsawParts];
+extern const Rows<JigsawPlaceRow> kJigsawSidePlaces;  // kJigsawParts rows
 
 constexpr float kJigsawCellX[3] = {394.0f, 516.0f, 639.0f};
 constexpr float kJigsawCellZ[3] = {-249.0f, -371.0f, -493.0f};

@@ -18,7 +18,7 @@ bool inList(const int* list, int count, int value) {
 
 }  // namespace
 
-// location, sound, rooms, progress from, to, variable test, started sound, action, target
+// loc, sound, rooms, progress from, to, variable test, started sound, action, target
 const RoomLoopRule kRoomLoopRules[] = {
     {1, 1007, {12}, 7, 7, R::VarEquals, "01_17_base_done", 1, 0, R::Start, 1.f},
 
@@ -58,7 +58,7 @@ const RoomLoopRule kRoomLoopRules[] = {
 const std::size_t kRoomLoopRuleCount = std::size(kRoomLoopRules);
 
 bool roomLoopRuleHolds(const RoomLoopRule& rule, const RoomLoopPlace& place, const int* started) {
-  if (rule.location != place.location) return false;
+  if (rule.loc != place.loc) return false;
   if (!inList(rule.rooms, static_cast<int>(std::size(rule.rooms)), place.room)) return false;
   if (place.progress < rule.progressMin || place.progress > rule.progressMax) return false;
   if (rule.varTest != R::NoVar) {
@@ -86,7 +86,7 @@ int locationEffectCount(int location) {
 
 using O = OldCacheRow;
 
-// location, first, last, builder, room, variable, value, play, speed, object
+// loc, first, last, builder, room, variable, value, play, speed, object
 const OldCacheRow kOldCacheRows[] = {
     {0, 1001, 1001, O::Plain, -1, -1, 0, 0, 1.f, nullptr},
     {0, 1004, 1004, O::Plain, -1, -1, 0, 0, 1.f, nullptr},
@@ -137,7 +137,7 @@ const OldCacheRow kOldCacheRows[] = {
 };
 const std::size_t kOldCacheRowCount = std::size(kOldCacheRows);
 
-// progress from, to, location, rooms, variable, value, id
+// progress from, to, loc, rooms, variable, value, id
 const AmbienceRow kAmbienceRows[] = {
     {0, 1, 0, {2, 3, 5}, nullptr, 0, 1001},
     {0, 1, 0, {}, nullptr, 0, 1003},
@@ -175,11 +175,11 @@ const AmbienceRow kAmbienceRows[] = {
 };
 const std::size_t kAmbienceRowCount = std::size(kAmbienceRows);
 
-int ambienceFor(int progress, int location, int room, int (*var)(const char* name)) {
+int ambienceFor(int progress, int loc, int room, int (*var)(const char* name)) {
   for (const AmbienceRow& row : kAmbienceRows) {
     if (progress < row.progressMin || progress > row.progressMax) continue;
-    if (row.location > 0 && location != row.location) continue;
-    if (row.location < 0 && location == -row.location) continue;
+    if (row.loc > 0 && loc != row.loc) continue;
+    if (row.loc < 0 && loc == -row.loc) continue;
     if (!inList(row.rooms, static_cast<int>(std::size(row.rooms)), room)) continue;
     if (row.var && var(row.var) != row.varValue) continue;
     return row.id;

@@ -37,7 +37,7 @@ struct RoomLoopRule {
   enum Action { Start, Stop, Keep };
   enum VarTest { NoVar, VarEquals, VarDiffers };
 
-  int location;
+  int loc;
   int sound;
   int rooms[6];  // 0-terminated; none: any room
   int progressMin;
@@ -52,7 +52,7 @@ struct RoomLoopRule {
 
 // What the room-loop rules read.
 struct RoomLoopPlace {
-  int location;
+  int loc;
   int room;
   int progress;
   int (*var)(const char* name);
@@ -74,7 +74,7 @@ int locationEffectCount(int location);
 struct OldCacheRow {
   enum Builder { Plain, Room, RoomIf, Object };
 
-  int location;
+  int loc;
   int first;
   int last;  // the row builds first to last
   Builder builder;
@@ -93,7 +93,7 @@ extern const std::size_t kOldCacheRowCount;
 struct AmbienceRow {
   int progressMin;
   int progressMax;
-  int location;  // 0 any; negative: any but that location
+  int loc;  // 0 any; negative: any but that location
   int rooms[7];  // 0-terminated; none: any room
   const char* var;  // the row holds only while this variable is `varValue`; null none
   int varValue;
@@ -104,4 +104,4 @@ extern const AmbienceRow kAmbienceRows[];
 extern const std::size_t kAmbienceRowCount;
 
 // The ambient id of the place: the first row that holds, 0 when it keeps the track.
-int ambienceFor(int progress, int location, int room, int (*var)(const char* name));
+int ambienceFor(int progress, int loc, int room, int (*var)(const char* name));

@@ -1,6 +1,9 @@
 #include "sc-hdr/tables/MapPieces.h"
 
-const MapPieceRow kMapPieces[kMapPieceCount] = {
+#include <iterator>
+
+namespace {
+const MapPieceRow kMapPieceRows[] = {
     {906, -218, 248.856f, -196.561f, 2}, {119, -689, 341.261f, -198.491f, 1}, {928, -73, 461.582f, -227.762f, 1},
     {90, -500, 619.009f, -215.266f, 3},  {422, -668, 765.017f, -231.996f, 3}, {126, -327, 259.313f, -317.167f, 3},
     {975, -316, 365.224f, -279.954f, 1}, {512, -46, 531.557f, -319.449f, 2},  {800, -652, 638.731f, -332.366f, 0},
@@ -10,3 +13,7 @@ const MapPieceRow kMapPieces[kMapPieceCount] = {
     {901, -584, 435.739f, -561.274f, 3}, {940, -673, 514.826f, -519.449f, 1}, {276, -718, 661.595f, -560.513f, 0},
     {760, -50, 794.547f, -548.183f, 2},
 };
+}  // namespace
+static_assert(std::size(kMapPieceRows) == kMapPieceCount, "a row for each of kMapPieceCount");
+
+const Rows<MapPieceRow> kMapPieces{kMapPieceRows};

@@ -2,6 +2,8 @@
 // its start quarter turn (0 upright, 1-3 quarter turns).
 #pragma once
 
+#include "sc-hdr/tables/Rows.h"
+
 constexpr int kMapPieceCount = 22;
 
 struct MapPieceRow {
@@ -10,4 +12,4 @@ struct MapPieceRow {
   int rotation;
 };
 
-extern const MapPieceRow kMapPieces[kMapPieceCount];
+extern const Rows<MapPieceRow> kMapPieces;  // kMapPieceCount rows

@@ -8,7 +8,7 @@ constexpr float kDisableMove = 0.1666667f;
 }  // namespace
 
 // clang-format off
-const MenuButtonRow kMenuButtonRows[12] = {
+const MenuButtonRow kMenuButtonRows[] = {
     // menu button, hint button, panel background with the objective caption
     {0, 0, 0, kPanel, kPanelFx, "menu", "menu_fx", false, 0, false,
      896, 640, 128, 128, 0, 946, 688, 72, 72, false, 170, 0, 1, 0, 0, nullptr, 0, 0, 0, 0, false},
@@ -44,23 +44,10 @@ const MenuButtonRow kMenuButtonRows[12] = {
 };
 // clang-format on
 
-const int kMenuItemCounts[6] = {25, 2, 0, 1, 1, 10};
+const int kMenuItemCounts[] = {25, 2, 0, 1, 1, 10};
 
 const MenuButtonRow* findMenuButtonRow(int menu, int item) {
   for (const MenuButtonRow& r : kMenuButtonRows)
     if (r.menu == menu && item >= r.first && item <= r.last) return &r;
-  return nullptr;
-}
-
-const BackRoomRow kBackRoomRows[33] = {
-    {1, 3, 2},   {1, 4, 2}, {1, 5, 2}, {1, 7, 6}, {1, 8, 6},  {1, 10, 9}, {1, 11, 9}, {1, 14, 12}, {1, 15, 13},
-    {1, 16, 13}, {2, 2, 1}, {2, 3, 1}, {2, 4, 1}, {2, 7, 5},  {2, 8, 5},  {2, 10, 9}, {3, 3, 1},   {3, 4, 2},
-    {3, 5, 2},   {4, 4, 2}, {4, 5, 2}, {4, 6, 2}, {4, 7, 3},  {4, 8, 3},  {4, 25, 0}, {5, 2, 1},   {5, 3, 1},
-    {5, 5, 4},   {5, 6, 4}, {5, 7, 4}, {5, 9, 8}, {5, 10, 8}, {5, 11, 8},
-};
-
-const BackRoomRow* findBackRoomRow(int loc, int room) {
-  for (const BackRoomRow& r : kBackRoomRows)
-    if (r.loc == loc && r.room == room) return &r;
   return nullptr;
 }

@@ -29,21 +29,9 @@ struct MenuButtonRow {
   bool counter;  // the background of counter (item - first)
 };
 
-extern const MenuButtonRow kMenuButtonRows[12];
+extern const MenuButtonRow kMenuButtonRows[];
 // Buttons in use in each menu.
-extern const int kMenuItemCounts[6];
+extern const int kMenuItemCounts[];
 
 // The row of button `item` of `menu`, or null.
 const MenuButtonRow* findMenuButtonRow(int menu, int item);
-
-// Where the back button leaves a room for: room 0 means no camera move (the dialog in
-// that room ends instead).
-struct BackRoomRow {
-  int loc;
-  int room;
-  int toRoom;
-};
-
-extern const BackRoomRow kBackRoomRows[33];
-
-const BackRoomRow* findBackRoomRow(int loc, int room);

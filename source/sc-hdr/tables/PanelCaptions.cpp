@@ -50,7 +50,7 @@ const PanelCaptionRow kPanelCaptionRows[] = {
 // clang-format on
 const int kPanelCaptionRowCount = sizeof kPanelCaptionRows / sizeof kPanelCaptionRows[0];
 
-const int kCraneCaptions[5] = {7013, 7014, 7015, 7016, 7017};
+const int kCraneCaptions[] = {7013, 7014, 7015, 7016, 7017};
 
 const PanelCaptionRow* findPanelCaptionRow(int gp) {
   for (int i = 0; i < kPanelCaptionRowCount; ++i)

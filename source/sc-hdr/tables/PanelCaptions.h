@@ -17,4 +17,4 @@ extern const int kPanelCaptionRowCount;
 const PanelCaptionRow* findPanelCaptionRow(int gp);
 
 // The crane's stages at progress 25: strings for stages 0 to 4.
-extern const int kCraneCaptions[5];
+extern const int kCraneCaptions[];

@@ -31,7 +31,7 @@ const PassageGate kBoxGate{"05_01_box", 145, nullptr, nullptr,
 
 }  // namespace
 
-const PassageRow kPassages[21] = {
+const PassageRow kPassages[] = {
     {"01_01_az_to02.sc", "01_01_wp_01", -75, 195, 0, 90, 2, nullptr, kNext, false},
     {"01_02_az_to01.sc", "01_02_wp_01", -65, 290, 0, 90, 1, nullptr, notify::tutorial::kHide, false},
     {"01_02_az_to03.sc", "01_02_wp_01", 100, 200, 0, 0, 3, "01_02_go_to03", kNext, true},

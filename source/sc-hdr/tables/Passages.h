@@ -43,7 +43,7 @@ struct PassageRow {
   bool finalTurn = true;  // the hero turns to `turn` at the end of the walk
 };
 
-extern const PassageRow kPassages[21];
+extern const PassageRow kPassages[];
 
 // The row of a passage script's file; throws std::out_of_range for any other name.
 const PassageRow& passageRow(const char* script);

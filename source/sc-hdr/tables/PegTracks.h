@@ -3,6 +3,8 @@
 // upwards.
 #pragma once
 
+#include "sc-hdr/tables/Rows.h"
+
 constexpr int kPegCount = 8;
 
 struct PegTrackRow {
@@ -10,4 +12,4 @@ struct PegTrackRow {
   float x2, z2;  // the other
 };
 
-extern const PegTrackRow kPegTracks[kPegCount];
+extern const Rows<PegTrackRow> kPegTracks;  // kPegCount rows

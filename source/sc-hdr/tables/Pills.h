@@ -2,6 +2,8 @@
 // cup's two stops. Board units: x to the right, z away from the player (negative).
 #pragma once
 
+#include "sc-hdr/tables/Rows.h"
+
 #include "services/ScriptTypes.h"
 
 constexpr int kPillCount = 20;
@@ -11,7 +13,7 @@ struct PillPlace {
   float x, z;
 };
 
-extern const PillPlace kPillPlaces[kPillCount];
+extern const Rows<PillPlace> kPillPlaces;  // kPillCount rows
 
 // The cup rises from below the table to where the taken pills fly.
 constexpr vec3 kCupDown{512.0f, 0.0f, -900.0f};

@@ -4,7 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-const PuzzlePieceRow kPuzzlePieces[14] = {
+namespace {
+const PuzzlePieceRow kPuzzlePieceRows[] = {
     {"01_17_pin.sc", "pin_index", "01_17_base", 0, 0, 100, 200},
     {"01_18_az_btn.sc", "btn_index", "01_18_base", 100, 0, 500, 600},
     {"01_19_pc.sc", "pc_index", "01_19_rectbk", 100, 0, 200, 300},
@@ -20,6 +21,9 @@ const PuzzlePieceRow kPuzzlePieces[14] = {
     {"05_13_pill.sc", "index", "05_13_base", 0, 200, 0, 0},
     {"05_14_sign.sc", "sign_index", "05_14_base", 100, 0, 0, 0},
 };
+}  // namespace
+
+const Rows<PuzzlePieceRow> kPuzzlePieces{kPuzzlePieceRows};
 
 const PuzzlePieceRow& puzzlePieceRow(const char* script) {
   for (const PuzzlePieceRow& r : kPuzzlePieces)

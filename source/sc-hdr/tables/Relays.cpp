@@ -11,7 +11,7 @@ using notify::gi::kCounted;
 using notify::zones::kRelayReport;
 using notify::zones::kRelayTaken;
 
-const RelayRow kRelays[15] = {
+const RelayRow kRelays[] = {
     {"01_delitem.sc", kRelayReport, kCounted, kGameInterface, {}},
     {"01_inv_onoff.sc", kRelayReport, kCounted, kGameInterface, {}},
     {"02_01_can1.sc", kRelayTaken, kCounted, kGameInterface, {}, true},

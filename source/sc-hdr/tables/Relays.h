@@ -18,7 +18,7 @@ struct RelayRow {
   bool withSender = false;  // it listens with the form of ON_NOTIFY that names the sender
 };
 
-extern const RelayRow kRelays[15];
+extern const RelayRow kRelays[];
 
 // The row of a relay's script file; throws std::out_of_range for any other name.
 const RelayRow& relayRow(const char* script);

@@ -6,7 +6,7 @@
 
 using S = RevealStep;
 
-const RevealZoneRow kRevealZones[2] = {
+const RevealZoneRow kRevealZones[] = {
     {"01_03_az_plate.sc",
      "01_03_plate",
      {410, -0.474f, -40},

@@ -21,7 +21,7 @@ struct RevealZoneRow {
   const char* variable;  // set to 1 when the slide ends; 1 puts the object at its end at creation
 };
 
-extern const RevealZoneRow kRevealZones[2];
+extern const RevealZoneRow kRevealZones[];
 
 // The row of a reveal zone's file; throws std::out_of_range for any other name.
 const RevealZoneRow& revealZoneRow(const char* script);

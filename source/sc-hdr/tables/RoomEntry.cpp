@@ -1,4 +1,5 @@
 #include "sc-hdr/tables/RoomEntry.h"
+#include "sc-hdr/Notify.h"
 
 #include <iterator>
 
@@ -18,10 +19,14 @@ bool VarTest::holds(const std::function<int(const std::string&)>& read) const {
   return false;
 }
 
-const HeroHiddenRooms kHeroHiddenRooms[5] = {
+namespace {
+const HeroHiddenRooms kHeroHiddenRoomRows[] = {
     {1, {3, 4, 5, 7, 8, 10, 11, 14, 15}, 16}, {2, {2, 3, 4, 7, 8}, 10}, {3, {3, 4}, 5}, {4, {4, 5, 6, 7}, 8},
     {5, {2, 3, 5, 6, 7, 9, 10}, 11},
 };
+}  // namespace
+
+const Rows<HeroHiddenRooms> kHeroHiddenRooms{kHeroHiddenRoomRows};
 
 const HeroEntry kHeroEntries[] = {
     {1, 1, {2}, -69, 195, 0, -90},
@@ -116,12 +121,12 @@ constexpr VarTest kAlways{};
 }  // namespace
 
 const RoomNotify kRoomNotifies[] = {
-    {1, 2, "00_tutorial", 152, true, kAlways},
+    {1, 2, notify::kTutorial, 152, true, kAlways},
     {1, 2, "01_02_az_admin", 99, false, kAlways},
     {1, 2, "01_02_az_director", 99, false, kAlways},
     {1, 3, "01_03_death", 100, false, kAlways},
-    {1, 3, "00_tutorial", 152, true, kAlways},
-    {1, 5, "00_tutorial", 152, true, kAlways},
+    {1, 3, notify::kTutorial, 152, true, kAlways},
+    {1, 5, notify::kTutorial, 152, true, kAlways},
     {1, 6, "01_06_az_director", 99, false, kAlways},
     {1, 10, "01_10_shadow", 100, false, kAlways},
     {1, 12, "01_12_az_admin", 100, false, {"game_progress", VarTest::Eq, 6}},
@@ -143,7 +148,11 @@ const RoomNotify kRoomNotifies[] = {
 };
 const int kRoomNotifyCount = static_cast<int>(std::size(kRoomNotifies));
 
-const HiddenOnEntry kHiddenOnEntry[1] = {{1, "09_director"}};
+namespace {
+const HiddenOnEntry kHiddenOnEntryRows[] = {{1, "09_director"}};
+}  // namespace
+
+const Rows<HiddenOnEntry> kHiddenOnEntry{kHiddenOnEntryRows};
 
 // In the order they are hidden; the indices are the sets' numbers in kRoomLights.
 const LightSet kLightSets[] = {

@@ -5,6 +5,8 @@
 // camera.
 #pragma once
 
+#include "sc-hdr/tables/Rows.h"
+
 #include <functional>
 #include <string>
 
@@ -84,12 +86,12 @@ struct DialogRoom {
   int backdrops;  // index into kDialogBackdrops
 };
 
-extern const HeroHiddenRooms kHeroHiddenRooms[5];
+extern const Rows<HeroHiddenRooms> kHeroHiddenRooms;
 extern const HeroEntry kHeroEntries[];
 extern const int kHeroEntryCount;
 extern const RoomNotify kRoomNotifies[];
 extern const int kRoomNotifyCount;
-extern const HiddenOnEntry kHiddenOnEntry[1];
+extern const Rows<HiddenOnEntry> kHiddenOnEntry;
 extern const LightSet kLightSets[];
 extern const int kLightSetCount;
 extern const RoomLights kRoomLights[];

@@ -1,6 +1,6 @@
 #include "sc-hdr/tables/Ropes.h"
 
-const RopeLayout kRopeLayouts[3] = {
+const RopeLayout kRopeLayouts[] = {
     {{6, 8, 1, 4, 10, 3, 5, 9, 7, 2},
      {{{1, 3, 4, 5}, {1, 2, 5}}, {{2, 3, 4}, {3, 4}}, {{1, 2, 5}, {1, 2, 5}}},
      {{7, 10, 6, 1, 2, 5, 3, 8, 4, 9}, {5, 3, 8, 6, 2, 4, 7, 1, 9, 10}}},

@@ -11,4 +11,4 @@ struct RopeLayout {
   int reels[2][10];       // side L/R: reel picture number 1-10 for reels 1-10
 };
 
-extern const RopeLayout kRopeLayouts[3];
+extern const RopeLayout kRopeLayouts[];

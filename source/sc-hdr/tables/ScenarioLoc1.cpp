@@ -2,6 +2,7 @@
 // 24, 42 to 45), item 101 given at the very start of a new game, the pickable objects of
 // the location hidden on a new game and each chapter's own shown.
 #include "sc-hdr/tables/Scenario.h"
+#include "sc-hdr/Notify.h"
 
 namespace scenario {
 
@@ -49,7 +50,7 @@ Chapter chapter1() {
              dialog(1000),
              showInter(1),
              saveGame(),
-             notify("00_tutorial", 152),
+             notify(notify::kTutorial, 152),
              notify("01_02_az_admin", 1101),
              showInter(0),
              loadRoom(83002),
@@ -59,7 +60,7 @@ Chapter chapter1() {
              saveGame(),
              showTask(103),
              notify("01_items", 103),
-             notify("00_tutorial", 152),
+             notify(notify::kTutorial, 152),
              notify("01_02_az_admin", 1103),
              removeInv(103),
              showInter(0),

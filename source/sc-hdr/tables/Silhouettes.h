@@ -3,6 +3,8 @@
 // places of the two rows of objects and the two rows of silhouettes.
 #pragma once
 
+#include "sc-hdr/tables/Rows.h"
+
 constexpr int kSilhouetteCount = 12;
 constexpr int kSilhouettePlacesInRow = 6;
 
@@ -11,13 +13,13 @@ struct SilhouetteRow {
   const char* silhouette;
 };
 
-extern const SilhouetteRow kSilhouettes[kSilhouetteCount];
+extern const Rows<SilhouetteRow> kSilhouettes;  // kSilhouetteCount rows
 
 // Entries whose objects are alike, in either order.
-extern const int kSilhouettePairs[4][2];
+extern const Rows<int[2]> kSilhouettePairs;
 
 // The x of the places of a row, left to right.
-extern const float kSilhouettePlaceX[kSilhouettePlacesInRow];
+extern const Rows<float> kSilhouettePlaceX;  // kSilhouettePlacesInRow rows
 
 // The rows' z: places 1-6 in the upper row, 7-12 in the lower one.
 constexpr float kObjectRowZ[2] = {-128.0f, -640.0f};

@@ -4,6 +4,8 @@
 // the pointer's pixels, x to the right and z upwards.
 #pragma once
 
+#include "sc-hdr/tables/Rows.h"
+
 constexpr int kSortColumns = 5;
 constexpr int kSortPlaces = kSortColumns * kSortColumns;
 constexpr int kSortGroups = 4;
@@ -21,4 +23,4 @@ struct SortGroupRow {
   int goal[kSortPiecesInGroup];   // the block they must fill, in any order
 };
 
-extern const SortGroupRow kSortGroupRows[kSortGroups];
+extern const Rows<SortGroupRow> kSortGroupRows;  // kSortGroups rows

@@ -13,7 +13,7 @@ constexpr StoryStep kComputer{74, 155, true, 5031, false, "05_08_wp_01", {-175, 
 
 }  // namespace
 
-const TakeZoneRow kTakeZones[16] = {
+const TakeZoneRow kTakeZones[] = {
     // script, turn, turnTo, heroNotify, progressAbove, earlyComment, emptyHands, hide, taken, relay
     {"01_06_az_picture_01.sc", true, nullptr, true, -1, 0, false, {}, nullptr, nullptr},
     {"01_09_az_map_01.sc", true, nullptr, false, -1, 0, false, {}, nullptr, nullptr},

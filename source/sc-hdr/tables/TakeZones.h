@@ -32,7 +32,7 @@ struct TakeZoneRow {
   StoryStep story = {-1, 0, false, 0, false, nullptr, {0, 0, 0}, 0};
 };
 
-extern const TakeZoneRow kTakeZones[16];
+extern const TakeZoneRow kTakeZones[];
 
 // The row of a take zone's file; throws std::out_of_range for any other name.
 const TakeZoneRow& takeZoneRow(const char* script);

@@ -2,13 +2,13 @@
 
 using S = TutorialSender;
 
-const TutorialContextRow kTutorialContext[5] = {
+const TutorialContextRow kTutorialContext[] = {
     {1, -1, 0, S::GameInterface, "tutorial_0", false, 0}, {2, -1, 1, S::CamMove, "tutorial_1", false, 1},
     {2, -1, 2, S::GameInterface, "tutorial_2", false, 2}, {2, -1, 3, S::CamMove, "tutorial_6", true, 6},
     {3, 5, 3, S::CamMove, "tutorial_3", false, 3},
 };
 
-const TutorialTargetRow kTutorialTargets[12] = {
+const TutorialTargetRow kTutorialTargets[] = {
     {0, -1, "01_01_az_to02", 0, 0, false, false},         {1, -1, "01_02_az_admin", 0, 0, false, true},
     {5, -1, "01_02_az_admin", 0, 0, false, true},         {2, -1, "01_02_az_to03", 0, 0, false, true},
     {3, 3, "01_03_az_ticketroom_07", 0, 0, false, false}, {3, -1, "01_05_az_ticketroom_02", 0, 0, true, false},

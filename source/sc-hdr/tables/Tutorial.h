@@ -24,8 +24,8 @@ struct TutorialTargetRow {
   bool mirrorH, mirrorV;
 };
 
-extern const TutorialContextRow kTutorialContext[5];
-extern const TutorialTargetRow kTutorialTargets[12];
+extern const TutorialContextRow kTutorialContext[];
+extern const TutorialTargetRow kTutorialTargets[];
 
 // The context row for the room, progress and sender, or null.
 const TutorialContextRow* findTutorialContext(int room, int progress, TutorialSender sender);

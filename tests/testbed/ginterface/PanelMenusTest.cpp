@@ -20,6 +20,7 @@
 #include "probes/Unreached.h"
 #include "sc-hdr/ginterface/PlayThreads.h"
 #include "sc-hdr/tables/MenuButtons.h"
+#include "sc-hdr/tables/RoomTables.h"
 
 #include <OgreMaterialManager.h>
 #include <OgreOverlay.h>
