@@ -155,7 +155,7 @@ CEventPlayer::~CEventPlayer() {
 void CEventPlayer::load(const std::string& file) {
   std::ifstream in;
   if (platform::checkRegularFile(file) == platform::FileCheck::Regular) in.open(file, std::ios::binary);
-  if (!in) {
+  if (!in.is_open()) {
     printLog("\nERROR: Event player can't open %s: nothing is replayed.", file.c_str());
     return;
   }

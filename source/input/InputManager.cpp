@@ -73,7 +73,7 @@ constexpr unsigned kKeyRightWin = OIS::KC_RWIN;   // 0xDC
 bool readBytes(const std::string& path, std::vector<unsigned char>& out) {
   std::ifstream in;
   if (platform::checkRegularFile(path) == platform::FileCheck::Regular) in.open(path, std::ios::binary);
-  if (!in) return false;
+  if (!in.is_open()) return false;
   out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return true;
 }

@@ -159,7 +159,7 @@ bool readBmp(const std::string& path, RgbImage& out, std::string& error) {
   out = RgbImage();
   std::ifstream in;
   if (checkRegularFile(path) == FileCheck::Regular) in.open(path, std::ios::binary);
-  if (!in) {
+  if (!in.is_open()) {
     error = "cannot open the file";
     return false;
   }

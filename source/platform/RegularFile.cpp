@@ -1,6 +1,9 @@
 #include "platform/RegularFile.h"
 
 #include "base/Log.h"
+#include "platform/Platform.h"
+
+#include <OgreLogManager.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,7 +24,11 @@ const char* kindOf(mode_t mode) {
 }
 
 void refuse(const std::string& path, mode_t mode) {
-  printLog("\nERROR: [%s] is %s, not a file: it is not read", path.c_str(), kindOf(mode));
+  const std::string line = "\nERROR: [" + path + "] is " + kindOf(mode) + ", not a file: it is not read";
+  printLog("%s", line.c_str());
+  // Before the engine's log exists (the start reads "loc.cfg" first) the line goes to the
+  // terminal, unless the log's own console output already took it there.
+  if (!Ogre::LogManager::getSingletonPtr() && !logConsole()) consoleWrite(line + "\n");
 }
 
 }  // namespace
