@@ -200,13 +200,17 @@ bool CGameApp::setup() {
   // The log manager comes first so that the engine log is only a file under -log.
   if (!Ogre::LogManager::getSingletonPtr()) new Ogre::LogManager();
   Ogre::LogManager& lm = Ogre::LogManager::getSingleton();
-  if (!lm.getDefaultLog()) lm.createLog("game.log", true, false, !log);
+  // A FIFO or device in the place of the log or the engine's settings (logged) is not
+  // opened: its open would block. The game then runs without that file.
+  const bool logFile = log && platform::checkRegularFile("game.log") != platform::FileCheck::Refused;
+  const std::string settings = platform::checkRegularFile("game.cfg") == platform::FileCheck::Refused ? "" : "game.cfg";
+  if (!lm.getDefaultLog()) lm.createLog("game.log", true, false, !logFile);
 
   // A player's data folder may hold the plug-in list of another platform; the list
   // installed beside the binary serves then.
   std::string why;
   const std::string plugins = platform::choosePluginsConfig("plugins.cfg", why);
-  root = new Ogre::Root(plugins, "game.cfg", log ? "game.log" : "");
+  root = new Ogre::Root(plugins, settings, logFile ? "game.log" : "");
   if (!why.empty()) printLog("%s", why.c_str());
 
   archiveFactory = new CDataArchiveFactory(log);

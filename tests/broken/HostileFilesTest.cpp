@@ -173,6 +173,15 @@ const Case kCases[] = {
       // the streamed sound is found again in the next resource folder
       "ERROR: [./00_env_01.ogg] " + std::string(kRefused), "SFX_CORE: Sound 00_env_01 loaded (id: 1)"},
      90s},
+    {"EngineFileFifos",
+     "FIFOs for plugins.cfg, game.cfg and game.log",
+     [](const std::string& dir, const std::string&) {
+       for (const char* name : {"plugins.cfg", "game.cfg", "game.log"}) fifo(dir + "/" + name);
+     },
+     {},
+     {"ERROR: [plugins.cfg] " + std::string(kRefused), "ERROR: [game.cfg] " + std::string(kRefused),
+      "ERROR: [game.log] " + std::string(kRefused)},
+     90s},
     {"LocCfgFifo",
      "loc.cfg is a FIFO",
      [](const std::string& dir, const std::string&) {
@@ -256,7 +265,10 @@ TEST_P(HostileFiles, GivesItsLineAndKeepsWhatThePlayerSaved) {
     struct PrintOnFailure {
       const kt::TempDir& dir;
       ~PrintOnFailure() {
-        if (::testing::Test::HasFailure()) kt::printGameOutput(dir.path());
+        if (!::testing::Test::HasFailure()) return;
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(dir.file("game.log"), ec)) std::remove(dir.file("game.log").c_str());
+        kt::printGameOutput(dir.path());
       }
     } printOnFailure{dir};
     kt::copyKitFolder("loc1", dir.path());
@@ -271,9 +283,13 @@ TEST_P(HostileFiles, GivesItsLineAndKeepsWhatThePlayerSaved) {
     args.insert(args.end(), c.args.begin(), c.args.end());
     const auto start = std::chrono::steady_clock::now();
     std::unique_ptr<kt::Process> game(kt::startGame(dir.path(), args));
-    auto logged = [&](const std::string& text) {
-      return kt::fileExists(dir.file("game.log")) && kt::readFile(dir.file("game.log")).find(text) != std::string::npos;
+    // What the game logs, in its log file and (under -log) on the terminal.
+    auto logText = [&] {
+      std::error_code ec;
+      const bool file = std::filesystem::is_regular_file(dir.file("game.log"), ec);
+      return (file ? kt::readFile(dir.file("game.log")) : std::string()) + kt::readFile(dir.file("stderr.txt"));
     };
+    auto logged = [&](const std::string& text) { return logText().find(text) != std::string::npos; };
     long peak = -1;
     double seconds = -1;
     if (c.endsByItself) {
@@ -289,7 +305,8 @@ TEST_P(HostileFiles, GivesItsLineAndKeepsWhatThePlayerSaved) {
             if (!game->running()) return true;
             const long now = peakRssKb(game->pid());
             if (now > peak) peak = now;
-            return kt::fileExists(dir.file("world.dump")) && logged(" MENU_INIT");
+            // The front end logs the game state once it has checked the slots and built its menus.
+            return kt::fileExists(dir.file("world.dump")) && logged(" MENU_INIT") && logged(" game_state = ");
           },
           c.bound);
       seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -298,7 +315,7 @@ TEST_P(HostileFiles, GivesItsLineAndKeepsWhatThePlayerSaved) {
                                    << kt::readFile(dir.file("stderr.txt"));
       peak = std::max(peak, peakRssKb(game->pid()));
       // A file read before the engine's log exists ("loc.cfg") has its line on the terminal.
-      const std::string log = kt::readFile(dir.file("game.log")) + kt::readFile(dir.file("stderr.txt"));
+      const std::string log = logText();
       for (const std::string& line : c.lines) EXPECT_NE(log.find(line), std::string::npos) << line;
       EXPECT_EQ(log.find("Exception in script"), std::string::npos);
       const unsigned long window = kt::waitForWindow(kt::kGameTitle, 30s);
