@@ -16,6 +16,7 @@
 #include "objects/ObjectLookup.h"
 #include "platform/Platform.h"
 #include "platform/PluginsConfig.h"
+#include "platform/RegularFile.h"
 #include "services/ObjectServices.h"
 #include "services/ScreenServices.h"
 #include "sound/SfxCore.h"
@@ -200,13 +201,17 @@ bool CGameApp::setup() {
   // The log manager comes first so that the engine log is only a file under -log.
   if (!Ogre::LogManager::getSingletonPtr()) new Ogre::LogManager();
   Ogre::LogManager& lm = Ogre::LogManager::getSingleton();
-  if (!lm.getDefaultLog()) lm.createLog("game.log", true, false, !log);
+  // A FIFO or device in the place of the log or the engine's settings (logged) is not
+  // opened: its open would block. The game then runs without that file.
+  const bool logFile = log && platform::checkRegularFile("game.log") != platform::FileCheck::Refused;
+  const std::string settings = platform::checkRegularFile("game.cfg") == platform::FileCheck::Refused ? "" : "game.cfg";
+  if (!lm.getDefaultLog()) lm.createLog("game.log", true, false, !logFile);
 
   // A player's data folder may hold the plug-in list of another platform; the list
   // installed beside the binary serves then.
   std::string why;
   const std::string plugins = platform::choosePluginsConfig("plugins.cfg", why);
-  root = new Ogre::Root(plugins, "game.cfg", log ? "game.log" : "");
+  root = new Ogre::Root(plugins, settings, logFile ? "game.log" : "");
   if (!why.empty()) printLog("%s", why.c_str());
 
   archiveFactory = new CDataArchiveFactory(log);
@@ -369,6 +374,7 @@ std::string inFolder(const std::string& path) {
 
 bool addResourceLocations(const std::string& configFile) {
   Ogre::ConfigFile cf;
+  if (platform::checkRegularFile(configFile) != platform::FileCheck::Regular) return false;
   cf.load(configFile, "\t:=", true);
   bool dataSeen = false;
   Ogre::ResourceGroupManager& rgm = Ogre::ResourceGroupManager::getSingleton();
@@ -451,13 +457,36 @@ void CGameApp::initialiseResources() {
     try {
       font->load();
     } catch (const Ogre::Exception& e) {
-      printLog("\nERROR: Can't load font [%s]: %s", font->getName().c_str(), e.getDescription().c_str());
+      fontFault(font, e.getDescription());
+    } catch (const std::bad_alloc&) {
+      fontFault(font, "not enough memory for what its file claims");
     }
   }
   if (listener) {
     rgm.removeResourceGroupListener(listener);
     delete listener;
   }
+}
+
+void CGameApp::fontFault(const Ogre::ResourcePtr& font, const std::string& why) {
+  const auto* f = dynamic_cast<const Ogre::Font*>(font.get());
+  const std::string source = f ? f->getSource() : std::string();
+  printLog("\nERROR: Can't load font [%s] from [%s]: %s", font->getName().c_str(), source.c_str(), why.c_str());
+  for (const auto& fault : fontFaults)
+    if (fault.first == source) return;
+  fontFaults.emplace_back(source, why);
+}
+
+void CGameApp::menusFailed(const std::string& why) {
+  std::string text = "The game cannot go on: its menus cannot be built";
+  for (const auto& fault : fontFaults)
+    text += ": the font file " + fault.first + " cannot be read (" + fault.second + ")";
+  if (fontFaults.empty()) text += " (" + why + ")";
+  printLog("\n%s", text.c_str());
+  platform::consoleWrite(text + "\n");
+  platform::messageBox(text, "The game cannot start", platform::Buttons::Ok, platform::Icon::Error);
+  startupFailed = true;
+  quit = true;
 }
 
 void CGameApp::applyFontScroll() {
@@ -571,7 +600,8 @@ void CGameApp::releaseEngine() {
 }
 
 std::string readShortcutUrl(const std::string& path) {
-  std::ifstream in(path);
+  std::ifstream in;
+  if (platform::checkRegularFile(path) == platform::FileCheck::Regular) in.open(path);
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -770,6 +800,15 @@ int runAttempts(const std::function<void()>& attempt, const std::function<void()
       platform::messageBox(plain, "An exception has occured!", platform::Buttons::Ok, platform::Icon::Error);
       if (failed) *failed = true;
       break;
+    } catch (const std::bad_alloc&) {
+      // Past the loads that fail one resource on it: the game ends through its message.
+      traceDump();
+      const std::string plain = "The game cannot go on: not enough memory";
+      printLog("\n%s", plain.c_str());
+      platform::consoleWrite(plain + "\n");
+      platform::messageBox(plain, "An exception has occured!", platform::Buttons::Ok, platform::Icon::Error);
+      if (failed) *failed = true;
+      break;
     }
   }
   return attempts;
@@ -798,7 +837,7 @@ int gameMain(const std::string& commandLine) {
   }
 
   // The data folder is the working folder: without its resource list nothing can start.
-  if (!platform::fileExists("resources.cfg")) {
+  if (platform::checkRegularFile("resources.cfg") != platform::FileCheck::Regular) {
     platform::messageBox("resources.cfg not found in " + inFolder("") +
                              ": give the folder that holds your copy of the game's data",
                          "The game cannot start", platform::Buttons::Ok, platform::Icon::Error);

@@ -16,6 +16,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Ogre {
@@ -153,9 +154,17 @@ class CGameApp : public Ogre::FrameListener {
   // Set when set-up ended because the game cannot run here (no render system, too
   // little video memory), as opposed to the player's own Cancel.
   bool startupFailed = false;
+  // The font files that could not be loaded at start-up, each with the engine's description.
+  std::vector<std::pair<std::string, std::string>> fontFaults;
+  // The front end could not build its menus (`why`: the engine's description): without
+  // them the window stays blank, so the game ends as start-up does on a fatal error, with
+  // one message naming what failed (and the fonts that failed) in the log, on the terminal
+  // and in a message box, and a non-zero exit status.
+  void menusFailed(const std::string& why);
 
  private:
   void makeCameraCurrent(Ogre::Camera* cam);
+  void fontFault(const Ogre::ResourcePtr& font, const std::string& why);
 
   bool m_windowClosed = false;
   bool m_wasActive = false;

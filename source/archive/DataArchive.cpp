@@ -4,6 +4,7 @@
 #include "archive/NoCasePath.h"
 #include "base/Log.h"
 #include "platform/LittleEndian.h"
+#include "platform/RegularFile.h"
 
 #include <OgreException.h>
 #include <OgreStringConverter.h>
@@ -30,9 +31,14 @@ const char kBaseMaterial[] = "00_base.material";
 constexpr std::uint64_t kMinEntryBytes = 24;
 constexpr std::uint64_t kHeaderBytes = 18;
 // Deflate cannot unpack to more than 1032 times its size; a packed entry that claims
-// more is damaged. No entry of the game's data comes near the fixed ceiling.
+// more is damaged. No entry of the game's data comes near the fixed ceiling, which holds
+// for entries stored as they are too: an opened entry is held whole in memory.
 constexpr std::uint64_t kMaxDeflateRatio = 1032;
 constexpr std::uint64_t kMaxUnpackedSize = 256u * 1024u * 1024u;
+// The game's archives hold a few thousand entries. The directory in memory takes about a
+// hundred bytes for each entry whatever its size in the file, so the count the header
+// claims is held to this as well as to what the file can hold.
+constexpr std::uint32_t kMaxEntries = 1u << 20;
 
 int g_openStreams = 0;
 
@@ -112,7 +118,8 @@ void CDataArchive::load() {
   m_readPos = 0;
   m_fileSize = 0;
   std::string path = nocase::find(mName);
-  if (!path.empty()) m_file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // A name that is no regular file (a FIFO, a device) is refused with its line.
+  if (!path.empty()) m_file = platform::openRegularFile(path);
   printLog("\n\nUse file stream");
   m_loaded = true;
   if (m_file < 0) {
@@ -138,8 +145,16 @@ void CDataArchive::load() {
     m_entryCount = 0;
     return damaged("the header is cut short");
   }
-  if (m_entryCount > (m_fileSize - kHeaderBytes) / kMinEntryBytes) {
+  if (m_fileSize < kHeaderBytes || m_entryCount > (m_fileSize - kHeaderBytes) / kMinEntryBytes) {
     return damaged("its entry count does not fit in the file");
+  }
+  if (m_entryCount > kMaxEntries) {
+    printLog(
+        "\nERROR: Data archive [%s] is damaged: it claims %u entries, more than the %u an archive may hold; "
+        "it serves nothing",
+        mName.c_str(), m_entryCount, kMaxEntries);
+    m_index.clear();
+    return;
   }
 
   std::vector<CDataArchiveEntry> entries;
@@ -175,9 +190,16 @@ void CDataArchive::load() {
       printLog("\nERROR: Data archive [%s] is damaged: file [%s] lies past its end", mName.c_str(), e.name.c_str());
       continue;
     }
-    if (e.packed() && (e.size > e.storedSize * kMaxDeflateRatio || e.size > kMaxUnpackedSize)) {
+    if (e.packed() && e.size > e.storedSize * kMaxDeflateRatio) {
       printLog("\nERROR: Data archive [%s] is damaged: file [%s] can't unpack to %u bytes", mName.c_str(),
                e.name.c_str(), e.size);
+      continue;
+    }
+    if (e.size > kMaxUnpackedSize) {
+      printLog(
+          "\nERROR: Data archive [%s]: file [%s] of %u bytes is larger than the %u bytes an entry may hold; "
+          "it is not served",
+          mName.c_str(), e.name.c_str(), e.size, static_cast<unsigned>(kMaxUnpackedSize));
       continue;
     }
     // The first entry of a name stays; a later one of the same name is not served.

@@ -1,7 +1,9 @@
 #include "archive/FolderArchive.h"
 
+#include "archive/MeshCounts.h"
 #include "archive/NoCasePath.h"
 #include "base/Log.h"
+#include "platform/RegularFile.h"
 
 #include <OgreArchiveManager.h>
 #include <OgreDataStream.h>
@@ -19,12 +21,6 @@
 namespace {
 
 const Ogre::String kFolderType = "FileSystem";
-
-bool isFile(const std::string& path, struct stat* st = nullptr) {
-  struct stat local;
-  struct stat* s = st ? st : &local;
-  return !path.empty() && ::stat(path.c_str(), s) == 0 && S_ISREG(s->st_mode);
-}
 
 bool isFolder(const std::string& path) {
   struct stat st;
@@ -101,7 +97,8 @@ std::string CFolderArchive::locate(const Ogre::String& filename) const {
   std::string rel = relativeName(filename);
   if (rel.empty()) return "";
   std::string path = nocase::find(rel, m_folder);
-  return isFile(path) ? path : "";
+  // A FIFO or device under the name (logged) is no file of the folder: its open would block.
+  return platform::checkRegularFile(path) == platform::FileCheck::Regular ? path : "";
 }
 
 Ogre::DataStreamPtr CFolderArchive::open(const Ogre::String& filename, bool readOnly) const {
@@ -284,6 +281,20 @@ class CNoCaseLoadingListener : public Ogre::ResourceLoadingListener {
     Ogre::Archive* archive = archiveWithNoCase(group, name);
     if (!archive) return Ogre::DataStreamPtr();
     return archive->open(name);
+  }
+
+  // A mesh is read whole and its counts checked before the engine makes buffers of the sizes
+  // they give; the engine then reads the bytes from memory.
+  void resourceStreamOpened(const Ogre::String& name, const Ogre::String&, Ogre::Resource*,
+                            Ogre::DataStreamPtr& stream) override {
+    if (!stream || !Ogre::StringUtil::endsWith(name, ".mesh")) return;
+    Ogre::MemoryDataStreamPtr bytes(new Ogre::MemoryDataStream(name, stream, true, true));
+    std::string why;
+    if (!meshCountsFit(bytes->getPtr(), bytes->size(), why)) {
+      OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS, "mesh file " + name + " is damaged: " + why,
+                  "CNoCaseLoadingListener::resourceStreamOpened");
+    }
+    stream = bytes;
   }
 };
 

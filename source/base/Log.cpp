@@ -33,6 +33,7 @@ bool g_traceOn = false;
 int g_traceFileCounter = 0;
 
 void setLogConsole(bool on) { g_console = on; }
+bool logConsole() { return g_console; }
 
 void logOutput(const char* text) {
   if (g_console) platform::consoleWrite(text);

@@ -11,6 +11,7 @@ void logOutput(const char* text);
 
 // Whether the console output is on (set from -log at start-up).
 void setLogConsole(bool on);
+bool logConsole();
 
 // Script trace. Every compiled script function calls traceEnter on entry and
 // traceLeave on every way out (TraceGuard does both).

@@ -6,12 +6,14 @@
 #include "objects/FrameState.h"
 #include "objects/GameObject.h"
 #include "objects/ViewState.h"
+#include "platform/RegularFile.h"
 #include "platform/XPointer.h"
 
 #include <OIS/OISKeyboard.h>
 #include <OIS/OISMouse.h>
 #include <OgreRenderWindow.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -23,6 +25,10 @@ namespace {
 const char* const kHeader = "//ENGINE EVENT PLAYER FILE";
 // The longest line the reader takes.
 constexpr std::size_t kMaxLine = 511;
+// A recording of a whole game is a few megabytes, some ten thousand lines: the player reads
+// no more than this of a file, nor keeps more records.
+constexpr std::uint64_t kMaxFileBytes = 64u * 1024u * 1024u;
+constexpr std::size_t kMaxRecords = 1u << 20;
 // How often a press or release calls the move handler while it waits for its object
 // to come under the pointer.
 constexpr int kMoveTries = 101;
@@ -132,7 +138,8 @@ CEventPlayer::CEventPlayer(int mode, const std::string& file) : m_mode(mode), m_
     load(file);
     return;
   }
-  m_out = std::fopen(file.c_str(), "w");
+  // A FIFO or device in the file's place (logged) is not written: its open would block.
+  if (platform::checkRegularFile(file) != platform::FileCheck::Refused) m_out = std::fopen(file.c_str(), "w");
   if (!m_out) {
     printLog("\nERROR: Event player can't create %s: %s. Nothing is recorded.", file.c_str(), std::strerror(errno));
     return;
@@ -146,15 +153,42 @@ CEventPlayer::~CEventPlayer() {
 }
 
 void CEventPlayer::load(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  std::ifstream in;
+  if (platform::checkRegularFile(file) == platform::FileCheck::Regular) in.open(file, std::ios::binary);
+  if (!in.is_open()) {
     printLog("\nERROR: Event player can't open %s: nothing is replayed.", file.c_str());
     return;
   }
+  // Each line is read up to one character past the longest a record may have; the rest of
+  // a longer line is passed over unread into memory, and so is a file that never ends a line.
   std::string line;
   int number = 0;
-  while (std::getline(in, line)) {
+  std::uint64_t total = 0;
+  std::streambuf* buf = in.rdbuf();
+  for (;;) {
+    line.clear();
+    int c = std::char_traits<char>::eof();
+    bool ended = false;
+    while (total < kMaxFileBytes && (c = buf->sbumpc()) != std::char_traits<char>::eof()) {
+      ++total;
+      if (c == '\n') {
+        ended = true;
+        break;
+      }
+      if (line.size() <= kMaxLine) line.push_back(static_cast<char>(c));
+    }
+    if (!ended && total >= kMaxFileBytes && buf->sgetc() != std::char_traits<char>::eof()) {
+      printLog("\nWARNING: Event player stops at line %d of %s: the file is longer than %u bytes, the most it reads",
+               number + 1, file.c_str(), static_cast<unsigned>(kMaxFileBytes));
+      break;
+    }
+    if (!ended && line.empty()) break;
     ++number;
+    if (m_records.size() >= kMaxRecords) {
+      printLog("\nWARNING: Event player stops at line %d of %s: %u records are the most it replays", number,
+               file.c_str(), static_cast<unsigned>(kMaxRecords));
+      break;
+    }
     CEventRecord r;
     std::string why;
     switch (parseEventLine(line, r, why)) {
@@ -211,8 +245,10 @@ void CEventPlayer::step() {
 
   const int width = static_cast<int>(g_view.window->getWidth());
   const int height = static_cast<int>(g_view.window->getHeight());
-  const int px = static_cast<int>(r.x * static_cast<float>(width));
-  const int py = static_cast<int>(r.y * static_cast<float>(height));
+  // A recorded position far outside the window (a damaged or edited file) is taken at the
+  // window's edge: a float beyond int's range has no int value.
+  const int px = static_cast<int>(std::clamp(r.x, 0.0f, 1.0f) * static_cast<float>(width));
+  const int py = static_cast<int>(std::clamp(r.y, 0.0f, 1.0f) * static_cast<float>(height));
   void* display = nullptr;
   unsigned long window = 0;
   g_view.window->getCustomAttribute("XDISPLAY", &display);

@@ -5,6 +5,7 @@
 #include "input/IconFile.h"
 #include "input/Picking.h"
 #include "objects/ViewState.h"
+#include "platform/RegularFile.h"
 
 #include <OIS/OISException.h>
 #include <OIS/OISInputManager.h>
@@ -70,8 +71,9 @@ constexpr unsigned kKeyLeftWin = OIS::KC_LWIN;    // 0xDB
 constexpr unsigned kKeyRightWin = OIS::KC_RWIN;   // 0xDC
 
 bool readBytes(const std::string& path, std::vector<unsigned char>& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
+  std::ifstream in;
+  if (platform::checkRegularFile(path) == platform::FileCheck::Regular) in.open(path, std::ios::binary);
+  if (!in.is_open()) return false;
   out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return true;
 }

@@ -68,6 +68,9 @@ bool link(Ogre::Skeleton* skeleton, const std::string& ownName, Ogre::ResourceHa
   } catch (const Ogre::Exception& e) {
     printLog("\nWARNING: Can't load skeleton %s: %s", file.c_str(), e.getDescription().c_str());
     return false;
+  } catch (const std::bad_alloc&) {
+    printLog("\nWARNING: Can't load skeleton %s: not enough memory for what the file claims", file.c_str());
+    return false;
   }
   if (!linked) {
     printLog("\nWARNING: Can't load skeleton %s", file.c_str());

@@ -1,5 +1,7 @@
 #include "platform/AtomicFile.h"
 
+#include "platform/RegularFile.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -94,13 +96,14 @@ long temporaryFileWriter(const std::string& fileName) {
 
 bool readWholeFile(const std::string& path, std::string& bytes, bool* missing) {
   if (missing) *missing = false;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // A name that is no regular file (logged) reads as a missing one.
+  int fd = openRegularFile(path);
   if (fd < 0) {
-    if (missing) *missing = (errno == ENOENT || errno == ENOTDIR);
+    if (missing) *missing = (errno == ENOENT || errno == ENOTDIR || errno == EINVAL);
     return false;
   }
   struct stat st{};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (::fstat(fd, &st) != 0) {
     ::close(fd);
     return false;
   }

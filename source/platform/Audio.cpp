@@ -1,9 +1,12 @@
 #include "platform/Audio.h"
 
+#include "platform/RegularFile.h"
+
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
 #include <dlfcn.h>
+#include <unistd.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
@@ -634,8 +637,13 @@ Handle streamCreateFile(const char* path, std::uint64_t offset, std::uint64_t le
   std::lock_guard<std::mutex> lock(g.mutex);
   if (!g.device) return failHandle(kErrInit);
   if (!path || offset != 0 || length != 0) return failHandle(kErrIllegal);
-  std::FILE* f = std::fopen(path, "rb");
-  if (!f) return failHandle(kErrFileOpen);
+  // A name that is no regular file (logged) fails as a missing one: a FIFO would block here.
+  const int fd = platform::openRegularFile(path);
+  std::FILE* f = fd < 0 ? nullptr : ::fdopen(fd, "rb");
+  if (!f) {
+    if (fd >= 0) ::close(fd);
+    return failHandle(kErrFileOpen);
+  }
   auto s = std::make_unique<Stream>();
   if (ov_open_callbacks(f, &s->vf, nullptr, 0, OV_CALLBACKS_DEFAULT) != 0) {
     std::fclose(f);

@@ -1,6 +1,7 @@
 #include "platform/BmpImage.h"
 
 #include "platform/LittleEndian.h"
+#include "platform/RegularFile.h"
 
 #include <fstream>
 #include <iterator>
@@ -156,8 +157,9 @@ bool decodeBmp(const unsigned char* data, std::size_t size, RgbImage& out, std::
 
 bool readBmp(const std::string& path, RgbImage& out, std::string& error) {
   out = RgbImage();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::ifstream in;
+  if (checkRegularFile(path) == FileCheck::Regular) in.open(path, std::ios::binary);
+  if (!in.is_open()) {
     error = "cannot open the file";
     return false;
   }

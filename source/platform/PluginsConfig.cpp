@@ -1,6 +1,7 @@
 #include "platform/PluginsConfig.h"
 
 #include "platform/Platform.h"
+#include "platform/RegularFile.h"
 
 #include <OgreConfigFile.h>
 #include <OgreException.h>
@@ -27,6 +28,7 @@ std::string binaryFolder() {
 
 bool pluginsConfigUsable(const std::string& file) {
   Ogre::ConfigFile config;
+  if (checkRegularFile(file) != FileCheck::Regular) return false;  // a FIFO would block the read
   try {
     config.loadDirect(file, "=", true);
   } catch (const Ogre::Exception&) {

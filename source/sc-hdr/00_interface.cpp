@@ -8,6 +8,7 @@
 #include "sc-hdr/tables/FrontEnd.h"
 #include "sound/SfxCore.h"
 
+#include <OgreException.h>
 #include <OgreSceneManager.h>
 
 #include <cstdio>
@@ -72,6 +73,33 @@ Script_00_interface::~Script_00_interface() = default;
 
 String Script_00_interface::saveName(int slot) { return profileSaveName(slot); }
 
+namespace {
+
+// The first `count` characters of a UTF-8 text, and whether that is all of it.
+String firstCharacters(const String& text, int count, bool& whole) {
+  std::size_t end = 0;
+  for (int n = 0; n < count && end < text.size(); ++n) {
+    ++end;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+  }
+  whole = end >= text.size();
+  return text.substr(0, end);
+}
+
+}  // namespace
+
+// The panels of the users menu, the greeting and the name field have room for the longest
+// name the name entry types; a longer one (from a hand-edited or damaged profile) is drawn
+// cut short, with dots where it was cut. The profile keeps the whole name.
+String Script_00_interface::shownName(const String& name) {
+  bool whole = false;
+  const String head = firstCharacters(name, kMaxNameLength - 3, whole);
+  if (whole) return name;
+  bool fits = false;
+  firstCharacters(name, kMaxNameLength, fits);
+  return fits ? name : head + "...";
+}
+
 void Script_00_interface::ON_CREATE() {
   KRO_TRACE(" void ON_CREATE()");
   sfxCore.addEnvSound(2, 1, 0);
@@ -80,7 +108,13 @@ void Script_00_interface::ON_CREATE() {
   materialSetAlpha("Fonts/00_font_01", 1);
   editName = "";
   initBorder();
-  menusInit();
+  try {
+    menusInit();
+  } catch (const Ogre::Exception& e) {
+    // Without its menus the front end would leave a blank window: the game ends.
+    g_app.menusFailed(e.getDescription());
+    return;
+  }
   if (CGameObject* self = getObjectByHandle(owner)) timerId = createTimer(self, 1, -1, self);
 }
 
@@ -481,7 +515,9 @@ void Script_00_interface::pressUserRename(const ITEM&) {
   itemSetDisable(named(*this, kName, "NameCancel"), 0);
   renameSlot = selectedUser;
   newSlot = -1;
-  editName = userNames[selectedUser];
+  // The field holds at most the name entry's own length: a longer name is offered cut to it.
+  bool whole = false;
+  editName = firstCharacters(userNames[selectedUser], kMaxNameLength, whole);
   overlaySetCaption(kNameOverlay, kNameBorder, "NameName", editName.c_str());
   menuHide(kUsers);
   setNameMenuCaption(0);
@@ -621,7 +657,7 @@ void Script_00_interface::loadUsers() {
     String name;
     if (getUserName(saveName(i), name)) {
       userNames[i] = name;
-      menuAddTextArea(b1, kUsers, el, name, 0, 0, y);
+      menuAddTextArea(b1, kUsers, el, shownName(name), 0, 0, y);
       userExists[i] = 1;
     } else {
       userExists[i] = 0;
@@ -668,7 +704,7 @@ void Script_00_interface::restoreEditName() {
 }
 
 void Script_00_interface::setHello() {
-  overlaySetText("interfaceOverlay", "MainMenuBorder2", "HelloText", 66, -1, -1, editName.c_str());
+  overlaySetText("interfaceOverlay", "MainMenuBorder2", "HelloText", 66, -1, -1, shownName(editName).c_str());
 }
 
 void Script_00_interface::selectUser(int id) {

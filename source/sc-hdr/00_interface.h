@@ -32,6 +32,7 @@ class Script_00_interface : public virtual CodeScript, public MenuEngine {
   };
   static constexpr int kSlots = kProfileSlots;
   static constexpr int kMaxNameLength = 15;
+  static String shownName(const String& name);
 
   Script_00_interface();
   ~Script_00_interface() override;

@@ -64,6 +64,10 @@ void CodeScript::dispatch(const CMessage& m) {
   } catch (const Ogre::Exception&) {
     printLog("\nERROR: Exception in script %s\n", name.c_str());
     return;
+  } catch (const std::bad_alloc&) {
+    // A resource the script loads whose file claims more than the memory holds.
+    printLog("\nERROR: Exception in script %s: not enough memory\n", name.c_str());
+    return;
   }
   if (m.type != MSG_TIME) printLog("\nMessage %d (%d) in script %s", m.type, m.param, name.c_str());
 }

@@ -3,6 +3,7 @@
 
 #include "base/Log.h"
 #include "platform/Platform.h"
+#include "platform/RegularFile.h"
 
 #include <OgreConfigFile.h>
 #include <OgreException.h>
@@ -75,6 +76,7 @@ std::string findFileIgnoringCase(const std::string& path) {
 // the engine's configuration reader; the first folder that holds a playable file wins.
 audio::Handle openStreamFromResourceFolders(const std::string& fileName) {
   Ogre::ConfigFile cf;
+  if (platform::checkRegularFile("resources.cfg") != platform::FileCheck::Regular) return 0;
   try {
     cf.load("resources.cfg", "\t:=", true);
   } catch (const Ogre::Exception&) {
@@ -104,6 +106,8 @@ bool readResource(const std::string& name, std::vector<unsigned char>& out) {
     s->close();
     return true;
   } catch (const Ogre::Exception&) {
+    return false;
+  } catch (const std::bad_alloc&) {
     return false;
   }
 }

@@ -5,6 +5,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/IniFile.h"
 #include "platform/Platform.h"
+#include "platform/RegularFile.h"
 
 #include <OgreConfigFile.h>
 #include <OgreException.h>
@@ -79,6 +80,8 @@ OptionValue& COptions::operator[](const std::string& key) { return options[key];
 void COptions::loadConfig(const std::string& fileName) {
   options.clear();
   Ogre::ConfigFile cf;
+  // A name that is no regular file (logged) counts as a missing file.
+  if (platform::checkRegularFile(fileName) != platform::FileCheck::Regular) return;
   try {
     cf.load(fileName, "\t:=", true);
   } catch (const Ogre::FileNotFoundException&) {

@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "platform/AtomicFile.h"
 #include "platform/LittleEndian.h"
+#include "platform/RegularFile.h"
 #include "store/Options.h"
 
 #include <zlib.h>
@@ -25,6 +26,10 @@ const std::size_t kFrameSize = 16;
 // Deflate cannot expand data by more than 1032 to 1: a text length beyond that for
 // the packed bytes present cannot be genuine.
 const std::uint64_t kMaxPackRatio = 1032;
+// A profile is the game's variables as text: a few kilobytes at the end of the whole game,
+// a few thousand variables of short names and values. A text that claims more than this is
+// no save of this game (a packed bomb in a slot), and is refused before it is unpacked.
+const std::uint64_t kMaxTextLength = 4u * 1024u * 1024u;
 
 bool readExactly(int fd, unsigned char* data, std::size_t size) {
   while (size > 0) {
@@ -82,10 +87,11 @@ void parseText(const std::string& text, VarMap& map) {
 
 // 1, 0 or -1 as loadSaveFile; on 1 `map` holds the pairs.
 int readSave(const std::string& path, VarMap& map) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // A slot whose name is no regular file (logged) is an empty slot.
+  int fd = platform::openRegularFile(path);
   if (fd < 0) return 0;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (::fstat(fd, &st) != 0) {
     ::close(fd);
     return 0;
   }
@@ -95,8 +101,11 @@ int readSave(const std::string& path, VarMap& map) {
   if (fileSize >= kFrameSize && readExactly(fd, head, sizeof head)) {
     const std::uint32_t r = readLe32(head), p = readLe32(head + 4), check = readLe32(head + 8);
     const std::uint32_t expected = r + p;
-    if (p != 0 && std::uint64_t(p) + kFrameSize == fileSize && check == expected &&
-        std::uint64_t(r) <= std::uint64_t(p) * kMaxPackRatio) {
+    if (r > kMaxTextLength) {
+      printLog("\nERROR: Save file %s claims %u bytes of text, more than the %u a profile may hold: it is not read",
+               path.c_str(), r, static_cast<unsigned>(kMaxTextLength));
+    } else if (p != 0 && std::uint64_t(p) + kFrameSize == fileSize && check == expected &&
+               std::uint64_t(r) <= std::uint64_t(p) * kMaxPackRatio) {
       std::vector<unsigned char> body(std::size_t(p) + 4);
       std::string text;
       if (readExactly(fd, body.data(), body.size()) && readLe32(body.data() + p) == expected &&

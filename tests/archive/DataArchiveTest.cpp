@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -300,6 +301,65 @@ TEST_F(DataArchiveTest, DamagedArchivesAreReportedAndServeOnlySoundEntries) {
       const Item& it = *std::find_if(items.begin(), items.end(), [&](const Item& i) { return i.name == n; });
       EXPECT_EQ(a->open(n)->getAsString(), it.bytes) << c.what << ": " << n;
     }
+  }
+}
+
+// Sizes the file claims past what an archive may hold, and names that are no files: each
+// gives its line and the archive serves what is sound, without the memory the claim asks.
+TEST_F(DataArchiveTest, ClaimsPastTheCeilingsAndNamesThatAreNoFilesAreRefused) {
+  const std::vector<Item> items = {{"first.bin", "first entry", Item::Raw}, {"big.bin", "big", Item::Raw}};
+  std::string stored = at::buildArchive(items);
+  const std::uint32_t big = 300u * 1024u * 1024u;
+  at::putWord(stored, at::entryFields(stored, 1).unpacked, big);
+  at::putWord(stored, at::entryFields(stored, 1).stored, big);
+  // More entries than an archive may hold, each the smallest there is: all zeros.
+  const std::uint32_t entries = (1u << 20) + 1;
+  std::string counted = std::string("DATAFILE\0\0", 10);
+  counted.resize(18, '\0');
+  at::putWord(counted, 10, entries);
+  struct Case {
+    const char* what;
+    std::string bytes;     // the file's start
+    std::uint64_t length;  // the file's length, past the bytes a hole of zeros
+    const char* logLine;
+    std::set<std::string> served;
+  } cases[] = {
+      {"a stored entry past the ceiling of an entry",
+       stored,
+       at::dataStart(stored) + 15 + big + 4,
+       "file [big.bin] of 314572800 bytes is larger than the 268435456 bytes an entry may hold",
+       {"first.bin"}},
+      {"more entries than an archive holds",
+       counted,
+       18 + 24ull * entries,
+       "it claims 1048577 entries, more than the 1048576 an archive may hold",
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    log.clear();
+    kt::writeFile(dir.file("claims.dat"), c.bytes);
+    ASSERT_EQ(::truncate(dir.file("claims.dat").c_str(), static_cast<off_t>(c.length)), 0);
+    CDataArchive a(dir.file("claims.dat"), "Data");
+    a.load();
+    EXPECT_NE(log.text().find(c.logLine), std::string::npos) << log.text();
+    EXPECT_EQ(names(a), c.served);
+    if (c.served.count("first.bin")) {
+      EXPECT_EQ(a.open("first.bin")->getAsString(), "first entry");
+    }
+  }
+  // A FIFO would block the open for ever; a device has no size and never ends.
+  ASSERT_EQ(::mkfifo(dir.file("fifo.dat").c_str(), 0600), 0);
+  for (const auto& [path, kind] : {std::pair<std::string, std::string>{dir.file("fifo.dat"), "a FIFO"},
+                                   {"/dev/urandom", "a device"},
+                                   {dir.path(), "a folder"}}) {
+    log.clear();
+    CDataArchive a(path, "Data");
+    a.load();
+    EXPECT_NE(log.text().find("ERROR: [" + path + "] is " + kind + ", not a file: it is not read"), std::string::npos)
+        << log.text();
+    EXPECT_NE(log.text().find("ERROR: Data archive [" + path + "] can't be opened"), std::string::npos);
+    EXPECT_TRUE(a.list()->empty());
   }
 }
 

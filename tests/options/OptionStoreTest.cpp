@@ -1,6 +1,8 @@
 // The option store: "loc.cfg", the built-in defaults and "options.ini" in the user
 // folder; the game variables.
 #include "OptionsFixture.h"
+
+#include <sys/stat.h>
 #include "base/Text.h"
 
 #include <climits>
@@ -157,6 +159,21 @@ TEST_F(OptionStore, LoadOptionReadsTheFileAgain) {
   EXPECT_EQ(o["walk_speed"].text, "1");
   EXPECT_TRUE(o.loadOption("walk_speed"));
   EXPECT_EQ(o["walk_speed"].persist, 1);
+}
+
+// FIFOs in the places of "loc.cfg" and "options.ini" would block the start in their opens:
+// each is refused with its line and read as a missing file, so the options are the defaults.
+TEST_F(OptionStore, FifosInThePlacesOfTheFilesReadAsMissingFiles) {
+  kt::makeDirs(userFolder());
+  for (const std::string& path : {dir.file("loc.cfg"), userFolder() + "/options.ini"})
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0) << path;
+  COptions o;
+  startUp(o, dir.file("loc.cfg"));
+  EXPECT_EQ(o.getUserFolder(), userFolder());
+  EXPECT_EQ(o["CurSave"].text, "-1");
+  EXPECT_EQ(o.options.size(), 11u);
+  for (const std::string& path : {dir.file("loc.cfg"), userFolder() + "/options.ini"})
+    EXPECT_TRUE(log.contains("ERROR: [" + path + "] is a FIFO, not a file: it is not read")) << path << log.text();
 }
 
 TEST_F(OptionStore, AFileThatCannotBeWrittenIsReported) {

@@ -134,6 +134,30 @@ TEST_F(SaveFile, DamagedFilesReadAsDamaged) {
   EXPECT_EQ(o.checkSaveFile("save_01.sav"), 1);
 }
 
+// A save whose text would unpack past what a profile may hold (a packed bomb in a slot) is
+// refused before it is unpacked, and left as it is on disk; a FIFO in a slot's place reads
+// as an empty slot at once instead of waiting for a writer.
+TEST_F(SaveFile, ABombIsRefusedUnreadAndAFifoReadsAsAnEmptySlot) {
+  const std::string text = std::string(8u << 20, '\n');
+  const std::string bomb = frame(text);
+  ASSERT_LT(bomb.size(), 64u * 1024u);
+  kt::makeDirs(userFolder());
+  kt::writeFile(userFolder() + "/save_01.sav", bomb);
+  COptions o;
+  VarMap map = kSentinel;
+  EXPECT_EQ(o.loadSaveFile("save_01.sav", map), -1);
+  EXPECT_EQ(map, kSentinel);
+  EXPECT_EQ(log.count("claims 8388608 bytes of text, more than the 4194304 a profile may hold: it is not read"), 1)
+      << log.text();
+  EXPECT_EQ(kt::readFile(userFolder() + "/save_01.sav"), bomb);
+
+  const std::string fifo = userFolder() + "/save_02.sav";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(o.loadSaveFile("save_02.sav", map), 0);
+  EXPECT_EQ(map, kSentinel);
+  EXPECT_EQ(log.count("ERROR: [" + fifo + "] is a FIFO, not a file: it is not read"), 1) << log.text();
+}
+
 TEST_F(SaveFile, MissingFileReadsAsNotOpenedAndCreatesNothing) {
   COptions o;
   VarMap map = kSentinel;

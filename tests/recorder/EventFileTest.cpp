@@ -3,7 +3,11 @@
 #include "app/GameApp.h"
 #include "input/EventRecorder.h"
 
+#include "LogLines.h"
 #include "TestSupport.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +114,46 @@ TEST(EventFile, PlayerLoadsTheRecordsInFileOrderSkippingTheRest) {
   EXPECT_TRUE(missing.records().empty());
   EXPECT_TRUE(missing.finished());
   missing.step();  // nothing to do, no harm
+}
+
+// What a file claims takes no memory without bound: a line is kept only up to the longest a
+// record may have, the file is read up to its ceiling; a FIFO in the file's place is refused
+// before its open could wait for a writer, for play and for recording alike.
+TEST(EventFile, LongLinesEndlessFilesAndFifosAreCutShortOrRefused) {
+  kt::TempDir dir("envhostile");
+  kt::LogLines log;
+  log.listen();
+  const std::string record = "00000100 mouse -1 mov 0.10 0.20 null\n";
+  kt::writeFile(dir.file("long.env"), record + std::string(1u << 20, 'x') + "\n" + record);
+  g_frame.gameClock = 0;
+  {
+    CEventPlayer player(1, dir.file("long.env"));
+    EXPECT_EQ(player.records().size(), 2u);
+    EXPECT_EQ(log.count("Event player skips line 2 of " + dir.file("long.env") + ": longer than 511 characters"), 1);
+  }
+  // 80 MB of zeros without a line feed, in a hole that takes no disk.
+  kt::writeFile(dir.file("zeros.env"), record);
+  ASSERT_EQ(::truncate(dir.file("zeros.env").c_str(), 80 << 20), 0);
+  {
+    CEventPlayer player(1, dir.file("zeros.env"));
+    EXPECT_EQ(player.records().size(), 1u);
+    EXPECT_EQ(log.count("Event player stops at line 2 of " + dir.file("zeros.env") +
+                        ": the file is longer than 67108864 bytes, the most it reads"),
+              1)
+        << log.text();
+  }
+  ASSERT_EQ(::mkfifo(dir.file("fifo.env").c_str(), 0600), 0);
+  for (int mode : {1, 0}) {
+    log.clear();
+    CEventPlayer player(mode, dir.file("fifo.env"));
+    EXPECT_TRUE(player.records().empty());
+    EXPECT_EQ(log.count("ERROR: [" + dir.file("fifo.env") + "] is a FIFO, not a file: it is not read"), 1)
+        << log.text();
+  }
+  for (const char* device : {"/dev/zero", "/dev/urandom"}) {
+    CEventPlayer player(1, device);
+    EXPECT_TRUE(player.records().empty()) << device;
+  }
 }
 
 TEST(EventFile, RecorderReplacesTheFileAndStartsWithTheHeader) {

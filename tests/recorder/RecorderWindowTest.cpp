@@ -221,4 +221,30 @@ TEST_F(Recorder, PressesAreCorrectedOntoTheirObjectAndAnImpossibleCorrectionEnds
   EXPECT_EQ(g_app.input->keys[30], 0);
 }
 
+// Positions far outside the window (a damaged or edited file) are replayed at the window's
+// edges, the pointer warped there; a float beyond the range of int is never converted.
+TEST_F(Recorder, PositionsFarOutsideTheWindowAreReplayedAtItsEdges) {
+  struct Case {
+    const char* line;
+    float x, y;
+  } cases[] = {
+      {"00000010 mouse -1 mov 1e30 -1e30 null", 1, 0},
+      {"00000020 mouse -1 mov -3e38 3e38 null", 0, 1},
+      {"00000030 mouse -1 mov 0.25 2147483648 null", 0.25f, 1},
+  };
+  std::string file = "//ENGINE EVENT PLAYER FILE\n";
+  for (const Case& c : cases) file += std::string(c.line) + "\n";
+  kt::writeFile("game.env", file);
+  g_frame.gameClock = 0;
+  useInput(1);
+  ASSERT_EQ(player()->records().size(), 3u);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const std::size_t next = player()->nextIndex() + 1;
+    ASSERT_TRUE(framesUntil([&] { return player()->nextIndex() == next; }, 5s));
+    EXPECT_NEAR(g_app.input->cursorX, c.x, 1e-6);
+    EXPECT_NEAR(g_app.input->cursorY, c.y, 1e-6);
+  }
+}
+
 }  // namespace

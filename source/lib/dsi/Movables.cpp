@@ -154,6 +154,10 @@ void dotSceneLoaderImpl020::parseEntity(pugi::xml_node element, const NodeContex
       else
         logError(e.getDescription());
       entity = nullptr;
+    } catch (const std::bad_alloc&) {
+      // A size in a damaged file the memory cannot hold fails the mesh like any fault in it.
+      logError("'" + mesh + "' failed to load: not enough memory for what the file claims");
+      entity = nullptr;
     }
   }
   if (!entity) {

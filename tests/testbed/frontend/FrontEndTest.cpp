@@ -13,7 +13,11 @@
 #include "sound/SfxCore.h"
 #include "store/Options.h"
 
+#include <OgreFont.h>
+#include <OgreOverlayContainer.h>
 #include <OgreOverlayElement.h>
+#include <OgreTextAreaOverlayElement.h>
+#include <OgreViewport.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -23,6 +27,7 @@
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 using namespace std::chrono_literals;
 
@@ -448,6 +453,66 @@ TEST_F(FrontEnd, CreateWithFiveUsersDoesNothing) {
   for (int i = 0; i < kProfileSlots; ++i)
     EXPECT_TRUE(kt::fileExists(g_app.options.getFullName(profileSaveName(i), false)));
   EXPECT_EQ(iniCurSave(), "3");
+}
+
+// The span (screen fractions, left to right) a text element draws its caption over, from the
+// font's glyphs as the text area lays them out.
+std::pair<float, float> drawnSpan(const std::string& name) {
+  auto* text = dynamic_cast<Ogre::TextAreaOverlayElement*>(tb::GameRunner::element(name));
+  if (!text) throw std::runtime_error("no text element " + name);
+  const Ogre::FontPtr& font = text->getFont();
+  const Ogre::Viewport* vp = g_app.viewport;
+  const float coef = static_cast<float>(vp->getActualHeight()) / static_cast<float>(vp->getActualWidth());
+  float width = 0;
+  for (Ogre::Font::CodePoint c : text->getCaption())
+    width += c == ' ' ? text->getSpaceWidth() * coef : font->getGlyphAspectRatio(c) * text->getCharHeight() * coef;
+  float left = text->_getDerivedLeft();
+  if (text->getAlignment() == Ogre::TextAreaOverlayElement::Center) left -= width / 2;
+  if (text->getAlignment() == Ogre::TextAreaOverlayElement::Right) left -= width;
+  return {left, left + width};
+}
+
+// How far past its panel's edges (left and right) a text element draws; 0 inside.
+float pastItsPanel(const std::string& name) {
+  Ogre::OverlayElement* panel = tb::GameRunner::element(name)->getParent();
+  const std::pair<float, float> span = drawnSpan(name);
+  const float left = panel->_getDerivedLeft(), right = left + panel->getWidth();
+  return std::max(0.0f, left - span.first) + std::max(0.0f, span.second - right);
+}
+
+// A name far longer than the name entry types (a hand-edited or damaged profile) is drawn
+// inside its panel in the greeting, the users menu and the name field, no further out than
+// the longest name the entry types; the profile keeps the whole name, and the field offers
+// the name cut to the entry's length.
+TEST_F(FrontEnd, ANameLongerThanTheEntryTypesIsDrawnInsideItsPanel) {
+  const std::string longest(15, 'W');
+  std::map<std::string, float> allowed;
+  startOver({{0, longest}}, 0);
+  ASSERT_TRUE(shown(kFrontEndMain));
+  allowed["HelloText"] = pastItsPanel("HelloText");
+  openUsers();
+  allowed["User00"] = pastItsPanel("User00");
+
+  std::string name;
+  for (int i = 0; i < 20; ++i) name += "Wide name " + std::to_string(i) + " ";
+  ASSERT_GT(name.size(), 200u);
+  startOver({{0, name}}, 0);
+  ASSERT_TRUE(shown(kFrontEndMain));
+  const std::map<std::string, VarMap> before = userFiles();
+  EXPECT_LE(pastItsPanel("HelloText"), allowed["HelloText"] + 1e-4f)
+      << tb::GameRunner::element("HelloText")->getCaption().asUTF8();
+  openUsers();
+  EXPECT_LE(pastItsPanel("User00"), allowed["User00"] + 1e-4f)
+      << tb::GameRunner::element("User00")->getCaption().asUTF8();
+  click(kFrontEndUsers, "User00");
+  click(kFrontEndUsers, "UserRename");
+  ASSERT_TRUE(shown(kFrontEndName));
+  EXPECT_EQ(nameField(), name.substr(0, 15));
+  EXPECT_EQ(pastItsPanel("NameName"), 0.0f) << nameField();
+  click(kFrontEndName, "NameCancel");
+  ASSERT_TRUE(shown(kFrontEndUsers));
+  EXPECT_EQ(userFiles(), before);
+  EXPECT_EQ(savedName(0), name);
 }
 
 TEST_F(FrontEnd, NewGameAsksFirstOverASavedGameAndContinueLoadsIt) {
