@@ -425,9 +425,9 @@ std::vector<std::string> killedWrite(const std::string& folder, const std::funct
   const std::set<std::string> before = names();
   const pid_t child = fork();
   if (child == 0) {
-    struct rlimit none{0, 0};
+    rlimit none = {0, 0};
     setrlimit(RLIMIT_CORE, &none);
-    struct rlimit small{};
+    rlimit small = {0, 0};
     getrlimit(RLIMIT_FSIZE, &small);
     small.rlim_cur = 16;
     ::signal(SIGXFSZ, SIG_DFL);
