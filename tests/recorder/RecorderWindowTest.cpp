@@ -243,10 +243,8 @@ TEST_F(Recorder, AReplaySeesInEachFrameWhatTheRecordedRunSaw) {
   // Each live event, then frames until the recorder has written it and a few more: no two
   // events fall in one frame (a replay delivers one a frame).
   const std::vector<std::vector<std::string>> live = {
-      {"mousemove", "--window", std::to_string(et::windowId()), "100", "50"},
-      {"mousedown", "1"},
-      {"mousemove", "--window", std::to_string(et::windowId()), "700", "300"},
-      {"mouseup", "1"},
+      {"mousemove", "--window", std::to_string(et::windowId()), "100", "50"},  {"mousedown", "1"},
+      {"mousemove", "--window", std::to_string(et::windowId()), "700", "300"}, {"mouseup", "1"},
       {"mousemove", "--window", std::to_string(et::windowId()), "333", "666"},
   };
   frame();

@@ -22,11 +22,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <set>
-#include <fstream>
-#include <iostream>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
