@@ -172,8 +172,8 @@ TEST_F(CamMove, TurningToAnotherCameraOfTheRoomKeepsTheRoomOnScreen) {
   auto onScreen = [&] {
     std::string seen = "mask " + std::to_string(mask());
     for (const std::string& e : own)
-      seen += " " + e + (g_app.sceneMgr->getEntity(e)->isVisible() ? " shown " : " hidden ") +
-              std::to_string(flagsOf(e));
+      seen +=
+          " " + e + (g_app.sceneMgr->getEntity(e)->isVisible() ? " shown " : " hidden ") + std::to_string(flagsOf(e));
     return seen;
   };
   const std::string before = onScreen();
