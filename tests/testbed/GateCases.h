@@ -105,8 +105,7 @@ inline void expectSweeps(const std::vector<Sweep>& sweeps) {
   for (const Sweep& w : sweeps)
     for (const StepRange& r : w.ranges)
       for (int step = r.from; step <= r.to; ++step) {
-        SCOPED_TRACE(std::string(w.zone) + " at step " + std::to_string(step) + " with item " +
-                     std::to_string(w.item));
+        SCOPED_TRACE(std::string(w.zone) + " at step " + std::to_string(step) + " with item " + std::to_string(w.item));
         hero->place(start, Ogre::Vector3::ZERO);
         OptionServices::setVarI("game_progress", step);
         OptionServices::setVarI("current_item", w.item);

@@ -81,4 +81,3 @@ TEST_F(Loc4Gates, TheStoryGatesAreShutAtEveryStepBeforeTheyOpenAndOpenAtEverySte
 }
 
 }  // namespace
-

@@ -73,12 +73,9 @@ TEST_F(Loc5Gates, ThePsychologistAndTheMotherStayShutAStepBeforeTheyOpen) {
 TEST_F(Loc5Gates, TheStoryGatesAreShutAtEveryStepBeforeTheyOpenAndOpenAtEveryStepAfter) {
   tb::gates::expectSweeps({
       {"05_01_az_to08", 0, {{58, 68, false, 5005}, {69, 69, true}, {70, 80, false, 5005}}},
-      {"05_01_az_to04",
-       0,
-       {{58, 59, false}, {60, 60, true}, {61, 62, false, 5002}, {63, 68, true}, {69, 80, false}}},
+      {"05_01_az_to04", 0, {{58, 59, false}, {60, 60, true}, {61, 62, false, 5002}, {63, 68, true}, {69, 80, false}}},
       {"05_01_az_to04", 146, {{58, 61, false}, {62, 68, true}, {69, 80, false}}},
   });
 }
 
 }  // namespace
-
