@@ -94,6 +94,7 @@ struct Sweep {
   const char* zone;
   int item;
   std::vector<StepRange> ranges;
+  std::map<std::string, int> vars{};  // set before each click, besides the step
 };
 
 // Each click of each sweep as in expectShut, from the same place of the hero. An open gate's
@@ -107,6 +108,7 @@ inline void expectSweeps(const std::vector<Sweep>& sweeps) {
       for (int step = r.from; step <= r.to; ++step) {
         SCOPED_TRACE(std::string(w.zone) + " at step " + std::to_string(step) + " with item " + std::to_string(w.item));
         hero->place(start, Ogre::Vector3::ZERO);
+        for (const auto& [name, value] : w.vars) OptionServices::setVarI(name.c_str(), value);
         OptionServices::setVarI("game_progress", step);
         OptionServices::setVarI("current_item", w.item);
         OptionServices::setVarI("dialog_custom", 0);
