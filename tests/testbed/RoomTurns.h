@@ -61,6 +61,7 @@ inline void expectTurnsKeepTheirRoom(int loc, const std::vector<int>& rooms) {
   const std::map<int, std::vector<int>> all = roomCameras(loc);
   std::vector<int> turned;
   int withObjects = 0;  // rooms that draw objects of their own
+  int ownObjects = 0;   // objects of the rooms' own scenes
   for (const auto& [room, cams] : all) {
     if (cams.size() < 2) continue;
     turned.push_back(room);
@@ -71,6 +72,20 @@ inline void expectTurnsKeepTheirRoom(int loc, const std::vector<int>& rooms) {
     ASSERT_EQ(Runner::var("cur_room"), room);
     const std::string before = roomOnScreen(loc, room);
     if (before.find(" drawn ") != std::string::npos) ++withObjects;
+    // On screen: the view draws the room's bit, and the objects of the room's own scenes carry
+    // it and no other (the location's cast, which moves from room to room, carries every bit).
+    const unsigned bit = 1u << (room - 1);
+    EXPECT_EQ(g_app.viewport->getVisibilityMask(), bit);
+    char scene[32], dynamic[32];
+    std::snprintf(scene, sizeof scene, "%02d_%02d.scene", loc, room);
+    std::snprintf(dynamic, sizeof dynamic, "%02d_%02d_dyn.scene", loc, room);
+    for (int i = 0; i < g_objects.count(); ++i) {
+      CGameObject* o = g_objects.at(i);
+      if (o && o->entity && (o->sceneFile == scene || o->sceneFile == dynamic)) {
+        ++ownObjects;
+        EXPECT_EQ(o->entity->getVisibilityFlags(), bit) << o->nodeName() << " is not drawn with its room alone";
+      }
+    }
     std::vector<int> order(cams.begin() + 1, cams.end());
     order.push_back(cams.front());
     for (int cam : order) {
@@ -92,6 +107,7 @@ inline void expectTurnsKeepTheirRoom(int loc, const std::vector<int>& rooms) {
   }
   EXPECT_EQ(turned, rooms) << "the rooms with more than one camera";
   EXPECT_GT(withObjects, 0) << "no room draws an object of its own: the check would see only the mask";
+  EXPECT_GT(ownObjects, 0) << "no object of the rooms' own scenes";
   Runner::notify("01_cam_move", 50000 + startRoom * 100 + startCam, "");
   Runner::frames(2);
 }
