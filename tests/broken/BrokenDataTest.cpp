@@ -5,6 +5,7 @@
 // A scene file it cannot read ends it through its message, without a crash.
 #include "SceneChains.h"
 #include "TestSupport.h"
+#include "platform/AtomicFile.h"
 #include "platform/LittleEndian.h"
 
 #include <gtest/gtest.h>
@@ -399,9 +400,8 @@ TEST_F(BrokenData, HostileScenesAreCutShortAndTheGameGoesOn) {
   EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
 }
 
-// A game killed while it writes a profile leaves the writer's temporary file beside the
-// profile (".save_00.sav.tmp-<process>-<number>"); the next start removes such files, and
-// only those, and logs each.
+// A game killed while it writes a profile or the options leaves the writer's temporary file
+// beside it; the next start removes such files, and only those, and logs each.
 TEST_F(BrokenData, TheNextStartRemovesWhatAKilledSaveLeft) {
   kt::writeFile(dir.file("loc.cfg"), "opt_name=Killed Run\n");
   kt::writeMinimalConfig(dir.path());
@@ -413,11 +413,16 @@ TEST_F(BrokenData, TheNextStartRemovesWhatAKilledSaveLeft) {
     killed = game->pid();
     game->kill();
   }
-  // What a kill in the middle of its writes of a profile and of the options leaves, named
-  // after the killed game's process; and files that must stay as they are.
+  // What a kill in the middle of the writes of a profile and of the options leaves, made by
+  // the writer itself; and files that must stay as they are.
+  std::vector<std::string> left;
+  for (const char* file : {"save_00.sav", "options.ini"}) {
+    const std::vector<std::string> names =
+        kt::killedWrite(user, [&] { platform::replaceFile(user + "/" + file, noise(90, 12)); });
+    ASSERT_EQ(names.size(), 1u) << file;
+    left.push_back(names.front());
+  }
   const std::string pid = std::to_string(killed);
-  const std::vector<std::string> left = {".save_00.sav.tmp-" + pid + "-0", ".options.ini.tmp-" + pid + "-1"};
-  for (const auto& name : left) kt::writeFile(user + "/" + name, noise(20, 12));
   const std::map<std::string, std::string> kept = {
       {"save_00.sav", noise(90, 13)},
       {"save_01.sav", noise(90, 14)},

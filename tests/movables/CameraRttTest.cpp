@@ -1,5 +1,6 @@
 // A camera's rtt children become render textures drawn by that camera, through the
-// render-texture service, in a real GL window; a child without a size is refused.
+// render-texture service, in a real GL window; a child without a size is refused. A billboard
+// set's origin, drawn in the window, puts its billboards where the origin says.
 #include <gtest/gtest.h>
 
 #include "LogLines.h"
@@ -7,18 +8,24 @@
 #include "app/GameApp.h"
 #include "dsi/dotSceneLoader.h"
 
+#include <OgreBillboardSet.h>
 #include <OgreCamera.h>
 #include <OgreHardwarePixelBuffer.h>
 #include <OgreLog.h>
 #include <OgreLogManager.h>
 #include <OgreRenderTexture.h>
+#include <OgreRenderWindow.h>
 #include <OgreResourceGroupManager.h>
 #include <OgreRoot.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
 #include <OgreTextureManager.h>
 #include <OgreViewport.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -80,6 +87,86 @@ TEST(CameraRtt, EveryRttChildBecomesARenderTextureOfItsCamera) {
   EXPECT_TRUE(lines.has("dsi::ERROR->render texture 'no_size' of camera 'mirror' not created: its size is 0 x 16"));
   EXPECT_TRUE(lines.has("dsi::ERROR->rtt of camera 'mirror' needs the attributes name, x, y and visibleFlag, "
                         "skipping it"));
+
+  g_app.root->destroySceneManager(g_app.sceneMgr);
+  g_app.sceneMgr = nullptr;
+  delete g_app.root;
+  g_app.root = nullptr;
+  g_app.window = nullptr;
+  delete logs;
+  ASSERT_EQ(chdir(oldCwd.c_str()), 0);
+}
+
+// Each of the nine origins, drawn: the billboard, a white square on black straight in front of
+// the camera, lies on the side of its position that the origin names (top left: the position is
+// its top left corner, so the square lies right of and below it; centre: around it).
+TEST(BillboardOrigins, EachOriginPutsTheBillboardOnItsSideOfItsPosition) {
+  kt::TempDir dir("billboards");
+  kt::writeMinimalConfig(dir.path());
+  const struct {
+    const char* word;
+    int right, down;  // where the square lies from its position: -1, 0 (around it) or 1
+  } cases[] = {
+      {"topLeft", 1, 1},      {"topCenter", 0, 1},   {"topRight", -1, 1},     {"centerLeft", 1, 0},    {"center", 0, 0},
+      {"centerRight", -1, 0}, {"bottomLeft", 1, -1}, {"bottomCenter", 0, -1}, {"bottomRight", -1, -1},
+  };
+  std::string nodes;
+  for (const auto& c : cases)
+    nodes += std::string("<node name='n_") + c.word + "'><position x='0' y='0' z='0'/><billboardSet name='o_" + c.word +
+             "' origin='" + c.word +
+             "' width='20' height='20' material='BaseWhiteNoLighting'><billboard><position x='0' y='0' z='0'/>"
+             "</billboard></billboardSet></node>";
+  kt::writeFile(dir.file("billboards.scene"), "<scene formatVersion='0.2.0'><nodes>" + nodes + "</nodes></scene>");
+  char buf[4096];
+  const std::string oldCwd = getcwd(buf, sizeof buf);
+  ASSERT_EQ(chdir(dir.path().c_str()), 0);
+
+  auto* logs = new Ogre::LogManager();
+  logs->createLog(dir.file("ogre.log"), true, false, false);
+  g_app.root = new Ogre::Root(dir.file("plugins.cfg"), "", "");
+  g_app.root->setRenderSystem(g_app.root->getAvailableRenderers().front());
+  g_app.root->initialise(false);
+  constexpr int kSize = 64;
+  g_app.window = g_app.root->createRenderWindow("billboard test", kSize, kSize, false);
+  Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
+  g_app.sceneMgr = g_app.root->createSceneManager();
+  {
+    dsi::dotSceneLoader loader;
+    loader.load("billboards.scene", "General", g_app.sceneMgr, g_app.window);
+  }
+  Ogre::Camera* camera = g_app.sceneMgr->createCamera("view");
+  camera->setNearClipDistance(1);
+  camera->setFOVy(Ogre::Degree(45));
+  Ogre::SceneNode* eye = g_app.sceneMgr->getRootSceneNode()->createChildSceneNode();
+  eye->setPosition(0, 0, 100);
+  eye->attachObject(camera);
+  Ogre::Viewport* view = g_app.window->addViewport(camera);
+  view->setBackgroundColour(Ogre::ColourValue::Black);
+  camera->setAspectRatio(1);
+
+  for (const auto& shown : cases) {
+    SCOPED_TRACE(shown.word);
+    for (const auto& c : cases) g_app.sceneMgr->getBillboardSet(std::string("o_") + c.word)->setVisible(&c == &shown);
+    g_app.root->renderOneFrame();
+    std::vector<unsigned char> pixels(kSize * kSize * 4);
+    Ogre::PixelBox box(kSize, kSize, 1, Ogre::PF_BYTE_RGBA, pixels.data());
+    g_app.window->copyContentsToMemory(box, box);
+    // The lit pixels' middle, from the window's middle (the position), in pixels.
+    double sx = 0, sy = 0;
+    int lit = 0;
+    for (int y = 0; y < kSize; ++y)
+      for (int x = 0; x < kSize; ++x)
+        if (pixels[(y * kSize + x) * 4] > 128) {
+          sx += x + 0.5 - kSize / 2.0;
+          sy += y + 0.5 - kSize / 2.0;
+          ++lit;
+        }
+    ASSERT_GT(lit, 50) << "the billboard is not drawn";
+    // A 20-unit square 100 in front of a 45-degree view: about 15 pixels wide.
+    const double side = std::sqrt(static_cast<double>(lit));
+    EXPECT_NEAR(sx / lit, shown.right * side / 2, 1.5) << lit << " pixels lit";
+    EXPECT_NEAR(sy / lit, shown.down * side / 2, 1.5) << lit << " pixels lit";
+  }
 
   g_app.root->destroySceneManager(g_app.sceneMgr);
   g_app.sceneMgr = nullptr;

@@ -103,6 +103,33 @@ TEST_F(Movables, BillboardSetsOriginsSizesAndTypes) {
   EXPECT_FALSE(sceneManager->getBillboardSet("odd_type")->isAttached());
 }
 
+// Each of the nine words a scene may give names its own origin, the corner or edge of the
+// billboard that sits on its position; a word in another case is no origin.
+TEST_F(Movables, EveryBillboardOriginWordGivesItsOwnOrigin) {
+  const struct {
+    const char* word;
+    Ogre::BillboardOrigin origin;
+  } cases[] = {
+      {"topLeft", Ogre::BBO_TOP_LEFT},
+      {"topCenter", Ogre::BBO_TOP_CENTER},
+      {"topRight", Ogre::BBO_TOP_RIGHT},
+      {"centerLeft", Ogre::BBO_CENTER_LEFT},
+      {"center", Ogre::BBO_CENTER},
+      {"centerRight", Ogre::BBO_CENTER_RIGHT},
+      {"bottomLeft", Ogre::BBO_BOTTOM_LEFT},
+      {"bottomCenter", Ogre::BBO_BOTTOM_CENTER},
+      {"bottomRight", Ogre::BBO_BOTTOM_RIGHT},
+      {"TopLeft", Ogre::BBO_CENTER},
+  };
+  std::string nodes;
+  for (const auto& c : cases)
+    nodes += std::string("<node name='n_") + c.word + "'><billboardSet name='o_" + c.word + "' origin='" + c.word +
+             "'><billboard/></billboardSet></node>";
+  loadNodes(nodes);
+  for (const auto& c : cases)
+    EXPECT_EQ(sceneManager->getBillboardSet(std::string("o_") + c.word)->getBillboardOrigin(), c.origin) << c.word;
+}
+
 TEST_F(Movables, EnvironmentAmbientSkiesAndFog) {
   struct Case {
     const char* environment;

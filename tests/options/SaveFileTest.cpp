@@ -326,6 +326,60 @@ TEST_F(SaveFile, TheTemporaryFilesOfAnInterruptedWriteAreRemoved) {
   EXPECT_EQ(o.removeInterruptedWrites(), 0);
 }
 
+// The writers of a profile and of "options.ini", killed in the middle of a write, leave a
+// file that the next start takes for theirs: it goes, with its log line, and the profile,
+// the options and every other file stay as the last whole write left them.
+TEST_F(SaveFile, WhatAKilledWriteLeavesGoesAtTheNextStart) {
+  const std::string folder = userFolder();
+  {
+    COptions o;
+    o.setDefaults();
+    ASSERT_TRUE(o.saveOptions());
+    ASSERT_TRUE(o.writeSaveFile("save_00.sav", VarMap{{"name", "Ann"}}));
+  }
+  kt::writeFile(folder + "/.notes", "the player's");
+  std::map<std::string, std::string> before;
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    before[e.path().filename().string()] = kt::readFile(e.path().string());
+  VarMap big;
+  for (int i = 0; i < 200; ++i) big["key" + std::to_string(i)] = std::string(40, static_cast<char>('a' + i % 26));
+
+  std::vector<std::string> left;
+  const std::vector<std::function<void()>> writes = {
+      [&] { COptions().writeSaveFile("save_00.sav", big); },
+      [&] { COptions().writeSaveFile("save_01.sav", big); },
+      [&] { COptions().writeSaveValue("save_00.sav", "name", std::string(400, 'B')); },
+      [&] {
+        COptions o;
+        o.setDefaults();
+        o["Video Mode"].text = std::string(200, 'x');
+        o.saveOptions();
+      },
+      [&] {
+        COptions o;
+        o.setDefaults();
+        o["CurSave"].text = std::string(200, '3');
+        o.saveOption("CurSave");
+      },
+  };
+  for (const auto& write : writes) {
+    const std::vector<std::string> names = kt::killedWrite(folder, write);
+    ASSERT_EQ(names.size(), 1u) << "a killed write leaves its one temporary file";
+    left.push_back(names.front());
+  }
+
+  COptions next;
+  EXPECT_EQ(next.removeInterruptedWrites(), static_cast<int>(left.size()));
+  for (const auto& name : left) {
+    EXPECT_FALSE(kt::fileExists(folder + "/" + name)) << name;
+    EXPECT_TRUE(log.contains("WARNING: Removed [" + name + "] from the user folder")) << name;
+  }
+  std::map<std::string, std::string> after;
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    after[e.path().filename().string()] = kt::readFile(e.path().string());
+  EXPECT_EQ(after, before);
+}
+
 }  // namespace
 
 // A damaged save is renamed out of the way, never over an earlier one; what it held stays

@@ -247,4 +247,73 @@ TEST_F(Recorder, PositionsFarOutsideTheWindowAreReplayedAtItsEdges) {
   }
 }
 
+// A replay is faithful frame by frame: a live run, one event at a time, is recorded with what the
+// game saw in each frame (the pointer's place, to the file's two decimals, and the left button),
+// and its replay sees the same in every frame, each event in its own frame at its place. An event
+// is recorded with the clock the frame started with and is due once the clock has passed that
+// time, so the replay runs one frame behind the run it reproduces, never more or less.
+TEST_F(Recorder, AReplaySeesInEachFrameWhatTheRecordedRunSaw) {
+  ASSERT_TRUE(et::movePointer(40, 40));
+  frames(5);
+  auto seen = [&] {
+    char b[64];
+    std::snprintf(b, sizeof b, "%.2f %.2f %d", static_cast<double>(g_app.input->cursorX),
+                  static_cast<double>(g_app.input->cursorY), g_app.input->leftButton ? 1 : 0);
+    return std::string(b);
+  };
+  auto records = [] { return lines(kt::readFile("game.env")).size(); };
+
+  g_frame.gameClock = 3000;
+  useInput(0);
+  std::vector<std::string> recorded;
+  // Each live event, then frames until the recorder has written it and a few more: no two
+  // events fall in one frame (a replay delivers one a frame).
+  const std::vector<std::vector<std::string>> live = {
+      {"mousemove", "--window", std::to_string(et::windowId()), "100", "50"},  {"mousedown", "1"},
+      {"mousemove", "--window", std::to_string(et::windowId()), "700", "300"}, {"mouseup", "1"},
+      {"mousemove", "--window", std::to_string(et::windowId()), "333", "666"},
+  };
+  frame();
+  recorded.push_back(seen());
+  const size_t atStart = records();
+  for (const auto& args : live) {
+    const size_t before = records();
+    ASSERT_TRUE(et::xdo(args));
+    ASSERT_TRUE(kt::waitUntil(
+        [&] {
+          frame();
+          recorded.push_back(seen());
+          return records() > before;
+        },
+        5s))
+        << args.front();
+    for (int i = 0; i < 3; ++i) {
+      frame();
+      recorded.push_back(seen());
+    }
+    ASSERT_EQ(records(), before + 1) << args.front() << ": one event at a time";
+  }
+  useInput(-1);
+  ASSERT_EQ(records(), atStart + live.size());
+
+  // The replay from the same start, at another game clock: the recorded times count from the
+  // player's creation.
+  ASSERT_TRUE(et::movePointer(40, 40));
+  frames(3);
+  g_frame.gameClock = 9000;
+  g_app.input->cursorX = 40.0f / et::kWidth;
+  g_app.input->cursorY = 40.0f / et::kHeight;
+  useInput(1);
+  g_app.input->cursorX = 40.0f / et::kWidth;
+  g_app.input->cursorY = 40.0f / et::kHeight;
+  std::vector<std::string> replayed;
+  for (size_t i = 0; i <= recorded.size(); ++i) {
+    frame();
+    replayed.push_back(seen());
+  }
+  EXPECT_TRUE(player()->finished());
+  EXPECT_EQ(replayed[0], "0.04 0.05 0") << "nothing is due in the player's first frame";
+  for (size_t i = 0; i < recorded.size(); ++i) EXPECT_EQ(replayed[i + 1], recorded[i]) << "recorded frame " << i + 1;
+}
+
 }  // namespace

@@ -7,6 +7,8 @@
 #include "platform/Audio.h"
 #include "sound/SfxCore.h"
 
+#include <AL/alc.h>
+#include <AL/alext.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -272,6 +274,38 @@ TEST(SoundCore, StreamsLoopAndPlayPastTheirBuffersWithoutFrames) {
   sfxCore.playSound(longer, 1, 0, 0);
   EXPECT_TRUE(playing(longer));
   EXPECT_GT(st::rms(st::render(0.2), 0.05, 0.2), 0.05);
+}
+
+// The game stalls longer than a stream's queued buffers last (a slow load, a stopped debugger, a
+// busy machine): the device plays on with no refill, the stream runs dry and falls silent. The
+// next refill starts it again where it stopped, and it plays its rest and ends.
+TEST(SoundCore, AStreamThatRanDryInAStallStartsAgainAndPlaysOn) {
+  CoreSession s;
+  s.add("long.ogg", "fx_long.ogg");
+  s.start();
+  const int id = sfxCore.loadSound("fx_long", 0);
+  ASSERT_GE(id, 1);
+  ASSERT_EQ(soundSlots[id].isStream, 1);
+  sfxCore.playSound(id, 1, 0, 0);
+  const std::vector<float> start = st::render(0.2);
+  EXPECT_GT(st::rms(start, 0.05, 0.2), 0.05);
+
+  // 2 s of output straight from the device, as it renders while nothing refills the stream.
+  ALCdevice* device = alcGetContextsDevice(alcGetCurrentContext());
+  ASSERT_TRUE(device);
+  auto renderSamples = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(device, "alcRenderSamplesSOFT"));
+  ASSERT_TRUE(renderSamples);
+  std::vector<float> stall(2 * 88200);
+  renderSamples(device, stall.data(), 88200);
+  // About 1.5 s of buffers, of which 0.2 s were played before: dry from about 1.3 s on.
+  EXPECT_GT(st::rms(stall, 0.0, 1.1), 0.05);
+  EXPECT_LT(st::rms(stall, 1.5, 2.0), 1e-4) << "the stall was not longer than the buffers";
+
+  // Rendering with its refills again: the rest of the 3 s, about 1.5 s, then the end.
+  const std::vector<float> after = st::render(2.0);
+  for (double t : {0.05, 0.5, 1.0, 1.3}) EXPECT_GT(st::rms(after, t, t + 0.1), 0.05) << t;
+  EXPECT_LT(st::rms(after, 1.7, 2.0), 1e-4) << "it played on from where it stopped, not again from the start";
+  EXPECT_FALSE(playing(id));
 }
 
 class EnvSounds : public ::testing::Test {

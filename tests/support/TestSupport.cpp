@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,10 +22,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <functional>
-#include <memory>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <memory>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
@@ -412,6 +414,34 @@ void copyKitFolder(const std::string& folder, const std::string& dir) {
   for (size_t at; (at = res.find("../data/")) != std::string::npos;)
     res.replace(at, 8, std::string(KRO_DATA_DIR) + "/");
   writeFile(dir + "/resources.cfg", res);
+}
+
+std::vector<std::string> killedWrite(const std::string& folder, const std::function<void()>& write) {
+  auto names = [&] {
+    std::set<std::string> found;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) found.insert(e.path().filename().string());
+    return found;
+  };
+  const std::set<std::string> before = names();
+  const pid_t child = fork();
+  if (child == 0) {
+    rlimit none = {0, 0};
+    setrlimit(RLIMIT_CORE, &none);
+    rlimit small = {0, 0};
+    getrlimit(RLIMIT_FSIZE, &small);
+    small.rlim_cur = 16;
+    ::signal(SIGXFSZ, SIG_DFL);
+    setrlimit(RLIMIT_FSIZE, &small);
+    write();
+    _exit(0);
+  }
+  int status = 0;
+  EXPECT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the write was not killed: " << status;
+  std::vector<std::string> left;
+  for (const std::string& name : names())
+    if (!before.count(name)) left.push_back(name);
+  return left;
 }
 
 }  // namespace kt

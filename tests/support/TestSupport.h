@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -149,5 +150,11 @@ bool waitUntil(Pred pred, std::chrono::milliseconds timeout) {
   }
   return pred();
 }
+
+// Runs `write` in a child process that the system kills in the middle of its write (the
+// file size limit is hit with its signal's own action, which ends the process at once),
+// as a power cut or a kill would: nothing after the write's first bytes runs. Returns the
+// names that the write left in `folder` (a child that was not killed fails the calling test).
+std::vector<std::string> killedWrite(const std::string& folder, const std::function<void()>& write);
 
 }  // namespace kt

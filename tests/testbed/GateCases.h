@@ -82,5 +82,60 @@ inline void expectShut(const std::vector<ShutCase>& cases) {
   OptionServices::setVarI("current_item", 0);
 }
 
+// A gate swept over the story: clicked with `item` in hand (0: empty hands) at every step of
+// each range, each range with what a click does there: the hero sent on (the gate open), the
+// comment (shut; 0 for none, nothing at all happens).
+struct StepRange {
+  int from, to;  // the steps, both included
+  bool opens;    // the hero walks on; else the gate is shut and answers with `comment`
+  int comment = 0;
+};
+struct Sweep {
+  const char* zone;
+  int item;
+  std::vector<StepRange> ranges;
+  std::map<std::string, int> vars{};  // set before each click, besides the step
+};
+
+// Each click of each sweep as in expectShut, from the same place of the hero. An open gate's
+// walk is played to its end before the next click, the story step then set again.
+inline void expectSweeps(const std::vector<Sweep>& sweeps) {
+  CHero* hero = dynamic_cast<CHero*>(GameRunner::object("01_guy"));
+  ASSERT_TRUE(hero);
+  const Ogre::Vector3 start = hero->node->getPosition();
+  for (const Sweep& w : sweeps)
+    for (const StepRange& r : w.ranges)
+      for (int step = r.from; step <= r.to; ++step) {
+        SCOPED_TRACE(std::string(w.zone) + " at step " + std::to_string(step) + " with item " + std::to_string(w.item));
+        hero->place(start, Ogre::Vector3::ZERO);
+        for (const auto& [name, value] : w.vars) OptionServices::setVarI(name.c_str(), value);
+        OptionServices::setVarI("game_progress", step);
+        OptionServices::setVarI("current_item", w.item);
+        OptionServices::setVarI("dialog_custom", 0);
+        GameRunner::frames(1);
+        const size_t mark = GameRunner::log().size();
+        CMessage m;
+        m.target = GameRunner::object(w.zone);
+        m.type = MSG_LBUTTONUP;
+        ASSERT_TRUE(m.target) << w.zone;
+        ASSERT_TRUE(postMessage(m)) << w.zone;
+        GameRunner::frames(3);
+        if (r.opens) {
+          EXPECT_FALSE(hero->path.empty()) << "the hero stays at an open gate";
+          EXPECT_EQ(GameRunner::var("dialog_custom"), 0) << "a comment at an open gate";
+          ASSERT_TRUE(GameRunner::framesUntil([&] { return hero->path.empty(); }, 3000)) << "the walk never ends";
+          GameRunner::frames(5);
+          continue;
+        }
+        EXPECT_EQ(heardFrom(mark, "01_cam_move", w.zone), std::vector<std::string>{}) << "a room move";
+        EXPECT_TRUE(hero->path.empty()) << "the hero was sent on";
+        expectComment(r.comment);
+        EXPECT_EQ(GameRunner::var("game_progress"), step);
+      }
+  hero->place(start, Ogre::Vector3::ZERO);
+  OptionServices::setVarI("current_item", 0);
+  GameRunner::frames(5);
+}
+
 }  // namespace gates
 }  // namespace tb

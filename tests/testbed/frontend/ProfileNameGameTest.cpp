@@ -1,7 +1,8 @@
 // The name a profile is given, in three runs of the test build of the game on one user
 // folder, driven through the X server as a player drives them: the name typed into the
 // first run's name entry is saved and greets the second run, which renames its current
-// user; the third run greets the new name. A binary of its own:
+// user, makes a second one and chooses the first again; the third run greets the first
+// user's new name. A binary of its own:
 // the game hands over to a running copy's window and ends, so no game may run in the test's
 // process. Real Ogre with the GL render system in a real X window.
 #include "FrontEndNodes.h"
@@ -100,8 +101,15 @@ class GameRun {
         },
         20s);
   }
-  // Clicks on a text item of `border` (a text item is centred on its place and 0.04 high)
-  // once its menu is at rest; again until `opens` is shown.
+  // Clicks once on a text item of `border` (a text item is centred on its place and 0.04 high)
+  // once its menu is at rest.
+  bool clickOn(const std::string& border, const std::string& item) const {
+    Shown b;
+    if (!waitAtRest(border, &b)) return false;
+    const std::optional<Shown> it = elementIn(probe(), item);
+    return it && m_road.clickAt(b.left + it->left, b.top + it->top + 0.02f);
+  }
+  // Clicks on a text item of `border` once its menu is at rest; again until `opens` is shown.
   bool clickUntil(const std::string& border, const std::string& item, const std::string& opens) const {
     for (int attempt = 0; attempt < 5; ++attempt) {
       Shown b;
@@ -129,7 +137,7 @@ class GameRun {
   // The field cleared and `name` typed into it key by key, each key once the field shows the
   // one before, then Return held until the user's save holds the name. The entry's border at
   // rest first: until the menu has slid in, typed keys fall on no menu.
-  bool typeName(const std::string& name) const {
+  bool typeName(const std::string& name, int slot = 0) const {
     if (!waitAtRest("NameMenuBorder")) return false;
     for (std::optional<std::string> now = field(); now && !now->empty(); now = field())
       if (!tapUntil("BackSpace", now->substr(0, now->size() - 1))) return false;
@@ -140,17 +148,25 @@ class GameRun {
       if (!tapUntil(std::string(1, c), typed)) return false;
     }
     if (!kt::xdotool({"keydown", "Return"})) return false;
-    const bool saved = kt::waitUntil([&] { return savedName() == name; }, 20s);
+    const bool saved = kt::waitUntil([&] { return savedNameIn(m_dir, slot) == name; }, 20s);
     return kt::xdotool({"keyup", "Return"}) && saved;
   }
   std::string savedName() const { return savedNameIn(m_dir); }
-  static std::string savedNameIn(const std::string& dir) {
+  static std::string savedNameIn(const std::string& dir, int slot = 0) {
     COptions store;
     store.loadConfig(dir + "/loc.cfg");
     store.setDefaults();
     std::string name;
-    store.readSaveValue(profileSaveName(0), "name", name);
+    store.readSaveValue(profileSaveName(slot), "name", name);
     return name;
+  }
+  // The current user as "options.ini" on the disk holds it.
+  std::string savedCurrent() const {
+    COptions store;
+    store.loadConfig(m_dir + "/loc.cfg");
+    store.setDefaults();
+    store.loadOption("CurSave");
+    return store["CurSave"].text;
   }
 
  private:
@@ -185,9 +201,19 @@ TEST(ProfileNameGame, ANameGivenAndChangedIsSavedAndGreetsTheNextRun) {
     // The game's variables, which the next save writes, hold the new name too.
     EXPECT_TRUE(run.waitVar("name", "joe")) << run.probe();
     EXPECT_TRUE(run.waitShown("User00", true, "joe")) << run.probe();
+    // A second user, current once made; then the first one chosen again in the users menu.
+    ASSERT_TRUE(run.clickUntil("UsersMenuBorder2", "UserCreate", "NameMenuBorder")) << run.probe();
+    ASSERT_TRUE(run.typeName("kim", 1)) << "the save holds \"" << GameRun::savedNameIn(dir.path(), 1) << "\"";
+    EXPECT_TRUE(run.waitShown("HelloText", true, "Hello, kim")) << run.probe();
+    EXPECT_TRUE(kt::waitUntil([&] { return run.savedCurrent() == "1"; }, 20s)) << run.savedCurrent();
+    ASSERT_TRUE(run.clickUntil("MainMenuBorder2", "UserChangeText", "UsersMenuBorder2")) << run.probe();
+    ASSERT_TRUE(run.waitShown("User00", true, "joe")) << run.probe();
+    ASSERT_TRUE(run.clickOn("UsersMenuBorder1", "User00")) << run.probe();
+    ASSERT_TRUE(run.clickUntil("UsersMenuBorder2", "UserSelect", "MainMenuBorder2")) << run.probe();
+    EXPECT_TRUE(run.waitShown("HelloText", true, "Hello, joe")) << run.probe();
   }
   {
-    SCOPED_TRACE("the third run: greeted by the new name");
+    SCOPED_TRACE("the third run: the user chosen last is the current one, greeted by the new name");
     GameRun run(dir.path());
     ASSERT_TRUE(run.started()) << "no game window";
     EXPECT_TRUE(run.waitShown("HelloText", true, "Hello, joe")) << run.probe();

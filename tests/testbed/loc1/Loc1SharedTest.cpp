@@ -7,6 +7,7 @@
 #include "GameRunner.h"
 #include "Loc1Start.h"
 #include "LocSuite.h"
+#include "RoomTurns.h"
 #include "TestSupport.h"
 #include "ZoneCases.h"
 #include "app/GameApp.h"
@@ -546,6 +547,11 @@ TEST_F(Loc1Shared, SharedHelpersDealTheFourRandomCommentsAndCheckHandles) {
   EXPECT_EQ(zone::animatable(0), nullptr);
   EXPECT_NE(zone::animatable(Runner::handle("01_guy1")), nullptr);
   EXPECT_EQ(zone::animatable(Runner::handle("01_01_wp_fixed")), nullptr);
+}
+
+// Last: it moves through the rooms with more than one camera.
+TEST_F(Loc1Shared, TurningToAnotherCameraOfARoomKeepsTheRoomOnScreen) {
+  tb::expectTurnsKeepTheirRoom(1, {24, 26, 30, 31});
 }
 
 }  // namespace

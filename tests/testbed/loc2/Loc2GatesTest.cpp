@@ -97,4 +97,31 @@ TEST_F(Loc2Gates, TheFatherAndTheBridesDoorStayShutAStepBeforeTheyOpen) {
   });
 }
 
+// The story gates at every step of the location, the first stay and the later return: shut at
+// each step where the story keeps them shut, open at every other.
+TEST_F(Loc2Gates, TheStoryGatesAreShutAtEveryStepBeforeTheyOpenAndOpenAtEveryStepAfter) {
+  tb::gates::expectSweeps({
+      // Shut only while the father's last scene is still to come.
+      {"02_05_az_to09", 0, {{20, 79, true}, {80, 80, false, 2020}, {81, 85, true}}, {{"02_06_dad2", 0}}},
+      {"02_05_az_to09", 0, {{78, 82, true}}, {{"02_06_dad2", 1}}},
+      // The gate of room 01, the crane in place and opened once: step 26 is the device's own click.
+      {"02_01_az_to05",
+       0,
+       {{20, 24, false}, {25, 25, true}, {27, 31, true}, {78, 82, true}},
+       {{"02_01_crane", 4}, {"02_01_az_to05", 1}}},
+      {"02_01_az_to05", 0, {{25, 25, false, 2005}}, {{"02_01_crane", 3}, {"02_01_az_to05", 1}}},
+      // The door of room 09, item 160 collected.
+      {"02_09_az_door1",
+       0,
+       {{20, 26, false},
+        {27, 27, true},
+        {28, 29, false, 2022},
+        {30, 79, false},
+        {80, 80, false, 2029},
+        {81, 85, false}},
+       {{"item160", 1}}},
+      {"02_09_az_door1", 160, {{20, 79, false, kRandom}, {80, 80, true}, {81, 85, false, kRandom}}, {{"item160", 1}}},
+  });
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 // with the GL render system in a real X window.
 #include "GameRunner.h"
 #include "LocStart.h"
+#include "RoomTurns.h"
 #include "TestSupport.h"
 #include "objects/AnimatableObject.h"
 #include "objects/GameObject.h"
@@ -163,5 +164,8 @@ TEST_F(Loc2Rooms, CraneLiftsTheDoubleAndReportsAfter5600Ms) {
   EXPECT_NEAR(40 + ms, 5600, 60);
   EXPECT_EQ(tb::occurrences(Runner::log(), "Exception in script"), 0);
 }
+
+// Last: it moves through the rooms with more than one camera.
+TEST_F(Loc2Rooms, TurningToAnotherCameraOfARoomKeepsTheRoomOnScreen) { tb::expectTurnsKeepTheirRoom(2, {26, 27, 28}); }
 
 }  // namespace

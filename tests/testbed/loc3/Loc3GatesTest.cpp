@@ -52,4 +52,19 @@ TEST_F(Loc3Gates, TheStepsTheMirrorAndTheClockStayShutAStepBeforeTheyOpen) {
   });
 }
 
+// The mirror, unlocked, at every step of the location: it lets the hero in with item 110 at
+// step 12 alone; with empty hands it answers by the step.
+TEST_F(Loc3Gates, TheMirrorIsShutAtEveryStepBeforeAndAfterItsOwn) {
+  tb::gates::expectSweeps({
+      {"03_01_az_mirror",
+       110,
+       {{8, 11, false, kRandom}, {12, 12, true}, {13, 20, false, kRandom}},
+       {{"03_01_az_mirror_keys", 1}}},
+      {"03_01_az_mirror",
+       0,
+       {{8, 11, false, 3009}, {12, 12, false, 3008}, {13, 20, false}},
+       {{"03_01_az_mirror_keys", 1}}},
+  });
+}
+
 }  // namespace

@@ -70,4 +70,14 @@ TEST_F(Loc4Gates, TheWatchmanTheRivalAndTheGeneratorStayShutAStepBeforeTheyOpen)
   });
 }
 
+// The two story gates of rooms 01 and 02 at every step of the location: shut at each step
+// before the one that opens them, open at it and at every step after it.
+TEST_F(Loc4Gates, TheStoryGatesAreShutAtEveryStepBeforeTheyOpenAndOpenAtEveryStepAfter) {
+  tb::gates::expectSweeps({
+      // Step 40 sends the hero to talk to the watchman (the watchman's own click): left out.
+      {"04_01_az_to02", 0, {{38, 39, false}, {41, 44, false}, {45, 45, false, 4048}, {46, 90, true}}},
+      {"04_02_az_to03", 0, {{38, 82, false, 4006}, {83, 90, true}}},
+  });
+}
+
 }  // namespace

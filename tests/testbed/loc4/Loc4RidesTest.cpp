@@ -5,6 +5,7 @@
 // Ogre with the GL render system in a real X window.
 #include "GameRunner.h"
 #include "LocStart.h"
+#include "RoomTurns.h"
 #include "TestSupport.h"
 #include "ZoneCases.h"
 #include "objects/GameObject.h"
@@ -102,6 +103,11 @@ TEST_F(Loc4Rides, RideWhoseDriveCannotStartStillLoads) {
   EXPECT_NEAR(tb::msUntil([loads] { return heard("00_loader", 1001) == loads + 1; }, 100), 1000, 60);
   EXPECT_EQ(tb::occurrences(Runner::log(), "WARNING: 04_31_bk: 03 of 01_20_moveobj1_03.skeleton did not start"), 1);
   EXPECT_EQ(tb::occurrences(Runner::log(), "Exception in script"), 0);
+}
+
+// Last: it moves through the rooms with more than one camera.
+TEST_F(Loc4Rides, TurningToAnotherCameraOfARoomKeepsTheRoomOnScreen) {
+  tb::expectTurnsKeepTheirRoom(4, {25, 27, 28, 29, 30});
 }
 
 }  // namespace

@@ -67,4 +67,15 @@ TEST_F(Loc5Gates, ThePsychologistAndTheMotherStayShutAStepBeforeTheyOpen) {
   });
 }
 
+// The story gates of room 01 at every step of the location: shut at each step before the one
+// that opens them, open at it and at every step after it (the way to room 08 only at 69, the
+// way to room 04 at 60 and from 62 or 63 on until 69).
+TEST_F(Loc5Gates, TheStoryGatesAreShutAtEveryStepBeforeTheyOpenAndOpenAtEveryStepAfter) {
+  tb::gates::expectSweeps({
+      {"05_01_az_to08", 0, {{58, 68, false, 5005}, {69, 69, true}, {70, 80, false, 5005}}},
+      {"05_01_az_to04", 0, {{58, 59, false}, {60, 60, true}, {61, 62, false, 5002}, {63, 68, true}, {69, 80, false}}},
+      {"05_01_az_to04", 146, {{58, 61, false}, {62, 68, true}, {69, 80, false}}},
+  });
+}
+
 }  // namespace

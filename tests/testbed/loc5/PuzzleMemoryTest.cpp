@@ -7,6 +7,7 @@
 #include "GameRunner.h"
 #include "LocStart.h"
 #include "PuzzleSupport.h"
+#include "RoomTurns.h"
 #include "TestSupport.h"
 #include "objects/GameObject.h"
 #include "probes/Loc45.h"
@@ -260,5 +261,8 @@ TEST_F(Memory, NineRightAnswersFillTheBarAndOnlyThenEndThePuzzle) {
   EXPECT_EQ(heard("interface", 20001), 1);
   EXPECT_EQ(base().state, State::kIdle);
 }
+
+// Last: it moves through the rooms with more than one camera.
+TEST_F(Memory, TurningToAnotherCameraOfARoomKeepsTheRoomOnScreen) { tb::expectTurnsKeepTheirRoom(5, {15, 16, 17}); }
 
 }  // namespace

@@ -68,6 +68,14 @@ class Pills : public ::testing::Test {
     tb::clickHere();
     Runner::frame();
   }
+  // A pill left on the table of the kind `off` from the asked one (-1 the kind before it, +1
+  // the kind after it), or -1.
+  static int pillOfKindOff(int off) {
+    const readout::PillsTable b = base();
+    for (int n = 0; n < static_cast<int>(b.pills.size()); ++n)
+      if (!b.pills[n].taken && b.pills[n].kind == b.askedKind + off) return n;
+    return -1;
+  }
   static bool askedKindOnTable() {
     const readout::PillsTable b = base();
     for (const auto& p : b.pills)
@@ -203,20 +211,31 @@ TEST_F(Pills, ANewGameInAFlightLaysTheTableOutAgainAndDropsTheFlight) {
   EXPECT_EQ(taken(), 0);
 }
 
-// Near misses: a pill of another kind picked at the first cup, and with only two pills left.
-// Either costs the table: the wrong pill's line, and at its end every pill back on the table;
+// Near misses: a pill of another kind picked at the first cup, and with only two pills left;
+// a pill of the kind just before the asked one, and of the kind just after it.
+// Each costs the table: the wrong pill's line, and at its end every pill back on the table;
 // the puzzle never ends and the story does not move on.
 TEST_F(Pills, AWrongPickEvenWithTwoPillsLeftLaysTheWholeTableOutAgain) {
   struct Case {
     const char* what;
     int left;  // the pills on the table when the wrong one is picked
+    int off;   // the wrong pill's kind from the asked one (0: any other kind)
   };
-  const Case cases[] = {{"the first pick wrong", kPillCount}, {"a wrong pick with two pills left", 2}};
+  const Case cases[] = {{"the first pick wrong", kPillCount, 0},
+                        {"a wrong pick with two pills left", 2, 0},
+                        {"the kind before the asked one", kPillCount, -1},
+                        {"the kind after the asked one", kPillCount, +1}};
   const int progress = Runner::var("game_progress");
   const int overs = heard("interface", 20001), answers = heard("00_game_interface", 151, "05_13_base");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     newGame(ObjectServices::kFixedRandomSeed);
+    // A deal whose first cup asks a kind with a neighbour on that side.
+    for (unsigned seed = 1; c.off != 0 && seed < 40; ++seed) {
+      ASSERT_NO_FATAL_FAILURE(cupUp());
+      if (pillOfKindOff(c.off) != -1) break;
+      newGame(seed);
+    }
     for (int round = 0; round < kPillCount && kPillCount - taken() > c.left; ++round) {
       ASSERT_NO_FATAL_FAILURE(cupUp());
       const int right = pillOfKind(true);
@@ -228,8 +247,8 @@ TEST_F(Pills, AWrongPickEvenWithTwoPillsLeftLaysTheWholeTableOutAgain) {
     }
     ASSERT_EQ(kPillCount - taken(), c.left);
     ASSERT_NO_FATAL_FAILURE(cupUp());
-    const int wrong = pillOfKind(false);
-    ASSERT_NE(wrong, -1) << "every pill left is of the asked kind";
+    const int wrong = c.off == 0 ? pillOfKind(false) : pillOfKindOff(c.off);
+    ASSERT_NE(wrong, -1) << "no pill of that kind is left";
     const int lines = heard("02_dialogs", 5021, "05_13_base");
     click(wrong);
     EXPECT_EQ(base().wrong, 1);

@@ -220,6 +220,44 @@ TEST_F(Signs, AStripSettlesOnAnotherFreeRunOfItsKindsAndTakenAgainFreesIt) {
   EXPECT_EQ(firstPos(g).z, -480.0f);
 }
 
+// Near misses of the kinds: a strip of two or more signs dropped right onto a free run of
+// slots that fits its first sign and not the rest, and onto one that fits all its signs but
+// the first. It settles on neither and slides back into the tray.
+TEST_F(Signs, AStripOnARunThatFitsItsFirstSignOnlyOrAllButItsFirstDoesNotSettle) {
+  struct Case {
+    const char* what;
+    bool firstFits;  // the run's first slot fits the strip's first sign; the rest: the opposite
+  };
+  const Case cases[] = {{"a run that fits its first sign and not the rest", true},
+                        {"a run that fits all its signs but the first", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const readout::SignsBoard board = base();
+    int g = -1, slot = -1;
+    for (int q = 0; q < static_cast<int>(board.strips.size()) && g == -1; ++q) {
+      const SignStrip& st = board.strips[q];
+      if (st.size < 2 || st.placed) continue;
+      for (int i = 0; i + st.size <= kSignSlots && g == -1; ++i) {
+        if (i == st.first || i / kSignsInRow != (i + st.size - 1) / kSignsInRow) continue;
+        bool free = true, restFits = true;
+        for (int j = 0; j < st.size; ++j) free = free && !board.slotCovered[i + j];
+        for (int j = 1; j < st.size; ++j) restFits = restFits && board.slotKind[i + j] == board.slotKind[st.first + j];
+        const bool firstFits = board.slotKind[i] == board.slotKind[st.first];
+        if (free && firstFits == c.firstFits && restFits == !c.firstFits && pointAtStrip(q)) g = q, slot = i;
+      }
+    }
+    ASSERT_NE(g, -1) << "no such run on this board";
+    const int sounds = settled();
+    carry(g, base().restPos[slot]);
+    EXPECT_NE(strip(g).state, StripState::kSlidingOn);
+    settle();
+    EXPECT_EQ(strip(g).placed, 0);
+    EXPECT_EQ(settled(), sounds);
+    for (int j = 0; j < strip(g).size; ++j) EXPECT_FALSE(base().slotCovered[slot + j]) << j;
+    EXPECT_FALSE(base().ended);
+  }
+}
+
 TEST_F(Signs, AStripDroppedPartlyOverAPlacedStripSlidesBackIntoTheTray) {
   // A placed strip a, and a strip c whose kinds fit a run of slots over a's.
   int a = -1, c = -1, slot = -1;

@@ -158,6 +158,83 @@ TEST_F(CamMove, Path10614PlaysAtATenthOfItsSpeed) {
   EXPECT_EQ(tb::GameRunner::var("is_camera_moving"), 0);
 }
 
+// Turning to another camera of the room keeps the room on screen in every frame of the turn:
+// its own geometry and its objects, drawn as before it, and no other room.
+TEST_F(CamMove, TurningToAnotherCameraOfTheRoomKeepsTheRoomOnScreen) {
+  ASSERT_TRUE(tb::GameRunner::framesUntil([] { return tb::GameRunner::var("is_camera_moving") == 0; }, 600));
+  // Room 1 entered from room 2, its first camera.
+  tb::GameRunner::notify("01_cam_move", 5201, "");
+  tb::GameRunner::notify("01_cam_move", 5101, "");
+  ASSERT_EQ(tb::GameRunner::var("cur_room"), 1);
+  ASSERT_EQ(tb::GameRunner::var("prev_room"), 2);
+  ASSERT_EQ(mask(), 1u);
+  const std::vector<std::string> own = {"01_01_box", "01_01_dyn_box"};
+  auto onScreen = [&] {
+    std::string seen = "mask " + std::to_string(mask());
+    for (const std::string& e : own)
+      seen +=
+          " " + e + (g_app.sceneMgr->getEntity(e)->isVisible() ? " shown " : " hidden ") + std::to_string(flagsOf(e));
+    return seen;
+  };
+  const std::string before = onScreen();
+  for (int cam : {5, 1}) {
+    SCOPED_TRACE("camera " + std::to_string(cam));
+    const int answers = heard("zone_a", 6100 + cam, "01_cam_move");
+    tb::GameRunner::notify("01_cam_move", 6100 + cam, "zone_a");
+    EXPECT_EQ(tb::GameRunner::var("cur_room"), 1);
+    EXPECT_EQ(tb::GameRunner::var("cur_cam"), cam);
+    int frames = 0;
+    while (heard("zone_a", 6100 + cam, "01_cam_move") == answers && frames++ < 1200) {
+      tb::GameRunner::frame();
+      ASSERT_EQ(onScreen(), before) << "frame " << frames << " of the turn";
+    }
+    ASSERT_LT(frames, 1200) << "the turn never ended";
+    tb::GameRunner::frames(20);
+    EXPECT_EQ(onScreen(), before) << "after the turn";
+    EXPECT_EQ(tb::GameRunner::var("cur_room"), 1);
+    EXPECT_EQ(tb::GameRunner::var("cur_cam"), cam);
+  }
+}
+
+// A dialog that moves the camera into another room and back leaves the game's record of where
+// the player is (the room and camera a save stores) on the player's room and camera, and the
+// next room change starts from there: both the dialog's after-camera and the return to the
+// camera before.
+TEST_F(CamMove, AfterADialogsCameraTheRecordIsThePlayersRoomAgain) {
+  const struct {
+    const char* name;
+    int playerCam;
+    int back;  // what the dialog's end sends
+  } cases[] = {{"the after-camera", 5, 50000 + 105}, {"the camera before", 5, 50000}, {"the after-camera", 1, 50101}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + ", the player's camera " + std::to_string(c.playerCam));
+    tb::GameRunner::notify("01_cam_move", 5201, "");
+    tb::GameRunner::notify("01_cam_move", 5100 + c.playerCam, "");
+    ASSERT_EQ(tb::GameRunner::var("cur_room"), 1);
+    tb::GameRunner::notify("01_cam_move", 50000 + 2 * 100 + 1, "");
+    EXPECT_EQ(tb::GameRunner::var("cur_room"), 2);
+    EXPECT_EQ(mask(), 2u) << "the dialog's room is drawn";
+    tb::GameRunner::frames(5);
+    tb::GameRunner::notify("01_cam_move", c.back, "");
+    EXPECT_EQ(tb::GameRunner::var("cur_room"), 1);
+    EXPECT_EQ(tb::GameRunner::var("cur_cam"), c.playerCam);
+    EXPECT_EQ(mask(), 1u) << "the player's room is drawn again, the dialog's not";
+    tb::GameRunner::frames(5);
+    EXPECT_EQ(tb::GameRunner::var("cur_room"), 1);
+    EXPECT_EQ(tb::GameRunner::var("cur_cam"), c.playerCam);
+  }
+  // The next room change leaves from the player's room and camera.
+  const int answers = heard("zone_a", 80201, "01_cam_move");
+  tb::GameRunner::notify("01_cam_move", 80201, "zone_a");
+  EXPECT_EQ(tb::GameRunner::var("prev_room"), 1);
+  EXPECT_EQ(tb::GameRunner::var("prev_cam"), 1);
+  msUntil([&] { return heard("zone_a", 80201, "01_cam_move") > answers; });
+  EXPECT_EQ(mask(), 2u);
+  ASSERT_TRUE(tb::GameRunner::framesUntil(tb::loaderFaded, 300));
+  tb::GameRunner::notify("01_cam_move", 5101, "");
+  EXPECT_EQ(mask(), 1u);
+}
+
 // The loader's quick fades, each from an idle loader.
 TEST_F(CamMove, QuickFadesAnswerTheirRequesters) {
   auto idle = [] {
