@@ -55,8 +55,11 @@ void describeElement(std::ostringstream& out, const std::string& overlay, Ogre::
 }  // namespace
 
 std::string probeText(const std::vector<std::string>& heard) {
+  return "clock " + std::to_string(g_frame.gameClock) + "\n" + probeFacts(heard);
+}
+
+std::string probeFacts(const std::vector<std::string>& heard) {
   std::ostringstream out;
-  out << "clock " << g_frame.gameClock << "\n";
   for (const std::string& h : heard) out << "heard " << h << "\n";
   for (const auto& v : g_app.options.vars) out << "var " << v.first << " " << v.second << "\n";
   for (const auto& o : g_app.options.options) out << "opt " << o.first << " " << o.second.text << "\n";
@@ -210,8 +213,13 @@ void Script_test_probe::ON_NOTIFY(int param, OBJECT_HANDLE who) {
 }
 
 void Script_test_probe::write(const std::string& why) {
+  // The second's look writes only where a fact other than the clock changed since the last
+  // write; the notifies, the start and the end always write.
+  std::string facts = probeFacts(m_heard);
+  if (why == "second" && facts == m_written) return;
+  const std::string text = "probe " + why + "\nclock " + std::to_string(g_frame.gameClock) + "\n" + facts;
+  m_written = std::move(facts);
   // Written beside and then renamed, so that a reader never sees half a file.
-  const std::string text = "probe " + why + "\n" + probeText(m_heard);
   {
     std::ofstream out("probe.txt.new", std::ios::trunc);
     out << text;
