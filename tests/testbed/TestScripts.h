@@ -21,7 +21,7 @@
 // ("test_zone <name>: notify <value> from <sender>") and answered by nothing.
 // test_probe.sc: writes the game variables, the options, the picking and pointer
 // switches and every overlay element to "probe.txt" in the working folder on each
-// notify and at its end, and every second where one of them changed since its last write.
+// notify, every second and at its end.
 #pragma once
 
 #include "scripts/CodeScript.h"
@@ -85,15 +85,12 @@ class Script_test_probe : public virtual CodeScript {
  private:
   void write(const std::string& why);
   std::vector<std::string> m_heard;
-  std::string m_written;  // the facts of the last write, its clock aside
   bool m_created = false;
 };
 
 // What test_probe writes: one line per fact, "<kind> <name> <value>". Also used by the
 // in-process runner to read the same facts.
 std::string probeText(const std::vector<std::string>& heard);
-// The same without the clock's line.
-std::string probeFacts(const std::vector<std::string>& heard);
 
 // The test bed's rows in the script registry.
 void registerTestScripts();
