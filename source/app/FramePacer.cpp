@@ -42,10 +42,10 @@ void CFramePacer::beforeFrame() {
 void CFramePacer::afterFrame() {
   if (!m_enabled || !m_started) return;
   m_own[m_count++ % kWatched] = m_clock() - m_frameBegan;
+  if (m_count >= 2 * kWatched) m_count = kWatched;  // the index keeps its place in the ring
   if (m_count < kWatched) return;
   std::int64_t sorted[kWatched];
   std::copy(m_own, m_own + kWatched, sorted);
   std::nth_element(sorted, sorted + kWatched / 2, sorted + kWatched);
-  m_resting = static_cast<double>(sorted[kWatched / 2]) < kWaitingShare * static_cast<double>(m_intervalUs);
-  if (m_count >= 2 * kWatched) m_count = kWatched;  // the index keeps its place in the ring
+  m_resting = static_cast<double>(sorted[kWatched / 2]) < kFreeShare * static_cast<double>(m_intervalUs);
 }

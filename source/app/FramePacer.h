@@ -2,10 +2,10 @@
 // software renderer, a virtual machine or a driver told to ignore it returns from the swap
 // at once, and nothing else would hold the loop to the display's rate.
 //
-// It watches the frames' own time (the work and the swap, its rest aside) over the last few
-// frames: where their median stays under half a refresh interval, the swap does not wait,
-// and each frame begins no earlier than one interval after the one before. Where the swap
-// does wait, the frames already take about an interval and the pacer only watches.
+// It times the frames' own work and swap (the rest aside) over the last few frames: where
+// their median stays under most of a refresh interval, the swap did not wait, and each frame
+// begins no earlier than one interval after the one before. Where the swap does wait, the
+// frames take about an interval by themselves and the pacer only watches.
 #pragma once
 
 #include <cstdint>
@@ -17,12 +17,11 @@ class CFramePacer {
   using Clock = std::function<std::int64_t()>;
   using Rest = std::function<void(std::int64_t)>;
 
-  // The frames watched before the pacer decides, and again for every decision after.
+  // The frames watched before each decision.
   static constexpr int kWatched = 8;
-  // The swap waits where the frames' median takes at least this share of an interval. Half:
-  // a display faster than the interval taken for it (its rate not told) still reads as waiting,
-  // and where the frames take longer of their own, a rest would be short anyway.
-  static constexpr double kWaitingShare = 0.5;
+  // The swap did not wait where the frames' median own time is under this share of an
+  // interval. Where the loop does not rest, a frame therefore takes at least this share.
+  static constexpr double kFreeShare = 0.9;
 
   // `enabled` false: the loop runs free, as "VSync" off or a replay ask. `refreshHz` 0 or
   // out of reason: 60.
@@ -49,6 +48,6 @@ class CFramePacer {
   bool m_resting = false;
   bool m_started = false;
   std::int64_t m_frameBegan = 0;
-  std::int64_t m_own[kWatched] = {};
-  int m_count = 0;
+  std::int64_t m_own[kWatched] = {};  // own time of the last frames
+  int m_count = 0;                    // frames watched, up to 2 * kWatched
 };

@@ -40,7 +40,8 @@ TEST(FramePacer, RestsOutTheIntervalWhereTheSwapDoesNotWait) {
     int hz;
     std::int64_t workUs;
     int fewest, most;  // frames in the second after the first one
-  } cases[] = {{60, 1000, 59, 60}, {60, 7000, 59, 60}, {0, 500, 59, 60}, {75, 2000, 74, 75}, {144, 300, 143, 144}};
+  } cases[] = {{60, 1000, 59, 60}, {60, 7000, 59, 60}, {60, 14000, 59, 60},
+               {0, 500, 59, 60},   {75, 2000, 74, 75}, {144, 300, 143, 144}};
   for (const Case& c : cases) {
     SCOPED_TRACE("hz " + std::to_string(c.hz) + ", work " + std::to_string(c.workUs) + " us");
     Loop loop(true, c.hz);
@@ -65,20 +66,25 @@ TEST(FramePacer, OnlyWatchesWhereTheSwapWaits) {
     EXPECT_NEAR(loop.frames - before, hz, 1);
     EXPECT_EQ(loop.rested, 0);
   }
-  // A display of 75 Hz that the pacer takes for 60 Hz (its rate not told): still no rest.
+  // A display of 75 Hz that the pacer takes for 60 Hz (its rate not told): the frames of the
+  // waiting swap come faster than the interval taken, so the loop rests to 60 Hz, no slower.
   Loop untold(true, 0);
+  untold.run(1000000, 1500, true, 1000000 / 75);
+  EXPECT_TRUE(untold.pacer.resting());
+  const int before = untold.frames;
   untold.run(2000000, 1500, true, 1000000 / 75);
-  EXPECT_EQ(untold.rested, 0);
-  EXPECT_GE(untold.frames, 149);
+  EXPECT_GE(untold.frames - before, 59);
+  EXPECT_LE(untold.frames - before, 61);
 }
 
-// Frames that take most of an interval of their own run at their own pace.
+// Frames that take most of an interval of their own (a loaded machine, a heavy room) run at
+// their own pace, never much above the display's rate.
 TEST(FramePacer, FramesOfMostOfAnIntervalRunAtTheirOwnPace) {
   Loop loop(true, 60);
-  loop.run(1000000, 12000, false, 0);
+  loop.run(1000000, 15500, false, 0);
   EXPECT_FALSE(loop.pacer.resting());
   EXPECT_EQ(loop.rested, 0);
-  EXPECT_EQ(loop.frames, 84);
+  EXPECT_EQ(loop.frames, 65);
 }
 
 TEST(FramePacer, RunsFreeWhenNotEnabled) {
