@@ -13,7 +13,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -92,5 +99,65 @@ void BM_FindObjectByName(benchmark::State& state) {
   sm->clearScene();
 }
 BENCHMARK(BM_FindObjectByName)->Unit(benchmark::kMicrosecond);
+
+// A delivery pass under "-log" (a notify to each of 40 scripted objects), in turn with the same
+// pass whose statistics are written as they were before, the file opened anew (mode "w+"),
+// written and closed in every pass: the median time of each, in a folder of its own.
+void BM_StatisticsFileInTurn(benchmark::State& state) {
+  Ogre::SceneManager* sm = scene();
+  const std::string folder =
+      (std::filesystem::temp_directory_path() / ("stats-bench-" + std::to_string(getpid()))).string();
+  std::filesystem::create_directories(folder);
+  char old[4096];
+  if (!getcwd(old, sizeof old) || chdir(folder.c_str()) != 0) {
+    state.SkipWithError("no working folder");
+    return;
+  }
+  constexpr int kObjects = 40;
+  for (int i = 0; i < kObjects; ++i) makeObject(sm, i);
+  auto post = [&] {
+    for (int i = 0; i < kObjects; ++i) postNotify(g_objects.at(i), g_objects.at((i + 1) % kObjects), 1);
+  };
+  using Clock = std::chrono::steady_clock;
+  auto since = [](Clock::time_point t) { return std::chrono::duration<double, std::micro>(Clock::now() - t).count(); };
+  std::vector<double> engine, reopened;
+  for (auto _ : state) {
+    post();
+    g_app.log = true;
+    Clock::time_point t = Clock::now();
+    g_app.processMessages();
+    engine.push_back(since(t));
+    g_app.log = false;
+
+    post();
+    t = Clock::now();
+    g_app.processMessages();
+    std::string text;
+    char line[256];
+    for (int i = 0; i < kObjects; ++i) {
+      std::snprintf(line, sizeof line, "\n%10d\t%d\t%s (source: %s)", 0, 7, g_objects.at(i)->nodeName().c_str(),
+                    g_objects.at((i + 1) % kObjects)->nodeName().c_str());
+      text += line;
+    }
+    if (std::FILE* f = std::fopen("scripts_stock.log", "w+")) {
+      std::fputs(text.c_str(), f);
+      std::fprintf(f, "\n\nTotal process time: %d", 0);
+      std::fprintf(f, "\nTotal messages: %d", kObjects);
+      std::fclose(f);
+    }
+    reopened.push_back(since(t));
+  }
+  auto median = [](std::vector<double> v) {
+    if (v.empty()) return 0.0;
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+  };
+  state.counters["engine_us"] = median(engine);
+  state.counters["reopened_us"] = median(reopened);
+  sm->clearScene();
+  if (chdir(old) != 0) state.SkipWithError("could not go back");
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_StatisticsFileInTurn)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace

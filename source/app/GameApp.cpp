@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "app/FramePacer.h"
 #include "app/ScriptGuard.h"
 #include "app/SettingsDialog.h"
 #include "app/SoundOptions.h"
@@ -705,7 +706,32 @@ bool CGameApp::undrawnFrame(float seconds) {
 
 void CGameApp::renderLoop() {
   if (fixedFrameSeconds <= 0 || drawEvery <= 1) {
-    root->startRendering();
+    // Ogre's own loop, with the pacer's rest before each frame.
+    int hz = 0;
+    if (window) {
+      void* dpy = nullptr;
+      unsigned long xid = 0;
+      window->getCustomAttribute("XDISPLAY", &dpy);
+      window->getCustomAttribute("WINDOW", &xid);
+      hz = platform::refreshRate(dpy, xid);
+    }
+    CFramePacer pacer(CFramePacer::wanted(options["VSync"].text == "Yes", fixedFrameSeconds, recordPlayMode), hz);
+    if (pacer.enabled())
+      printLog("\nThe display refreshes at %d Hz%s", static_cast<int>(1000000 / pacer.intervalUs()),
+               hz ? "" : " (not told: taken as 60)");
+    root->getRenderSystem()->_initRenderTargets();
+    root->clearEventTimes();
+    root->queueEndRendering(false);
+    bool told = false;
+    while (!root->endRenderingQueued()) {
+      pacer.beforeFrame();
+      if (!root->renderOneFrame()) break;
+      pacer.afterFrame();
+      if (pacer.resting() && !told) {
+        told = true;
+        printLog("\nThe swap does not wait for the display: each frame waits out its refresh interval");
+      }
+    }
     return;
   }
   root->getRenderSystem()->_initRenderTargets();

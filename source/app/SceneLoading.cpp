@@ -25,10 +25,15 @@
 #include <OgreTextureManager.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 std::uint32_t CLoadingCounter::defaultClock() { return static_cast<std::uint32_t>(platform::monotonicMs()); }
 CLoadingCounter::Clock CLoadingCounter::clockForNewCounters = &CLoadingCounter::defaultClock;
@@ -115,16 +120,59 @@ void appendf(std::string& out, const char* format, ...) {
   out += buffer;
 }
 
-void writeStatistics(const std::string& text, std::int64_t started, int delivered) {
-  std::FILE* f = std::fopen("scripts.log", "w+");
-  if (!f) {
-    printLog("\nWARNING: can't write scripts.log");
-    return;
+// "scripts.log" stays open from its first write on: each pass writes its text over the file
+// from the start and cuts the file to that length, so that after every pass it holds that
+// pass's statistics alone. Where the file was removed or replaced since (or the working folder
+// changed), it is opened anew.
+class StatisticsFile {
+ public:
+  ~StatisticsFile() {
+    if (m_fd >= 0) ::close(m_fd);
   }
-  std::fputs(text.c_str(), f);
-  std::fprintf(f, "\n\nTotal process time: %d", static_cast<int>(nowMs() - started));
-  std::fprintf(f, "\nTotal messages: %d", delivered);
-  std::fclose(f);
+  bool write(const std::string& content) {
+    struct stat named {};
+    const bool same = m_fd >= 0 && ::stat(kName, &named) == 0 && named.st_dev == m_dev && named.st_ino == m_ino;
+    if (!same && !open()) return false;
+    const char* p = content.data();
+    std::size_t left = content.size();
+    off_t at = 0;
+    while (left > 0) {
+      const ssize_t n = ::pwrite(m_fd, p, left, at);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;
+      p += n;
+      at += n;
+      left -= static_cast<std::size_t>(n);
+    }
+    return ::ftruncate(m_fd, at) == 0;
+  }
+
+ private:
+  static constexpr const char* kName = "scripts.log";
+  bool open() {
+    if (m_fd >= 0) ::close(m_fd);
+    m_fd = ::open(kName, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (m_fd < 0) return false;
+    struct stat own {};
+    if (::fstat(m_fd, &own) != 0) {
+      ::close(m_fd);
+      m_fd = -1;
+      return false;
+    }
+    m_dev = own.st_dev;
+    m_ino = own.st_ino;
+    return true;
+  }
+  int m_fd = -1;
+  dev_t m_dev = 0;
+  ino_t m_ino = 0;
+};
+
+void writeStatistics(std::string& text, std::int64_t started, int delivered) {
+  static StatisticsFile file;
+  appendf(text, "\n\nTotal process time: %d", static_cast<int>(nowMs() - started));
+  appendf(text, "\nTotal messages: %d", delivered);
+  if (!file.write(text)) printLog("\nWARNING: can't write scripts.log");
 }
 
 }  // namespace

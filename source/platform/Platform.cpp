@@ -4,6 +4,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xrandr.h>
 
 #include <spawn.h>
 #include <sys/stat.h>
@@ -161,6 +162,18 @@ DesktopInfo desktopInfo() {
   info.depth = DefaultDepth(dpy, s);
   XCloseDisplay(dpy);
   return info;
+}
+
+int refreshRate(void* display, unsigned long window) {
+  if (!display || !window) return 0;
+  Display* dpy = static_cast<Display*>(display);
+  int event = 0, error = 0;
+  if (!XRRQueryExtension(dpy, &event, &error)) return 0;
+  XRRScreenConfiguration* config = XRRGetScreenInfo(dpy, window);
+  if (!config) return 0;
+  const int rate = XRRConfigCurrentRate(config);
+  XRRFreeScreenConfigInfo(config);
+  return rate > 0 ? rate : 0;
 }
 
 }  // namespace platform

@@ -52,6 +52,10 @@ struct DesktopInfo {
 };
 DesktopInfo desktopInfo();
 
+// The refresh rate, in Hz, of the screen that shows `window` on `display` (an X Display* and
+// Window), or 0 where the server does not tell it.
+int refreshRate(void* display, unsigned long window);
+
 // Where messageBox() sends the text when nobody is there; the log installs itself.
 using LogSink = void (*)(const std::string&);
 void setLogSink(LogSink sink);

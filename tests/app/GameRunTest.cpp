@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -114,6 +116,54 @@ TEST_F(GameRun, InfoPutsStatisticsInTitle) {
   kt::closeWindow(win);
   ASSERT_TRUE(game->wait(30s));
   EXPECT_EQ(game->exitCode(), 0);
+}
+
+// Under this X server the swap does not wait for the display: with "VSync" on the frame loop
+// waits out each refresh interval (the title's frame rate stays near the display's 60 Hz: a
+// frame that takes most of an interval by itself runs without a rest, at 66 Hz at most); with
+// "VSync" off it runs free and never rests.
+TEST_F(GameRun, FrameLoopRestsWithVSyncAndRunsFreeWithout) {
+  const std::string rests = "The swap does not wait for the display: each frame waits out its refresh interval";
+  {
+    std::unique_ptr<kt::Process> game(kt::startGame(dir.path(), {"-log", "-info"}));
+    const unsigned long win = kt::waitForWindow(kTitle, 30s);
+    ASSERT_NE(win, 0u);
+    EXPECT_TRUE(kt::waitUntil([&] { return kt::countOf(kt::readFile(dir.file("game.log")), rests) == 1; }, 30s))
+        << kt::readFile(dir.file("game.log"));
+    // The rate of whole seconds after the rest began: Ogre renews it once a second.
+    std::vector<double> rates;
+    std::string last;
+    kt::waitUntil(
+        [&] {
+          const std::string title = kt::windowTitle(win);
+          const std::size_t at = title.find("(FPS: ");
+          if (at == std::string::npos || title == last) return false;
+          last = title;
+          rates.push_back(std::atof(title.c_str() + at + 6));
+          return rates.size() >= 4;
+        },
+        30s);
+    ASSERT_GE(rates.size(), 4u);
+    for (std::size_t i = 2; i < rates.size(); ++i) EXPECT_LE(rates[i], 70.0) << "second " << i;
+    kt::closeWindow(win);
+    ASSERT_TRUE(game->wait(30s));
+    EXPECT_NE(kt::readFile(dir.file("game.log")).find("The display refreshes at "), std::string::npos);
+  }
+  const std::vector<std::string> inis = kt::userOptionFiles(dir.path());
+  ASSERT_EQ(inis.size(), 1u);
+  std::string ini = kt::readFile(inis[0]);
+  const std::size_t at = ini.find("VSync=Yes");
+  ASSERT_NE(at, std::string::npos) << ini;
+  kt::writeFile(inis[0], ini.replace(at, 9, "VSync=No"));
+  std::unique_ptr<kt::Process> game(kt::startGame(dir.path(), {"-log"}));
+  const unsigned long win = kt::waitForWindow(kTitle, 30s);
+  ASSERT_NE(win, 0u);
+  ASSERT_TRUE(kt::waitUntil([&] { return kt::fileExists(dir.file("world.dump")); }, 30s));
+  kt::closeWindow(win);
+  ASSERT_TRUE(game->wait(30s));
+  const std::string log = kt::readFile(dir.file("game.log"));
+  EXPECT_EQ(log.find("The display refreshes at "), std::string::npos);
+  EXPECT_EQ(log.find(rests), std::string::npos);
 }
 
 TEST_F(GameRun, TraceFileWrittenUnderTraceSwitch) {

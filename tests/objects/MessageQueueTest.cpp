@@ -8,6 +8,9 @@
 
 #include <unistd.h>
 
+#include <cstdio>
+#include <regex>
+
 using namespace ot;
 
 namespace {
@@ -212,6 +215,40 @@ TEST_F(MessageQueueTest, StatisticsFileUnderLog) {
   postMessage(lost);
   g_app.processMessages();  // delivers nothing to a target: the file stays as it was
   EXPECT_EQ(kt::readFile(dir.file("scripts.log")), text);
+  g_app.log = false;
+  ASSERT_EQ(chdir(old), 0);
+}
+
+// After every pass that delivers to a target, "scripts.log" holds that pass's statistics
+// alone: a shorter text leaves nothing of a longer one behind, and a file removed between
+// passes is written again.
+TEST_F(MessageQueueTest, StatisticsFileHoldsTheLastPassAlone) {
+  kt::TempDir dir("scriptslast");
+  char old[4096];
+  ASSERT_NE(getcwd(old, sizeof old), nullptr);
+  ASSERT_EQ(chdir(dir.path().c_str()), 0);
+  g_app.log = true;
+  CGameObject* a = make("a");
+  CGameObject* longer = make("a_rather_long_object_name");
+  for (int i = 0; i < 3; ++i) notify(longer, i, a);
+  g_app.processMessages();
+  const std::string first = kt::readFile(dir.file("scripts.log"));
+  EXPECT_TRUE(std::regex_match(first, std::regex("(\n +[0-9]+\t7\ta_rather_long_object_name \\(source: a\\)){3}"
+                                                 "\n\nTotal process time: [0-9]+\nTotal messages: 3")))
+      << first;
+
+  const std::regex one("\n +[0-9]+\t7\ta\n\nTotal process time: [0-9]+\nTotal messages: 1");
+  notify(a, 7);
+  g_app.processMessages();
+  const std::string second = kt::readFile(dir.file("scripts.log"));
+  EXPECT_TRUE(std::regex_match(second, one)) << second;
+
+  ASSERT_EQ(std::remove(dir.file("scripts.log").c_str()), 0);
+  notify(a, 8);
+  g_app.processMessages();
+  ASSERT_TRUE(kt::fileExists(dir.file("scripts.log")));
+  const std::string third = kt::readFile(dir.file("scripts.log"));
+  EXPECT_TRUE(std::regex_match(third, one)) << third;
   g_app.log = false;
   ASSERT_EQ(chdir(old), 0);
 }

@@ -15,8 +15,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -42,36 +44,81 @@ std::vector<std::string> split(const std::string& text, char by) {
   return parts;
 }
 
-void describeElement(std::ostringstream& out, const std::string& overlay, Ogre::OverlayElement* e) {
-  out << "element " << overlay << "/" << e->getName() << " shown=" << (e->isVisible() ? 1 : 0)
-      << " left=" << e->getLeft() << " top=" << e->getTop() << " width=" << e->getWidth()
-      << " height=" << e->getHeight() << " material=" << e->getMaterialName() << " caption=" << e->getCaption() << "\n";
+// A number as a stream writes it by default (at most 6 significant digits).
+void appendNumber(std::string& out, double value) {
+  char text[32];
+  const int n = std::snprintf(text, sizeof text, "%g", value);
+  out.append(text, static_cast<std::size_t>(n > 0 ? n : 0));
+}
+
+void describeElement(std::string& out, const std::string& overlay, Ogre::OverlayElement* e) {
+  out += "element ";
+  out += overlay;
+  out += '/';
+  out += e->getName();
+  out += e->isVisible() ? " shown=1 left=" : " shown=0 left=";
+  appendNumber(out, e->getLeft());
+  out += " top=";
+  appendNumber(out, e->getTop());
+  out += " width=";
+  appendNumber(out, e->getWidth());
+  out += " height=";
+  appendNumber(out, e->getHeight());
+  out += " material=";
+  out += e->getMaterialName();
+  out += " caption=";
+  out += e->getCaption();
+  out += '\n';
   if (e->isContainer()) {
     auto* c = static_cast<Ogre::OverlayContainer*>(e);
     for (const auto& child : c->getChildren()) describeElement(out, overlay, child.second);
   }
 }
 
+// Puts `text` in "probe.txt" whole: a reader sees the last text or the one before, never a
+// part. The text goes over the oldest of three files of the probe's own ("probe.txt.0" to
+// ".2", in turn: a reader still on one of the two before it is left alone), cut to its length,
+// and "probe.txt" becomes a link to that file in one rename. A file written over at about its
+// own size and a renamed link cost the file system a small part of what a new file renamed
+// over the old one costs each time (the blocks of one freed, the other's allocated).
+void publishProbe(const std::string& text) {
+  static unsigned next = 0;
+  const std::string file = "probe.txt." + std::to_string(next);
+  next = (next + 1) % 3;
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return;
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::pwrite(fd, text.data() + done, text.size() - done, static_cast<off_t>(done));
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  const bool whole = done == text.size() && ::ftruncate(fd, static_cast<off_t>(done)) == 0;
+  ::close(fd);
+  if (!whole) return;
+  ::unlink("probe.txt.link");
+  if (::symlink(file.c_str(), "probe.txt.link") == 0) std::rename("probe.txt.link", "probe.txt");
+}
+
 }  // namespace
 
 std::string probeText(const std::vector<std::string>& heard) {
-  std::ostringstream out;
-  out << "clock " << g_frame.gameClock << "\n";
-  for (const std::string& h : heard) out << "heard " << h << "\n";
-  for (const auto& v : g_app.options.vars) out << "var " << v.first << " " << v.second << "\n";
-  for (const auto& o : g_app.options.options) out << "opt " << o.first << " " << o.second.text << "\n";
-  out << "picking " << (g_app.pickingOff ? 0 : 1) << "\n";
-  out << "pointer " << (g_app.input && g_app.input->pointerActive ? 1 : 0) << "\n";
+  std::string out = "clock " + std::to_string(g_frame.gameClock) + "\n";
+  for (const std::string& h : heard) out += "heard " + h + "\n";
+  for (const auto& v : g_app.options.vars) out += "var " + v.first + " " + v.second + "\n";
+  for (const auto& o : g_app.options.options) out += "opt " + o.first + " " + o.second.text + "\n";
+  out += g_app.pickingOff ? "picking 0\n" : "picking 1\n";
+  out += g_app.input && g_app.input->pointerActive ? "pointer 1\n" : "pointer 0\n";
   if (Ogre::OverlayManager* om = Ogre::OverlayManager::getSingletonPtr()) {
     auto it = om->getOverlayIterator();
     while (it.hasMoreElements()) {
       Ogre::Overlay* o = it.getNext();
-      out << "overlay " << o->getName() << " shown=" << (o->isVisible() ? 1 : 0) << " zorder=" << o->getZOrder()
-          << "\n";
+      out += "overlay " + o->getName() + (o->isVisible() ? " shown=1" : " shown=0") +
+             " zorder=" + std::to_string(o->getZOrder()) + "\n";
       for (Ogre::OverlayContainer* c : o->get2DElements()) describeElement(out, o->getName(), c);
     }
   }
-  return out.str();
+  return out;
 }
 
 // ---------------------------------------------------------------------------------
@@ -209,15 +256,7 @@ void Script_test_probe::ON_NOTIFY(int param, OBJECT_HANDLE who) {
   write("notify");
 }
 
-void Script_test_probe::write(const std::string& why) {
-  // Written beside and then renamed, so that a reader never sees half a file.
-  const std::string text = "probe " + why + "\n" + probeText(m_heard);
-  {
-    std::ofstream out("probe.txt.new", std::ios::trunc);
-    out << text;
-  }
-  std::rename("probe.txt.new", "probe.txt");
-}
+void Script_test_probe::write(const std::string& why) { publishProbe("probe " + why + "\n" + probeText(m_heard)); }
 
 // ---------------------------------------------------------------------------------
 
