@@ -314,6 +314,29 @@ const char* const kObjectives[] = {
 const int kObjectiveCount = sizeof kObjectives / sizeof kObjectives[0];
 static_assert(sizeof kObjectives / sizeof kObjectives[0] == 57, "an objective for each of strings 7001 to 7057");
 
+// The puzzles' rules, which the panel's help button in a puzzle room shows (string 6000 +
+// the puzzle's number); location 4 writes its filming puzzle's own (11).
+struct PuzzleRule {
+  int puzzle;
+  const char* text;
+};
+const PuzzleRule kPuzzleRules[] = {
+    {1, "Join each pin on the left to its pin on the right with a rope."},
+    {2, "Drag each part of the mechanism to its place."},
+    {3, "Put the shards of the mirror back together."},
+    {4, "Slide the strips with the arrows until every face is whole."},
+    {5, "Put each object on its own silhouette."},
+    {6, "Put the pieces of the map together. A click turns a piece: left one way, right the other."},
+    {7, "Put each gear on its own peg."},
+    {8, "Put the nine parts of the picture into the frame."},
+    {9, "Lace the rope through all eight pegs. It is only just long enough."},
+    {10, "Click the tiles to turn them until the wires join up."},
+    {12, "Remember the large card's picture, then click the small card that shows it."},
+    {13, "Click a pill of the kind that the cup shows."},
+    {14, "Drag the strips of signs onto the board where their signs match."},
+    {15, "Slide every group of pieces one corner on, clockwise."},
+};
+
 std::string gameInterfaceStrings() {
   std::string s;
   // Counter numbers, the panel captions and the objectives.
@@ -326,6 +349,7 @@ std::string gameInterfaceStrings() {
   // game begun from the menus joins, holds it first): a space, before the objective.
   s += stringEntry(657, " ");
   for (int i = 0; i < kObjectiveCount; ++i) s += stringEntry(7001 + i, kObjectives[i]);
+  for (const PuzzleRule& r : kPuzzleRules) s += stringEntry(6000 + r.puzzle, r.text);
   s += stringEntry(67, "Loading");
   s += stringEntry(68, "Click to continue");
   s += tutorialStrings();
