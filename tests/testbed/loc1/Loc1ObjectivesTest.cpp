@@ -5,9 +5,10 @@
 // 1024 x 768 window: drawn in its place (with a ready item in the bottom row, as at a new
 // game's start), it shows the same pixels as the same text drawn at the same place above
 // every overlay, so that no button, slot, light or item of the panel hides any of it, and its
-// pixels stop short of the window's edges, so that no edge cuts it. The game runs in the
-// test's process on the kit's location 1, restored in room 01; the pictures are the window's
-// own back buffer.
+// pixels stop short of the window's edges, so that no edge cuts it. The kit's other
+// objectives, put into the same line, do as well (every location's panel is that line). The
+// game runs in the test's process on the kit's location 1, restored in room 01; the pictures
+// are the window's own back buffer.
 #include "GameRunner.h"
 #include "GoldenShot.h"
 #include "LocStart.h"
@@ -55,6 +56,13 @@ tb::Picture drawn() {
   p.width = static_cast<unsigned>(box.getWidth());
   p.height = static_cast<unsigned>(box.getHeight());
   p.rgb.resize(size_t(p.width) * p.height * 3);
+  if (box.format == Ogre::PF_BYTE_RGB) {
+    for (unsigned y = 0; y < p.height; ++y) {
+      const std::uint8_t* row = static_cast<const std::uint8_t*>(box.data) + size_t(y) * box.rowPitch * 3;
+      std::copy(row, row + size_t(p.width) * 3, p.rgb.begin() + size_t(y) * p.width * 3);
+    }
+    return p;
+  }
   for (unsigned y = 0; y < p.height; ++y)
     for (unsigned x = 0; x < p.width; ++x) {
       const Ogre::ColourValue c = capture.image.getColourAt(x, y, 0);
@@ -160,6 +168,26 @@ bool readsAsWords(const std::string& text, std::string& why) {
   return true;
 }
 
+// The caption, as it reads now, drawn whole in its place: every pixel of it seen, none drawn
+// over by the panel's buttons, slots, lights or items, and none cut off by the window's edges.
+void expectWhole(Ogre::OverlayElement* caption, const std::string& shown) {
+  const Ink onTop = inkOnTop(caption);
+  const Ink inPlace = inkInPlace(caption);
+  ASSERT_GT(onTop.count, 0u) << "\"" << shown << "\" draws nothing";
+  EXPECT_EQ(inPlace.width(), onTop.width())
+      << "\"" << shown << "\": " << describe(inPlace) << ", on top " << describe(onTop);
+  EXPECT_EQ(inPlace.height(), onTop.height())
+      << "\"" << shown << "\": " << describe(inPlace) << ", on top " << describe(onTop);
+  EXPECT_GE(inPlace.count * 100, onTop.count * 99)
+      << "\"" << shown << "\": " << describe(inPlace) << ", on top " << describe(onTop);
+  // None cut off by the window's edges: its pixels stop a pixel short of every edge (a text
+  // cut by an edge has pixels on it).
+  EXPECT_GT(inPlace.left, 0) << describe(inPlace);
+  EXPECT_GT(inPlace.top, 0) << describe(inPlace);
+  EXPECT_LT(inPlace.right, 1023) << describe(inPlace);
+  EXPECT_LT(inPlace.bottom, 767) << describe(inPlace);
+}
+
 // One state of the story: its progress and the story variable (if any) that changes the
 // caption at that progress.
 struct StoryStep {
@@ -230,23 +258,19 @@ TEST(Loc1Objectives, EveryStepOfTheLocationShowsItsObjectiveInWordsWholeInTheWin
     EXPECT_TRUE(readsAsWords(objective, why)) << "\"" << objective << "\": " << why;
     if (!measured.insert(shown).second) continue;
 
-    const Ink onTop = inkOnTop(caption);
-    const Ink inPlace = inkInPlace(caption);
-    ASSERT_GT(onTop.count, 0u) << "\"" << shown << "\" draws nothing";
-    // Whole: every pixel of it seen, none drawn over by the panel's buttons, slots, lights
-    // or items.
-    EXPECT_EQ(inPlace.width(), onTop.width())
-        << "\"" << shown << "\": " << describe(inPlace) << ", on top " << describe(onTop);
-    EXPECT_EQ(inPlace.height(), onTop.height())
-        << "\"" << shown << "\": " << describe(inPlace) << ", on top " << describe(onTop);
-    EXPECT_GE(inPlace.count * 100, onTop.count * 99)
-        << "\"" << shown << "\": " << describe(inPlace) << ", on top " << describe(onTop);
-    // None cut off by the window's edges: its pixels stop a pixel short of every edge (a text
-    // cut by an edge has pixels on it).
-    EXPECT_GT(inPlace.left, 0) << describe(inPlace);
-    EXPECT_GT(inPlace.top, 0) << describe(inPlace);
-    EXPECT_LT(inPlace.right, 1023) << describe(inPlace);
-    EXPECT_LT(inPlace.bottom, 767) << describe(inPlace);
+    expectWhole(caption, shown);
+  }
+
+  // The other locations' panels are the same line: each other objective of the kit, put into
+  // it as the panel puts one, reads as words and stands whole there too.
+  for (int n = 7001; n <= 7057; ++n) {
+    const std::string text = prefix + utf8(n);
+    if (measured.count(text)) continue;
+    SCOPED_TRACE("string " + std::to_string(n));
+    std::string why;
+    EXPECT_TRUE(readsAsWords(utf8(n), why)) << "\"" << utf8(n) << "\": " << why;
+    caption->setCaption(text);
+    expectWhole(caption, text);
   }
 }
 
