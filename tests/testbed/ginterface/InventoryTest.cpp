@@ -445,7 +445,7 @@ TEST_F(Inventory, InTheRightAlignedRoomsTheTopRowEndsAtTheRightEdge) {
 }
 
 // The objective caption as the panel shows it: string 42 alone, any other string after
-// string 657 ("Objective: " in the kit), each as the location's string table holds it.
+// string 657 (a space in the kit), each as the location's string table holds it.
 std::string captionFor(int text) {
   auto string = [](int id) { return captions::toUtf8(g_app.strings.getString(id)); };
   return text == 42 ? string(42) : string(657) + string(text);
