@@ -191,8 +191,6 @@ std::string frontEndStrings() {
                         "Start a new game over the saved one?"};
   for (int i = 0; i < 14; ++i) string(210 + i, diff[i]);
   string(5006, "Give up the task?");
-  string(1, "The first tip of the puzzle.");
-  string(2, "A second tip, long enough that it wraps over more than one line of the panel.");
   return s;
 }
 

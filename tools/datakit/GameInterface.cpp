@@ -61,7 +61,10 @@ std::vector<std::string> menuItemNames() {
 std::string materials() {
   std::string s = "// The game interface's panel: buttons, inventory pictures, the hint's effects.\n\n";
   for (const std::string& m : menuItemNames()) {
-    std::string passes = panelPass("00_gi_button.png");
+    // A slot's light is a glow added over the panel: at level 0 (black) it adds nothing, so
+    // the objective line under the bottom row shows through it.
+    const bool light = m.rfind("inv_light_", 0) == 0;
+    std::string passes = light ? panelPass("00_gi_light.png", "add") : panelPass("00_gi_button.png");
     // The back button's second pass carries the sweep that scrolls over it (unit 1).
     if (m == "back")
       passes += panelPass("00_gi_button.png", "add",
@@ -100,6 +103,7 @@ const char* kOverlays =
     "{\n"
     "    font_name 00_font_01\n"
     "    char_height 0.03\n"
+    "    space_width 0.01\n"
     "    alignment center\n"
     "    colour 1 1 1\n"
     "}\n"
@@ -237,6 +241,102 @@ std::string creditsText() {
   return t;
 }
 
+// The panel's objectives (strings 7001 to 7057, in order), chosen by the story's progress:
+// what the story asks of the player next, in a few words that fit the panel's line.
+const char* const kObjectives[] = {
+    // Location 1: the hall, the box office and the machine upstairs.
+    "Go to the hall and talk to the clerk",     // 7001: the start, to the first talk
+    "Find the ticket's pieces for the clerk",   // 7002: the torn ticket, rooms 03 and 05
+    "Find the room keys for the clerk",         // 7003: the keys, rooms 03 and 05
+    "Give the clerk your own ticket",           // 7004: the ticket of a new game
+    "Go upstairs and get the machine running",  // 7005: the disks, the crystals, the ropes
+    // Location 3: the clock and the mirror.
+    "Find what the old clock is missing",  // 7006: its ladder, arrows and numbers
+    "Find the shards of the mirror",       // 7007
+    "Mend the mirror with its shards",     // 7008: the mirror's keys in place
+    // Location 1 again: the faces, the store rooms, the director and the map.
+    "Talk to the clerk and mend the faces",            // 7009
+    "Find stakes, daggers, garlic, amulets, bottles",  // 7010: the store rooms upstairs
+    "Help the director and find the map's pieces",     // 7011: the pictures, the map
+    "Use the map to find the way out",                 // 7012: the map found
+    // Location 2: the crane, the house and the potion.
+    "Look at the crane in the yard",     // 7013: the crane's stages 0 to 4
+    "Find a gear for the crane",         // 7014
+    "Find a can of oil for the crane",   // 7015
+    "Find a lever for the crane",        // 7016
+    "Climb into the crane's cab",        // 7017
+    "Talk to the girl by the gate",      // 7018
+    "Brew the potion by the fireplace",  // 7019: its wing, root, bottle and flower
+    "Knock at the house's door",         // 7020
+    "Take the potion to the father",     // 7021
+    "Take the road to the studio",       // 7022
+    // Location 4: the studio's gate.
+    "Talk to the watchman at the gate",  // 7023
+    // Location 1's last chapter: the photograph.
+    "Talk to the director in the hall",              // 7024
+    "Find a film, a camera and a tripod",            // 7025: rooms 03 and 04
+    "Find the cloak, vest, fangs, hat and make-up",  // 7026: rooms 13, 15 and 16
+    "Take the photo and go to the car",              // 7027: the photograph of room 02
+    // Location 4: the generator, the rival and the film.
+    "Show the watchman the photo",                   // 7028
+    "Find a capacitor and chips for the generator",  // 7029
+    "Get the generator going",                       // 7030
+    "Find a charged battery",                        // 7031
+    "Give the battery to the rival",                 // 7032
+    "Shoot the film scene",                          // 7033
+    "Set off for the next town",                     // 7034
+    // Location 5: the doctor's house and the flat upstairs.
+    "Find the key and the coins",            // 7035
+    "Ring at the doctor's door",             // 7036
+    "Bring the doctor what he asks for",     // 7037: the card, the tea
+    "Find the little engine",                // 7038
+    "Solve the puzzle on the table",         // 7039
+    "Find the doctor's pills",               // 7040
+    "Visit the woman in the flat",           // 7041
+    "Go up to the woman's flat",             // 7042: from the doctor's rooms
+    "Go into the house and upstairs",        // 7043: from the street
+    "Find a fan, screws and a screwdriver",  // 7044: in the flat
+    "Fix the fan in the grating",            // 7045
+    "Find the disk for the computer",        // 7046
+    "Make her a cup of coffee",              // 7047
+    "Drive back to the old house",           // 7048
+    "Return to the old house",               // 7049
+    // Location 2 again, and location 4's end.
+    "Find the seal for the father",          // 7050
+    "Open the door with the seal",           // 7051
+    "Find a lamp and a ladder for the set",  // 7052
+    "Hang the lamps on the set",             // 7053
+    "Tell the director the lamps are lit",   // 7054
+    "Find the toy the director wants",       // 7055
+    "Find a cable for the camera",           // 7056
+    "Shoot the last scene",                  // 7057
+};
+const int kObjectiveCount = sizeof kObjectives / sizeof kObjectives[0];
+static_assert(sizeof kObjectives / sizeof kObjectives[0] == 57, "an objective for each of strings 7001 to 7057");
+
+// The puzzles' rules, which the panel's help button in a puzzle room shows (string 6000 +
+// the puzzle's number); location 4 writes its filming puzzle's own (11).
+struct PuzzleRule {
+  int puzzle;
+  const char* text;
+};
+const PuzzleRule kPuzzleRules[] = {
+    {1, "Join each pin on the left to its pin on the right with a rope."},
+    {2, "Drag each part of the mechanism to its place."},
+    {3, "Put the shards of the mirror back together."},
+    {4, "Slide the strips with the arrows until every face is whole."},
+    {5, "Put each object on its own silhouette."},
+    {6, "Put the pieces of the map together. A click turns a piece: left one way, right the other."},
+    {7, "Put each gear on its own peg."},
+    {8, "Put the nine parts of the picture into the frame."},
+    {9, "Lace the rope through all eight pegs. It is only just long enough."},
+    {10, "Click the tiles to turn them until the wires join up."},
+    {12, "Remember the large card's picture, then click the small card that shows it."},
+    {13, "Click a pill of the kind that the cup shows."},
+    {14, "Drag the strips of signs onto the board where their signs match."},
+    {15, "Slide every group of pieces one corner on, clockwise."},
+};
+
 std::string gameInterfaceStrings() {
   std::string s;
   // Counter numbers, the panel captions and the objectives.
@@ -245,8 +345,11 @@ std::string gameInterfaceStrings() {
   s += stringEntry(73, "Objective");
   s += stringEntry(78, "Back");
   s += stringEntry(79, "Skip");
-  s += stringEntry(657, "Objective: ");
-  for (int i = 7001; i <= 7057; ++i) s += stringEntry(i, "step " + std::to_string(i - 7000));
+  // String 657 is also the name entry's Space with Shift (the front end's table, which a
+  // game begun from the menus joins, holds it first): a space, before the objective.
+  s += stringEntry(657, " ");
+  for (int i = 0; i < kObjectiveCount; ++i) s += stringEntry(7001 + i, kObjectives[i]);
+  for (const PuzzleRule& r : kPuzzleRules) s += stringEntry(6000 + r.puzzle, r.text);
   s += stringEntry(67, "Loading");
   s += stringEntry(68, "Click to continue");
   s += tutorialStrings();

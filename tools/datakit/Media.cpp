@@ -234,6 +234,11 @@ void writePanelTextures(const std::string& f) {
     return Rgba{v, v, v, 255};
   });
   saveImage(f + "/00_gi_item.png", 16, 16, true, [](int, int) { return Rgba{255, 255, 255, 0}; });
+  // A slot's light: a warm glow, premultiplied (it is added, so black is none).
+  saveImage(f + "/00_gi_light.png", 32, 32, true, [](int x, int y) {
+    const Rgba c = radial(x, y, 32, {255, 230, 160, 0}, 1.5f);
+    return Rgba{uint8_t(c.r * c.a / 255), uint8_t(c.g * c.a / 255), uint8_t(c.b * c.a / 255), c.a};
+  });
   saveImage(f + "/00_gi_part.png", 16, 16, true, [](int x, int y) {
     return radial(x, y, 16, {255, 240, 200, 0}, 1.0f);
   });

@@ -23,6 +23,7 @@
 #include "probes/Unreached.h"
 #include "sc-hdr/ginterface/PlayThreads.h"
 #include "services/ObjectServices.h"
+#include "services/OverlayServices.h"
 #include "services/ScreenServices.h"
 
 #include <OgreEntity.h>
@@ -444,9 +445,10 @@ TEST_F(Inventory, InTheRightAlignedRoomsTheTopRowEndsAtTheRightEdge) {
 }
 
 // The objective caption as the panel shows it: string 42 alone, any other string after
-// string 657 ("Objective: " in the kit, whose steps 7001 to 7057 read "step 1" to "step 57").
+// string 657 (a space in the kit), each as the location's string table holds it.
 std::string captionFor(int text) {
-  return text == 42 ? "Find the hidden objects" : "Objective: step " + std::to_string(text - 7000);
+  auto string = [](int id) { return captions::toUtf8(g_app.strings.getString(id)); };
+  return text == 42 ? string(42) : string(657) + string(text);
 }
 
 std::string captionShown() {
@@ -498,6 +500,13 @@ TEST_F(Inventory, ThePanelCaptionFollowsTheStory) {
       {0, 84, "item165", 0, 1, 1, 7055},
   };
   // clang-format on
+  // The location's strings tell every choice apart, so that a caption shows which was made.
+  std::map<std::string, int> chosenBy;
+  for (const Case& c : cases) {
+    const auto [at, added] = chosenBy.emplace(captionFor(c.text), c.text);
+    EXPECT_TRUE(added || at->second == c.text)
+        << "strings " << at->second << " and " << c.text << " read \"" << at->first << "\"";
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.progress) + " " + (c.var ? c.var : "") + " loc " + std::to_string(c.loc) + " room " +
                  std::to_string(c.room));

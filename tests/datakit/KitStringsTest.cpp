@@ -1,0 +1,62 @@
+// The string tables of the kit's game folder as a game begun from the menus holds them: the
+// menu scene's front end fixture first, then a location's start scene joins it, and the
+// first text of a number stays (the game's table is never emptied). The texts the panel
+// shows of a location (the counters' digits, the objective line) read as the location
+// wrote them, and every puzzle room's help button finds its rules.
+#include "sc-hdr/tables/RoomTables.h"
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <map>
+#include <string>
+
+namespace {
+
+const std::string kGame = std::string(KRO_BINARY_DIR) + "/loc1";
+
+using Table = std::map<int, std::string>;
+
+// Adds the strings of a scene file to `table`, a number's first text staying.
+void join(Table& table, const std::string& scene) {
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_file(scene.c_str())) << scene;
+  for (const pugi::xpath_node& n : doc.select_nodes("//str")) {
+    const pugi::xml_node s = n.node();
+    table.emplace(s.attribute("id").as_int(), s.child("en").attribute("data").as_string());
+  }
+}
+
+TEST(KitStrings, AGameBegunFromTheMenusShowsTheLocationsPanelTextsAndPuzzleRules) {
+  Table frontEnd;
+  join(frontEnd, kGame + "/00_frontend_fixture.scene");
+  ASSERT_FALSE(frontEnd.empty());
+  for (int loc = 1; loc <= 5; ++loc) {
+    SCOPED_TRACE("location " + std::to_string(loc));
+    const std::string start = kGame + "/0" + std::to_string(loc) + "_location_start.scene";
+    Table own, joined = frontEnd;
+    join(own, start);
+    join(joined, start);
+    // The counters' numbers are their digits.
+    for (int n = 0; n <= 20; ++n) EXPECT_EQ(joined[n], std::to_string(n)) << "string " << n;
+    // The objective line: the text before the objective and the objectives, as the location
+    // wrote them.
+    EXPECT_EQ(joined[657], own[657]);
+    for (int n = 7001; n <= 7057; ++n) {
+      ASSERT_TRUE(own.count(n)) << "string " << n;
+      EXPECT_EQ(joined[n], own[n]) << "string " << n;
+    }
+    // The rules of each puzzle of the location (string 6000 + its number).
+    for (const MiniGameRoom& r : kMiniGameRooms) {
+      if (r.loc != loc) continue;
+      const auto rules = joined.find(6000 + r.number);
+      if (rules == joined.end()) {
+        ADD_FAILURE() << "no rules for puzzle " << r.number << " of room " << r.room;
+        continue;
+      }
+      EXPECT_GT(rules->second.size(), 10u) << "puzzle " << r.number << ": \"" << rules->second << "\"";
+    }
+  }
+}
+
+}  // namespace
