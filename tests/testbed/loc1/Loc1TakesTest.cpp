@@ -235,7 +235,7 @@ TEST_F(Loc1Takes, PlanRisesAtThirtyAStopsAtTheTopAndIgnoresClicksWhileRising) {
   EXPECT_EQ(heard("00_movies", 1016, "01_06_az_plan"), sounds + 1) << "the click is ignored";
   EXPECT_EQ(plan().timer, first) << "the rise keeps its one timer";
 
-  ASSERT_TRUE(Runner::framesUntil([&] { return !plan().timer != 0; }, 200));
+  ASSERT_TRUE(Runner::framesUntil([&] { return plan().timer == 0; }, 200));
   EXPECT_GE(plan().pos.y, 215.0f);
   EXPECT_LT(plan().pos.y, 215.0f + tb::kFrameSeconds * 30.0f + 0.001f) << "the first tick at the top";
   EXPECT_FALSE(shown("01_06_plan"));
