@@ -156,7 +156,6 @@ TEST_F(LoadingFrames, StartSceneHasNoBarAndHidesEveryOverlay) {
 std::vector<std::string> g_created;
 class CreateProbe : public CodeScript {
  public:
-  static constexpr const char* kTraceHeader = "tests/loader/probe.h";
   explicit CreateProbe(std::string n) : name(std::move(n)) {}
   void ON_CREATE() override { g_created.push_back(name); }
   std::string name;

@@ -35,8 +35,10 @@ TEST(ScriptRegistration, ATestAddsItsOwnClassesAndMayStandInForOne) {
   std::unique_ptr<CodeScript> other(createScript("tb_other.sc"));
   ASSERT_NE(probe, nullptr);
   ASSERT_NE(other, nullptr);
-  EXPECT_EQ(typeid(*probe), typeid(Probe));
-  EXPECT_EQ(typeid(*other), typeid(OtherProbe));
+  const CodeScript& probeRef = *probe;
+  const CodeScript& otherRef = *other;
+  EXPECT_EQ(typeid(probeRef), typeid(Probe));
+  EXPECT_EQ(typeid(otherRef), typeid(OtherProbe));
 
   // A second row for a known name changes its class, not the list of names.
   const ScriptRow standIn[] = {{"tb_probe.sc", &makeScript<StandIn>}};
@@ -45,7 +47,8 @@ TEST(ScriptRegistration, ATestAddsItsOwnClassesAndMayStandInForOne) {
   EXPECT_STREQ(scriptName(0), "tb_probe.sc");
   std::unique_ptr<CodeScript> replaced(createScript("tb_probe.sc"));
   ASSERT_NE(replaced, nullptr);
-  EXPECT_EQ(typeid(*replaced), typeid(StandIn));
+  const CodeScript& replacedRef = *replaced;
+  EXPECT_EQ(typeid(replacedRef), typeid(StandIn));
   EXPECT_EQ(createScript(std::string("tb_probe.sc ")), nullptr);
 }
 

@@ -216,8 +216,9 @@ TEST(ScriptRegistry, CreatesADistinctClassForEveryScriptFile) {
     EXPECT_TRUE(s->name.empty()) << file;
     // Script_<file without ".sc"> is the class's name.
     const std::string expected = "Script_" + std::string(file).substr(0, std::string(file).size() - 3);
-    EXPECT_NE(std::string(typeid(*s).name()).find(expected), std::string::npos) << file;
-    classes.insert(typeid(*s));
+    const CodeScript& script = *s;
+    EXPECT_NE(std::string(typeid(script).name()).find(expected), std::string::npos) << file;
+    classes.insert(typeid(script));
     names.insert(file);
   }
   EXPECT_EQ(classes.size(), names.size());

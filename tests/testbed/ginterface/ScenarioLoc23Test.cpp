@@ -243,7 +243,6 @@ class ScenarioLoc23 : public ::testing::Test {
 kt::TempDir* ScenarioLoc23::s_dir = nullptr;
 
 const char* const kLoc2 = "02_scenario.scene";
-const char* const kLoc3 = "03_scenario.scene";
 
 TEST_F(ScenarioLoc23, Location2Chapter1BuildsItsTwentyNineThreads) {
   const size_t mark = tb::GameRunner::log().size();

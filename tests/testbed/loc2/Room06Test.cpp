@@ -34,8 +34,6 @@ using Runner = tb::GameRunner;
 using Heard = std::map<std::string, std::vector<std::string>>;
 using Names = std::set<std::string>;
 
-const char* const kDeletes[] = {"02_06_delhelm", "02_06_delwing", "02_06_delroot", "02_06_delbottle",
-                                "02_06_delflower"};
 const std::vector<std::string> kReceivers = {"00_game_interface", "00_movies",       "02_perscomments",
                                              "02_06_delhelm",     "02_06_delwing",   "02_06_delroot",
                                              "02_06_delbottle",   "02_06_delflower", "02_06_zelje",
