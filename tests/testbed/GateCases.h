@@ -42,6 +42,18 @@ inline void startOn(const std::string& tag, int location, int room, int progress
   ASSERT_TRUE(startZonesOn(tag, all, nodes));
 }
 
+// The left button's release on `zone`, posted as the input manager posts it, then three
+// frames for what it starts.
+inline ::testing::AssertionResult releaseOn(const char* zone) {
+  CMessage m;
+  m.target = GameRunner::object(zone);
+  m.type = MSG_LBUTTONUP;
+  if (!m.target) return ::testing::AssertionFailure() << "no object " << zone;
+  if (!postMessage(m)) return ::testing::AssertionFailure() << "the queue refused a release on " << zone;
+  GameRunner::frames(3);
+  return ::testing::AssertionSuccess();
+}
+
 // A gate clicked one step before it opens.
 struct ShutCase {
   const char* zone;
@@ -66,12 +78,7 @@ inline void expectShut(const std::vector<ShutCase>& cases) {
     OptionServices::setVarI("dialog_custom", 0);
     GameRunner::frames(1);
     const size_t mark = GameRunner::log().size();
-    CMessage m;
-    m.target = GameRunner::object(c.zone);
-    m.type = MSG_LBUTTONUP;
-    ASSERT_TRUE(m.target) << c.zone;
-    ASSERT_TRUE(postMessage(m)) << c.zone;
-    GameRunner::frames(3);
+    ASSERT_TRUE(releaseOn(c.zone));
     EXPECT_EQ(heardFrom(mark, "01_cam_move", c.zone), std::vector<std::string>{}) << "a room move";
     EXPECT_EQ(heardFrom(mark, "00_game_interface", c.zone), c.told);
     for (const std::string& who : c.quiet) EXPECT_EQ(heardFrom(mark, who, c.zone), std::vector<std::string>{}) << who;
@@ -114,12 +121,7 @@ inline void expectSweeps(const std::vector<Sweep>& sweeps) {
         OptionServices::setVarI("dialog_custom", 0);
         GameRunner::frames(1);
         const size_t mark = GameRunner::log().size();
-        CMessage m;
-        m.target = GameRunner::object(w.zone);
-        m.type = MSG_LBUTTONUP;
-        ASSERT_TRUE(m.target) << w.zone;
-        ASSERT_TRUE(postMessage(m)) << w.zone;
-        GameRunner::frames(3);
+        ASSERT_TRUE(releaseOn(w.zone));
         if (r.opens) {
           EXPECT_FALSE(hero->path.empty()) << "the hero stays at an open gate";
           EXPECT_EQ(GameRunner::var("dialog_custom"), 0) << "a comment at an open gate";
