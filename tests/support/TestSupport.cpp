@@ -361,16 +361,18 @@ const std::string kGameTitle = "Ashgrove Vessiks - Orvelin Draum";
 namespace {
 
 // Runs the game until it has loaded its start scene, then `afterLoad`, then closes its window
-// and waits for it to end; returns its "game.log".
+// and waits for it to end; returns its "game.log". A game that ends by itself ends the waits
+// at once (its failure is reported, not waited out).
 std::string runLoadedGame(const std::string& dir, const std::vector<std::string>& args,
-                          const std::function<void()>& afterLoad) {
+                          const std::function<void(Process&)>& afterLoad) {
   using namespace std::chrono_literals;
   std::unique_ptr<Process> game(startGame(dir, args));
   const unsigned long win = waitForWindow(kGameTitle, 60s);
   EXPECT_NE(win, 0u) << "no game window";
   if (win) {
-    EXPECT_TRUE(waitUntil([&] { return fileExists(dir + "/world.dump"); }, 60s)) << "the start scene did not load";
-    afterLoad();
+    waitUntil([&] { return fileExists(dir + "/world.dump") || !game->running(); }, 60s);
+    EXPECT_TRUE(fileExists(dir + "/world.dump")) << "the start scene did not load";
+    afterLoad(*game);
     EXPECT_TRUE(game->running()) << "the game ended by itself";
     closeWindow(win);
   }
@@ -388,15 +390,16 @@ int countOf(const std::string& text, const std::string& what) {
 }
 
 std::string runGameUntilLoaded(const std::string& dir, const std::vector<std::string>& args) {
-  return runLoadedGame(dir, args, [] {});
+  return runLoadedGame(dir, args, [](Process&) {});
 }
 
 std::string runGameUntilLogged(const std::string& dir, const std::vector<std::string>& args, const std::string& line,
                                int times) {
   using namespace std::chrono_literals;
-  return runLoadedGame(dir, args, [&] {
-    EXPECT_TRUE(waitUntil([&] { return countOf(readFile(dir + "/game.log"), line) >= times; }, 60s))
-        << "the game did not log \"" << line << "\" " << times << " times";
+  return runLoadedGame(dir, args, [&](Process& game) {
+    auto logged = [&] { return countOf(readFile(dir + "/game.log"), line) >= times; };
+    waitUntil([&] { return logged() || !game.running(); }, 60s);
+    EXPECT_TRUE(logged()) << "the game did not log \"" << line << "\" " << times << " times";
   });
 }
 
