@@ -434,6 +434,49 @@ void Script_00_interface::menuOnHideDone(int mid) {
   }
 }
 
+namespace {
+
+using I = Script_00_interface;
+
+// A press on the item of this name in this menu runs this action of the front end.
+struct FrontEndPressRow {
+  int mid;
+  const char* name;
+  void (I::*press)(const ITEM& item);
+};
+
+const FrontEndPressRow kFrontEndPresses[] = {
+    {I::kMain, "NewGameText", &I::pressNewGame},
+    {I::kMain, "ContinueGameText", &I::pressContinue},
+    {I::kMain, "OptionsText", &I::pressOptions},
+    {I::kMain, "QuitText", &I::pressQuit},
+    {I::kMain, "UserChangeText", &I::pressChangeUser},
+    {I::kQuit, "QuitYes", &I::pressQuitYes},
+    {I::kQuit, "QuitNo", &I::pressQuitNo},
+    {I::kUsers, "UserSelect", &I::pressUserSelect},
+    {I::kUsers, "UserDelete", &I::pressUserDelete},
+    {I::kUsers, "UserRename", &I::pressUserRename},
+    {I::kUsers, "UserCreate", &I::pressUserCreate},
+    {I::kUsers, "UserBack", &I::pressUserBack},
+    {I::kName, "NameOk", &I::pressNameOk},
+    {I::kName, "NameCancel", &I::pressNameCancel},
+    {I::kGame, "GameOptions", &I::pressGameOptions},
+    {I::kGame, "GameMainMenu", &I::pressGameMainMenu},
+    {I::kGame, "GameReturn", &I::pressGameReturn},
+    {I::kDialog, "DeleteYes", &I::pressDeleteYes},
+    {I::kDialog, "DeleteNo", &I::pressDeleteNo},
+    {I::kCredits, "BackText", &I::pressCreditsBack},
+    {I::kOptions, "OptionsBack", &I::pressOptionsBack},
+    {I::kOptions, "CheckBox1", &I::pressFullScreen},
+    {I::kOptions, "CheckBox2", &I::pressTutorial},
+    {I::kOptions, "CheckBox3", &I::pressAdvanced},
+    {I::kDifficulty, "DifficultyNormal", &I::pressNormal},
+    {I::kDifficulty, "DifficultyHard", &I::pressHard},
+    {I::kDifficulty, "DifficultyBack", &I::pressDifficultyBack},
+};
+
+}  // namespace
+
 void Script_00_interface::itemProcessPress(int mid, int id) {
   KRO_TRACE(" void itemProcessPress(int mid, int id)");
   const MENU_DATA* m = menu(mid);
