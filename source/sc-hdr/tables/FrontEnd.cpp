@@ -1,7 +1,5 @@
 #include "sc-hdr/tables/FrontEnd.h"
 
-#include <cstdio>
-
 namespace {
 constexpr FrontEndItemKind T = FrontEndItemKind::Text;
 constexpr FrontEndItemKind S = FrontEndItemKind::Static;
@@ -73,9 +71,3 @@ const FrontEndItemRow kFrontEndItems[46] = {
     {6, 0, "OptionsMusicVolume", S, 63, 1, 0, 0.31f},
     {6, 0, "OptionsBack", T, 69, 0, 0, 0.72f},
 };
-
-std::string profileSaveName(int slot) {
-  char b[32];
-  std::snprintf(b, sizeof b, "save_%02d.sav", slot);
-  return b;
-}

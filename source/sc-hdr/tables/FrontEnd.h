@@ -3,8 +3,6 @@
 // item does is the front end's own table (00_interface.cpp).
 #pragma once
 
-#include <string>
-
 // The front end's menus by id, the `mid` of the rows below.
 enum FrontEndMenu : int {
   kFrontEndMain = 0,
@@ -18,9 +16,6 @@ enum FrontEndMenu : int {
   kFrontEndCredits = 8,
   kFrontEndDifficulty = 10
 };
-
-// The profile slots, each a save file of its own (profileSaveName).
-constexpr int kProfileSlots = 5;
 
 struct FrontEndBorderRow {
   int mid;
@@ -47,6 +42,3 @@ struct FrontEndItemRow {
 extern const int kFrontEndBuildOrder[9];
 extern const FrontEndBorderRow kFrontEndBorders[11];
 extern const FrontEndItemRow kFrontEndItems[46];
-
-// The user save file of a profile slot: "save_NN.sav" in the user folder.
-std::string profileSaveName(int slot);
