@@ -493,6 +493,7 @@ TEST_F(FrontEnd, ANameLongerThanTheEntryTypesIsDrawnInsideItsPanel) {
   allowed["HelloText"] = pastItsPanel("HelloText");
   openUsers();
   allowed["User00"] = pastItsPanel("User00");
+  EXPECT_EQ(tb::GameRunner::element("User00")->getCaption().asUTF8(), longest);
 
   std::string name;
   for (int i = 0; i < 20; ++i) name += "Wide name " + std::to_string(i) + " ";
@@ -505,6 +506,8 @@ TEST_F(FrontEnd, ANameLongerThanTheEntryTypesIsDrawnInsideItsPanel) {
   openUsers();
   EXPECT_LE(pastItsPanel("User00"), allowed["User00"] + 1e-4f)
       << tb::GameRunner::element("User00")->getCaption().asUTF8();
+  // Cut to its first 12 characters, with dots where it was cut.
+  EXPECT_EQ(tb::GameRunner::element("User00")->getCaption().asUTF8(), name.substr(0, 12) + "...");
   click(kFrontEndUsers, "User00");
   click(kFrontEndUsers, "UserRename");
   ASSERT_TRUE(shown(kFrontEndName));
