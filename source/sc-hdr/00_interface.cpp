@@ -1,41 +1,22 @@
 #include "sc-hdr/00_interface.h"
 
 #include "app/GameApp.h"
-#include "input/InputManager.h"
 #include "objects/ObjectLookup.h"
 #include "objects/Timer.h"
 #include "sc-hdr/Notify.h"
+#include "sc-hdr/frontend/Profiles.h"
 #include "sc-hdr/tables/FrontEnd.h"
 #include "sound/SfxCore.h"
 
 #include <OgreException.h>
-#include <OgreSceneManager.h>
-
-#include <cstdio>
-#include <cstring>
 
 namespace {
 
-// OIS key codes the front end reads.
-constexpr int kKeyEsc = 1, kKeyBackspace = 14, kKeyEnter = 28, kKeySpace = 57;
-constexpr int kKeyLeftShift = 42, kKeyRightShift = 54;
+// OIS key codes the front end reads beside the name entry's.
+constexpr int kKeyEsc = 1;
 constexpr int kCheatKeys[] = {31, 22, 25, 18, 19};
 
-constexpr const char* kNameOverlay = "interfaceOverlayName";
-constexpr const char* kNameBorder = "NameMenuBorder";
-constexpr const char* kUsersOverlay1 = "interfaceOverlayUsers1";
-constexpr const char* kUsersOverlay2 = "interfaceOverlayUsers";
-constexpr const char* kUsersBorder1 = "UsersMenuBorder1";
-constexpr const char* kUsersBorder2 = "UsersMenuBorder2";
-
 constexpr int kTipFirst = 10000, kTipLast = 20000;
-
-// The name entry's two layouts: panel size, then the centres of the name, OK and Cancel.
-struct NameLayout {
-  float w, h, nameX, nameY, okX, okY, cancelX, cancelY;
-};
-constexpr NameLayout kNameLayouts[2] = {{0.5f, 0.35f, 0.25f, 0.17f, 0.15f, 0.25f, 0.35f, 0.25f},
-                                        {0.5f, 0.45f, 0.25f, 0.27f, 0.15f, 0.35f, 0.35f, 0.35f}};
 
 // The options menu's slider bars (size, knob width) and check boxes (indicator size; the
 // state 0 of each box means its setting is on).
@@ -57,48 +38,13 @@ constexpr OptionsBox kOptionsBoxes[3] = {{"CheckBox1", "CheckBox1Ball", "CheckBo
 // The question's text of each dialog kind.
 constexpr int kDialogTexts[5] = {43, 72, 73, 5006, 223};
 
-ITEM* named(MenuEngine& e, int mid, const char* name) {
-  MENU_DATA* m = e.menu(mid);
-  if (!m) return nullptr;
-  for (int i = 0; i < m->itemCount; ++i)
-    if (m->items[i].name == name) return &m->items[i];
-  return nullptr;
-}
+ITEM* named(MenuEngine& e, int mid, const char* name) { return frontend::itemNamed(e, mid, name); }
 
 }  // namespace
 
 Script_00_interface::Script_00_interface() : MenuEngine(MenuEngine::kFrontEnd) {}
 
 Script_00_interface::~Script_00_interface() = default;
-
-String Script_00_interface::saveName(int slot) { return profileSaveName(slot); }
-
-namespace {
-
-// The first `count` characters of a UTF-8 text, and whether that is all of it.
-String firstCharacters(const String& text, int count, bool& whole) {
-  std::size_t end = 0;
-  for (int n = 0; n < count && end < text.size(); ++n) {
-    ++end;
-    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
-  }
-  whole = end >= text.size();
-  return text.substr(0, end);
-}
-
-}  // namespace
-
-// The panels of the users menu, the greeting and the name field have room for the longest
-// name the name entry types; a longer one (from a hand-edited or damaged profile) is drawn
-// cut short, with dots where it was cut. The profile keeps the whole name.
-String Script_00_interface::shownName(const String& name) {
-  bool whole = false;
-  const String head = firstCharacters(name, kMaxNameLength - 3, whole);
-  if (whole) return name;
-  bool fits = false;
-  firstCharacters(name, kMaxNameLength, fits);
-  return fits ? name : head + "...";
-}
 
 void Script_00_interface::ON_CREATE() {
   KRO_TRACE(" void ON_CREATE()");
@@ -180,14 +126,14 @@ void Script_00_interface::menusInit() {
     printLog("\nWARNING: CurSave %d is no user slot; no user is current", curSave);
     curSave = -1;
   }
-  const int damaged = findCorrupedUsers();
-  loadUsers();
+  const int damaged = frontend::checkProfiles(traceHeader());
+  frontend::buildUsersMenu(*this, users, curSave);
   menusOnHide();
   const int gs = getOptionI("game_state");
   printLog("\n game_state = %d", gs);
 
   if (curSave != -1 && damaged >= 0) {
-    if (userExists[curSave]) {
+    if (users.exists[curSave]) {
       // Another slot's file was damaged: the current user goes on in the main menu.
       setUser(curSave + 1);
       refresh();
@@ -196,8 +142,8 @@ void Script_00_interface::menusInit() {
       // The current user's own file was damaged: the user is made again in its slot.
       newSlot = curSave;
       editName = "";
-      overlaySetCaption(kNameOverlay, kNameBorder, "NameName", "");
-      setNameMenuCaption(1);
+      frontend::setNameField("");
+      frontend::placeNameEntry(*this, 1);
       show(kName);
     }
   } else {
@@ -208,17 +154,15 @@ void Script_00_interface::menusInit() {
         setUser(curSave + 1);
       } else {
         // No current user: a new one goes into the lowest free slot, never over a profile.
-        int free = -1;
-        for (int i = kSlots - 1; i >= 0; --i)
-          if (!userExists[i]) free = i;
+        const int free = frontend::lowestFreeSlot(users);
         if (free < 0) {
           show(kUsers);
         } else {
           newSlot = free;
           curSave = free;
           editName = "";
-          overlaySetCaption(kNameOverlay, kNameBorder, "NameName", "");
-          setNameMenuCaption(0);
+          frontend::setNameField("");
+          frontend::placeNameEntry(*this, 0);
           show(kName);
         }
       }
@@ -310,13 +254,13 @@ void Script_00_interface::ON_TIME() {
   }
   if (!cheatDone) {
     bool all = true;
-    for (int k : kCheatKeys) all = all && keyHeld(k);
+    for (int k : kCheatKeys) all = all && frontend::keyHeld(k);
     if (all) {
       cheatDone = 1;
       printLog("\nYOU ARE CHEATER!!!");
     }
   }
-  if (keyHeld(kKeyEsc) && menu(kGame)->state == MENU_SHOWN) {
+  if (frontend::keyHeld(kKeyEsc) && menu(kGame)->state == MENU_SHOWN) {
     if (ITEM* it = named(*this, kGame, "GameReturn")) itemProcessPress(kGame, it->id);
   }
   menusProcess();
@@ -371,7 +315,7 @@ bool Script_00_interface::can_continue() { return getVarI("cur_loc") != 0 && get
 
 void Script_00_interface::startNewGame(int helpNum) {
   KRO_TRACE(" void startNewGame(int help_num)");
-  g_app.options.vars.clear();
+  frontend::clearGame();
   setVar("name", editName);
   setVarI("cur_loc", 1);
   setVarI("flashback", 1);
@@ -434,6 +378,49 @@ void Script_00_interface::menuOnHideDone(int mid) {
   }
 }
 
+namespace {
+
+using I = Script_00_interface;
+
+// A press on the item of this name in this menu runs this action of the front end.
+struct FrontEndPressRow {
+  int mid;
+  const char* name;
+  void (I::*press)(const ITEM& item);
+};
+
+const FrontEndPressRow kFrontEndPresses[] = {
+    {I::kMain, "NewGameText", &I::pressNewGame},
+    {I::kMain, "ContinueGameText", &I::pressContinue},
+    {I::kMain, "OptionsText", &I::pressOptions},
+    {I::kMain, "QuitText", &I::pressQuit},
+    {I::kMain, "UserChangeText", &I::pressChangeUser},
+    {I::kQuit, "QuitYes", &I::pressQuitYes},
+    {I::kQuit, "QuitNo", &I::pressQuitNo},
+    {I::kUsers, "UserSelect", &I::pressUserSelect},
+    {I::kUsers, "UserDelete", &I::pressUserDelete},
+    {I::kUsers, "UserRename", &I::pressUserRename},
+    {I::kUsers, "UserCreate", &I::pressUserCreate},
+    {I::kUsers, "UserBack", &I::pressUserBack},
+    {I::kName, "NameOk", &I::pressNameOk},
+    {I::kName, "NameCancel", &I::pressNameCancel},
+    {I::kGame, "GameOptions", &I::pressGameOptions},
+    {I::kGame, "GameMainMenu", &I::pressGameMainMenu},
+    {I::kGame, "GameReturn", &I::pressGameReturn},
+    {I::kDialog, "DeleteYes", &I::pressDeleteYes},
+    {I::kDialog, "DeleteNo", &I::pressDeleteNo},
+    {I::kCredits, "BackText", &I::pressCreditsBack},
+    {I::kOptions, "OptionsBack", &I::pressOptionsBack},
+    {I::kOptions, "CheckBox1", &I::pressFullScreen},
+    {I::kOptions, "CheckBox2", &I::pressTutorial},
+    {I::kOptions, "CheckBox3", &I::pressAdvanced},
+    {I::kDifficulty, "DifficultyNormal", &I::pressNormal},
+    {I::kDifficulty, "DifficultyHard", &I::pressHard},
+    {I::kDifficulty, "DifficultyBack", &I::pressDifficultyBack},
+};
+
+}  // namespace
+
 void Script_00_interface::itemProcessPress(int mid, int id) {
   KRO_TRACE(" void itemProcessPress(int mid, int id)");
   const MENU_DATA* m = menu(mid);
@@ -442,7 +429,7 @@ void Script_00_interface::itemProcessPress(int mid, int id) {
   if (mid == kUsers && menu(kDialog)->state != MENU_HIDDEN) return;
   // The users menu's lines, one a profile, come before its named items.
   if (mid == kUsers && id >= 1 && id <= kSlots) {
-    if (userExists[id - 1]) selectUser(id);
+    if (users.exists[id - 1]) selectUser(id);
     return;
   }
   for (const FrontEndPressRow& r : kFrontEndPresses)
@@ -499,7 +486,7 @@ void Script_00_interface::pressQuitNo(const ITEM&) {
 }
 
 bool Script_00_interface::selectedExists() const {
-  return selectedUser >= 0 && selectedUser < kSlots && userExists[selectedUser];
+  return selectedUser >= 0 && selectedUser < kSlots && users.exists[selectedUser];
 }
 
 void Script_00_interface::pressUserSelect(const ITEM&) {
@@ -517,24 +504,22 @@ void Script_00_interface::pressUserRename(const ITEM&) {
   newSlot = -1;
   // The field holds at most the name entry's own length: a longer name is offered cut to it.
   bool whole = false;
-  editName = firstCharacters(userNames[selectedUser], kMaxNameLength, whole);
-  overlaySetCaption(kNameOverlay, kNameBorder, "NameName", editName.c_str());
+  editName = frontend::firstCharacters(users.names[selectedUser], frontend::kMaxNameLength, whole);
+  frontend::setNameField(editName);
   menuHide(kUsers);
-  setNameMenuCaption(0);
+  frontend::placeNameEntry(*this, 0);
   show(kName);
 }
 
 void Script_00_interface::pressUserCreate(const ITEM&) {
-  int slot = -1;
-  for (int i = kSlots - 1; i >= 0; --i)
-    if (!userExists[i]) slot = i;
+  const int slot = frontend::lowestFreeSlot(users);
   if (slot < 0) return;
   editName = "";
-  overlaySetCaption(kNameOverlay, kNameBorder, "NameName", "");
+  frontend::setNameField("");
   newSlot = slot;
   itemSetDisable(named(*this, kName, "NameCancel"), 0);
   menuHide(kUsers);
-  setNameMenuCaption(0);
+  frontend::placeNameEntry(*this, 0);
   show(kName);
 }
 
@@ -544,12 +529,12 @@ void Script_00_interface::pressUserBack(const ITEM&) {
 }
 
 void Script_00_interface::pressNameOk(const ITEM&) {
-  const String tmp = checkSpace(editName);
-  if (isEmpty(tmp)) return;
-  if (newSlot != -1 && !matchNames(tmp, newSlot)) {
+  const String tmp = frontend::checkSpace(editName);
+  if (frontend::isEmpty(tmp)) return;
+  if (newSlot != -1 && !frontend::nameTaken(users, tmp, newSlot)) {
     editName = tmp;
     enter();
-  } else if (newSlot == -1 && !matchNames(tmp, renameSlot)) {
+  } else if (newSlot == -1 && !frontend::nameTaken(users, tmp, renameSlot)) {
     editName = tmp;
     rename();
   }
@@ -621,77 +606,14 @@ void Script_00_interface::pressDifficultyBack(const ITEM&) {
 // ---------------------------------------------------------------------------------
 // Profiles
 
-int Script_00_interface::findCorrupedUsers() {
-  KRO_TRACE(" int findCorrupedUsers()");
-  int last = -1;
-  for (int i = 0; i < kSlots; ++i) {
-    const String file = saveName(i);
-    const int status = isUserCorrupted(file);
-    if (status == -1) {
-      printLog("\n\nERROR: Corrupted save file %s found!", file.c_str());
-      last = i;
-      // The damaged file is kept beside the saves, out of the game's way.
-      String moved;
-      if (moveAsideUserFile(file, moved))
-        printLog("\nThe damaged save file %s is kept as %s", file.c_str(), moved.c_str());
-      else
-        printLog("\nERROR: The damaged save file %s cannot be moved aside", file.c_str());
-    }
-    printLog("\nChecking save file %s found! Status: %d", file.c_str(), status);
-  }
-  return last;
-}
-
-void Script_00_interface::loadUsers() {
-  KRO_TRACE(" void loadUsers()");
-  MENU_DATA* m = menu(kUsers);
-  m->itemCount = 0;
-  m->borderCount = 0;
-  const int b1 = menuAddBorder(kUsers, kUsersOverlay1, kUsersBorder1, 0.1f, 0.3f, 0, -0.87f);
-  for (const FrontEndItemRow& r : kFrontEndItems)
-    if (r.mid == kUsers && r.border == 0) menuAddStaticText(b1, kUsers, r.name, r.caption, 1, r.x, r.y);
-  for (int i = 0; i < kSlots; ++i) {
-    char el[8];
-    std::snprintf(el, sizeof el, "User%02d", i);
-    const float y = 0.15f + 0.05f * static_cast<float>(i);
-    String name;
-    if (getUserName(saveName(i), name)) {
-      userNames[i] = name;
-      menuAddTextArea(b1, kUsers, el, shownName(name), 0, 0, y);
-      userExists[i] = 1;
-    } else {
-      userExists[i] = 0;
-      menuAddTextArea(b1, kUsers, el, 37, 1, 0, y);
-    }
-  }
-  menuAddSelectLine(b1, kUsers, "SelectLine", "userSelectLine");
-  const int b2 = menuAddBorder(kUsers, kUsersOverlay2, kUsersBorder2, 0.5f, 0.3f, 0, 0.75f);
-  for (const FrontEndItemRow& r : kFrontEndItems)
-    if (r.mid == kUsers && r.border == 1) {
-      const bool back = std::strcmp(r.name, "UserBack") == 0;
-      const int off = back && (curSave == -1 || !userExists[curSave]) ? 1 : 0;
-      menuAddTextArea(b2, kUsers, r.name, r.caption, off, r.x, r.y);
-    }
-}
-
-int Script_00_interface::load(int id) {
-  if (id < 0 || id >= kSlots) return 0;
-  return g_app.options.loadSaveFile(saveName(id), g_app.options.vars) > 0 ? 1 : 0;
-}
-
 void Script_00_interface::save() {
   KRO_TRACE(" void save()");
-  if (g_app.sceneMgr) saveVisibility(g_app.sceneMgr->getRootSceneNode());
-  if (curSave < 0 || curSave >= kSlots) {
-    printLog("\nWARNING: no current user; the game is not saved");
-    return;
-  }
-  g_app.options.writeSaveFile(saveName(curSave), g_app.options.vars);
+  frontend::saveGame(curSave);
 }
 
 void Script_00_interface::refresh() {
   KRO_TRACE(" void refresh()");
-  if (curSave == -1 || !load(curSave)) curSave = -1;
+  if (curSave == -1 || !frontend::loadGame(curSave)) curSave = -1;
   editName.clear();
   getVar("name", editName);
   setHello();
@@ -704,7 +626,7 @@ void Script_00_interface::restoreEditName() {
 }
 
 void Script_00_interface::setHello() {
-  overlaySetText("interfaceOverlay", "MainMenuBorder2", "HelloText", 66, -1, -1, shownName(editName).c_str());
+  overlaySetText("interfaceOverlay", "MainMenuBorder2", "HelloText", 66, -1, -1, frontend::shownName(editName).c_str());
 }
 
 void Script_00_interface::selectUser(int id) {
@@ -739,38 +661,33 @@ void Script_00_interface::user_select_fun(int slot) {
 void Script_00_interface::deleteUser(int id, int noRefresh) {
   KRO_TRACE(" void deleteUser(int id, int no_refresh)");
   if (id < 0 || id >= kSlots) return;
-  deleteUserFile(saveName(id));
-  for (int i = 0; i < 50; ++i) {
-    char shot[64];
-    std::snprintf(shot, sizeof shot, "screen_shot_%02d_user_%02d.jpg", i, id);
-    deleteUserFile(shot);
-  }
+  frontend::deleteProfile(id);
   if (noRefresh) return;
   if (id == curSave) {
     curSave = -1;
     for (int i = kSlots - 1; i >= 0; --i)
-      if (i != id && userExists[i]) {
+      if (i != id && users.exists[i]) {
         curSave = i;
         selectUser(i + 1);
       }
     refresh();
     saveOptionI("CurSave", curSave);
   }
-  loadUsers();
+  frontend::buildUsersMenu(*this, users, curSave);
   itemSetDisable(named(*this, kUsers, "UserBack"), curSave == -1 ? 1 : 0);
 }
 
 void Script_00_interface::enter() {
   KRO_TRACE(" void enter()");
-  g_app.options.vars.clear();
+  frontend::clearGame();
   setVarI("cur_loc", 0);
   curSave = newSlot;
   saveOptionI("CurSave", curSave);
   setVar("name", editName);
   save();
-  overlaySetCaption(kNameOverlay, kNameBorder, "NameName", editName.c_str());
+  frontend::setNameField(editName);
   setHello();
-  loadUsers();
+  frontend::buildUsersMenu(*this, users, curSave);
   itemSetDisable(named(*this, kMain, "ContinueGameText"), 1);
   menuHide(kName);
   show(kMain);
@@ -778,8 +695,8 @@ void Script_00_interface::enter() {
 
 void Script_00_interface::rename() {
   KRO_TRACE(" void rename()");
-  renameUser(saveName(renameSlot), editName);
-  overlaySetCaption(kNameOverlay, kNameBorder, "NameName", editName.c_str());
+  frontend::renameProfile(renameSlot, editName);
+  frontend::setNameField(editName);
   if (renameSlot == curSave) {
     // The game variables hold the name too; the next save writes them.
     setVar("name", editName);
@@ -787,75 +704,17 @@ void Script_00_interface::rename() {
   } else {
     restoreEditName();
   }
-  loadUsers();
+  frontend::buildUsersMenu(*this, users, curSave);
   menuHide(kName);
   show(kUsers);
 }
 
-void Script_00_interface::setNameMenuCaption(int layout) {
-  const NameLayout& l = kNameLayouts[layout == 1 ? 1 : 0];
-  MENU_DATA* m = menu(kName);
-  if (m->borderCount == 0) return;
-  BORDER& b = m->borders[0];
-  b.w = l.w;
-  b.h = l.h;
-  overlaySetSize(kNameOverlay, kNameBorder, nullptr, l.w, l.h);
-  itemSetCaption(named(*this, kName, "NameText"));
-  itemPlace(named(*this, kName, "NameName"), l.nameX, l.nameY);
-  itemPlace(named(*this, kName, "NameOk"), l.okX, l.okY);
-  itemPlace(named(*this, kName, "NameCancel"), l.cancelX, l.cancelY);
-}
-
-bool Script_00_interface::keyHeld(int code) const {
-  return g_app.input && code > 0 && code < 256 && g_app.input->keys[code] != 0;
-}
-
-int Script_00_interface::readKey() const {
-  for (int k = 2; k <= 254; ++k)
-    if (k != kKeyLeftShift && k != kKeyRightShift && keyHeld(k)) return k;
-  return -1;
-}
-
+// Enter presses OK once the name is not empty; the frame's key then goes into the field.
 void Script_00_interface::nameTyping() {
-  const int len = overlayGetTextLength(kNameOverlay, kNameBorder, "NameName");
-  const int key = readKey();
-  const int shift = keyHeld(kKeyLeftShift) || keyHeld(kKeyRightShift) ? 100 : 0;
-  keyRepeat -= frameDt;
-  bool typed = false;
-  if (key != -1 && key != lastKey) {
-    keyRepeat = 0.5f;
-    typed = true;
-  } else if (key != -1 && key == lastKey && keyRepeat <= 0) {
-    keyRepeat = 0.1f;
-    typed = true;
-  }
-  if (typed && key == kKeyEnter && !isEmpty(editName)) {
+  const int len = frontend::nameFieldLength();
+  const int key = frontend::typedKey(typing, frameDt);
+  if (key == frontend::kKeyEnter && !frontend::isEmpty(editName)) {
     if (ITEM* ok = named(*this, kName, "NameOk")) itemProcessPress(kName, ok->id);
   }
-  if (typed && key == kKeyBackspace) overlayTextBackspace(kNameOverlay, kNameBorder, "NameName");
-  if (typed && key <= kKeySpace && len < kMaxNameLength) {
-    const bool blankOk = len > 0 && !editName.empty() && editName.back() != ' ';
-    if (key != kKeySpace || blankOk) overlayAppendString(kNameOverlay, kNameBorder, "NameName", 500 + shift + key);
-  }
-  overlayGetText(kNameOverlay, kNameBorder, "NameName", editName);
-  lastKey = key;
-}
-
-bool Script_00_interface::isEmpty(const String& n) {
-  for (char c : n) {
-    if (c == '\0') break;
-    if (c != ' ') return false;
-  }
-  return true;
-}
-
-String Script_00_interface::checkSpace(const String& s) {
-  if (!s.empty() && s.back() == ' ') return s.substr(0, s.size() - 1);
-  return s;
-}
-
-bool Script_00_interface::matchNames(const String& name2, int u) const {
-  for (int i = 0; i < kSlots; ++i)
-    if (i != u && userExists[i] && userNames[i] == name2) return true;
-  return false;
+  frontend::typeIntoName(key, len, editName);
 }

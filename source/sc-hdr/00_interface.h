@@ -8,6 +8,7 @@
 
 #include "sc-hdr/ProbeAccess.h"
 #include "sc-hdr/family/MenuEngine.h"
+#include "sc-hdr/frontend/Profiles.h"
 #include "sc-hdr/tables/FrontEnd.h"
 #include "scripts/CodeScript.h"
 
@@ -30,9 +31,7 @@ class Script_00_interface : public virtual CodeScript, public MenuEngine {
     kCredits = kFrontEndCredits,
     kDifficulty = kFrontEndDifficulty
   };
-  static constexpr int kSlots = kProfileSlots;
-  static constexpr int kMaxNameLength = 15;
-  static String shownName(const String& name);
+  static constexpr int kSlots = frontend::kProfileSlots;
 
   Script_00_interface();
   ~Script_00_interface() override;
@@ -62,11 +61,8 @@ class Script_00_interface : public virtual CodeScript, public MenuEngine {
   void endDialog(int rez);
   void showTip(int tip, OBJECT_HANDLE sender);
 
-  // Profiles.
-  static String saveName(int slot);
-  int findCorrupedUsers();
-  void loadUsers();
-  int load(int id);
+  // Profiles: their files, names and name entry are frontend/Profiles.h's; these keep
+  // the current user and the menus that show the users.
   void save();
   void refresh();
   void setHello();
@@ -76,15 +72,9 @@ class Script_00_interface : public virtual CodeScript, public MenuEngine {
   void deleteUser(int id, int noRefresh = 0);
   void enter();
   void rename();
-  void setNameMenuCaption(int layout);
   void nameTyping();
   // Leaves the name entry without a new user: the field goes back to the current user's name.
   void restoreEditName();
-  static bool isEmpty(const String& n);
-  static String checkSpace(const String& s);
-  bool matchNames(const String& name2, int u) const;
-  int readKey() const;
-  bool keyHeld(int code) const;
 
   // A press on an item: the row of the front end's press table for its menu and name.
   void itemProcessPress(int mid, int id) override;
@@ -138,13 +128,11 @@ class Script_00_interface : public virtual CodeScript, public MenuEngine {
   int dialogResult = 0;
   int sounds[1] = {-1};
   String editName;
-  int lastKey = 0;
+  frontend::Typing typing;
   int returnMenu = 0;
   int selectedUser = 0;
-  float keyRepeat = 0;
   int timerId = 0;
   int tipId = 0;
   OBJECT_HANDLE tipSender = 0;
-  String userNames[kSlots];
-  int userExists[kSlots] = {};
+  frontend::Roster users;
 };

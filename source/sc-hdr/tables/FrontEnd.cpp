@@ -1,9 +1,5 @@
 #include "sc-hdr/tables/FrontEnd.h"
 
-#include "sc-hdr/00_interface.h"
-
-#include <cstdio>
-
 namespace {
 constexpr FrontEndItemKind T = FrontEndItemKind::Text;
 constexpr FrontEndItemKind S = FrontEndItemKind::Static;
@@ -75,43 +71,3 @@ const FrontEndItemRow kFrontEndItems[46] = {
     {6, 0, "OptionsMusicVolume", S, 63, 1, 0, 0.31f},
     {6, 0, "OptionsBack", T, 69, 0, 0, 0.72f},
 };
-
-namespace {
-using I = Script_00_interface;
-}  // namespace
-
-const FrontEndPressRow kFrontEndPresses[27] = {
-    {I::kMain, "NewGameText", &I::pressNewGame},
-    {I::kMain, "ContinueGameText", &I::pressContinue},
-    {I::kMain, "OptionsText", &I::pressOptions},
-    {I::kMain, "QuitText", &I::pressQuit},
-    {I::kMain, "UserChangeText", &I::pressChangeUser},
-    {I::kQuit, "QuitYes", &I::pressQuitYes},
-    {I::kQuit, "QuitNo", &I::pressQuitNo},
-    {I::kUsers, "UserSelect", &I::pressUserSelect},
-    {I::kUsers, "UserDelete", &I::pressUserDelete},
-    {I::kUsers, "UserRename", &I::pressUserRename},
-    {I::kUsers, "UserCreate", &I::pressUserCreate},
-    {I::kUsers, "UserBack", &I::pressUserBack},
-    {I::kName, "NameOk", &I::pressNameOk},
-    {I::kName, "NameCancel", &I::pressNameCancel},
-    {I::kGame, "GameOptions", &I::pressGameOptions},
-    {I::kGame, "GameMainMenu", &I::pressGameMainMenu},
-    {I::kGame, "GameReturn", &I::pressGameReturn},
-    {I::kDialog, "DeleteYes", &I::pressDeleteYes},
-    {I::kDialog, "DeleteNo", &I::pressDeleteNo},
-    {I::kCredits, "BackText", &I::pressCreditsBack},
-    {I::kOptions, "OptionsBack", &I::pressOptionsBack},
-    {I::kOptions, "CheckBox1", &I::pressFullScreen},
-    {I::kOptions, "CheckBox2", &I::pressTutorial},
-    {I::kOptions, "CheckBox3", &I::pressAdvanced},
-    {I::kDifficulty, "DifficultyNormal", &I::pressNormal},
-    {I::kDifficulty, "DifficultyHard", &I::pressHard},
-    {I::kDifficulty, "DifficultyBack", &I::pressDifficultyBack},
-};
-
-std::string profileSaveName(int slot) {
-  char b[32];
-  std::snprintf(b, sizeof b, "save_%02d.sav", slot);
-  return b;
-}

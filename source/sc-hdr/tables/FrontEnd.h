@@ -1,12 +1,7 @@
 // The front end's menus as rows: their border panels (final place and the slide offset
-// at alpha 0), the items inside them, in the order they are added, and what a press on
-// each item does.
+// at alpha 0) and the items inside them, in the order they are added. What a press on each
+// item does is the front end's own table (00_interface.cpp).
 #pragma once
-
-#include <string>
-
-class Script_00_interface;
-struct ITEM;
 
 // The front end's menus by id, the `mid` of the rows below.
 enum FrontEndMenu : int {
@@ -21,9 +16,6 @@ enum FrontEndMenu : int {
   kFrontEndCredits = 8,
   kFrontEndDifficulty = 10
 };
-
-// The profile slots, each a save file of its own (profileSaveName).
-constexpr int kProfileSlots = 5;
 
 struct FrontEndBorderRow {
   int mid;
@@ -50,15 +42,3 @@ struct FrontEndItemRow {
 extern const int kFrontEndBuildOrder[9];
 extern const FrontEndBorderRow kFrontEndBorders[11];
 extern const FrontEndItemRow kFrontEndItems[46];
-
-// A press on the item of this name in this menu runs this action of the front end.
-struct FrontEndPressRow {
-  int mid;
-  const char* name;
-  void (Script_00_interface::*press)(const ITEM& item);
-};
-
-extern const FrontEndPressRow kFrontEndPresses[27];
-
-// The user save file of a profile slot: "save_NN.sav" in the user folder.
-std::string profileSaveName(int slot);

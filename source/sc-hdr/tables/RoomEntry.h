@@ -5,6 +5,7 @@
 // camera.
 #pragma once
 
+#include "sc-hdr/tables/RoomKey.h"
 #include "sc-hdr/tables/Rows.h"
 
 #include <functional>
@@ -29,18 +30,14 @@ struct HeroHiddenRooms {
 
 // Where the hero stands when the room is entered from one of `prev` (0 ends the list;
 // a row whose list is empty stands for every other previous room).
-struct HeroEntry {
-  int loc;
-  int room;
+struct HeroEntry : RoomKey {
   int prev[3];
   float x, y, z;
   float rz;  // degrees about the Z axis
 };
 
 // An object told that its room was entered.
-struct RoomNotify {
-  int loc;
-  int room;
+struct RoomNotify : RoomKey {
   const char* target;
   int value;
   bool fromManager;  // the manager is the sender, else none
@@ -80,9 +77,7 @@ struct DialogBackdrops {
   } shown[6];  // an entry without a backdrop ends the list
 };
 
-struct DialogRoom {
-  int loc;
-  int room;
+struct DialogRoom : RoomKey {
   int backdrops;  // index into kDialogBackdrops
 };
 

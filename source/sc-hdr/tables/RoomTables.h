@@ -3,11 +3,11 @@
 // the room it leads back to, and the dialogs that get the skip-dialog button.
 #pragma once
 
+#include "sc-hdr/tables/RoomKey.h"
 #include "sc-hdr/tables/Rows.h"
 
-struct MiniGameRoom {
-  int loc;
-  int room;
+// A puzzle room.
+struct MiniGameRoom : RoomKey {
   int number;        // what IsMiniGame returns, 1 to 15
   const char* base;  // the puzzle's base object
   int skipValue;     // the notify that makes the puzzle end as solved
@@ -15,9 +15,7 @@ struct MiniGameRoom {
 
 // A room whose panel offers the back button, and where the button leaves it for: room 0
 // means no camera move (the dialog in that room ends instead).
-struct BackRoomRow {
-  int loc;
-  int room;
+struct BackRoomRow : RoomKey {
   int toRoom;
   int maxCam;  // the back button only while "cur_cam" is at most this; 0: any camera
 };

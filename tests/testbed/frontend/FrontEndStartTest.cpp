@@ -5,7 +5,7 @@
 #include "FrontEndNodes.h"
 #include "GameRunner.h"
 #include "TestSupport.h"
-#include "sc-hdr/tables/FrontEnd.h"
+#include "sc-hdr/frontend/Profiles.h"
 #include "store/Options.h"
 
 #include <gtest/gtest.h>
@@ -49,9 +49,9 @@ TEST(FrontEndStart, StartPathsByUserFolder) {
     store.loadConfig(dir.file("loc.cfg"));
     store.setDefaults();
     for (int slot : c.users)
-      ASSERT_TRUE(store.writeSaveFile(profileSaveName(slot), {{"name", "user" + std::to_string(slot)}}));
+      ASSERT_TRUE(store.writeSaveFile(frontend::profileSaveName(slot), {{"name", "user" + std::to_string(slot)}}));
     if (c.damaged >= 0) {
-      const std::string path = store.getFullName(profileSaveName(c.damaged), false);
+      const std::string path = store.getFullName(frontend::profileSaveName(c.damaged), false);
       std::string bytes = kt::readFile(path);
       bytes[bytes.size() / 2] ^= 0x10;
       kt::writeFile(path, bytes);
@@ -93,7 +93,7 @@ TEST(FrontEndStart, StartPathsByUserFolder) {
       EXPECT_NE(p.find("pointer " + std::to_string(c.pointer) + "\n"), std::string::npos);
     }
     if (c.damaged >= 0) {
-      const std::string name = profileSaveName(c.damaged);
+      const std::string name = frontend::profileSaveName(c.damaged);
       EXPECT_TRUE(kt::fileExists(store.getFullName(name + ".damaged", false)));
       EXPECT_FALSE(kt::fileExists(store.getFullName(name, false)));
       EXPECT_NE(kt::readFile(dir.file("game.log")).find("Corrupted save file " + name + " found!"), std::string::npos);

@@ -9,6 +9,7 @@
 #include "input/InputManager.h"
 #include "objects/GameObject.h"
 #include "probes/Menus.h"
+#include "sc-hdr/frontend/Profiles.h"
 #include "sc-hdr/tables/FrontEnd.h"
 #include "sound/SfxCore.h"
 #include "store/Options.h"
@@ -126,7 +127,7 @@ void clearField() {
 
 std::string savedName(int slot) {
   std::string name;
-  g_app.options.readSaveValue(profileSaveName(slot), "name", name);
+  g_app.options.readSaveValue(frontend::profileSaveName(slot), "name", name);
   return name;
 }
 
@@ -154,11 +155,11 @@ std::string iniCurSave() {
 // scene is loaded again, as the loader brings the game back to it, and the new interface
 // builds its menus and makes its start choice.
 void startOver(const std::map<int, std::string>& users, int current, const VarMap& extra = {}) {
-  for (int i = 0; i < kProfileSlots; ++i) g_app.options.deleteUserFile(profileSaveName(i));
+  for (int i = 0; i < frontend::kProfileSlots; ++i) g_app.options.deleteUserFile(frontend::profileSaveName(i));
   for (const auto& u : users) {
     VarMap vars = extra;
     vars["name"] = u.second;
-    ASSERT_TRUE(g_app.options.writeSaveFile(profileSaveName(u.first), vars));
+    ASSERT_TRUE(g_app.options.writeSaveFile(frontend::profileSaveName(u.first), vars));
   }
   g_app.options["CurSave"].text = std::to_string(current);
   ASSERT_TRUE(g_app.options.saveOption("CurSave"));
@@ -342,7 +343,7 @@ TEST_F(FrontEnd, DeletingAUserLeavesTheLowestRemainingOneCurrent) {
     EXPECT_EQ(fade(kFrontEndUsers), MenuFade::kShown);
     click(kFrontEndDialog, c.yes ? "DeleteYes" : "DeleteNo");
     ASSERT_TRUE(hidden(kFrontEndDialog));
-    if (c.yes) files.erase(profileSaveName(c.deleted));
+    if (c.yes) files.erase(frontend::profileSaveName(c.deleted));
     EXPECT_EQ(userFiles(), files);
     EXPECT_EQ(profiles().curSave, c.currentAfter);
     EXPECT_EQ(iniCurSave(), std::to_string(c.currentAfter));
@@ -394,7 +395,7 @@ TEST_F(FrontEnd, ANewUserTakesTheLowestFreeSlot) {
     createUser("gus");
     if (HasFatalFailure()) return;
     std::map<std::string, VarMap> after = userFiles();
-    const std::string made = profileSaveName(c.slot);
+    const std::string made = frontend::profileSaveName(c.slot);
     ASSERT_EQ(after.count(made), 1u);
     EXPECT_EQ(after[made]["name"], "gus");
     EXPECT_EQ(after[made]["cur_loc"], "0");
@@ -450,8 +451,8 @@ TEST_F(FrontEnd, CreateWithFiveUsersDoesNothing) {
   tb::GameRunner::frames(5);
   EXPECT_EQ(fade(kFrontEndUsers), MenuFade::kShown);
   EXPECT_EQ(fade(kFrontEndName), MenuFade::kHidden);
-  for (int i = 0; i < kProfileSlots; ++i)
-    EXPECT_TRUE(kt::fileExists(g_app.options.getFullName(profileSaveName(i), false)));
+  for (int i = 0; i < frontend::kProfileSlots; ++i)
+    EXPECT_TRUE(kt::fileExists(g_app.options.getFullName(frontend::profileSaveName(i), false)));
   EXPECT_EQ(iniCurSave(), "3");
 }
 
@@ -492,6 +493,7 @@ TEST_F(FrontEnd, ANameLongerThanTheEntryTypesIsDrawnInsideItsPanel) {
   allowed["HelloText"] = pastItsPanel("HelloText");
   openUsers();
   allowed["User00"] = pastItsPanel("User00");
+  EXPECT_EQ(tb::GameRunner::element("User00")->getCaption().asUTF8(), longest);
 
   std::string name;
   for (int i = 0; i < 20; ++i) name += "Wide name " + std::to_string(i) + " ";
@@ -504,6 +506,8 @@ TEST_F(FrontEnd, ANameLongerThanTheEntryTypesIsDrawnInsideItsPanel) {
   openUsers();
   EXPECT_LE(pastItsPanel("User00"), allowed["User00"] + 1e-4f)
       << tb::GameRunner::element("User00")->getCaption().asUTF8();
+  // Cut to its first 12 characters, with dots where it was cut.
+  EXPECT_EQ(tb::GameRunner::element("User00")->getCaption().asUTF8(), name.substr(0, 12) + "...");
   click(kFrontEndUsers, "User00");
   click(kFrontEndUsers, "UserRename");
   ASSERT_TRUE(shown(kFrontEndName));

@@ -9,6 +9,7 @@
 #include "GameRunner.h"
 #include "MenuRoad.h"
 #include "TestSupport.h"
+#include "sc-hdr/frontend/Profiles.h"
 #include "store/Options.h"
 
 #include <gtest/gtest.h>
@@ -157,7 +158,7 @@ class GameRun {
     store.loadConfig(dir + "/loc.cfg");
     store.setDefaults();
     std::string name;
-    store.readSaveValue(profileSaveName(slot), "name", name);
+    store.readSaveValue(frontend::profileSaveName(slot), "name", name);
     return name;
   }
   // The current user as "options.ini" on the disk holds it.
