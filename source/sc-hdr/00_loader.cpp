@@ -30,7 +30,6 @@ constexpr int kMinigameScenes = 50;
 // Every value of nextLoc below this is a scene load.
 constexpr int kSceneLoads = 100;
 
-constexpr int kStringLoading = 67;
 constexpr int kStringContinue = 68;
 
 bool slowFader() { return OptionServices::getVarI("00_loader_slow_fader") == 1; }

@@ -26,6 +26,8 @@ class Script_00_super_effect : public virtual CodeScript {
   void ON_SETFOCUS() override;
   void ON_KILLFOCUS() override;
 
+  // The effect's own set-up; the script's init by name and group stays the base's.
+  using CodeScript::init;
   void init();
   void start();
   void stop();
