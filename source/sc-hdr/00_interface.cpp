@@ -296,11 +296,11 @@ void Script_00_interface::ON_NOTIFY(int param, OBJECT_HANDLE who) {
       return;
     case 101:
       save();
-      sendNotifyByName("00_loader", 1100, 0);
+      sendNotifyByName(notify::kLoader, notify::loader::kToMenu, 0);
       setOptionI("game_state", 0);
       return;
     case 102:
-      sendNotifyByName("00_loader", 1100, 0);
+      sendNotifyByName(notify::kLoader, notify::loader::kToMenu, 0);
       return;
     case 5000:
     case 20001:
@@ -323,7 +323,7 @@ void Script_00_interface::startNewGame(int helpNum) {
   setVarI("help_num", helpNum);
   setOptionI("load_from_save", 0);
   setOptionI("game_state", 100);
-  sendNotifyByName("00_loader", 1000 + getVarI("cur_loc"), 0);
+  sendNotifyByName(notify::kLoader, notify::loader::kLoadLocation + getVarI("cur_loc"), 0);
 }
 
 void Script_00_interface::startDialog(int kind) {
@@ -374,7 +374,7 @@ void Script_00_interface::menuOnHideDone(int mid) {
     sendNotify(tipSender, owner, tipId + kTipFirst);
   } else if (mid == kDialog) {
     if (dialogKind >= 1 && dialogKind <= 3)
-      sendNotifyByName("00_game_interface", 88 + 2 * dialogKind + dialogResult, owner);
+      sendNotifyByName(notify::kGameInterface, 88 + 2 * dialogKind + dialogResult, owner);
   }
 }
 
