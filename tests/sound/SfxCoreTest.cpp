@@ -109,6 +109,39 @@ TEST(SoundCore, CategoryVolumeIsAppliedToPlayingSoundsOfThatCategoryOnly) {
   EXPECT_FLOAT_EQ(soundSlots[c].volume, 50.0f);
 }
 
+TEST(SoundCore, OnlyTheFourCategoriesPlay) {
+  CoreSession s;
+  s.add("tone.ogg", "fx_tone.ogg");
+  s.start();
+  const int id = sfxCore.loadSound("fx_tone", 1);
+  ASSERT_GE(id, 1);
+  struct Case {
+    int category;
+    bool plays;
+  };
+  // Each end of the range, and one step beyond it.
+  const Case cases[] = {{-1, false}, {0, true}, {3, true}, {4, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("category " + std::to_string(c.category));
+    st::takeLog();
+    sfxCore.playSound(id, c.category, 1, 0);
+    const std::string line = "SFX_CORE: Category " + std::to_string(c.category) + " is out of range!";
+    EXPECT_EQ(has(st::takeLog(), line), !c.plays);
+    if (c.plays) {
+      EXPECT_EQ(soundSlots[id].category, c.category);
+      EXPECT_GT(st::rms(st::render(0.2), 0.05, 0.2), 0.05);
+    } else {
+      EXPECT_EQ(soundSlots[id].channel, audio::kNone);
+      EXPECT_LT(st::rms(st::render(0.2), 0.0, 0.2), 1e-4);
+      // Its volume is refused too, and the four stay as they were.
+      sfxCore.setSoundVolume(c.category, 5);
+      EXPECT_TRUE(has(st::takeLog(), line));
+    }
+    sfxCore.stopSound(id);
+    for (float v : sfxCore.categoryVolume) EXPECT_FLOAT_EQ(v, 80.0f);
+  }
+}
+
 TEST(SoundCore, PlaysOnceLoopsRestartsStopsAndFrees) {
   CoreSession s;
   s.add("short.ogg", "fx_short.ogg");
