@@ -444,6 +444,27 @@ TEST_F(Inventory, InTheRightAlignedRoomsTheTopRowEndsAtTheRightEdge) {
   EXPECT_FLOAT_EQ(slotNow(b).x, -0.0072f + 0.09765625f);
 }
 
+TEST_F(Inventory, OnlyRoomsSevenAndEightOfTheSecondLocationAlignTheTopRowRight) {
+  struct Case {
+    int loc, room;
+    bool right;
+  };
+  // Each right-aligned room and its neighbours, and those rooms' numbers elsewhere.
+  const Case cases[] = {{2, 6, false}, {2, 7, true}, {2, 8, true}, {2, 9, false}, {1, 8, false}, {3, 7, false}};
+  int collecting = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE("location " + std::to_string(c.loc) + " room " + std::to_string(c.room));
+    setRoom(c.loc, c.room);
+    EXPECT_EQ(readout::topRowAlign(), c.right ? 2 : 1);
+    // A collecting item enters beside those already in the top row, from the row's side.
+    const int slot = unreached::addItem(111 + collecting, 1, 0);
+    ASSERT_GE(slot, 0);
+    const float beside = static_cast<float>(collecting) * 0.09765625f;
+    EXPECT_NEAR(slotNow(slot).x, c.right ? 0.87734375f - beside : 0.025f + beside, 1e-6);
+    ++collecting;
+  }
+}
+
 // The objective caption as the panel shows it: string 42 alone, any other string after
 // string 657 (a space in the kit), each as the location's string table holds it.
 std::string captionFor(int text) {
