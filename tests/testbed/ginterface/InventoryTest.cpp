@@ -354,6 +354,32 @@ TEST_F(Inventory, AReadyItemRisesToTheBottomRowAndACollectedOneGlidesToTheTopRow
   ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return arrived(b); }, 200));
 }
 
+TEST_F(Inventory, AnItemOfTwoOrMoreObjectsShowsItsCounterAndOneOfOneDoesNot) {
+  struct Case {
+    int item, objects;
+    bool counter;
+  };
+  const Case cases[] = {{111, 1, false}, {112, 2, true}, {113, 3, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.objects) + " objects");
+    const int slot = unreached::addItem(c.item, c.objects, 0);
+    ASSERT_GE(slot, 0);
+    EXPECT_EQ(counterNow(slot).state,
+              c.counter ? readout::PanelCounterState::kFadingIn : readout::PanelCounterState::kHidden);
+    EXPECT_EQ(tb::GameRunner::var(slotVar(slot, "_num")), c.objects);
+    if (c.counter) {
+      EXPECT_EQ(counterNow(slot).count, c.objects);
+    }
+  }
+  // Shown for good, and hidden for good, a second later.
+  tb::GameRunner::frames(60);
+  for (const Case& c : cases) {
+    const int slot = panel::slotOf(c.item);
+    ASSERT_GE(slot, 0);
+    EXPECT_EQ(slotNow(slot).counterHidden, !c.counter) << c.objects << " objects";
+  }
+}
+
 TEST_F(Inventory, ARemovedItemFadesInPlaceForASecondBeforeItsSlotIsFree) {
   ASSERT_NO_FATAL_FAILURE(startThreads({{{kCue1, 111, 1}, {kCue2, 111, 0}}, {{kCue3, 112, 1}}, {{kCue4, 113, 1}}}));
   // Each item is found at once: ready, it heads for the bottom row.
