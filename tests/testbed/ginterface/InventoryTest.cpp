@@ -545,6 +545,11 @@ TEST_F(Inventory, ThePanelCaptionFollowsTheStory) {
       {0, 81, "02_06_dad2", 1, 1, 1, 7051},   {0, 82, nullptr, 0, 1, 1, 7052},
       {0, 83, "04_08_lamps", 0, 1, 1, 7053},  {0, 83, "04_08_lamps", 1, 1, 1, 7054},
       {0, 84, "item165", 0, 1, 1, 7055},
+      // Each side of every bound of the crane's captions and of step 69's two room ranges.
+      {0, 25, "02_01_crane", -1, 1, 1, 42},  {0, 69, nullptr, 0, 1, 3, 7043},
+      {0, 69, nullptr, 0, 1, 4, 7042},        {0, 69, nullptr, 0, 1, 0, 7044},
+      {0, 69, nullptr, 0, 1, 1, 7043},        {0, 69, nullptr, 0, 1, 7, 7042},
+      {0, 69, nullptr, 0, 1, 8, 7044},
   };
   // clang-format on
   // The location's strings tell every choice apart, so that a caption shows which was made.
