@@ -376,11 +376,27 @@ TEST_F(EnvSounds, StartingAgainBeginsAfresh) {
 
 TEST_F(EnvSounds, LoadingAnEnvSoundAgainUsesTheCache) {
   st::takeLog();
-  EXPECT_EQ(sfxCore.loadSound("00_env_03", 0), 3);
-  EXPECT_TRUE(has(st::takeLog(), "SFX_CORE: Use env cache for 00_env_03 file"));
+  // The first, a middle and the last of the sixteen come from the cache.
+  for (int n : {1, 3, 16}) {
+    char name[16];
+    std::snprintf(name, sizeof name, "00_env_%02d", n);
+    EXPECT_EQ(sfxCore.loadSound(name, 0), n) << name;
+    EXPECT_TRUE(has(st::takeLog(), std::string("SFX_CORE: Use env cache for ") + name + " file")) << name;
+  }
   EXPECT_EQ(soundSlots[17].handle, audio::kNone);
-  EXPECT_EQ(sfxCore.loadSound("00_env_17", 0), -1);
-  EXPECT_TRUE(has(st::takeLog(), "Couldn't load file 00_env_17.ogg"));
+  // The last one, from the cache, fades in as the environment's sound.
+  sfxCore.addEnvSound(sfxCore.loadSound("00_env_16", 0), 1, 0);
+  st::frames(5, 30);
+  EXPECT_EQ(sfxCore.CurEnvSound, 16);
+  EXPECT_TRUE(playing(16));
+  EXPECT_FALSE(has(st::takeLog(), "damaged"));
+  // Just outside the sixteen: loaded as any other sound, which the kit does not have.
+  for (const char* name : {"00_env_00", "00_env_17"}) {
+    EXPECT_EQ(sfxCore.loadSound(name, 0), -1) << name;
+    const std::string log = st::takeLog();
+    EXPECT_TRUE(has(log, std::string("Couldn't load file ") + name + ".ogg")) << name;
+    EXPECT_FALSE(has(log, "Use env cache")) << name;
+  }
 }
 
 TEST_F(EnvSounds, FadesInAtMusicVolumeWithAFrameCap) {
