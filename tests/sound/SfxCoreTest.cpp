@@ -109,6 +109,39 @@ TEST(SoundCore, CategoryVolumeIsAppliedToPlayingSoundsOfThatCategoryOnly) {
   EXPECT_FLOAT_EQ(soundSlots[c].volume, 50.0f);
 }
 
+TEST(SoundCore, OnlyTheFourCategoriesPlay) {
+  CoreSession s;
+  s.add("tone.ogg", "fx_tone.ogg");
+  s.start();
+  const int id = sfxCore.loadSound("fx_tone", 1);
+  ASSERT_GE(id, 1);
+  struct Case {
+    int category;
+    bool plays;
+  };
+  // Each end of the range, and one step beyond it.
+  const Case cases[] = {{-1, false}, {0, true}, {3, true}, {4, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("category " + std::to_string(c.category));
+    st::takeLog();
+    sfxCore.playSound(id, c.category, 1, 0);
+    const std::string line = "SFX_CORE: Category " + std::to_string(c.category) + " is out of range!";
+    EXPECT_EQ(has(st::takeLog(), line), !c.plays);
+    if (c.plays) {
+      EXPECT_EQ(soundSlots[id].category, c.category);
+      EXPECT_GT(st::rms(st::render(0.2), 0.05, 0.2), 0.05);
+    } else {
+      EXPECT_EQ(soundSlots[id].channel, audio::kNone);
+      EXPECT_LT(st::rms(st::render(0.2), 0.0, 0.2), 1e-4);
+      // Its volume is refused too, and the four stay as they were.
+      sfxCore.setSoundVolume(c.category, 5);
+      EXPECT_TRUE(has(st::takeLog(), line));
+    }
+    sfxCore.stopSound(id);
+    for (float v : sfxCore.categoryVolume) EXPECT_FLOAT_EQ(v, 80.0f);
+  }
+}
+
 TEST(SoundCore, PlaysOnceLoopsRestartsStopsAndFrees) {
   CoreSession s;
   s.add("short.ogg", "fx_short.ogg");
@@ -343,11 +376,27 @@ TEST_F(EnvSounds, StartingAgainBeginsAfresh) {
 
 TEST_F(EnvSounds, LoadingAnEnvSoundAgainUsesTheCache) {
   st::takeLog();
-  EXPECT_EQ(sfxCore.loadSound("00_env_03", 0), 3);
-  EXPECT_TRUE(has(st::takeLog(), "SFX_CORE: Use env cache for 00_env_03 file"));
+  // The first, a middle and the last of the sixteen come from the cache.
+  for (int n : {1, 3, 16}) {
+    char name[16];
+    std::snprintf(name, sizeof name, "00_env_%02d", n);
+    EXPECT_EQ(sfxCore.loadSound(name, 0), n) << name;
+    EXPECT_TRUE(has(st::takeLog(), std::string("SFX_CORE: Use env cache for ") + name + " file")) << name;
+  }
   EXPECT_EQ(soundSlots[17].handle, audio::kNone);
-  EXPECT_EQ(sfxCore.loadSound("00_env_17", 0), -1);
-  EXPECT_TRUE(has(st::takeLog(), "Couldn't load file 00_env_17.ogg"));
+  // The last one, from the cache, fades in as the environment's sound.
+  sfxCore.addEnvSound(sfxCore.loadSound("00_env_16", 0), 1, 0);
+  st::frames(5, 30);
+  EXPECT_EQ(sfxCore.CurEnvSound, 16);
+  EXPECT_TRUE(playing(16));
+  EXPECT_FALSE(has(st::takeLog(), "damaged"));
+  // Just outside the sixteen: loaded as any other sound, which the kit does not have.
+  for (const char* name : {"00_env_00", "00_env_17"}) {
+    EXPECT_EQ(sfxCore.loadSound(name, 0), -1) << name;
+    const std::string log = st::takeLog();
+    EXPECT_TRUE(has(log, std::string("Couldn't load file ") + name + ".ogg")) << name;
+    EXPECT_FALSE(has(log, "Use env cache")) << name;
+  }
 }
 
 TEST_F(EnvSounds, FadesInAtMusicVolumeWithAFrameCap) {

@@ -354,6 +354,32 @@ TEST_F(Inventory, AReadyItemRisesToTheBottomRowAndACollectedOneGlidesToTheTopRow
   ASSERT_TRUE(tb::GameRunner::framesUntil([&] { return arrived(b); }, 200));
 }
 
+TEST_F(Inventory, AnItemOfTwoOrMoreObjectsShowsItsCounterAndOneOfOneDoesNot) {
+  struct Case {
+    int item, objects;
+    bool counter;
+  };
+  const Case cases[] = {{111, 1, false}, {112, 2, true}, {113, 3, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.objects) + " objects");
+    const int slot = unreached::addItem(c.item, c.objects, 0);
+    ASSERT_GE(slot, 0);
+    EXPECT_EQ(counterNow(slot).state,
+              c.counter ? readout::PanelCounterState::kFadingIn : readout::PanelCounterState::kHidden);
+    EXPECT_EQ(tb::GameRunner::var(slotVar(slot, "_num")), c.objects);
+    if (c.counter) {
+      EXPECT_EQ(counterNow(slot).count, c.objects);
+    }
+  }
+  // Shown for good, and hidden for good, a second later.
+  tb::GameRunner::frames(60);
+  for (const Case& c : cases) {
+    const int slot = panel::slotOf(c.item);
+    ASSERT_GE(slot, 0);
+    EXPECT_EQ(slotNow(slot).counterHidden, !c.counter) << c.objects << " objects";
+  }
+}
+
 TEST_F(Inventory, ARemovedItemFadesInPlaceForASecondBeforeItsSlotIsFree) {
   ASSERT_NO_FATAL_FAILURE(startThreads({{{kCue1, 111, 1}, {kCue2, 111, 0}}, {{kCue3, 112, 1}}, {{kCue4, 113, 1}}}));
   // Each item is found at once: ready, it heads for the bottom row.
@@ -444,6 +470,27 @@ TEST_F(Inventory, InTheRightAlignedRoomsTheTopRowEndsAtTheRightEdge) {
   EXPECT_FLOAT_EQ(slotNow(b).x, -0.0072f + 0.09765625f);
 }
 
+TEST_F(Inventory, OnlyRoomsSevenAndEightOfTheSecondLocationAlignTheTopRowRight) {
+  struct Case {
+    int loc, room;
+    bool right;
+  };
+  // Each right-aligned room and its neighbours, and those rooms' numbers elsewhere.
+  const Case cases[] = {{2, 6, false}, {2, 7, true}, {2, 8, true}, {2, 9, false}, {1, 8, false}, {3, 7, false}};
+  int collecting = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE("location " + std::to_string(c.loc) + " room " + std::to_string(c.room));
+    setRoom(c.loc, c.room);
+    EXPECT_EQ(readout::topRowAlign(), c.right ? 2 : 1);
+    // A collecting item enters beside those already in the top row, from the row's side.
+    const int slot = unreached::addItem(111 + collecting, 1, 0);
+    ASSERT_GE(slot, 0);
+    const float beside = static_cast<float>(collecting) * 0.09765625f;
+    EXPECT_NEAR(slotNow(slot).x, c.right ? 0.87734375f - beside : 0.025f + beside, 1e-6);
+    ++collecting;
+  }
+}
+
 // The objective caption as the panel shows it: string 42 alone, any other string after
 // string 657 (a space in the kit), each as the location's string table holds it.
 std::string captionFor(int text) {
@@ -498,6 +545,11 @@ TEST_F(Inventory, ThePanelCaptionFollowsTheStory) {
       {0, 81, "02_06_dad2", 1, 1, 1, 7051},   {0, 82, nullptr, 0, 1, 1, 7052},
       {0, 83, "04_08_lamps", 0, 1, 1, 7053},  {0, 83, "04_08_lamps", 1, 1, 1, 7054},
       {0, 84, "item165", 0, 1, 1, 7055},
+      // Each side of every bound of the crane's captions and of step 69's two room ranges.
+      {0, 25, "02_01_crane", -1, 1, 1, 42},  {0, 69, nullptr, 0, 1, 3, 7043},
+      {0, 69, nullptr, 0, 1, 4, 7042},        {0, 69, nullptr, 0, 1, 0, 7044},
+      {0, 69, nullptr, 0, 1, 1, 7043},        {0, 69, nullptr, 0, 1, 7, 7042},
+      {0, 69, nullptr, 0, 1, 8, 7044},
   };
   // clang-format on
   // The location's strings tell every choice apart, so that a caption shows which was made.
