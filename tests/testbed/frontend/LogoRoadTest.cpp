@@ -99,7 +99,7 @@ bool dragMusicToTheRightEnd(const Road& road, int from) {
 TEST(LogoRoad, LogosSkippedByClicksOpenTheMenuWithTheNameEntry) {
   kt::TempDir dir("logo_road");
   prepareRoad(dir.path());
-  std::unique_ptr<kt::Process> game(kt::startGame(dir.path(), {"-log"}));
+  std::unique_ptr<kt::Process> game(kt::startGame(dir.path(), {"-log", "-info"}));
   Road road(dir.path());
   road.window = kt::waitForWindow(kt::kGameTitle, 60s);
   ASSERT_NE(road.window, 0u) << "no game window";
@@ -127,7 +127,7 @@ TEST(LogoRoad, LogosSkippedByClicksOpenTheMenuWithTheNameEntry) {
 TEST(LogoRoad, TheWholeRoadFromTheLogosIntoTheFirstRoom) {
   kt::TempDir dir("logo_road_all");
   prepareRoad(dir.path());
-  std::unique_ptr<kt::Process> game(kt::startGame(dir.path(), {"-log", "-screens"}));
+  std::unique_ptr<kt::Process> game(kt::startGame(dir.path(), {"-log", "-screens", "-info"}));
   Road road(dir.path());
   road.window = kt::waitForWindow(kt::kGameTitle, 60s);
   ASSERT_NE(road.window, 0u) << "no game window";

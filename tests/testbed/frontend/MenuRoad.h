@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -30,10 +33,20 @@ class Road {
   }
   // The pointer to a window fraction (1024 x 768 under the test's X server), then a click. The
   // menus read the button once a frame, so the button is held as a player's finger holds it:
-  // a press and release within one frame never reach them.
+  // a press and release within one frame never reach them. The hold is 0.15 s, or three frames
+  // at the rate the game shows in its title (started with "-info") where frames are slower,
+  // as they are on a busy machine with a software renderer.
   bool clickAt(float x, float y) const {
+    char hold[16];
+    std::snprintf(hold, sizeof hold, "%.2f", holdSeconds());
     return kt::xdotool({"mousemove", "--window", std::to_string(window), std::to_string(static_cast<int>(x * 1024)),
-                        std::to_string(static_cast<int>(y * 768)), "mousedown", "1", "sleep", "0.15", "mouseup", "1"});
+                        std::to_string(static_cast<int>(y * 768)), "mousedown", "1", "sleep", hold, "mouseup", "1"});
+  }
+  double holdSeconds() const {
+    const std::string title = kt::windowTitle(window);
+    const std::size_t at = title.find("(FPS: ");
+    const double fps = at == std::string::npos ? 0.0 : std::atof(title.c_str() + at + 6);
+    return fps > 0.0 ? std::clamp(3.0 / fps, 0.15, 2.0) : 0.15;
   }
   unsigned long window = 0;
 
@@ -97,7 +110,7 @@ inline bool skipLogosUntil(const Road& road, const std::string& line) {
 // The game binary started on `dir` with its log and screenshots, its window found and its
 // logos clicked through to the menu's start: false, with the failure said, where it does not get there.
 inline bool startThroughLogos(const std::string& dir, std::unique_ptr<kt::Process>& game, Road& road) {
-  game.reset(kt::startGame(dir, {"-log", "-screens"}));
+  game.reset(kt::startGame(dir, {"-log", "-screens", "-info"}));
   road.window = kt::waitForWindow(kt::kGameTitle, std::chrono::seconds(60));
   if (road.window == 0u) {
     ADD_FAILURE() << "no game window";
