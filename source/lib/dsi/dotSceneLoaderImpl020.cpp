@@ -133,7 +133,7 @@ void dotSceneLoaderImpl020::load(const sceneDocument* document, Ogre::SceneManag
 void dotSceneLoaderImpl020::parseNodes(pugi::xml_node element) {
   // Left over when a load before ended in an exception.
   mNodeChildren.clear();
-  for (pugi::xml_node child = firstElement(element); child; child = nextElement(child)) {
+  for (pugi::xml_node child = firstElement(element); exists(child); child = nextElement(child)) {
     if (named(child, "node")) {
       parseNode(mParentNode, child);
     } else if (named(child, "position")) {
@@ -188,7 +188,7 @@ void dotSceneLoaderImpl020::parseNode(Ogre::SceneNode* parent, pugi::xml_node el
   // placement and targets, the movables, parameters and animations, the child nodes.
   // Text and CDATA have no name, so they are Other like any unknown element.
   const std::size_t first = mNodeChildren.size();
-  for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+  for (pugi::xml_node child = element.first_child(); exists(child); child = child.next_sibling()) {
     const NodeChild what = nodeChild(child);
     if (what != NodeChild::Other) mNodeChildren.emplace_back(what, child);
   }
