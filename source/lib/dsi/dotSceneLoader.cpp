@@ -52,9 +52,12 @@ constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_escapes;
 // are gathered in one walk; a few are compared pair by pair, many through a set.
 pugi::xml_attribute repeatedAttribute(pugi::xml_attribute first) {
   constexpr std::size_t kFew = 16;
-  const char* names[kFew];
-  std::size_t count = 0;
-  for (pugi::xml_attribute a = first; exists(a); a = a.next_attribute()) {
+  // One attribute alone (most elements) is never repeated.
+  const pugi::xml_attribute second = first.next_attribute();
+  if (!exists(second)) return {};
+  const char* names[kFew] = {first.name()};
+  std::size_t count = 1;
+  for (pugi::xml_attribute a = second; exists(a); a = a.next_attribute()) {
     if (count == kFew) {
       std::unordered_set<std::string_view> seen;
       for (pugi::xml_attribute b = first; exists(b); b = b.next_attribute())
@@ -83,20 +86,18 @@ DocumentFault firstDocumentFault(pugi::xml_document& document) {
   int depth = 0;
   pugi::xml_node node = document.first_child();
   while (exists(node)) {
-    // Only elements have attributes and children.
-    if (node.type() == pugi::node_element) {
-      if (depth >= kMaxNesting) {
-        fault.tooDeep = node;
-        return fault;
-      }
-      const pugi::xml_attribute first = node.first_attribute();
-      if (exists(first) && exists(fault.repeated = repeatedAttribute(first))) return fault;
-      const pugi::xml_node child = node.first_child();
-      if (exists(child)) {
-        node = child;
-        ++depth;
-        continue;
-      }
+    // Only elements count for the nesting; other nodes have neither attributes nor children.
+    if (depth >= kMaxNesting && node.type() == pugi::node_element) {
+      fault.tooDeep = node;
+      return fault;
+    }
+    const pugi::xml_attribute first = node.first_attribute();
+    if (exists(first) && exists(fault.repeated = repeatedAttribute(first))) return fault;
+    const pugi::xml_node child = node.first_child();
+    if (exists(child)) {
+      node = child;
+      ++depth;
+      continue;
     }
     // The next node after this one and everything inside it.
     for (;;) {
