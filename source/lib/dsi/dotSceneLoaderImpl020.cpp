@@ -112,6 +112,19 @@ void dotSceneLoaderImpl020::load(const sceneDocument* document, Ogre::SceneManag
     mIncludedLoads = 0;
     mIncludesStopped = false;
   }
+  // The last mesh is kept for the outermost load only: between loads the engine may
+  // unload or replace it.
+  struct LastMeshGuard {
+    dotSceneLoaderImpl020& reader;
+    const bool outermost;
+    explicit LastMeshGuard(dotSceneLoaderImpl020& r) : reader(r), outermost(r.mOpenFiles.empty()) { forget(); }
+    ~LastMeshGuard() { forget(); }
+    void forget() {
+      if (!outermost) return;
+      reader.mLastMesh.reset();
+      reader.mLastMeshName.clear();
+    }
+  } lastMesh(*this);
   OpenFileGuard open(mOpenFiles, openFileKey(mSceneFileName));
 
   notifyListeners("parsing string");
