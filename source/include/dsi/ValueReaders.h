@@ -22,6 +22,22 @@ std::string getElementName(pugi::xml_node element);
 // shared by every kind of element and every file and is never reset.
 std::string makeAutoName();
 
+// Whether a handle refers to an attribute or node. A handle is the parser's one pointer,
+// tested here without a call into the library (its own tests are out-of-line calls,
+// and the loader makes one for every attribute and element it passes).
+inline bool exists(pugi::xml_attribute attribute) {
+  static_assert(sizeof(attribute) == sizeof(void*), "an attribute handle is one pointer");
+  void* pointer;
+  std::memcpy(&pointer, &attribute, sizeof pointer);
+  return pointer != nullptr;
+}
+inline bool exists(pugi::xml_node node) {
+  static_assert(sizeof(node) == sizeof(void*), "a node handle is one pointer");
+  void* pointer;
+  std::memcpy(&pointer, &node, sizeof pointer);
+  return pointer != nullptr;
+}
+
 // The attribute's text, or null when the element lacks it.
 const char* attributeText(pugi::xml_node element, const char* name);
 
@@ -30,7 +46,7 @@ const char* attributeText(pugi::xml_node element, const char* name);
 template <std::size_t N>
 std::array<const char*, N> attributeTexts(pugi::xml_node element, const char* const (&names)[N]) {
   std::array<const char*, N> texts{};
-  for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
+  for (pugi::xml_attribute a = element.first_attribute(); exists(a); a = a.next_attribute()) {
     const char* name = a.name();
     for (std::size_t i = 0; i < N; ++i) {
       // The first two letters before the whole name (the names asked for are never empty).

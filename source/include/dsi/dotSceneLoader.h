@@ -2,6 +2,7 @@
 // game's own additions) into the running scene.
 #pragma once
 
+#include <OgreSharedPtr.h>
 #include <OgreVector.h>
 #include <pugixml.hpp>
 
@@ -142,6 +143,10 @@ class dotSceneLoaderImpl020 : public sceneLoaderImplementation {
   std::string mOutermostFile;
   int mIncludedLoads = 0;
   bool mIncludesStopped = false;
+  // The mesh of the entity read last and its file name, while the outermost load runs:
+  // a scene's entities mostly share a few meshes, one after another.
+  std::string mLastMeshName;
+  Ogre::MeshPtr mLastMesh;
 };
 
 // The front that the engine calls. One instance at a time.

@@ -134,17 +134,23 @@ void dotSceneLoaderImpl020::parseEntity(pugi::xml_node element, const NodeContex
   if (!mesh.empty()) {
     bool meshLoaded = false;
     try {
-      pugi::xml_node vertex = element.child("vertexBuffer");
-      pugi::xml_node index = element.child("indexBuffer");
-      const BufferSettings v = parseBufferUsage(vertex);
-      const BufferSettings i = parseBufferUsage(index);
-      // A mesh that is loaded already keeps the buffers of its first load.
-      Ogre::MeshManager& meshes = Ogre::MeshManager::getSingleton();
-      Ogre::MeshPtr loaded = meshes.getByName(mesh, mGroupName);
-      if (!loaded || !loaded->isLoaded())
-        loaded = meshes.load(mesh, mGroupName, v.usage, i.usage, v.shadow, i.shadow);
+      // The mesh of the entity before, when it is this one and still loaded.
+      if (!mLastMesh || !mLastMesh->isLoaded() || mesh != mLastMeshName) {
+        mLastMesh.reset();
+        pugi::xml_node vertex = element.child("vertexBuffer");
+        pugi::xml_node index = element.child("indexBuffer");
+        const BufferSettings v = parseBufferUsage(vertex);
+        const BufferSettings i = parseBufferUsage(index);
+        // A mesh that is loaded already keeps the buffers of its first load.
+        Ogre::MeshManager& meshes = Ogre::MeshManager::getSingleton();
+        Ogre::MeshPtr loaded = meshes.getByName(mesh, mGroupName);
+        if (!loaded || !loaded->isLoaded())
+          loaded = meshes.load(mesh, mGroupName, v.usage, i.usage, v.shadow, i.shadow);
+        mLastMeshName = mesh;
+        mLastMesh = std::move(loaded);
+      }
       meshLoaded = true;
-      entity = mSceneManager->createEntity(node->getName(), loaded);
+      entity = mSceneManager->createEntity(node->getName(), mLastMesh);
     } catch (const Ogre::Exception& e) {
       logError("'" + mesh + "' failed to load");
       // An entity takes its node's name: a second entity on one node finds the name taken.

@@ -17,10 +17,15 @@ unsigned long g_autoNameCounter = 0;
 
 Ogre::Real component(const char* text, Ogre::Real fallback) { return text ? parseReal(text) : fallback; }
 
-// Three components with a common fallback.
+// Three components with a common fallback: the attributes "x", "y" and "z", each found by
+// its one letter.
 Ogre::Vector3 readTriple(pugi::xml_node element, Ogre::Real fallback) {
-  static const char* const kNames[] = {"x", "y", "z"};
-  const auto t = attributeTexts(element, kNames);
+  const char* t[3] = {};
+  for (pugi::xml_attribute a = element.first_attribute(); exists(a); a = a.next_attribute()) {
+    const char* name = a.name();
+    const unsigned axis = static_cast<unsigned char>(name[0]) - unsigned{'x'};
+    if (axis < 3 && name[1] == '\0' && !t[axis]) t[axis] = a.value();
+  }
   return Ogre::Vector3(component(t[0], fallback), component(t[1], fallback), component(t[2], fallback));
 }
 }  // namespace
@@ -132,8 +137,26 @@ Ogre::Vector3 readScale(pugi::xml_node element) {
 Ogre::Quaternion readQuaternion(pugi::xml_node element) {
   if (!element) return Ogre::Quaternion::IDENTITY;
   enum { QX, QY, QZ, QW, AXIS_X, ANGLE_X, ANGLE_Y, ANGLE_Z };
-  static const char* const kNames[] = {"qx", "qy", "qz", "qw", "axisx", "anglex", "angley", "anglez"};
-  const auto t = attributeTexts(element, kNames);
+  const char* t[8] = {};
+  // The four components by their second letter; the other forms by their whole names.
+  for (pugi::xml_attribute a = element.first_attribute(); exists(a); a = a.next_attribute()) {
+    const char* name = a.name();
+    int slot = -1;
+    if (name[0] == 'q' && name[1] != '\0' && name[2] == '\0') {
+      static const char kComponents[] = "xyzw";  // QX, QY, QZ, QW
+      if (const char* c = std::strchr(kComponents, name[1])) slot = QX + static_cast<int>(c - kComponents);
+    } else if (name[0] == 'a') {
+      if (std::strcmp(name, "axisx") == 0)
+        slot = AXIS_X;
+      else if (std::strcmp(name, "anglex") == 0)
+        slot = ANGLE_X;
+      else if (std::strcmp(name, "angley") == 0)
+        slot = ANGLE_Y;
+      else if (std::strcmp(name, "anglez") == 0)
+        slot = ANGLE_Z;
+    }
+    if (slot >= 0 && !t[slot]) t[slot] = a.value();
+  }
   if (t[QX]) {
     // Taken as written: the scene files carry their own (possibly unnormalised) values.
     return Ogre::Quaternion(component(t[QW], 1), component(t[QX], 0), component(t[QY], 0), component(t[QZ], 0));
@@ -159,7 +182,7 @@ pugi::xml_node firstChild(pugi::xml_node parent, const char* name) {
 
 namespace {
 pugi::xml_node elementFrom(pugi::xml_node node) {
-  while (node && node.type() != pugi::node_element) node = node.next_sibling();
+  while (exists(node) && node.type() != pugi::node_element) node = node.next_sibling();
   return node;
 }
 }  // namespace

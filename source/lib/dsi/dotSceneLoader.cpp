@@ -52,12 +52,15 @@ constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_escapes;
 // are gathered in one walk; a few are compared pair by pair, many through a set.
 pugi::xml_attribute repeatedAttribute(pugi::xml_attribute first) {
   constexpr std::size_t kFew = 16;
-  const char* names[kFew];
-  std::size_t count = 0;
-  for (pugi::xml_attribute a = first; a; a = a.next_attribute()) {
+  // One attribute alone (most elements) is never repeated.
+  const pugi::xml_attribute second = first.next_attribute();
+  if (!exists(second)) return {};
+  const char* names[kFew] = {first.name()};
+  std::size_t count = 1;
+  for (pugi::xml_attribute a = second; exists(a); a = a.next_attribute()) {
     if (count == kFew) {
       std::unordered_set<std::string_view> seen;
-      for (pugi::xml_attribute b = first; b; b = b.next_attribute())
+      for (pugi::xml_attribute b = first; exists(b); b = b.next_attribute())
         if (!seen.insert(b.name()).second) return b;
       return {};
     }
@@ -71,26 +74,44 @@ pugi::xml_attribute repeatedAttribute(pugi::xml_attribute first) {
 
 // What one walk over the document finds first, in document order: an attribute that its
 // element holds a second time, or an element nested deeper than the loader reads. The
-// parser's own walk (it needs no recursion, however deep a hostile file nests).
+// walk goes down and up by the nodes' own links, without recursion, however deep a
+// hostile file nests.
 struct DocumentFault {
   pugi::xml_attribute repeated;
   pugi::xml_node tooDeep;
 };
 DocumentFault firstDocumentFault(pugi::xml_document& document) {
-  struct Walker : pugi::xml_tree_walker {
-    DocumentFault fault;
-    bool for_each(pugi::xml_node& node) override {
-      // The document element is at depth 0, that is nesting level 1.
-      if (depth() >= kMaxNesting && node.type() == pugi::node_element) {
-        fault.tooDeep = node;
-        return false;
-      }
-      if (const pugi::xml_attribute first = node.first_attribute()) fault.repeated = repeatedAttribute(first);
-      return !fault.repeated;
+  DocumentFault fault;
+  // The document element is at depth 0, that is nesting level 1.
+  int depth = 0;
+  pugi::xml_node node = document.first_child();
+  while (exists(node)) {
+    // Only elements count for the nesting; other nodes have neither attributes nor children.
+    if (depth >= kMaxNesting && node.type() == pugi::node_element) {
+      fault.tooDeep = node;
+      return fault;
     }
-  } walker;
-  document.traverse(walker);
-  return walker.fault;
+    const pugi::xml_attribute first = node.first_attribute();
+    if (exists(first) && exists(fault.repeated = repeatedAttribute(first))) return fault;
+    const pugi::xml_node child = node.first_child();
+    if (exists(child)) {
+      node = child;
+      ++depth;
+      continue;
+    }
+    // The next node after this one and everything inside it.
+    for (;;) {
+      const pugi::xml_node next = node.next_sibling();
+      if (exists(next)) {
+        node = next;
+        break;
+      }
+      if (depth == 0) return fault;
+      node = node.parent();
+      --depth;
+    }
+  }
+  return fault;
 }
 
 // Removes a node with everything inside it, the innermost first: the parser's own removal

@@ -112,6 +112,19 @@ void dotSceneLoaderImpl020::load(const sceneDocument* document, Ogre::SceneManag
     mIncludedLoads = 0;
     mIncludesStopped = false;
   }
+  // The last mesh is kept for the outermost load only: between loads the engine may
+  // unload or replace it.
+  struct LastMeshGuard {
+    dotSceneLoaderImpl020& reader;
+    const bool outermost;
+    explicit LastMeshGuard(dotSceneLoaderImpl020& r) : reader(r), outermost(r.mOpenFiles.empty()) { forget(); }
+    ~LastMeshGuard() { forget(); }
+    void forget() {
+      if (!outermost) return;
+      reader.mLastMesh.reset();
+      reader.mLastMeshName.clear();
+    }
+  } lastMesh(*this);
   OpenFileGuard open(mOpenFiles, openFileKey(mSceneFileName));
 
   notifyListeners("parsing string");
@@ -133,7 +146,7 @@ void dotSceneLoaderImpl020::load(const sceneDocument* document, Ogre::SceneManag
 void dotSceneLoaderImpl020::parseNodes(pugi::xml_node element) {
   // Left over when a load before ended in an exception.
   mNodeChildren.clear();
-  for (pugi::xml_node child = firstElement(element); child; child = nextElement(child)) {
+  for (pugi::xml_node child = firstElement(element); exists(child); child = nextElement(child)) {
     if (named(child, "node")) {
       parseNode(mParentNode, child);
     } else if (named(child, "position")) {
@@ -188,7 +201,7 @@ void dotSceneLoaderImpl020::parseNode(Ogre::SceneNode* parent, pugi::xml_node el
   // placement and targets, the movables, parameters and animations, the child nodes.
   // Text and CDATA have no name, so they are Other like any unknown element.
   const std::size_t first = mNodeChildren.size();
-  for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+  for (pugi::xml_node child = element.first_child(); exists(child); child = child.next_sibling()) {
     const NodeChild what = nodeChild(child);
     if (what != NodeChild::Other) mNodeChildren.emplace_back(what, child);
   }
