@@ -3,11 +3,10 @@
 namespace {
 constexpr FrontEndItemKind T = FrontEndItemKind::Text;
 constexpr FrontEndItemKind S = FrontEndItemKind::Static;
-}  // namespace
 
-const int kFrontEndBuildOrder[9] = {0, 8, 1, 4, 3, 5, 7, 10, 6};
+const int kBuildOrderRows[] = {0, 8, 1, 4, 3, 5, 7, 10, 6};
 
-const FrontEndBorderRow kFrontEndBorders[11] = {
+const FrontEndBorderRow kBorderRows[] = {
     {0, "interfaceOverlay", "MainMenuBorder", 0.375f, 0.265f, 0.65f, 0},
     {0, "interfaceOverlay", "MainMenuBorder2", 0.175f, 0.73f, -0.82f, 0},
     {8, "interfaceOverlayCredits", "CreditsMenuBorder", 0.15f, 0.15f, 0, -0.9f},
@@ -21,7 +20,7 @@ const FrontEndBorderRow kFrontEndBorders[11] = {
     {6, "interfaceOverlayOptions", "OptionsBorder", 0.3f, 0.12f, 0, -1.0f},
 };
 
-const FrontEndItemRow kFrontEndItems[46] = {
+const FrontEndItemRow kItemRows[] = {
     {0, 0, "NewGameText", T, 21, 0, 0, 0.15f},
     {0, 0, "ContinueGameText", T, 22, 1, 0, 0.1f},
     {0, 0, "OptionsText", T, 23, 0, 0, 0.2f},
@@ -71,3 +70,8 @@ const FrontEndItemRow kFrontEndItems[46] = {
     {6, 0, "OptionsMusicVolume", S, 63, 1, 0, 0.31f},
     {6, 0, "OptionsBack", T, 69, 0, 0, 0.72f},
 };
+}  // namespace
+
+const Rows<int> kFrontEndBuildOrder{kBuildOrderRows};
+const Rows<FrontEndBorderRow> kFrontEndBorders{kBorderRows};
+const Rows<FrontEndItemRow> kFrontEndItems{kItemRows};

@@ -3,6 +3,8 @@
 // item does is the front end's own table (00_interface.cpp).
 #pragma once
 
+#include "sc-hdr/tables/Rows.h"
+
 // The front end's menus by id, the `mid` of the rows below.
 enum FrontEndMenu : int {
   kFrontEndMain = 0,
@@ -39,6 +41,6 @@ struct FrontEndItemRow {
 
 // The fixed menus in the order they are built (the users menu is rebuilt from the save
 // files; the options menu adds its sliders and check boxes after its texts).
-extern const int kFrontEndBuildOrder[9];
-extern const FrontEndBorderRow kFrontEndBorders[11];
-extern const FrontEndItemRow kFrontEndItems[46];
+extern const Rows<int> kFrontEndBuildOrder;
+extern const Rows<FrontEndBorderRow> kFrontEndBorders;
+extern const Rows<FrontEndItemRow> kFrontEndItems;
