@@ -125,7 +125,7 @@ void Script_02_cam_move::OnLoadRoom() {
   for (const HiddenOnEntry& h : kHiddenOnEntry)
     if (h.loc == loc) setVisible(getObjectHandleByName(h.name), 0);
   const auto read = [](const std::string& var) { return getVarI(var); };
-  for (int i = 0; i < kRoomNotifyCount; ++i) {
+  for (int i = 0; i < static_cast<int>(kRoomNotifies.size()); ++i) {
     const RoomNotify& n = kRoomNotifies[i];
     if (n.loc != loc || n.room != getCurRoom() || !n.when.holds(read)) continue;
     sendNotifyByName(n.target, n.value, n.fromManager ? owner : 0);
@@ -159,7 +159,7 @@ void Script_02_cam_move::prepareHeroFloor() {
 void Script_02_cam_move::UpdateLightsVisible() {
   KRO_TRACE(" Script_02_cam_move::UpdateLightsVisible");
   const int loc = getCurLevel();
-  for (int i = 0; i < kLightSetCount; ++i)
+  for (int i = 0; i < static_cast<int>(kLightSets.size()); ++i)
     if (kLightSets[i].loc == loc) showLights(kLightSets[i], 0);
   const int set = roomLightSet(loc, getCurRoom(), [](const std::string& var) { return getVarI(var); });
   if (set >= 0) showLights(kLightSets[set], 1);

@@ -28,7 +28,8 @@ const HeroHiddenRooms kHeroHiddenRoomRows[] = {
 
 const Rows<HeroHiddenRooms> kHeroHiddenRooms{kHeroHiddenRoomRows};
 
-constexpr HeroEntry kHeroEntries[] = {
+namespace {
+constexpr HeroEntry kHeroEntryRows[] = {
     {"01_01", {2}, -69, 195, 0, -90},
     {"01_01", {}, 53, -823, 0, 90},
     {"01_02", {1}, -70, 290, 0, -90},
@@ -114,13 +115,14 @@ constexpr HeroEntry kHeroEntries[] = {
     {"05_08", {11}, -140, 20, 0, -75},
     {"05_08", {}, -165, -35, 0, -90},
 };
-const int kHeroEntryCount = static_cast<int>(std::size(kHeroEntries));
+}  // namespace
+
+const Rows<HeroEntry> kHeroEntries{kHeroEntryRows};
 
 namespace {
 constexpr VarTest kAlways{};
-}  // namespace
 
-constexpr RoomNotify kRoomNotifies[] = {
+constexpr RoomNotify kRoomNotifyRows[] = {
     {"01_02", notify::kTutorial, 152, true, kAlways},
     {"01_02", "01_02_az_admin", 99, false, kAlways},
     {"01_02", "01_02_az_director", 99, false, kAlways},
@@ -146,7 +148,9 @@ constexpr RoomNotify kRoomNotifies[] = {
     {"04_31", "04_31_bk", 100, false, kAlways},
     {"05_20", "05_20_bk", 100, false, kAlways},
 };
-const int kRoomNotifyCount = static_cast<int>(std::size(kRoomNotifies));
+}  // namespace
+
+const Rows<RoomNotify> kRoomNotifies{kRoomNotifyRows};
 
 namespace {
 const HiddenOnEntry kHiddenOnEntryRows[] = {{1, "09_director"}};
@@ -155,7 +159,8 @@ const HiddenOnEntry kHiddenOnEntryRows[] = {{1, "09_director"}};
 const Rows<HiddenOnEntry> kHiddenOnEntry{kHiddenOnEntryRows};
 
 // In the order they are hidden; the indices are the sets' numbers in kRoomLights.
-const LightSet kLightSets[] = {
+namespace {
+const LightSet kLightSetRows[] = {
     {1, {"01_01_Spot01", "01_01_Spot02", "01_01_Direct01"}},                                    // 0
     {1, {"01_02_Spot01", "01_02_Spot02", "01_02_Direct01"}},                                    // 1
     {1, {"01_06_Spot01", "01_06_Spot02", "01_06_Direct01"}},                                    // 2
@@ -180,7 +185,9 @@ const LightSet kLightSets[] = {
     {5, {"05_04_Direct01", "05_04_Direct02", "05_04_Spot01", "05_04_Spot02"}},                  // 21
     {5, {"05_08_Direct01", "05_08_Direct02", "05_08_Spot01", "05_08_Spot02"}},                  // 22
 };
-const int kLightSetCount = static_cast<int>(std::size(kLightSets));
+}  // namespace
+
+const Rows<LightSet> kLightSets{kLightSetRows};
 
 namespace {
 constexpr VarTest kLateGame{"game_progress", VarTest::Ge, 48};
@@ -189,9 +196,8 @@ constexpr VarTest kLampsOn{"04_08_lamps", VarTest::Ne, 0};
 constexpr VarTest kLampsOff{"04_08_lamps", VarTest::Eq, 0};
 constexpr VarTest kFarCameras{"cur_cam", VarTest::Lt, 6};
 constexpr VarTest kFinalCamera{"cur_cam", VarTest::Eq, 6};
-}  // namespace
 
-const RoomLights kRoomLights[] = {
+const RoomLights kRoomLightsRows[] = {
     {1, {1}, {}, 0},
     {1, {2, 24, 27, 30, 31}, {}, 1},
     {1, {6, 26, 28}, {}, 2},
@@ -220,7 +226,9 @@ const RoomLights kRoomLights[] = {
     {5, {4, 16}, {}, 21},
     {5, {8, 17}, {}, 22},
 };
-const int kRoomLightsCount = static_cast<int>(std::size(kRoomLights));
+}  // namespace
+
+const Rows<RoomLights> kRoomLights{kRoomLightsRows};
 
 const DialogBackdrops kDialogBackdrops[] = {
     // 0: the dialog rooms with two backdrops, each in two shades.
@@ -263,11 +271,14 @@ const DialogBackdrops kDialogBackdrops[] = {
     {{"rectdlg1", "svet1", "domofon"}, {{1, "rectdlg1", "svet1"}, {2, "domofon", nullptr}}},
 };
 
-constexpr DialogRoom kDialogRooms[] = {
+namespace {
+constexpr DialogRoom kDialogRoomRows[] = {
     {"01_24", 0}, {"01_26", 0}, {"02_26", 0}, {"02_27", 0}, {"04_29", 0}, {"05_16", 0}, {"05_17", 0},
     {"01_30", 1}, {"01_31", 2}, {"04_25", 3}, {"04_27", 4}, {"04_28", 5}, {"04_30", 6}, {"05_15", 7},
 };
-const int kDialogRoomCount = static_cast<int>(std::size(kDialogRooms));
+}  // namespace
+
+const Rows<DialogRoom> kDialogRooms{kDialogRoomRows};
 
 namespace {
 

@@ -82,18 +82,13 @@ struct DialogRoom : RoomKey {
 };
 
 extern const Rows<HeroHiddenRooms> kHeroHiddenRooms;
-extern const HeroEntry kHeroEntries[];
-extern const int kHeroEntryCount;
-extern const RoomNotify kRoomNotifies[];
-extern const int kRoomNotifyCount;
+extern const Rows<HeroEntry> kHeroEntries;
+extern const Rows<RoomNotify> kRoomNotifies;
 extern const Rows<HiddenOnEntry> kHiddenOnEntry;
-extern const LightSet kLightSets[];
-extern const int kLightSetCount;
-extern const RoomLights kRoomLights[];
-extern const int kRoomLightsCount;
+extern const Rows<LightSet> kLightSets;
+extern const Rows<RoomLights> kRoomLights;
 extern const DialogBackdrops kDialogBackdrops[];
-extern const DialogRoom kDialogRooms[];
-extern const int kDialogRoomCount;
+extern const Rows<DialogRoom> kDialogRooms;
 
 // 1 when the hero is drawn in that room (also in every location without a row).
 int heroVisibleIn(int loc, int room);

@@ -275,9 +275,9 @@ TEST(RoomEntryTables, TheHeroWalksInTheseRoomsOnly) {
     }
   EXPECT_EQ(heroVisibleIn(6, 20), 1) << "every other location shows the hero";
   // Every room with placements has one entry for the rooms it does not list.
-  for (int i = 0; i < kHeroEntryCount; ++i) {
+  for (int i = 0; i < static_cast<int>(kHeroEntries.size()); ++i) {
     int others = 0;
-    for (int j = 0; j < kHeroEntryCount; ++j)
+    for (int j = 0; j < static_cast<int>(kHeroEntries.size()); ++j)
       if (kHeroEntries[j].loc == kHeroEntries[i].loc && kHeroEntries[j].room == kHeroEntries[i].room &&
           kHeroEntries[j].prev[0] == 0)
         ++others;

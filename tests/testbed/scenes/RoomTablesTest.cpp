@@ -40,14 +40,14 @@ std::vector<Named> roomsTheTablesName() {
     if (r.toRoom != 0) named.push_back({"kBackRoomRows (toRoom)", r.loc, r.toRoom});
   }
   for (const HeroHiddenRooms& r : kHeroHiddenRooms) addList(named, "kHeroHiddenRooms", r.loc, r.rooms);
-  for (int i = 0; i < kHeroEntryCount; ++i) {
+  for (int i = 0; i < static_cast<int>(kHeroEntries.size()); ++i) {
     named.push_back({"kHeroEntries", kHeroEntries[i].loc, kHeroEntries[i].room});
     addList(named, "kHeroEntries (prev)", kHeroEntries[i].loc, kHeroEntries[i].prev);
   }
-  for (int i = 0; i < kRoomNotifyCount; ++i)
+  for (int i = 0; i < static_cast<int>(kRoomNotifies.size()); ++i)
     named.push_back({"kRoomNotifies", kRoomNotifies[i].loc, kRoomNotifies[i].room});
-  for (int i = 0; i < kRoomLightsCount; ++i) addList(named, "kRoomLights", kRoomLights[i].loc, kRoomLights[i].rooms);
-  for (int i = 0; i < kDialogRoomCount; ++i)
+  for (int i = 0; i < static_cast<int>(kRoomLights.size()); ++i) addList(named, "kRoomLights", kRoomLights[i].loc, kRoomLights[i].rooms);
+  for (int i = 0; i < static_cast<int>(kDialogRooms.size()); ++i)
     named.push_back({"kDialogRooms", kDialogRooms[i].loc, kDialogRooms[i].room});
   for (size_t i = 0; i < kRoomLoopRuleCount; ++i)
     addList(named, "kRoomLoopRules", kRoomLoopRules[i].loc, kRoomLoopRules[i].rooms);
