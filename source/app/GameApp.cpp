@@ -800,6 +800,13 @@ void CGameApp::followBone() {
 int runAttempts(const std::function<void()>& attempt, const std::function<void()>& release, bool* failed) {
   bool retryAvailable = true;
   int attempts = 0;
+  // The full text into the log, the player's plain one on the terminal and in the box.
+  auto giveUp = [&](const std::string& logged, const std::string& plain) {
+    printLog("\n%s", logged.c_str());
+    platform::consoleWrite(plain + "\n");
+    platform::messageBox(plain, "An exception has occured!", platform::Buttons::Ok, platform::Icon::Error);
+    if (failed) *failed = true;
+  };
   for (;;) {
     ++attempts;
     try {
@@ -820,20 +827,12 @@ int runAttempts(const std::function<void()>& attempt, const std::function<void()
       }
       // The player gets the engine's plain description, on the terminal and in the box; the
       // full one (exception type, source file and line) goes into the log.
-      printLog("\n%s", description.c_str());
-      const std::string plain = "The game cannot go on: " + e.getDescription();
-      platform::consoleWrite(plain + "\n");
-      platform::messageBox(plain, "An exception has occured!", platform::Buttons::Ok, platform::Icon::Error);
-      if (failed) *failed = true;
+      giveUp(description, "The game cannot go on: " + e.getDescription());
       break;
     } catch (const std::bad_alloc&) {
       // Past the loads that fail one resource on it: the game ends through its message.
       traceDump();
-      const std::string plain = "The game cannot go on: not enough memory";
-      printLog("\n%s", plain.c_str());
-      platform::consoleWrite(plain + "\n");
-      platform::messageBox(plain, "An exception has occured!", platform::Buttons::Ok, platform::Icon::Error);
-      if (failed) *failed = true;
+      giveUp("The game cannot go on: not enough memory", "The game cannot go on: not enough memory");
       break;
     }
   }

@@ -546,6 +546,15 @@ bool loaderFadeOver(int maxFrames) {
   return GameRunner::framesUntil(loaderFaded, maxFrames);
 }
 
+bool pastTheLoadingWindow() {
+  GameRunner::notify("00_game_interface", 555, "00_loader");
+  // The loading window waits for a click; then the fade into the room.
+  GameRunner::frames(100);
+  if (!(GameRunner::pointerTo(0.5f, 0.5f) && GameRunner::leftButton(true) && GameRunner::leftButton(false)))
+    return false;
+  return loaderFadeOver() && GameRunner::pointerTo(0.95f, 0.05f);
+}
+
 bool enterRoomByCamMove(int room) {
   if (GameRunner::var("cur_room") != room) {
     GameRunner::notify("01_cam_move", 80001 + room * 100);

@@ -223,6 +223,10 @@ bool loaderFaded();
 // Frames until the location loader's fade has ended; false when it still runs after
 // `maxFrames`.
 bool loaderFadeOver(int maxFrames = 400);
+// A location just started with its scene in: the loader told (555), its loading window
+// clicked away as a player does, its fade waited out and the pointer put in the window's
+// corner, away from the panel and the room; false when the fade does not end.
+bool pastTheLoadingWindow();
 
 // The room made current through the camera manager (its move 80001 + 100 × room) when it is
 // not, the loader's fade waited out; false when the fade does not end or another room is

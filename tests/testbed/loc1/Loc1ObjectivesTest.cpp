@@ -223,11 +223,7 @@ TEST(Loc1Objectives, EveryStepOfTheLocationShowsItsObjectiveInWordsWholeInTheWin
   setup["var.item_00_ready_to_use"] = "1";
   Runner::startOn("loc1", dir.path(), setup);
   Runner::frames(5);
-  Runner::notify("00_game_interface", 555, "00_loader");
-  Runner::frames(100);
-  ASSERT_TRUE(Runner::pointerTo(0.5f, 0.5f) && Runner::leftButton(true) && Runner::leftButton(false));
-  ASSERT_TRUE(tb::loaderFadeOver()) << Runner::problems();
-  ASSERT_TRUE(Runner::pointerTo(0.95f, 0.05f));
+  ASSERT_TRUE(tb::pastTheLoadingWindow()) << Runner::problems();
   // The panel and the item at rest.
   Runner::frames(150);
   Ogre::OverlayElement* caption = Runner::element(kCaption);

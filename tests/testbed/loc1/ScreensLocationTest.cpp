@@ -22,12 +22,7 @@ TEST(ScreensLocation, TheRoomADialogAndABoardLookAsTheirGoldenPictures) {
                    {"var.game_progress", "30"},
                    {"opt.load_from_save", "1"}});
   Runner::frames(5);
-  Runner::notify("00_game_interface", 555, "00_loader");
-  // The loading window waits for a click; then the fade into the room.
-  Runner::frames(100);
-  ASSERT_TRUE(Runner::pointerTo(0.5f, 0.5f) && Runner::leftButton(true) && Runner::leftButton(false));
-  ASSERT_TRUE(tb::loaderFadeOver()) << Runner::problems();
-  ASSERT_TRUE(Runner::pointerTo(0.95f, 0.05f));
+  ASSERT_TRUE(tb::pastTheLoadingWindow()) << Runner::problems();
   Runner::frames(150);
   tb::expectScreenMatchesGolden("room_with_panel");
 
