@@ -288,7 +288,9 @@ class CNoCaseLoadingListener : public Ogre::ResourceLoadingListener {
   void resourceStreamOpened(const Ogre::String& name, const Ogre::String&, Ogre::Resource*,
                             Ogre::DataStreamPtr& stream) override {
     if (!stream || !Ogre::StringUtil::endsWith(name, ".mesh")) return;
-    Ogre::MemoryDataStreamPtr bytes(new Ogre::MemoryDataStream(name, stream, true, true));
+    // An archive's entry is in memory already; a file is read into it once here.
+    Ogre::MemoryDataStreamPtr bytes = std::dynamic_pointer_cast<Ogre::MemoryDataStream>(stream);
+    if (!bytes || bytes->tell() != 0) bytes.reset(new Ogre::MemoryDataStream(name, stream, true, true));
     std::string why;
     if (!meshCountsFit(bytes->getPtr(), bytes->size(), why)) {
       OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS, "mesh file " + name + " is damaged: " + why,
