@@ -13,7 +13,8 @@ int CTimerCollector::add(const CTimer& timer) {
     printLog("\nERROR: WHAT THA F! WE HAVE NO ROOM FOR TIMER!");
     return -1;
   }
-  m_slots.timer[slot] = timer;
+  if (!m_slots) m_slots.reset(new CTimer[kSlots]);
+  m_slots[slot] = timer;
   m_used[slot] = 1;
   ++m_count;
   if (slot >= m_level) m_level = slot + 1;
@@ -34,7 +35,7 @@ void CTimerCollector::clear() {
 
 int CTimerCollector::findId(std::int32_t id) const {
   for (int s = 0; s < m_level; ++s) {
-    if (m_used[s] && m_slots.timer[s].id == id) return s;
+    if (m_used[s] && m_slots[s].id == id) return s;
   }
   return -1;
 }

@@ -4,6 +4,7 @@
 #include "objects/ObjectRef.h"
 
 #include <cstdint>
+#include <memory>
 
 class CGameObject;
 
@@ -35,8 +36,8 @@ class CTimerCollector {
   int count() const { return m_count; }
   int level() const { return m_level; }
   bool used(int slot) const { return slot >= 0 && slot < kSlots && m_used[slot]; }
-  CTimer& at(int slot) { return m_slots.timer[slot]; }
-  const CTimer& at(int slot) const { return m_slots.timer[slot]; }
+  CTimer& at(int slot) { return m_slots[slot]; }
+  const CTimer& at(int slot) const { return m_slots[slot]; }
   // The slot of the timer with that id, or -1.
   int findId(std::int32_t id) const;
 
@@ -44,12 +45,11 @@ class CTimerCollector {
   std::int32_t m_level = 0;
   unsigned char m_used[kSlots] = {};
   std::int32_t m_count = 0;
-  // Only a slot marked used holds a timer, and only such a slot is read: the table is not
-  // filled slot by slot for each new object (a scene makes thousands).
-  union Slots {
-    Slots() {}  // NOLINT: left unfilled on purpose
-    CTimer timer[kSlots];
-  } m_slots;
+  // Only a slot marked used holds a timer, and only such a slot is read. The table is made
+  // with the object's first timer: most objects never have one, and a scene makes thousands
+  // of objects, which are a third of the size without it (the loader's time for a scene
+  // follows the memory its objects take).
+  std::unique_ptr<CTimer[]> m_slots;
 };
 
 // Adds a timer to `owner` whose messages go to `target` (the owner when null); returns
