@@ -5,6 +5,7 @@
 #include "LogLines.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
+#include "dsi/XmlRecords.h"
 #include "dsi/dotSceneLoader.h"
 #include "objects/GameObject.h"
 
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +35,9 @@ inline Ogre::Root& engine() {
     new Ogre::DefaultHardwareBufferManager();
     Ogre::MaterialManager::getSingleton().initialise();
     Ogre::LogManager::getSingleton().getDefaultLog()->setDebugOutputEnabled(false);
+    // The loader reads the parser's records in place where it can; a second run of the
+    // tests goes through the parser's own calls, the way where it cannot.
+    if (std::getenv("KRO_SCENE_XML_THROUGH_CALLS")) dsi::xml::readInPlace(false);
     return r;
   }();
   return *root;

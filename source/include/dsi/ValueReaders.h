@@ -2,6 +2,8 @@
 // flags, colours, vectors, scales, rotations, and the names of unnamed elements.
 #pragma once
 
+#include "dsi/XmlRecords.h"
+
 #include <OgreColourValue.h>
 #include <OgreQuaternion.h>
 #include <OgreVector.h>
@@ -46,12 +48,12 @@ const char* attributeText(pugi::xml_node element, const char* name);
 template <std::size_t N>
 std::array<const char*, N> attributeTexts(pugi::xml_node element, const char* const (&names)[N]) {
   std::array<const char*, N> texts{};
-  for (pugi::xml_attribute a = element.first_attribute(); exists(a); a = a.next_attribute()) {
-    const char* name = a.name();
+  for (pugi::xml_attribute a = xml::firstAttribute(element); exists(a); a = xml::nextAttribute(a)) {
+    const char* name = xml::name(a);
     for (std::size_t i = 0; i < N; ++i) {
       // The first two letters before the whole name (the names asked for are never empty).
       if (names[i][0] == name[0] && names[i][1] == name[1] && std::strcmp(name, names[i]) == 0) {
-        if (!texts[i]) texts[i] = a.value();
+        if (!texts[i]) texts[i] = xml::value(a);
         break;
       }
     }

@@ -21,10 +21,10 @@ Ogre::Real component(const char* text, Ogre::Real fallback) { return text ? pars
 // its one letter.
 Ogre::Vector3 readTriple(pugi::xml_node element, Ogre::Real fallback) {
   const char* t[3] = {};
-  for (pugi::xml_attribute a = element.first_attribute(); exists(a); a = a.next_attribute()) {
-    const char* name = a.name();
+  for (pugi::xml_attribute a = xml::firstAttribute(element); exists(a); a = xml::nextAttribute(a)) {
+    const char* name = xml::name(a);
     const unsigned axis = static_cast<unsigned char>(name[0]) - unsigned{'x'};
-    if (axis < 3 && name[1] == '\0' && !t[axis]) t[axis] = a.value();
+    if (axis < 3 && name[1] == '\0' && !t[axis]) t[axis] = xml::value(a);
   }
   return Ogre::Vector3(component(t[0], fallback), component(t[1], fallback), component(t[2], fallback));
 }
@@ -139,8 +139,8 @@ Ogre::Quaternion readQuaternion(pugi::xml_node element) {
   enum { QX, QY, QZ, QW, AXIS_X, ANGLE_X, ANGLE_Y, ANGLE_Z };
   const char* t[8] = {};
   // The four components by their second letter; the other forms by their whole names.
-  for (pugi::xml_attribute a = element.first_attribute(); exists(a); a = a.next_attribute()) {
-    const char* name = a.name();
+  for (pugi::xml_attribute a = xml::firstAttribute(element); exists(a); a = xml::nextAttribute(a)) {
+    const char* name = xml::name(a);
     int slot = -1;
     if (name[0] == 'q' && name[1] != '\0' && name[2] == '\0') {
       static const char kComponents[] = "xyzw";  // QX, QY, QZ, QW
@@ -155,7 +155,7 @@ Ogre::Quaternion readQuaternion(pugi::xml_node element) {
       else if (std::strcmp(name, "anglez") == 0)
         slot = ANGLE_Z;
     }
-    if (slot >= 0 && !t[slot]) t[slot] = a.value();
+    if (slot >= 0 && !t[slot]) t[slot] = xml::value(a);
   }
   if (t[QX]) {
     // Taken as written: the scene files carry their own (possibly unnormalised) values.
@@ -182,12 +182,12 @@ pugi::xml_node firstChild(pugi::xml_node parent, const char* name) {
 
 namespace {
 pugi::xml_node elementFrom(pugi::xml_node node) {
-  while (exists(node) && node.type() != pugi::node_element) node = node.next_sibling();
+  while (exists(node) && node.type() != pugi::node_element) node = xml::nextSibling(node);
   return node;
 }
 }  // namespace
 
-pugi::xml_node firstElement(pugi::xml_node parent) { return elementFrom(parent.first_child()); }
-pugi::xml_node nextElement(pugi::xml_node element) { return elementFrom(element.next_sibling()); }
+pugi::xml_node firstElement(pugi::xml_node parent) { return elementFrom(xml::firstChild(parent)); }
+pugi::xml_node nextElement(pugi::xml_node element) { return elementFrom(xml::nextSibling(element)); }
 
 }  // namespace dsi

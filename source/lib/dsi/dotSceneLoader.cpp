@@ -53,23 +53,25 @@ constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_escapes;
 pugi::xml_attribute repeatedAttribute(pugi::xml_attribute first) {
   constexpr std::size_t kFew = 16;
   // One attribute alone (most elements) is never repeated.
-  const pugi::xml_attribute second = first.next_attribute();
-  if (!exists(second)) return {};
-  const char* names[kFew] = {first.name()};
+  const pugi::xml_attribute second = xml::nextAttribute(first);
+  if (!exists(second)) return second;
+  const char* names[kFew];
+  names[0] = xml::name(first);
   std::size_t count = 1;
-  for (pugi::xml_attribute a = second; exists(a); a = a.next_attribute()) {
+  pugi::xml_attribute a = second;
+  for (; exists(a); a = xml::nextAttribute(a)) {
     if (count == kFew) {
       std::unordered_set<std::string_view> seen;
-      for (pugi::xml_attribute b = first; exists(b); b = b.next_attribute())
-        if (!seen.insert(b.name()).second) return b;
+      for (pugi::xml_attribute b = first; exists(b); b = xml::nextAttribute(b))
+        if (!seen.insert(xml::name(b)).second) return b;
       return {};
     }
-    const char* name = a.name();
+    const char* name = xml::name(a);
     for (std::size_t i = 0; i < count; ++i)
       if (names[i][0] == name[0] && names[i][1] == name[1] && std::strcmp(names[i], name) == 0) return a;
     names[count++] = name;
   }
-  return {};
+  return a;  // null, past the last
 }
 
 // What one walk over the document finds first, in document order: an attribute that its
@@ -91,9 +93,9 @@ DocumentFault firstDocumentFault(pugi::xml_document& document) {
       fault.tooDeep = node;
       return fault;
     }
-    const pugi::xml_attribute first = node.first_attribute();
+    const pugi::xml_attribute first = xml::firstAttribute(node);
     if (exists(first) && exists(fault.repeated = repeatedAttribute(first))) return fault;
-    const pugi::xml_node child = node.first_child();
+    const pugi::xml_node child = xml::firstChild(node);
     if (exists(child)) {
       node = child;
       ++depth;
@@ -101,13 +103,13 @@ DocumentFault firstDocumentFault(pugi::xml_document& document) {
     }
     // The next node after this one and everything inside it.
     for (;;) {
-      const pugi::xml_node next = node.next_sibling();
+      const pugi::xml_node next = xml::nextSibling(node);
       if (exists(next)) {
         node = next;
         break;
       }
       if (depth == 0) return fault;
-      node = node.parent();
+      node = xml::parent(node);
       --depth;
     }
   }

@@ -22,7 +22,7 @@ struct OpenFileGuard {
   ~OpenFileGuard() { files.pop_back(); }
 };
 
-bool named(pugi::xml_node element, const char* name) { return std::strcmp(element.name(), name) == 0; }
+bool named(pugi::xml_node element, const char* name) { return std::strcmp(xml::name(element), name) == 0; }
 
 }  // namespace
 
@@ -34,7 +34,7 @@ enum class dotSceneLoaderImpl020::NodeChild : unsigned char {
 
 dotSceneLoaderImpl020::NodeChild dotSceneLoaderImpl020::nodeChild(pugi::xml_node element) {
   // By the first letter, then at most three whole names.
-  const char* name = element.name();
+  const char* name = xml::name(element);
   auto is = [name](const char* word) { return std::strcmp(name + 1, word + 1) == 0; };
   switch (name[0]) {
     case 'p':
@@ -201,7 +201,7 @@ void dotSceneLoaderImpl020::parseNode(Ogre::SceneNode* parent, pugi::xml_node el
   // placement and targets, the movables, parameters and animations, the child nodes.
   // Text and CDATA have no name, so they are Other like any unknown element.
   const std::size_t first = mNodeChildren.size();
-  for (pugi::xml_node child = element.first_child(); exists(child); child = child.next_sibling()) {
+  for (pugi::xml_node child = xml::firstChild(element); exists(child); child = xml::nextSibling(child)) {
     const NodeChild what = nodeChild(child);
     if (what != NodeChild::Other) mNodeChildren.emplace_back(what, child);
   }
