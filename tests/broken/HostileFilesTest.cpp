@@ -359,7 +359,7 @@ TEST_P(HostileFiles, GivesItsLineAndKeepsWhatThePlayerSaved) {
       const std::string log = logText();
       for (const std::string& line : c.lines) EXPECT_NE(log.find(line), std::string::npos) << line;
       EXPECT_EQ(log.find("Exception in script"), std::string::npos);
-      const unsigned long window = kt::waitForWindow(kt::kGameTitle, 30s);
+      const unsigned long window = kt::waitForWindow(*game, kt::kGameTitle, 30s);
       ASSERT_NE(window, 0u);
       kt::closeWindow(window);
       ASSERT_TRUE(game->wait(60s)) << "the game did not end on its window's close request";
