@@ -392,7 +392,8 @@ bool addResourceLocations(const std::string& configFile) {
         const std::string line = "\nWARNING: " + configFile + " names a " + (type == "FileSystem" ? "folder" : "file") +
                                  " that is not there: " + inFolder(nocase::slashes(location)) + " (group " +
                                  section.first + ")\n";
-        platform::consoleWrite(line);
+        // The terminal has it once: under -log the log's own console output takes it there.
+        if (!logConsole()) platform::consoleWrite(line);
         printLog("%s", line.c_str());
         // The engine opens a Zip archive as it adds it, and a missing one would end the start.
         if (type == "Zip") continue;

@@ -96,7 +96,8 @@ class GuardedLoader : public Ogre::ScriptLoader {
       dropDefinitions(file, before);
       const std::string line = "\nERROR: Script " + file + " refused by the engine (" + e.getDescription() +
                                "): the game goes on without what it defines\n";
-      platform::consoleWrite(line);
+      // The terminal has it once: under -log the log's own console output takes it there.
+      if (!logConsole()) platform::consoleWrite(line);
       printLog("%s", line.c_str());
     }
   }

@@ -284,15 +284,21 @@ TEST_F(GameRun, MissingResourceLocationsAreReportedAtStart) {
   kt::writeFile(dir.file("resources.cfg"),
                 "[General]\nFileSystem=Media\nFileSystem=Media\\Missing\n[Level]\nData=gone.data\n");
   const std::string here = std::filesystem::canonical(dir.path()).string();
+  const std::string lines[] = {
+      "WARNING: resources.cfg names a folder that is not there: " + here + "/Media/Missing (group General)",
+      "WARNING: resources.cfg names a file that is not there: " + here + "/gone.data (group Level)"};
   for (const std::vector<std::string>& args : {std::vector<std::string>{}, std::vector<std::string>{"-log"}}) {
     SCOPED_TRACE(args.empty() ? "without -log" : "with -log");
     const std::string err = stderrOfAClosedRun(dir.path(), args);
-    EXPECT_NE(err.find("WARNING: resources.cfg names a folder that is not there: " + here + "/Media/Missing (group General)"),
-              std::string::npos)
-        << err;
-    EXPECT_NE(err.find("WARNING: resources.cfg names a file that is not there: " + here + "/gone.data (group Level)"),
-              std::string::npos)
-        << err;
+    // Once on the terminal (its two outputs), and under -log once in the log.
+    const std::string terminal = err + kt::readFile(dir.file("stdout.txt"));
+    const std::string log = args.empty() ? std::string() : kt::readFile(dir.file("game.log"));
+    for (const std::string& line : lines) {
+      EXPECT_EQ(kt::countOf(terminal, line), 1) << line << "\n" << terminal;
+      if (!args.empty()) {
+        EXPECT_EQ(kt::countOf(log, line), 1) << line;
+      }
+    }
     EXPECT_EQ(err.find(here + "/Media "), std::string::npos) << "a folder that is there was reported";
   }
 }

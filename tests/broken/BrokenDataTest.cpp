@@ -333,6 +333,10 @@ TEST_F(BrokenData, ForeignDataGivesOneLineForEachFaultAndTheRestLoads) {
   EXPECT_EQ(kt::countOf(log, "no skeleton"), 1);
   EXPECT_EQ(kt::countOf(log, "can't found 99_lost"), 11) << "one try in each of eleven frames";
   const std::string err = kt::readFile(dir.file("stderr.txt"));
+  // The refused scripts are told once on the terminal too (under -log, by the log's output).
+  const std::string terminal = err + kt::readFile(dir.file("stdout.txt"));
+  for (const char* refused : {"ERROR: Script 99_newer.particle refused", "ERROR: Script 99_newer.overlay refused"})
+    EXPECT_EQ(kt::countOf(terminal, refused), 1) << refused << "\n" << terminal;
   EXPECT_EQ(err.find("An exception has occured"), std::string::npos) << err;
   EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
 }
