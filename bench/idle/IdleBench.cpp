@@ -73,7 +73,7 @@ bool measure(const std::string& program, Place place, const char* vsync, Figures
   if (std::string(vsync) == "No") {
     // A first run writes the options; then "VSync" is switched off in them.
     std::unique_ptr<kt::Process> first(kt::startGameBinary(program, dir.path(), {}));
-    const unsigned long win = kt::waitForWindow(kt::kGameTitle, 60s);
+    const unsigned long win = kt::waitForWindow(*first, kt::kGameTitle, 60s);
     if (win) kt::closeWindow(win);
     first->wait(30s);
     const std::vector<std::string> inis = kt::userOptionFiles(dir.path());
@@ -91,7 +91,7 @@ bool measure(const std::string& program, Place place, const char* vsync, Figures
     kt::writeFile(inis[0], ini);
   }
   std::unique_ptr<kt::Process> game(kt::startGameBinary(program, dir.path(), {"-log", "-info"}));
-  const unsigned long win = kt::waitForWindow(kt::kGameTitle, 60s);
+  const unsigned long win = kt::waitForWindow(*game, kt::kGameTitle, 60s);
   if (!win) {
     error = "no game window";
     return false;

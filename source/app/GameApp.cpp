@@ -15,6 +15,7 @@
 #include "objects/Hero.h"
 #include "objects/MessageQueue.h"
 #include "objects/ObjectLookup.h"
+#include "platform/AtomicFile.h"
 #include "platform/Platform.h"
 #include "platform/PluginsConfig.h"
 #include "platform/RegularFile.h"
@@ -55,8 +56,8 @@
 
 #include <clocale>
 #include <filesystem>
-#include <fstream>
 #include <functional>
+#include <sstream>
 
 const char* const kGameTitle = "Ashgrove Vessiks - Orvelin Draum";
 
@@ -391,7 +392,8 @@ bool addResourceLocations(const std::string& configFile) {
         const std::string line = "\nWARNING: " + configFile + " names a " + (type == "FileSystem" ? "folder" : "file") +
                                  " that is not there: " + inFolder(nocase::slashes(location)) + " (group " +
                                  section.first + ")\n";
-        platform::consoleWrite(line);
+        // The terminal has it once: under -log the log's own console output takes it there.
+        if (!logConsole()) platform::consoleWrite(line);
         printLog("%s", line.c_str());
         // The engine opens a Zip archive as it adds it, and a missing one would end the start.
         if (type == "Zip") continue;
@@ -601,8 +603,12 @@ void CGameApp::releaseEngine() {
 }
 
 std::string readShortcutUrl(const std::string& path) {
-  std::ifstream in;
-  if (platform::checkRegularFile(path) == platform::FileCheck::Regular) in.open(path);
+  // A shortcut file is a few short lines; 64 KiB leaves room for any long address, and a
+  // larger file (logged) is not read, so a huge one cannot take the memory at the exit.
+  const std::size_t kMaxShortcutBytes = 64u << 10;
+  std::string bytes;
+  if (!platform::readWholeFile(path, bytes, kMaxShortcutBytes)) return "";
+  std::istringstream in(bytes);
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();

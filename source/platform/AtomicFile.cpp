@@ -2,6 +2,8 @@
 
 #include "platform/RegularFile.h"
 
+#include "base/Log.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -94,34 +96,42 @@ long temporaryFileWriter(const std::string& fileName) {
   return process > 0 && process <= std::numeric_limits<pid_t>::max() ? static_cast<long>(process) : 0;
 }
 
-bool readWholeFile(const std::string& path, std::string& bytes, bool* missing) {
-  if (missing) *missing = false;
+bool readWholeFile(const std::string& path, std::string& bytes, std::size_t limit, ReadFailure* failure) {
+  auto fail = [&](int fd, ReadFailure why) {
+    if (fd >= 0) ::close(fd);
+    if (why == ReadFailure::TooLarge)
+      printLog("\nERROR: [%s] holds more than the %llu bytes it may hold: it is not read", path.c_str(),
+               static_cast<unsigned long long>(limit));
+    if (failure) *failure = why;
+    return false;
+  };
   // A name that is no regular file (logged) reads as a missing one.
-  int fd = openRegularFile(path);
-  if (fd < 0) {
-    if (missing) *missing = (errno == ENOENT || errno == ENOTDIR || errno == EINVAL);
-    return false;
-  }
+  const int fd = openRegularFile(path);
+  if (fd < 0)
+    return fail(
+        fd, (errno == ENOENT || errno == ENOTDIR || errno == EINVAL) ? ReadFailure::Missing : ReadFailure::Unreadable);
   struct stat st{};
-  if (::fstat(fd, &st) != 0) {
-    ::close(fd);
-    return false;
-  }
+  if (::fstat(fd, &st) != 0) return fail(fd, ReadFailure::Unreadable);
+  if (st.st_size > 0 && static_cast<unsigned long long>(st.st_size) > limit) return fail(fd, ReadFailure::TooLarge);
   std::string out;
   out.reserve(static_cast<size_t>(st.st_size));
+  // The size told can be wrong (a file that grows while it is read, a kernel file that
+  // tells 0): the reads themselves stop one byte past the limit.
   char buf[65536];
   for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
+    const size_t room = limit - out.size();
+    const ssize_t n = ::read(fd, buf, room < sizeof buf ? room + 1 : sizeof buf);
     if (n < 0) {
       if (errno == EINTR) continue;
-      ::close(fd);
-      return false;
+      return fail(fd, ReadFailure::Unreadable);
     }
     if (n == 0) break;
+    if (static_cast<size_t>(n) > room) return fail(fd, ReadFailure::TooLarge);
     out.append(buf, static_cast<size_t>(n));
   }
   ::close(fd);
   bytes.swap(out);
+  if (failure) *failure = ReadFailure::None;
   return true;
 }
 

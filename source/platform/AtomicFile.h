@@ -3,6 +3,7 @@
 // folder, which is flushed to disk and then renamed over the old file.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace platform {
@@ -16,8 +17,12 @@ bool replaceFile(const std::string& path, const std::string& bytes, std::string*
 // replaceFile, ".<name>.tmp-<process>-<number>"; 0 for any other name.
 long temporaryFileWriter(const std::string& fileName);
 
-// Reads a whole regular file. False when it cannot be opened or read; `missing` (when
-// given) tells whether it failed because the file does not exist.
-bool readWholeFile(const std::string& path, std::string& bytes, bool* missing = nullptr);
+enum class ReadFailure { None, Missing, TooLarge, Unreadable };
+
+// Reads a whole regular file of at most `limit` bytes. False when it cannot be opened or
+// read, or when it holds more than `limit` bytes (logged in one line that names it: the
+// caller's limit fits what the file is, so a larger one is damaged or made to take the
+// memory); `failure` (when given) tells why.
+bool readWholeFile(const std::string& path, std::string& bytes, std::size_t limit, ReadFailure* failure = nullptr);
 
 }  // namespace platform

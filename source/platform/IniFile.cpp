@@ -44,12 +44,14 @@ bool keyValue(const std::string& line, std::string& key, std::string& value) {
 
 }  // namespace
 
-bool IniFile::load(const std::string& path) {
+bool IniFile::load(const std::string& path, ReadFailure* failure) {
   m_lines.clear();
   m_eol = "\r\n";
   std::string bytes;
-  bool missing = false;
-  if (!readWholeFile(path, bytes, &missing)) return missing;
+  ReadFailure why = ReadFailure::None;
+  const bool read = readWholeFile(path, bytes, kMaxFileBytes, &why);
+  if (failure) *failure = why;
+  if (!read) return why == ReadFailure::Missing;
   parse(bytes);
   return true;
 }

@@ -7,6 +7,8 @@
 // every other line, comment and section stays as it was.
 #pragma once
 
+#include "platform/AtomicFile.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -15,9 +17,15 @@ namespace platform {
 
 class IniFile {
  public:
+  // A profile file of options is a few hundred bytes; a megabyte leaves room for any
+  // hand-made one, and a larger file (damaged, or made to take the game's memory) is
+  // refused whole.
+  static constexpr std::size_t kMaxFileBytes = 1u << 20;
+
   // Reads the file. A missing file gives an empty document and true; a file that
-  // exists but cannot be read gives an empty document and false.
-  bool load(const std::string& path);
+  // exists but cannot be read, or is larger than kMaxFileBytes (logged), gives an
+  // empty document and false; `failure` (when given) tells why.
+  bool load(const std::string& path, ReadFailure* failure = nullptr);
   void parse(const std::string& text);
 
   // The document as text. Lines keep the line ending the file used (a new file uses

@@ -110,7 +110,14 @@ bool COptions::loadOption(const std::string& key) {
 void COptions::loadOptions() {
   // One read of the file serves every key.
   platform::IniFile ini;
-  ini.load(getFullName(kOptionsFile, true));
+  platform::ReadFailure failure = platform::ReadFailure::None;
+  ini.load(getFullName(kOptionsFile, true), &failure);
+  // A file too large to be read (logged) is the player's all the same: it is kept under
+  // another name, and the defaults written back at the start make a new one. (Left in
+  // place, as when it cannot be moved, it is never written over: a write reads it first.)
+  std::string movedTo;
+  if (failure == platform::ReadFailure::TooLarge && moveAsideUserFile(kOptionsFile, movedTo))
+    printLog("\nThe damaged options file %s is kept as %s", kOptionsFile, movedTo.c_str());
   for (auto& kv : options) {
     std::string value;
     if (kv.second.persist == 1 && readOption(ini, kv.first, value)) kv.second.text = value;

@@ -52,6 +52,13 @@ TEST(ExitLink, OnlyWebAddressesAreOpened) {
     EXPECT_EQ(readShortcutUrl(dir.file("url.url")), c.url);
   }
   EXPECT_EQ(readShortcutUrl(dir.file("missing.url")), "");
+  // A file larger than any shortcut is not read at all, even where its first line is a
+  // web address.
+  const std::string link = "[InternetShortcut]\nURL=https://example.org/survey\n";
+  kt::writeFile(dir.file("url.url"), link + std::string((64u << 10) - link.size(), ' '));
+  EXPECT_EQ(readShortcutUrl(dir.file("url.url")), "https://example.org/survey");
+  kt::writeFile(dir.file("url.url"), link + std::string((64u << 10) - link.size() + 1, ' '));
+  EXPECT_EQ(readShortcutUrl(dir.file("url.url")), "");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The real game binary in a real X window (the test runs under its own Xvfb).
 #include "TestSupport.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -21,7 +22,7 @@ const std::string& kTitle = kt::kGameTitle;
 std::string stderrOfAClosedRun(const std::string& dir, const std::vector<std::string>& args,
                                const std::map<std::string, std::string>& env = {}) {
   std::unique_ptr<kt::Process> game(kt::startGame(dir, args, env));
-  const unsigned long win = kt::waitForWindow(kTitle, 30s);
+  const unsigned long win = kt::waitForWindow(*game, kTitle, 30s);
   EXPECT_NE(win, 0u) << "no game window";
   if (win) kt::closeWindow(win);
   EXPECT_TRUE(game->wait(30s));
@@ -40,7 +41,7 @@ class GameRun : public ::testing::Test {
 
 TEST_F(GameRun, RunsFramesUntilClosedThenExitsZero) {
   std::unique_ptr<kt::Process> game(kt::startGame(dir.path(), {"-log"}));
-  unsigned long win = kt::waitForWindow(kTitle, 30s);
+  unsigned long win = kt::waitForWindow(*game, kTitle, 30s);
   ASSERT_NE(win, 0u) << "no game window";
   EXPECT_TRUE(game->running());
   kt::closeWindow(win);
@@ -60,7 +61,7 @@ TEST_F(GameRun, AltF4QuitsInEitherReleaseOrder) {
     kt::TempDir run("altf4");
     kt::writeMinimalConfig(run.path());
     std::unique_ptr<kt::Process> game(kt::startGame(run.path(), {"-log"}));
-    const unsigned long win = kt::waitForWindow(kTitle, 30s);
+    const unsigned long win = kt::waitForWindow(*game, kTitle, 30s);
     ASSERT_NE(win, 0u);
     // Without a window manager the keyboard follows the pointer.
     ASSERT_TRUE(kt::xdotool({"mousemove", "--window", std::to_string(win), "100", "100"}));
@@ -75,7 +76,7 @@ TEST_F(GameRun, AltF4QuitsInEitherReleaseOrder) {
 
 TEST_F(GameRun, WithoutLogSwitchWritesNoLogFile) {
   std::unique_ptr<kt::Process> game(kt::startGame(dir.path(), {}));
-  unsigned long win = kt::waitForWindow(kTitle, 30s);
+  unsigned long win = kt::waitForWindow(*game, kTitle, 30s);
   ASSERT_NE(win, 0u);
   kt::closeWindow(win);
   ASSERT_TRUE(game->wait(30s));
@@ -85,7 +86,7 @@ TEST_F(GameRun, WithoutLogSwitchWritesNoLogFile) {
 
 TEST_F(GameRun, SecondInstanceRaisesFirstAndExitsZero) {
   std::unique_ptr<kt::Process> first(kt::startGame(dir.path(), {}));
-  unsigned long win = kt::waitForWindow(kTitle, 30s);
+  unsigned long win = kt::waitForWindow(*first, kTitle, 30s);
   ASSERT_NE(win, 0u);
   kt::TempDir dir2("second");
   kt::writeMinimalConfig(dir2.path());
@@ -101,7 +102,7 @@ TEST_F(GameRun, SecondInstanceRaisesFirstAndExitsZero) {
 
 TEST_F(GameRun, InfoPutsStatisticsInTitle) {
   std::unique_ptr<kt::Process> game(kt::startGame(dir.path(), {"-info"}));
-  unsigned long win = kt::waitForWindow(kTitle, 30s);
+  unsigned long win = kt::waitForWindow(*game, kTitle, 30s);
   ASSERT_NE(win, 0u);
   std::string title;
   bool ok = kt::waitUntil(
@@ -126,7 +127,7 @@ TEST_F(GameRun, FrameLoopRestsWithVSyncAndRunsFreeWithout) {
   const std::string rests = "The swap does not wait for the display: each frame waits out its refresh interval";
   {
     std::unique_ptr<kt::Process> game(kt::startGame(dir.path(), {"-log", "-info"}));
-    const unsigned long win = kt::waitForWindow(kTitle, 30s);
+    const unsigned long win = kt::waitForWindow(*game, kTitle, 30s);
     ASSERT_NE(win, 0u);
     EXPECT_TRUE(kt::waitUntil([&] { return kt::countOf(kt::readFile(dir.file("game.log")), rests) == 1; }, 30s))
         << kt::readFile(dir.file("game.log"));
@@ -156,7 +157,7 @@ TEST_F(GameRun, FrameLoopRestsWithVSyncAndRunsFreeWithout) {
   ASSERT_NE(at, std::string::npos) << ini;
   kt::writeFile(inis[0], ini.replace(at, 9, "VSync=No"));
   std::unique_ptr<kt::Process> game(kt::startGame(dir.path(), {"-log"}));
-  const unsigned long win = kt::waitForWindow(kTitle, 30s);
+  const unsigned long win = kt::waitForWindow(*game, kTitle, 30s);
   ASSERT_NE(win, 0u);
   ASSERT_TRUE(kt::waitUntil([&] { return kt::fileExists(dir.file("world.dump")); }, 30s));
   kt::closeWindow(win);
@@ -168,7 +169,7 @@ TEST_F(GameRun, FrameLoopRestsWithVSyncAndRunsFreeWithout) {
 
 TEST_F(GameRun, TraceFileWrittenUnderTraceSwitch) {
   std::unique_ptr<kt::Process> game(kt::startGame(dir.path(), {"-trace"}));
-  unsigned long win = kt::waitForWindow(kTitle, 30s);
+  unsigned long win = kt::waitForWindow(*game, kTitle, 30s);
   ASSERT_NE(win, 0u);
   EXPECT_TRUE(kt::waitUntil([&] { return kt::fileExists(dir.file("trace_01.txt")); }, 20s));
   kt::closeWindow(win);
@@ -219,6 +220,14 @@ TEST_F(GameRun, FatalStartupFailuresSayWhatWasMissingAndWhere) {
     kt::TempDir run("fatal");
     c.prepare(run);
     std::unique_ptr<kt::Process> game(kt::startGame(run.path(), {}));
+    // Without its resource list the game ends before the engine starts: a wait for the window
+    // that never comes ends with the game, and says why.
+    if (c.message.rfind("resources.cfg not found", 0) == 0) {
+      unsigned long win = 1;
+      EXPECT_NONFATAL_FAILURE(win = kt::waitForWindow(*game, kTitle, 90s),
+                              "the game ended with status 1 before its window \"" + kTitle + "\" showed");
+      EXPECT_EQ(win, 0u);
+    }
     ASSERT_TRUE(game->wait(30s));
     EXPECT_EQ(game->exitCode(), 1);
     std::string expected = c.message;
@@ -235,7 +244,7 @@ TEST_F(GameRun, FatalStartupFailureWaitsInItsMessageBox) {
     SCOPED_TRACE(byKey ? "Return" : "close button");
     kt::TempDir run("fatal-box");
     std::unique_ptr<kt::Process> game(kt::startGame(run.path(), {}, {{"KRO_NO_DIALOGS", ""}}));
-    const unsigned long box = kt::waitForWindow("The game cannot start", 30s);
+    const unsigned long box = kt::waitForWindow(*game, "The game cannot start", 30s);
     ASSERT_NE(box, 0u) << game->stderrText();
     ASSERT_FALSE(game->wait(500ms)) << "the program ended before the box was answered";
     if (byKey) {
@@ -275,15 +284,21 @@ TEST_F(GameRun, MissingResourceLocationsAreReportedAtStart) {
   kt::writeFile(dir.file("resources.cfg"),
                 "[General]\nFileSystem=Media\nFileSystem=Media\\Missing\n[Level]\nData=gone.data\n");
   const std::string here = std::filesystem::canonical(dir.path()).string();
+  const std::string lines[] = {
+      "WARNING: resources.cfg names a folder that is not there: " + here + "/Media/Missing (group General)",
+      "WARNING: resources.cfg names a file that is not there: " + here + "/gone.data (group Level)"};
   for (const std::vector<std::string>& args : {std::vector<std::string>{}, std::vector<std::string>{"-log"}}) {
     SCOPED_TRACE(args.empty() ? "without -log" : "with -log");
     const std::string err = stderrOfAClosedRun(dir.path(), args);
-    EXPECT_NE(err.find("WARNING: resources.cfg names a folder that is not there: " + here + "/Media/Missing (group General)"),
-              std::string::npos)
-        << err;
-    EXPECT_NE(err.find("WARNING: resources.cfg names a file that is not there: " + here + "/gone.data (group Level)"),
-              std::string::npos)
-        << err;
+    // Once on the terminal (its two outputs), and under -log once in the log.
+    const std::string terminal = err + kt::readFile(dir.file("stdout.txt"));
+    const std::string log = args.empty() ? std::string() : kt::readFile(dir.file("game.log"));
+    for (const std::string& line : lines) {
+      EXPECT_EQ(kt::countOf(terminal, line), 1) << line << "\n" << terminal;
+      if (!args.empty()) {
+        EXPECT_EQ(kt::countOf(log, line), 1) << line;
+      }
+    }
     EXPECT_EQ(err.find(here + "/Media "), std::string::npos) << "a folder that is there was reported";
   }
 }
@@ -296,7 +311,7 @@ TEST_F(GameRun, ForeignPluginListFallsBackToTheBuildsOwn) {
   // A data folder's plug-in list written for another platform.
   kt::writeFile(dir.file("plugins.cfg"), "PluginFolder=.\nPlugin=RenderSystem_Direct3D9\nPlugin=Plugin_ParticleFX\n");
   std::unique_ptr<kt::Process> game(kt::startGame(dir.path(), {"-log"}));
-  unsigned long win = kt::waitForWindow(kTitle, 30s);
+  unsigned long win = kt::waitForWindow(*game, kTitle, 30s);
   ASSERT_NE(win, 0u);
   kt::closeWindow(win);
   ASSERT_TRUE(game->wait(30s));

@@ -84,7 +84,7 @@ TEST(RunScript, FindsTheDataFolderAmongTheArgumentsAndPassesTheSwitches) {
     // shows that it runs as the one instance.
     ASSERT_TRUE(kt::waitUntil([&] { return !run->running() || link(proc + "/exe") == game; }, 120s))
         << "run.sh did not start the game";
-    ASSERT_NE(kt::waitForWindow(kt::kGameTitle, 60s), 0u) << run->stderrText();
+    ASSERT_NE(kt::waitForWindow(*run, kt::kGameTitle, 60s), 0u) << run->stderrText();
     ASSERT_TRUE(run->running()) << run->stderrText();
     EXPECT_EQ(link(proc + "/cwd"), c.cwd);
     EXPECT_EQ(argumentsOf(run->pid()), c.switches);

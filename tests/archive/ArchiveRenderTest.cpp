@@ -215,7 +215,7 @@ TEST(ArchiveGame, GameReadsArchiveAndWritesLoadLogUnderLogSwitch) {
                 }));
   kt::writeFile(dir.file("resources.cfg"), "[General]\nData=data\\PACK.dat\n");
   std::unique_ptr<kt::Process> game(kt::startGame(dir.path(), {"-log"}));
-  unsigned long win = kt::waitForWindow("Ashgrove Vessiks", 30s);
+  unsigned long win = kt::waitForWindow(*game, "Ashgrove Vessiks", 30s);
   ASSERT_NE(win, 0u) << kt::readFile(dir.file("stderr.txt"));
   kt::closeWindow(win);
   ASSERT_TRUE(game->wait(30s));

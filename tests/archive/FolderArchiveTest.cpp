@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include <functional>
 #include <set>
 
 namespace {
@@ -114,6 +115,77 @@ TEST(NoCasePath, ExactNamesWinAndCaseTwinsResolveTheSameWayEveryTime) {
   EXPECT_EQ(nocase::find("A.txt", dir.path()), dir.file("A.TXT"));
   EXPECT_EQ(nocase::find("nope.txt", dir.path()), "");
   EXPECT_EQ(nocase::find(dir.path() + "\\A.tXt"), dir.file("A.TXT"));
+}
+
+// Data copied twice leaves folders whose names differ only in case side by side, each with
+// some of the files: a name is looked for under each of them in turn.
+TEST(NoCasePath, EveryFolderThatDiffersOnlyInCaseIsTried) {
+  at::LogCatcher log;
+  kt::TempDir dir("nocase");
+  kt::writeFile(dir.file("Media/a.txt"), "a");
+  kt::writeFile(dir.file("media/b.txt"), "b");
+  kt::writeFile(dir.file("Media/Tex/c.png"), "c");
+  kt::writeFile(dir.file("media/TEX/d.png"), "d");
+  kt::writeFile(dir.file("media/tex/e.png"), "e");
+  kt::writeFile(dir.file("Sounds"), "a file, not a folder");
+  kt::writeFile(dir.file("sounds/f.ogg"), "f");
+  struct FindCase {
+    const char* name;
+    const char* found;  // under the temp folder; "" for none
+  };
+  const FindCase cases[] = {
+      {"media/a.txt", "Media/a.txt"},
+      {"MEDIA/b.txt", "media/b.txt"},
+      {"Media\\B.TXT", "media/b.txt"},
+      {"media/tex/C.png", "Media/Tex/c.png"},
+      {"MEDIA/tex/d.png", "media/TEX/d.png"},
+      {"Media/Tex/e.png", "media/tex/e.png"},
+      {"SOUNDS/f.ogg", "sounds/f.ogg"},
+      {"media/g.txt", ""},
+      {"media/tex", "media/tex"},
+      {"MEDIA/TEX", "Media/Tex"},
+  };
+  for (const FindCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(nocase::find(c.name, dir.path()), *c.found ? dir.file(c.found) : "");
+  }
+  // Through a folder archive the same way.
+  CFolderArchive archive(dir.path(), true);
+  archive.load();
+  Ogre::DataStreamPtr s = archive.open("MEDIA/TEX/E.PNG");
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->getAsString(), "e");
+  EXPECT_TRUE(archive.exists("media/A.txt"));
+  EXPECT_FALSE(log.contains("the search for it"));
+}
+
+// A tree of such twins at every level: a small one is searched whole, a deep one only up
+// to a bound, with a line that says so.
+TEST(NoCasePath, TheSearchInATreeOfTwinsIsBounded) {
+  at::LogCatcher log;
+  kt::TempDir dir("nocase");
+  std::function<void(const std::string&, int)> grow = [&](const std::string& at, int levels) {
+    if (levels == 0) return;
+    for (const char* name : {"/D", "/d"}) {
+      kt::makeDirs(at + name);
+      grow(at + name, levels - 1);
+    }
+  };
+  grow(dir.file("small"), 3);
+  grow(dir.file("deep"), 8);
+  // The file is under the twins tried last.
+  kt::writeFile(dir.file("small/d/d/d/f"), "small");
+  kt::writeFile(dir.file("deep/d/d/d/d/d/d/d/d/f"), "deep");
+  EXPECT_EQ(nocase::find("SMALL/X/D/D/F", dir.path()), "");
+  EXPECT_EQ(nocase::find("small/D/D/D/f", dir.path()), dir.file("small/d/d/d/f"));
+  EXPECT_FALSE(log.contains("the search for it"));
+  const std::string deep = "deep/D/D/D/D/D/D/D/D/f";
+  EXPECT_EQ(nocase::find(deep, dir.path()), "");
+  EXPECT_TRUE(log.contains("WARNING: [" + deep +
+                           "]: the search for it in folders whose names differ only in letter "
+                           "case stopped after 64 names"))
+      << log.text();
+  EXPECT_EQ(nocase::find("deep/d/d/d/d/d/d/d/d/f", dir.path()), dir.file("deep/d/d/d/d/d/d/d/d/f"));
 }
 
 }  // namespace

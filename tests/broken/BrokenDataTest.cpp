@@ -268,7 +268,12 @@ TEST_F(BrokenData, ForeignDataGivesOneLineForEachFaultAndTheRestLoads) {
   fs::copy(from, dir.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   std::string resources = kt::readFile(dir.file("resources.cfg"));
   for (size_t at; (at = resources.find("../data/")) != std::string::npos;) resources.replace(at, 8, kData + "/");
-  kt::writeFile(dir.file("resources.cfg"), resources);
+  // A location read after the refused overlay script, whose own script names its element
+  // again: that name went with the refused file.
+  kt::writeFile(dir.file("later/99_later.overlay"),
+                "overlay 99_later_hud\n{\n    zorder 230\n    overlay_element 99_plain_hud_panel Panel\n    {\n"
+                "        metrics_mode pixels\n        width 10\n        height 10\n    }\n}\n");
+  kt::writeFile(dir.file("resources.cfg"), resources + "FileSystem=later\r\n");
   kt::writeFile(dir.file("game.env"), "//ENGINE EVENT PLAYER FILE\n00000100 mouse 00 prs 0.5 0.5 99_lost\n");
   const std::string log =
       kt::runGameUntilLogged(dir.path(), {"-log", "-play"}, "Event player gives up placing the pointer on 99_lost", 1);
@@ -301,6 +306,9 @@ TEST_F(BrokenData, ForeignDataGivesOneLineForEachFaultAndTheRestLoads) {
         "dsi::WARNING->overlay '99_plain_hud' not found, check the overlay scripts",
         "dsi::WARNING->overlay '99_ring_hud' not found, check the overlay scripts"},
        {}},
+      {"a later overlay script with an element named as one of the refused file's",
+       {"Parsing script 99_later.overlay"},
+       {"Script 99_later.overlay refused", "99_plain_hud_panel already exists"}},
       {"a material script with a syntax error",
        {"Error: ScriptLexer - no matching open bracket '{' found for close bracket '}' at 99_broken.material:12"},
        {"Can't assign material '99_good_paint'", "Can't assign material '99_broken_paint'"}},
@@ -325,6 +333,10 @@ TEST_F(BrokenData, ForeignDataGivesOneLineForEachFaultAndTheRestLoads) {
   EXPECT_EQ(kt::countOf(log, "no skeleton"), 1);
   EXPECT_EQ(kt::countOf(log, "can't found 99_lost"), 11) << "one try in each of eleven frames";
   const std::string err = kt::readFile(dir.file("stderr.txt"));
+  // The refused scripts are told once on the terminal too (under -log, by the log's output).
+  const std::string terminal = err + kt::readFile(dir.file("stdout.txt"));
+  for (const char* refused : {"ERROR: Script 99_newer.particle refused", "ERROR: Script 99_newer.overlay refused"})
+    EXPECT_EQ(kt::countOf(terminal, refused), 1) << refused << "\n" << terminal;
   EXPECT_EQ(err.find("An exception has occured"), std::string::npos) << err;
   EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
 }

@@ -1,7 +1,7 @@
 // The real game on files made to stop it: a mesh whose counts claim more than the memory
 // holds, "Data" locations that are devices or claim gigabytes, FIFOs where files should be,
-// a save slot holding a packed bomb, recordings that never end or point far outside the
-// window, a font file that is not a font. Each case is one start of the game on a copy of
+// a save slot holding a packed bomb, an options file of gigabytes, recordings that never end
+// or point far outside the window, a font file that is not a font. Each case is one start of the game on a copy of
 // the kit's game folder at its menu scene, with a player's profile in the user folder: the
 // game gives its line and comes to the menu (or ends through its message where it cannot go
 // on), within the case's own bound, and every file the player saved is as it was.
@@ -10,10 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -63,12 +65,40 @@ void addResourceLine(const std::string& dir, const std::string& line) {
   kt::writeFile(dir + "/resources.cfg", kt::readFile(dir + "/resources.cfg") + line + "\n");
 }
 
-// The regular files of a folder and below, by path, with their bytes.
+// A file's bytes; for a file of gigabytes, its size and the checksum of its data, read a
+// piece at a time, the holes of a sparse file skipped (they read as zeros).
+std::string contentOf(const std::string& path) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec || size <= (16u << 20)) return kt::readFile(path);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return "unreadable";
+  uLong crc = crc32(0, nullptr, 0);
+  std::vector<unsigned char> piece(1u << 20);
+  for (off_t at = 0;;) {
+    const off_t data = ::lseek(fd, at, SEEK_DATA);
+    if (data < 0) break;  // no data past `at`
+    const off_t hole = ::lseek(fd, data, SEEK_HOLE);
+    const std::string where = std::to_string(data);
+    crc = crc32(crc, reinterpret_cast<const Bytef*>(where.data()), static_cast<uInt>(where.size()));
+    for (at = data; at < hole;) {
+      const ssize_t n = ::pread(fd, piece.data(), std::min<off_t>(hole - at, static_cast<off_t>(piece.size())), at);
+      if (n <= 0) break;
+      crc = crc32(crc, piece.data(), static_cast<uInt>(n));
+      at += n;
+    }
+    if (at < hole) break;
+  }
+  ::close(fd);
+  return "size " + std::to_string(size) + ", crc " + std::to_string(crc);
+}
+
+// The regular files of a folder and below, by path, with their content.
 std::map<std::string, std::string> regularFiles(const std::string& folder) {
   std::map<std::string, std::string> files;
   std::error_code ec;
   for (const auto& e : std::filesystem::recursive_directory_iterator(folder, ec))
-    if (e.is_regular_file() && !e.is_symlink()) files[e.path().string()] = kt::readFile(e.path().string());
+    if (e.is_regular_file() && !e.is_symlink()) files[e.path().string()] = contentOf(e.path().string());
   return files;
 }
 
@@ -213,6 +243,17 @@ const Case kCases[] = {
      90s,
      false,
      {"save_01.sav", "save_01.sav.damaged"}},
+    {"OptionsHuge",
+     "options.ini of 4 GB past its settings",
+     [](const std::string&, const std::string& user) {
+       sparseFile(user + "/options.ini", kt::readFile(user + "/options.ini"), (4ull << 30) + 100);
+     },
+     {},
+     {"options.ini] holds more than the 1048576 bytes it may hold: it is not read",
+      "The damaged options file options.ini is kept as options.ini.damaged"},
+     90s,
+     false,
+     {"options.ini", "options.ini.damaged"}},
     {"EndlessRecording",
      "game.env that never ends (a link to /dev/zero)",
      [](const std::string& dir, const std::string&) {
@@ -318,7 +359,7 @@ TEST_P(HostileFiles, GivesItsLineAndKeepsWhatThePlayerSaved) {
       const std::string log = logText();
       for (const std::string& line : c.lines) EXPECT_NE(log.find(line), std::string::npos) << line;
       EXPECT_EQ(log.find("Exception in script"), std::string::npos);
-      const unsigned long window = kt::waitForWindow(kt::kGameTitle, 30s);
+      const unsigned long window = kt::waitForWindow(*game, kt::kGameTitle, 30s);
       ASSERT_NE(window, 0u);
       kt::closeWindow(window);
       ASSERT_TRUE(game->wait(60s)) << "the game did not end on its window's close request";
@@ -336,7 +377,7 @@ TEST_P(HostileFiles, GivesItsLineAndKeepsWhatThePlayerSaved) {
       std::string now = path;
       if (c.moved.size() == 2 && path == user + "/" + c.moved[0]) now = user + "/" + c.moved[1];
       ASSERT_TRUE(kt::fileExists(now)) << now;
-      EXPECT_EQ(kt::readFile(now), bytes) << now;
+      EXPECT_EQ(contentOf(now), bytes) << now;
     }
   }
 }

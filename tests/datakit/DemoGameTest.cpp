@@ -41,7 +41,7 @@ TEST(DemoGame, ShowsTheRoomWithoutMissingResources) {
   kt::copyDemoFolder(dir.path());
 
   std::unique_ptr<kt::Process> game(kt::startGame(dir.path(), {"-log"}));
-  unsigned long win = kt::waitForWindow(kTitle, 30s);
+  unsigned long win = kt::waitForWindow(*game, kTitle, 30s);
   ASSERT_NE(win, 0u) << "no game window\n" << kt::readFile(dir.file("stderr.txt"));
   EXPECT_TRUE(kt::waitUntil([&] { return kt::fileExists(dir.file("world.dump")); }, 60s)) << "the room did not load";
   // The room is drawn: floor, walls, screen, fire and the rest give far more than a few colours.

@@ -39,7 +39,7 @@ class InputGame : public ::testing::Test {
   // Starts the game and puts the pointer over its window.
   unsigned long start(const std::vector<std::string>& args) {
     game.reset(kt::startGame(dir.path(), args));
-    unsigned long win = kt::waitForWindow(kTitle, 30s);
+    unsigned long win = kt::waitForWindow(*game, kTitle, 30s);
     if (win) kt::xdotool({"mousemove", "--window", std::to_string(win), "300", "300"});
     return win;
   }

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <vector>
 
@@ -104,6 +107,50 @@ TEST(IniFile, FailedWriteIsReportedAndLeavesNoTemporaryFile) {
   std::vector<std::string> names;
   for (const auto& e : std::filesystem::directory_iterator(dir.path())) names.push_back(e.path().filename());
   EXPECT_EQ(names, std::vector<std::string>{"options.ini"});
+}
+
+// A file is read whole up to its limit and refused past it, whether its size tells so or
+// only its reads do (a kernel file tells the size 0).
+TEST(IniFile, FilesLargerThanTheirLimitAreRefused) {
+  kt::TempDir dir("ini");
+  struct SizeCase {
+    std::size_t size;
+    bool read;
+  };
+  for (const SizeCase& c :
+       {SizeCase{0, true}, SizeCase{99, true}, SizeCase{100, true}, SizeCase{101, false}, SizeCase{70000, false}}) {
+    SCOPED_TRACE(c.size);
+    kt::writeFile(dir.file("f"), std::string(c.size, 'x'));
+    std::string bytes = "old";
+    platform::ReadFailure why = platform::ReadFailure::Unreadable;
+    EXPECT_EQ(platform::readWholeFile(dir.file("f"), bytes, 100, &why), c.read);
+    EXPECT_EQ(why, c.read ? platform::ReadFailure::None : platform::ReadFailure::TooLarge);
+    EXPECT_EQ(bytes, c.read ? std::string(c.size, 'x') : "old");
+  }
+  struct stat st {};
+  ASSERT_EQ(::stat("/proc/self/status", &st), 0);
+  ASSERT_EQ(st.st_size, 0);
+  std::string bytes;
+  platform::ReadFailure why = platform::ReadFailure::None;
+  EXPECT_FALSE(platform::readWholeFile("/proc/self/status", bytes, 100, &why));
+  EXPECT_EQ(why, platform::ReadFailure::TooLarge);
+  EXPECT_TRUE(platform::readWholeFile("/proc/self/status", bytes, 1u << 20, &why));
+  EXPECT_NE(bytes.find("VmHWM:"), std::string::npos);
+  EXPECT_FALSE(platform::readWholeFile(dir.file("missing"), bytes, 100, &why));
+  EXPECT_EQ(why, platform::ReadFailure::Missing);
+
+  // An options file past its limit is not read, and no write goes over it.
+  const std::string path = dir.file("options.ini");
+  ASSERT_TRUE(platform::writeProfileString("Options", "SoundVolume", "35", path));
+  ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(platform::IniFile::kMaxFileBytes + 1)), 0);
+  platform::IniFile ini;
+  EXPECT_FALSE(ini.load(path, &why));
+  EXPECT_EQ(why, platform::ReadFailure::TooLarge);
+  EXPECT_EQ(platform::getProfileString("Options", "SoundVolume", "dflt", 64, path), "dflt");
+  EXPECT_FALSE(platform::writeProfileString("Options", "SoundVolume", "20", path));
+  const std::string kept = kt::readFile(path);
+  EXPECT_EQ(kept.size(), platform::IniFile::kMaxFileBytes + 1);
+  EXPECT_EQ(kept.substr(0, 27), "[Options]\r\nSoundVolume=35\r\n");
 }
 
 }  // namespace

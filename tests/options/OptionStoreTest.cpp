@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 #include "base/Text.h"
 
+#include <unistd.h>
+
 #include <climits>
+#include <cstdio>
 #include <utility>
 
 namespace {
@@ -174,6 +177,38 @@ TEST_F(OptionStore, FifosInThePlacesOfTheFilesReadAsMissingFiles) {
   EXPECT_EQ(o.options.size(), 11u);
   for (const std::string& path : {dir.file("loc.cfg"), userFolder() + "/options.ini"})
     EXPECT_TRUE(log.contains("ERROR: [" + path + "] is a FIFO, not a file: it is not read")) << path << log.text();
+}
+
+// An "options.ini" of gigabytes is not read: the options are the defaults, and the player's
+// file is kept whole under another name before the defaults are written back.
+TEST_F(OptionStore, AnOptionsFileTooLargeToReadIsKeptAside) {
+  const std::string path = userFolder() + "/options.ini";
+  const std::string head = "[Options]\r\nSoundVolume=35\r\nCurSave=2\r\n";
+  // A size past 4 GiB, which a 32-bit count would take for a small one.
+  const off_t size = static_cast<off_t>((4ull << 30) + 100);
+  for (const char* kept : {"options.ini.damaged", "options.ini.damaged.2"}) {
+    SCOPED_TRACE(kept);
+    kt::writeFile(path, head);
+    ASSERT_EQ(::truncate(path.c_str(), size), 0);
+    COptions o;
+    startUp(o, dir.file("loc.cfg"));
+    EXPECT_EQ(o["SoundVolume"].text, "80");
+    EXPECT_EQ(o["CurSave"].text, "-1");
+    EXPECT_TRUE(log.contains("ERROR: [" + path + "] holds more than the 1048576 bytes it may hold: it is not read"))
+        << log.text();
+    EXPECT_TRUE(log.contains(std::string("The damaged options file options.ini is kept as ") + kept)) << log.text();
+    struct stat st {};
+    ASSERT_EQ(::stat((userFolder() + "/" + kept).c_str(), &st), 0);
+    EXPECT_EQ(st.st_size, size);
+    std::string start(head.size(), '\0');
+    FILE* f = std::fopen((userFolder() + "/" + kept).c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(std::fread(&start[0], 1, start.size(), f), start.size());
+    std::fclose(f);
+    EXPECT_EQ(start, head);
+    EXPECT_TRUE(o.saveOptions());
+    EXPECT_EQ(kt::readFile(path), kDefaultsIni);
+  }
 }
 
 TEST_F(OptionStore, AFileThatCannotBeWrittenIsReported) {

@@ -22,7 +22,7 @@ class OptionsGame : public ::testing::Test {
   void runOnce() {
     kt::writeMinimalConfig(dir.path());
     std::unique_ptr<kt::Process> game(kt::startGame(dir.path(), {}));
-    unsigned long win = kt::waitForWindow(kTitle, 30s);
+    unsigned long win = kt::waitForWindow(*game, kTitle, 30s);
     ASSERT_NE(win, 0u) << "no game window";
     kt::closeWindow(win);
     ASSERT_TRUE(game->wait(30s));

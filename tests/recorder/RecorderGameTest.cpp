@@ -45,7 +45,7 @@ class RecorderGame : public ::testing::Test {
   }
   unsigned long start(const std::vector<std::string>& args) {
     game.reset(kt::startGame(dir.path(), args));
-    return kt::waitForWindow(kTitle, 30s);
+    return kt::waitForWindow(*game, kTitle, 30s);
   }
   void stop(unsigned long win) {
     kt::closeWindow(win);

@@ -146,7 +146,7 @@ class SettingsDialog : public ::testing::Test {
     if (!storedOptions.empty())
       kt::writeFile(dir().path() + "/userdata/Tallbird Works/Test Game/options.ini", storedOptions);
     game.reset(kt::startGame(dirHolder->path(), args, {{"KRO_NO_DIALOGS", ""}}));
-    const unsigned long win = kt::waitForWindow("Settings", 30s);
+    const unsigned long win = kt::waitForWindow(*game, "Settings", 30s);
     if (!win) return 0;
     if (!kt::waitUntil([&] { return viewable(win) && hasFocus(win); }, 10s)) return 0;
     box = geometry(win);
@@ -280,7 +280,7 @@ TEST_F(SettingsDialog, OkWritesTheChosenVideoModeAndFullScreen) {
   freshFolder();
   kt::writeFile(dir().path() + "/userdata/Tallbird Works/Test Game/options.ini", stored);
   game.reset(kt::startGame(dir().path(), {"-setup", "-log"}));  // nobody there: as shown
-  unsigned long gameWin = kt::waitForWindow(kTitle, 30s);
+  unsigned long gameWin = kt::waitForWindow(*game, kTitle, 30s);
   ASSERT_NE(gameWin, 0u);
   kt::closeWindow(gameWin);
   ASSERT_TRUE(game->wait(30s));
@@ -296,7 +296,7 @@ TEST_F(SettingsDialog, OkWritesTheChosenVideoModeAndFullScreen) {
   keys({"Tab", "Tab", "Tab", "Down"});  // the video modes: the nearest to the stored one, or the next
   keys({"Tab", "space"});               // Full Screen
   click(win, 25, box.h - 20);           // OK
-  gameWin = kt::waitForWindow(kTitle, 30s);
+  gameWin = kt::waitForWindow(*game, kTitle, 30s);
   ASSERT_NE(gameWin, 0u) << "no game window after OK";
   EXPECT_EQ(kt::countWindows("Settings"), 0);
   const Geometry g = geometry(gameWin);
@@ -330,7 +330,7 @@ TEST_F(SettingsDialog, OkAppliesAndWritesTheFullScreenBox) {
     ASSERT_NE(win, 0u);
     if (c.toggle) keys({"Tab", "Tab", "Tab", "Tab", "space"});
     key("Return");
-    const unsigned long gameWin = kt::waitForWindow(kTitle, 30s);
+    const unsigned long gameWin = kt::waitForWindow(*game, kTitle, 30s);
     ASSERT_NE(gameWin, 0u) << "no game window after OK";
     EXPECT_EQ(kt::countWindows("Settings"), 0);
     const Geometry g = geometry(gameWin);
@@ -353,7 +353,7 @@ TEST_F(SettingsDialog, ChosenRenderSystemRunsTheGame) {
   const unsigned long win = startDialog({"-info"});
   ASSERT_NE(win, 0u);
   keys({"Tab", "Tab", "Down", "Return"});  // the second render system, then OK
-  const unsigned long gameWin = kt::waitForWindow(kTitle, 30s);
+  const unsigned long gameWin = kt::waitForWindow(*game, kTitle, 30s);
   ASSERT_NE(gameWin, 0u);
   std::string title;
   EXPECT_TRUE(kt::waitUntil(
@@ -370,7 +370,7 @@ TEST_F(SettingsDialog, ChosenRenderSystemRunsTheGame) {
 
 TEST_F(SettingsDialog, UnattendedRunTakesTheShownSettingsWithoutWaiting) {
   game.reset(kt::startGame(dir().path(), {"-setup", "-log"}));  // KRO_NO_DIALOGS=1
-  const unsigned long gameWin = kt::waitForWindow(kTitle, 30s);
+  const unsigned long gameWin = kt::waitForWindow(*game, kTitle, 30s);
   ASSERT_NE(gameWin, 0u);
   EXPECT_EQ(kt::countWindows("Settings"), 0);
   const std::string log = kt::readFile(dir().file("game.log"));

@@ -31,7 +31,7 @@ std::string runGame(const std::vector<std::string>& args, const std::map<std::st
   kt::writeFile(dir.file("resources.cfg"), "[General]\nFileSystem=snd\n");
   kt::writeMinimalConfig(dir.path());
   std::unique_ptr<kt::Process> game(kt::startGame(dir.path(), args, env));
-  unsigned long win = kt::waitForWindow(kTitle, 30s);
+  unsigned long win = kt::waitForWindow(*game, kTitle, 30s);
   EXPECT_NE(win, 0u) << kt::readFile(dir.file("stderr.txt"));
   if (win) kt::closeWindow(win);
   EXPECT_TRUE(game->wait(30s));

@@ -248,9 +248,10 @@ struct DisplayHandle {
 
 }  // namespace
 
-unsigned long waitForWindow(const std::string& prefix, std::chrono::milliseconds timeout) {
+unsigned long waitForWindow(Process& game, const std::string& prefix, std::chrono::milliseconds timeout) {
   DisplayHandle d;
   unsigned long found = 0;
+  bool ended = false;
   waitUntil(
       [&] {
         for (Window w : topLevels(d.dpy)) {
@@ -259,9 +260,15 @@ unsigned long waitForWindow(const std::string& prefix, std::chrono::milliseconds
             return true;
           }
         }
-        return false;
+        // Looked at after the windows: one that showed before the end is still found.
+        ended = !game.running();
+        return ended;
       },
       timeout);
+  if (found == 0 && ended)
+    ADD_FAILURE() << "the game ended with status " << game.exitCode() << " before its window \"" << prefix
+                  << "\" showed; its stderr:\n"
+                  << game.stderrText();
   return found;
 }
 
@@ -367,7 +374,7 @@ std::string runLoadedGame(const std::string& dir, const std::vector<std::string>
                           const std::function<void(Process&)>& afterLoad) {
   using namespace std::chrono_literals;
   std::unique_ptr<Process> game(startGame(dir, args));
-  const unsigned long win = waitForWindow(kGameTitle, 60s);
+  const unsigned long win = waitForWindow(*game, kGameTitle, 60s);
   EXPECT_NE(win, 0u) << "no game window";
   if (win) {
     waitUntil([&] { return fileExists(dir + "/world.dump") || !game->running(); }, 60s);

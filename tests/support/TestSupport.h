@@ -120,8 +120,9 @@ std::string runGameUntilLogged(const std::string& dir, const std::vector<std::st
 
 // X11 helpers (the display of $DISPLAY).
 // Waits until a top-level window whose title starts with `prefix` exists; returns its
-// id or 0 on timeout.
-unsigned long waitForWindow(const std::string& prefix, std::chrono::milliseconds timeout);
+// id, or 0 on timeout or at once when `game` (the process that shows it) has ended, which
+// fails the calling test with its status and what it wrote on stderr.
+unsigned long waitForWindow(Process& game, const std::string& prefix, std::chrono::milliseconds timeout);
 std::string windowTitle(unsigned long window);
 // Sends WM_DELETE_WINDOW, as a window manager does when the user closes the window.
 void closeWindow(unsigned long window);

@@ -23,7 +23,7 @@ inline std::unique_ptr<kt::Process> startGameBinary(const std::string& dir, cons
                                                     unsigned long& window) {
   using namespace std::chrono_literals;
   std::unique_ptr<kt::Process> game(kt::startGameBinary(KRO_TESTBED_GAME, dir, args));
-  window = kt::waitForWindow(kt::kGameTitle, 60s);
+  window = kt::waitForWindow(*game, kt::kGameTitle, 60s);
   if (window == 0 || !kt::xdotool({"mousemove", "--window", std::to_string(window), "100", "100"})) return nullptr;
   return game;
 }

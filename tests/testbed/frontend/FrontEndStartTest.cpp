@@ -63,7 +63,7 @@ TEST(FrontEndStart, StartPathsByUserFolder) {
     std::unique_ptr<kt::Process> game(kt::startGameBinary(KRO_TESTBED_GAME, dir.path(), {"-log"}));
     // The game's clock runs while its window has the keyboard: without a window manager
     // that is the window under the pointer.
-    const unsigned long win = kt::waitForWindow(kt::kGameTitle, 60s);
+    const unsigned long win = kt::waitForWindow(*game, kt::kGameTitle, 60s);
     ASSERT_NE(win, 0u) << "no game window";
     ASSERT_TRUE(kt::xdotool({"mousemove", "--window", std::to_string(win), "100", "100"}));
     auto probe = [&] { return kt::fileExists(dir.file("probe.txt")) ? kt::readFile(dir.file("probe.txt")) : ""; };

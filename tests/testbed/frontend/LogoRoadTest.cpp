@@ -101,7 +101,7 @@ TEST(LogoRoad, LogosSkippedByClicksOpenTheMenuWithTheNameEntry) {
   prepareRoad(dir.path());
   std::unique_ptr<kt::Process> game(kt::startGame(dir.path(), {"-log", "-info"}));
   Road road(dir.path());
-  road.window = kt::waitForWindow(kt::kGameTitle, 60s);
+  road.window = kt::waitForWindow(*game, kt::kGameTitle, 60s);
   ASSERT_NE(road.window, 0u) << "no game window";
 
   ASSERT_TRUE(road.waitLogged("logo splash_01.jpg"));
@@ -129,7 +129,7 @@ TEST(LogoRoad, TheWholeRoadFromTheLogosIntoTheFirstRoom) {
   prepareRoad(dir.path());
   std::unique_ptr<kt::Process> game(kt::startGame(dir.path(), {"-log", "-screens", "-info"}));
   Road road(dir.path());
-  road.window = kt::waitForWindow(kt::kGameTitle, 60s);
+  road.window = kt::waitForWindow(*game, kt::kGameTitle, 60s);
   ASSERT_NE(road.window, 0u) << "no game window";
   ASSERT_TRUE(road.waitLogged("logo splash_01.jpg"));
   ASSERT_TRUE(skipLogosUntil(road, " MENU_INIT"));

@@ -111,7 +111,7 @@ inline bool skipLogosUntil(const Road& road, const std::string& line) {
 // logos clicked through to the menu's start: false, with the failure said, where it does not get there.
 inline bool startThroughLogos(const std::string& dir, std::unique_ptr<kt::Process>& game, Road& road) {
   game.reset(kt::startGame(dir, {"-log", "-screens", "-info"}));
-  road.window = kt::waitForWindow(kt::kGameTitle, std::chrono::seconds(60));
+  road.window = kt::waitForWindow(*game, kt::kGameTitle, std::chrono::seconds(60));
   if (road.window == 0u) {
     ADD_FAILURE() << "no game window";
     return false;

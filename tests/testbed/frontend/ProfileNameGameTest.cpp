@@ -52,7 +52,7 @@ class GameRun {
  public:
   explicit GameRun(const std::string& dir) : m_dir(dir), m_road(dir) {
     m_game.reset(kt::startGameBinary(KRO_TESTBED_GAME, dir, {"-log", "-info"}));
-    m_road.window = kt::waitForWindow(kt::kGameTitle, 60s);
+    m_road.window = kt::waitForWindow(*m_game, kt::kGameTitle, 60s);
     // The game's clock runs and its keys arrive while the pointer is over its window.
     if (m_road.window != 0) kt::xdotool({"mousemove", "--window", std::to_string(m_road.window), "100", "100"});
   }

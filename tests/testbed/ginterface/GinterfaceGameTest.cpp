@@ -26,7 +26,7 @@ TEST(GinterfaceGame, F3HeldUnderCheatsSkipsTheChapterOnce) {
     std::vector<std::string> args = {"-log"};
     if (cheats) args.push_back("-cheats");
     std::unique_ptr<kt::Process> game(kt::startGameBinary(KRO_TESTBED_GAME, dir.path(), args));
-    const unsigned long win = kt::waitForWindow(kt::kGameTitle, 60s);
+    const unsigned long win = kt::waitForWindow(*game, kt::kGameTitle, 60s);
     ASSERT_NE(win, 0u) << "no game window";
     // Without a window manager the keyboard follows the pointer.
     ASSERT_TRUE(kt::xdotool({"mousemove", "--window", std::to_string(win), "100", "100"}));

@@ -55,7 +55,7 @@ TEST(CamMoveGame, ARoomChangeRunsThroughTheLoadersFade) {
       {{"opt.game_state", "0"}, {"var.cur_loc", "1"}, {"var.game_progress", "5"}, {"send", "01_cam_move 80201 zone_a"}},
       tb::managerAndStandIns({"00_game_interface", "00_hint", "zone_a"}), {"01_rooms.scene"});
   std::unique_ptr<kt::Process> game(kt::startGameBinary(KRO_TESTBED_GAME, dir.path(), {"-log"}));
-  const unsigned long win = kt::waitForWindow(kt::kGameTitle, 60s);
+  const unsigned long win = kt::waitForWindow(*game, kt::kGameTitle, 60s);
   ASSERT_NE(win, 0u) << "no game window";
 
   const std::string answer = "test_echo zone_a: notify 80201 from 01_cam_move";

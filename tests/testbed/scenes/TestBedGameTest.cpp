@@ -19,7 +19,7 @@ TEST(TestBedGame, AnEchoAnswersTheProbeAndTheProbeSeesTheSetUp) {
   tb::prepareFolder(dir.path(),
                     {{"var.testbed_mark", "4242"}, {"opt.game_state", "100"}, {"send", "02_dialogs 4001 test_probe"}});
   std::unique_ptr<kt::Process> game(kt::startGameBinary(KRO_TESTBED_GAME, dir.path(), {"-log"}));
-  const unsigned long win = kt::waitForWindow(kt::kGameTitle, 60s);
+  const unsigned long win = kt::waitForWindow(*game, kt::kGameTitle, 60s);
   ASSERT_NE(win, 0u) << "no game window";
 
   std::string probe;
