@@ -9,13 +9,27 @@
 #include <pugixml.hpp>
 
 #include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
 const std::string kGame = std::string(KRO_BINARY_DIR) + "/loc1";
 
 using Table = std::map<int, std::string>;
+
+// Every text a scene file gives each number, in the file's order.
+std::map<int, std::vector<std::string>> allTexts(const std::string& scene) {
+  std::map<int, std::vector<std::string>> texts;
+  pugi::xml_document doc;
+  EXPECT_TRUE(doc.load_file(scene.c_str())) << scene;
+  for (const pugi::xpath_node& n : doc.select_nodes("//str")) {
+    const pugi::xml_node s = n.node();
+    texts[s.attribute("id").as_int()].push_back(s.child("en").attribute("data").as_string());
+  }
+  return texts;
+}
 
 // Adds the strings of a scene file to `table`, a number's first text staying.
 void join(Table& table, const std::string& scene) {
@@ -42,6 +56,11 @@ TEST(KitStrings, AGameBegunFromTheMenusShowsTheLocationsPanelTextsAndPuzzleRules
     // The objective line: the text before the objective and the objectives, as the location
     // wrote them.
     EXPECT_EQ(joined[657], own[657]);
+    // On Hard the line is string 42 alone; before its first objective it is string 73.
+    for (int n : {42, 73}) {
+      EXPECT_FALSE(joined[n].empty()) << "string " << n;
+      EXPECT_EQ(joined[n], own[n]) << "string " << n;
+    }
     for (int n = 7001; n <= 7057; ++n) {
       ASSERT_TRUE(own.count(n)) << "string " << n;
       EXPECT_EQ(joined[n], own[n]) << "string " << n;
@@ -55,6 +74,27 @@ TEST(KitStrings, AGameBegunFromTheMenusShowsTheLocationsPanelTextsAndPuzzleRules
         continue;
       }
       EXPECT_GT(rules->second.size(), 10u) << "puzzle " << r.number << ": \"" << rules->second << "\"";
+    }
+  }
+}
+
+// A number has one text wherever the game reads it: a second text in a location's start scene
+// never shows (the first stays), and neither does a location's text of a number that the
+// front end gives too, in a game begun from the menus.
+TEST(KitStrings, EachNumberHasOneTextInTheMenusAndEveryLocation) {
+  const auto frontEnd = allTexts(kGame + "/00_frontend_fixture.scene");
+  for (const auto& [id, texts] : frontEnd)
+    EXPECT_EQ(std::set<std::string>(texts.begin(), texts.end()).size(), 1u) << "front end, string " << id;
+  for (int loc = 1; loc <= 5; ++loc) {
+    SCOPED_TRACE("location " + std::to_string(loc));
+    for (const auto& [id, texts] : allTexts(kGame + "/0" + std::to_string(loc) + "_location_start.scene")) {
+      const std::set<std::string> distinct(texts.begin(), texts.end());
+      EXPECT_EQ(distinct.size(), 1u) << "string " << id << ": \"" << texts.front() << "\" and \"" << texts.back()
+                                     << "\"";
+      const auto menus = frontEnd.find(id);
+      if (menus != frontEnd.end()) {
+        EXPECT_EQ(menus->second.front(), texts.front()) << "string " << id << " of the front end and the location";
+      }
     }
   }
 }

@@ -341,8 +341,8 @@ std::string gameInterfaceStrings() {
   std::string s;
   // Counter numbers, the panel captions and the objectives.
   for (int i = 0; i <= 20; ++i) s += stringEntry(i, std::to_string(i));
-  s += stringEntry(42, "Find the hidden objects");
-  s += stringEntry(73, "Objective");
+  // The objective on Hard (42) and the caption before the first objective (73) are the front
+  // end's texts, below.
   s += stringEntry(78, "Back");
   s += stringEntry(79, "Skip");
   // String 657 is also the name entry's Space with Shift (the front end's table, which a
