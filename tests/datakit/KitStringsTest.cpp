@@ -3,11 +3,14 @@
 // first text of a number stays (the game's table is never emptied). The texts the panel
 // shows of a location (the counters' digits, the objective line) read as the location
 // wrote them, and every puzzle room's help button finds its rules.
+#include "sc-hdr/tables/PanelCaptions.h"
 #include "sc-hdr/tables/RoomTables.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 #include <string>
@@ -96,6 +99,77 @@ TEST(KitStrings, EachNumberHasOneTextInTheMenusAndEveryLocation) {
         EXPECT_EQ(menus->second.front(), texts.front()) << "string " << id << " of the front end and the location";
       }
     }
+  }
+}
+
+// The objective line of locations 2 to 5 at a step of the story names what the step waits on:
+// the person to talk to or the things to find, as the location's scenario and zones ask.
+TEST(KitStrings, TheObjectivesOfLocations2To5NameWhatTheStoryWaitsOn) {
+  struct Step {
+    int location, progress;
+    const char* variable;  // a story variable that is non-zero, or null
+    int crane;             // at progress 25: the crane's stage
+    const char* word;
+  };
+  const Step steps[] = {
+      {3, 11, nullptr, 0, "clock"},
+      {3, 12, nullptr, 0, "shards"},
+      {2, 25, nullptr, 1, "gears"},
+      {2, 25, nullptr, 2, "barrel"},
+      {2, 25, nullptr, 3, "leg"},
+      {2, 25, nullptr, 4, "gate"},
+      {2, 26, nullptr, 0, "device"},
+      {2, 27, nullptr, 0, "door"},
+      {2, 28, nullptr, 0, "father"},
+      {2, 28, "02_06_dad", 0, "potion"},
+      {4, 46, nullptr, 0, "rival"},
+      {4, 47, nullptr, 0, "generator"},
+      {4, 48, nullptr, 0, "rival"},
+      {4, 49, nullptr, 0, "batteries"},
+      {4, 50, nullptr, 0, "film"},
+      {5, 60, nullptr, 0, "door"},
+      {5, 63, nullptr, 0, "cards"},
+      {5, 65, nullptr, 0, "tea"},
+      {5, 66, nullptr, 0, "engines"},
+      {5, 67, nullptr, 0, "pills"},
+      {5, 68, nullptr, 0, "pills"},
+      {5, 73, nullptr, 0, "woman"},
+      {5, 74, nullptr, 0, "computer"},
+      {5, 75, nullptr, 0, "coffee"},
+      {2, 80, nullptr, 0, "father"},
+      {2, 80, "02_06_dad2", 0, "seals"},
+      {4, 82, nullptr, 0, "director"},
+      {4, 83, nullptr, 0, "bulbs"},
+      {4, 83, "04_08_lamps", 0, "director"},
+      {4, 84, nullptr, 0, "toys"},
+      {4, 84, "item165", 0, "director"},
+      {4, 85, nullptr, 0, "cables"},
+  };
+  Table frontEnd;
+  join(frontEnd, kGame + "/00_frontend_fixture.scene");
+  const auto lower = [](std::string t) {
+    std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return std::tolower(c); });
+    return t;
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE("progress " + std::to_string(s.progress) + (s.variable ? std::string(" with ") + s.variable : ""));
+    int text = 0;
+    if (s.progress == 25) {
+      text = kCraneCaptions[s.crane];
+    } else {
+      const PanelCaptionRow* row = findPanelCaptionRow(s.progress);
+      ASSERT_NE(row, nullptr);
+      text = row->text;
+      if (s.variable) {
+        ASSERT_NE(row->variable, nullptr);
+        ASSERT_STREQ(row->variable, s.variable);
+        text = row->otherText;
+      }
+    }
+    Table joined = frontEnd;
+    join(joined, kGame + "/0" + std::to_string(s.location) + "_location_start.scene");
+    EXPECT_NE(lower(joined[text]).find(s.word), std::string::npos)
+        << "string " << text << ": \"" << joined[text] << "\" does not say " << s.word;
   }
 }
 
