@@ -158,19 +158,20 @@ const RegisterPart kFinale(kLoc, 400, &finale);
 
 // The director calls for action as the double takes its place; at the finale the hero meets
 // his father, the rival owns up, and the father's bite ends it (the dialogs in the order the
-// finale plays them: 4043, 4045, 4044, 4046, 4047, then 4053 and 4054).
+// finale plays them: 4043, 4045, 4044, 4046, 4047, then 4053 and 4054). The finale's lines
+// stay within the 35 characters of its one-line subtitles.
 const std::vector<Line>& sceneLines() {
   static const std::vector<Line> lines = {
       {40237, "Everyone in place? Lights, and action!"},
       {40319, "So you found your way to me, son."},
       {40320, "Father? They told me you were lost."},
       {40308, "And why is he here with you?"},
-      {40309, "I only did what your father asked of me."},
+      {40309, "I only did what your father asked."},
       {40310, "So you led me here from the start."},
       {40305, "I was never lost. I was waiting."},
       {40306, "Waiting for what?"},
       {40307, "For you to be ready."},
-      {40311, "The films were only a way to bring you home."},
+      {40311, "The films were to bring you home."},
       {40312, "Every scene was his idea."},
       {40313, "Then the whole story was about me."},
       {40314, "It always was."},
