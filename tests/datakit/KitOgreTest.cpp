@@ -14,6 +14,7 @@
 #include <OgreMesh.h>
 #include <OgreMeshManager.h>
 #include <OgreOverlay.h>
+#include <OgreOverlayContainer.h>
 #include <OgreOverlayManager.h>
 #include <OgreOverlaySystem.h>
 #include <OgreParticleSystem.h>
@@ -25,6 +26,7 @@
 #include <OgreSkeletonManager.h>
 #include <OgreSubMesh.h>
 #include <OgreTechnique.h>
+#include <OgreTextAreaOverlayElement.h>
 #include <OgreTextureManager.h>
 #include <OgreViewport.h>
 #include <pugixml.hpp>
@@ -430,6 +432,57 @@ TEST_F(KitOgre, OverlaysShowWithTheirElements) {
     renderFrames(2);
     o->hide();
   }
+}
+
+// The texts that show sentences in the game's font (the panel's objective line, the dialogs'
+// subtitles, the tutorial's pop-up) give a space its own width: as wide as a letter or wider,
+// the words stand apart as if two spaces were between them.
+TEST_F(KitOgre, SentencesInTheGameFontHaveNarrowSpaces) {
+  Ogre::OverlayManager& om = Ogre::OverlayManager::getSingleton();
+  Ogre::Overlay* probe = om.create("kit_space_probe");
+  Ogre::OverlayContainer* holder =
+      static_cast<Ogre::OverlayContainer*>(om.createOverlayElement("Panel", "kit_space_probe_panel"));
+  probe->add2D(holder);
+  // Every overlay shown, so that each element lays its text out.
+  std::vector<Ogre::Overlay*> shown;
+  for (auto it = om.getOverlayIterator(); it.hasMoreElements();) {
+    Ogre::Overlay* o = it.getNext();
+    if (!o->isVisible()) shown.push_back(o);
+  }
+  for (Ogre::Overlay* o : shown) o->show();
+  struct Case {
+    const char* element;
+    bool fromTemplate;  // a template the game makes its elements from
+  };
+  const Case cases[] = {{"Comment", true}, {"Line", false}, {"LineMG", false}, {"LineFin", false}, {"MainText", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.element);
+    Ogre::OverlayElement* e = c.fromTemplate
+                                  ? om.createOverlayElementFromTemplate(c.element, "", "kit_space_probe_text")
+                                  : om.getOverlayElement(c.element);
+    ASSERT_NE(e, nullptr);
+    auto* text = dynamic_cast<Ogre::TextAreaOverlayElement*>(e);
+    ASSERT_NE(text, nullptr);
+    if (c.fromTemplate) holder->addChild(text);
+    text->setCaption("n n");
+    text->show();
+    renderFrames(1);
+    const Ogre::FontPtr& font = text->getFont();
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->getName(), "00_font_01");
+    // Both in the element's relative units: a glyph is its aspect ratio times the character
+    // height, narrowed by the viewport's aspect (its height over its width).
+    const float aspect = static_cast<float>(window->getHeight()) / static_cast<float>(window->getWidth());
+    const float letter = font->getGlyphAspectRatio('n') * text->getCharHeight() * aspect;
+    EXPECT_LT(text->getSpaceWidth(), letter) << "space " << text->getSpaceWidth() << ", letter n " << letter;
+    if (c.fromTemplate) {
+      holder->removeChild(text->getName());
+      om.destroyOverlayElement(text);
+    }
+  }
+  for (Ogre::Overlay* o : shown) o->hide();
+  om.destroyOverlayElement(holder);
+  om.destroy(probe);
 }
 
 TEST_F(KitOgre, ParticleTemplatesRun) {

@@ -156,9 +156,12 @@ std::string frontEndStrings() {
   std::string s;
   auto string = [&s](int id, const std::string& text) { s += loc::stringXml(id, text); };
   const char* menuTexts[] = {"New game", "Continue", "Options", "Sound", "Quit", "Change user", "Credits",
-                             "Really quit?", "Yes", "No", "Back to game", "Main menu", "Options", "Your name:",
-                             "OK", "Users", "empty", "Select", "Create", "Delete", "Back", "", "Delete this user?",
-                             "Cancel", "Rename"};
+                             "Really quit?", "Yes", "No", "Back to game", "Main menu", "Options", "Your name:", "OK",
+                             "Users", "empty", "Select", "Create", "Delete", "Back",
+                             // 42: the greeting and the name field start with it, and both are
+                             // given their own text before they show; the panel shows it alone
+                             // as the objective on Hard, in a game begun here as in any other.
+                             "Find the hidden objects", "Delete this user?", "Cancel", "Rename"};
   for (int i = 0; i < 25; ++i) string(21 + i, menuTexts[i]);
   string(62, "Sound volume");
   string(63, "Music volume");
@@ -173,8 +176,11 @@ std::string frontEndStrings() {
   string(70, "Made from scratch\\nby the data kit");
   string(71, "Rooms, boxes, voices\\nand texts");
   string(78, "Back");
-  string(72, "Leave the puzzle?");
-  string(73, "Skip the puzzle?");
+  // The question of the back button in a puzzle room (its caption is "Skip"): yes skips it.
+  string(72, "Skip the puzzle?");
+  // The panel's caption before its first objective; the question of kind 2 that reads it too
+  // is asked by no script.
+  string(73, "Objective");
   const char* diff[] = {"Choose the difficulty",
                         "Normal",
                         "Hard",

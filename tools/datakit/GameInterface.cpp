@@ -251,25 +251,25 @@ const char* const kObjectives[] = {
     "Give the clerk your own ticket",           // 7004: the ticket of a new game
     "Go upstairs and get the machine running",  // 7005: the disks, the crystals, the ropes
     // Location 3: the clock and the mirror.
-    "Find what the old clock is missing",  // 7006: its ladder, arrows and numbers
-    "Find the shards of the mirror",       // 7007
-    "Mend the mirror with its shards",     // 7008: the mirror's keys in place
+    "Find the old clock's hands and numbers",  // 7006: then its puzzle
+    "Find the mirror's shards and keys",       // 7007
+    "Mend the mirror with its shards",         // 7008: the mirror's keys in place
     // Location 1 again: the faces, the store rooms, the director and the map.
     "Talk to the clerk and mend the faces",            // 7009
     "Find stakes, daggers, garlic, amulets, bottles",  // 7010: the store rooms upstairs
     "Help the director and find the map's pieces",     // 7011: the pictures, the map
     "Use the map to find the way out",                 // 7012: the map found
     // Location 2: the crane, the house and the potion.
-    "Look at the crane in the yard",     // 7013: the crane's stages 0 to 4
-    "Find a gear for the crane",         // 7014
-    "Find a can of oil for the crane",   // 7015
-    "Find a lever for the crane",        // 7016
-    "Climb into the crane's cab",        // 7017
-    "Talk to the girl by the gate",      // 7018
-    "Brew the potion by the fireplace",  // 7019: its wing, root, bottle and flower
-    "Knock at the house's door",         // 7020
-    "Take the potion to the father",     // 7021
-    "Take the road to the studio",       // 7022
+    "Look at the crane in the yard",                // 7013: the crane's stages 0 to 4
+    "Find the crane's seven gears",                 // 7014: then its gears puzzle
+    "Fill a can at the barrel for the crane",       // 7015
+    "Find the crane's leg and put it on",           // 7016
+    "Go to the gate now that the crane works",      // 7017: the crane's ride over it
+    "Work the device to open the gate",             // 7018: the rope and pegs
+    "Talk to the father in the house",              // 7019: not yet talked to
+    "Knock at the door of the house",               // 7020
+    "Brew the father's potion and give it to him",  // 7021: the helmet, then the four
+    "Take the road to the studio",                  // 7022
     // Location 4: the studio's gate.
     "Talk to the watchman at the gate",  // 7023
     // Location 1's last chapter: the photograph.
@@ -278,38 +278,38 @@ const char* const kObjectives[] = {
     "Find the cloak, vest, fangs, hat and make-up",  // 7026: rooms 13, 15 and 16
     "Take the photo and go to the car",              // 7027: the photograph of room 02
     // Location 4: the generator, the rival and the film.
-    "Show the watchman the photo",                   // 7028
-    "Find a capacitor and chips for the generator",  // 7029
-    "Get the generator going",                       // 7030
-    "Find a charged battery",                        // 7031
-    "Give the battery to the rival",                 // 7032
-    "Shoot the film scene",                          // 7033
-    "Set off for the next town",                     // 7034
+    "Show the watchman the photo",                  // 7028
+    "Talk to the rival on the set",                 // 7029
+    "Find capacitors and chips for the generator",  // 7030: then its wires
+    "Tell the rival the power is back",             // 7031
+    "Find nine batteries for the rival",            // 7032
+    "Film the rival's scene, then talk to him",     // 7033
+    "Set off for the next town",                    // 7034
     // Location 5: the doctor's house and the flat upstairs.
-    "Find the key and the coins",            // 7035
-    "Ring at the doctor's door",             // 7036
-    "Bring the doctor what he asks for",     // 7037: the card, the tea
-    "Find the little engine",                // 7038
-    "Solve the puzzle on the table",         // 7039
-    "Find the doctor's pills",               // 7040
-    "Visit the woman in the flat",           // 7041
-    "Go up to the woman's flat",             // 7042: from the doctor's rooms
-    "Go into the house and upstairs",        // 7043: from the street
-    "Find a fan, screws and a screwdriver",  // 7044: in the flat
-    "Fix the fan in the grating",            // 7045
-    "Find the disk for the computer",        // 7046
-    "Make her a cup of coffee",              // 7047
-    "Drive back to the old house",           // 7048
-    "Return to the old house",               // 7049
+    "Ring at the doctor's door",                     // 7035
+    "Buy the six books and take them to the door",   // 7036: the coins, the counter
+    "Find the cards and give them to the doctor",    // 7037: then his cards puzzle
+    "Find the ten teas the doctor asks for",         // 7038
+    "Find the five little engines for the doctor",   // 7039
+    "Sort the pills on the doctor's table",          // 7040
+    "Give the doctor his pills",                     // 7041
+    "Go up to the woman's flat",                     // 7042: from the doctor's rooms
+    "Go into the house and up to the flat",          // 7043: from the street
+    "Talk to the woman in the flat",                 // 7044: in the flat
+    "Fit the fans, grating and screws in the vent",  // 7045: with the screwdriver
+    "Tell the woman the vent is fixed",              // 7046
+    "Find the disks and start the computer",         // 7047: then its signs puzzle
+    "Make the woman a cup of coffee",                // 7048: the pot, coffee, sugar
+    "Return to the old house",                       // 7049: no step shows it
     // Location 2 again, and location 4's end.
-    "Find the seal for the father",          // 7050
-    "Open the door with the seal",           // 7051
-    "Find a lamp and a ladder for the set",  // 7052
-    "Hang the lamps on the set",             // 7053
-    "Tell the director the lamps are lit",   // 7054
-    "Find the toy the director wants",       // 7055
-    "Find a cable for the camera",           // 7056
-    "Shoot the last scene",                  // 7057
+    "Show the father what you brought",            // 7050
+    "Find the seals and open the door with them",  // 7051: the father has it
+    "Talk to the director on the set",             // 7052
+    "Find bulbs and a ladder for the lamps",       // 7053
+    "Tell the director the lamps are lit",         // 7054
+    "Find the nine toys for the director",         // 7055
+    "Bring the toys to the director",              // 7056: all found
+    "Bring the director ten cables",               // 7057: then the last scene
 };
 const int kObjectiveCount = sizeof kObjectives / sizeof kObjectives[0];
 static_assert(sizeof kObjectives / sizeof kObjectives[0] == 57, "an objective for each of strings 7001 to 7057");
@@ -341,8 +341,8 @@ std::string gameInterfaceStrings() {
   std::string s;
   // Counter numbers, the panel captions and the objectives.
   for (int i = 0; i <= 20; ++i) s += stringEntry(i, std::to_string(i));
-  s += stringEntry(42, "Find the hidden objects");
-  s += stringEntry(73, "Objective");
+  // The objective on Hard (42) and the caption before the first objective (73) are the front
+  // end's texts, below.
   s += stringEntry(78, "Back");
   s += stringEntry(79, "Skip");
   // String 657 is also the name entry's Space with Shift (the front end's table, which a

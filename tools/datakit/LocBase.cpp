@@ -62,18 +62,19 @@ void writeLocationFixtures(const std::string& folder) {
   }
 }
 
-Part dialogVoicesPart(int location, const std::vector<const char*>& lines) {
+Part dialogVoicesPart(int location, const std::vector<const char*>& lines, const std::vector<int>& others) {
   // The hero's comments that every location plays come with location 1's voices.
   constexpr int kSharedCommentsLast = 10004;
+  const auto own = [others](int id) { return std::find(others.begin(), others.end(), id) == others.end(); };
   Part p;
   size_t n = 0;
   for (const VoiceRange& r : dialogVoices(location))
     for (int id = std::max(r.first, kSharedCommentsLast + 1); id <= r.last; ++id)
-      p.strings.push_back({id, lines[n++ % lines.size()]});
-  p.files = [location](const std::string& folder) {
+      if (own(id)) p.strings.push_back({id, lines[n++ % lines.size()]});
+  p.files = [location, own](const std::string& folder) {
     for (const VoiceRange& r : dialogVoices(location))
       for (int id = std::max(r.first, kSharedCommentsLast + 1); id <= r.last; ++id)
-        writeVoiceWithLevels(folder + "/" + std::to_string(id) + ".ogg", 0.2, 330, 0.0);
+        if (own(id)) writeVoiceWithLevels(folder + "/" + std::to_string(id) + ".ogg", 0.2, 330, 0.0);
   };
   return p;
 }

@@ -245,8 +245,8 @@ std::vector<Row> everyLocationRows(int location);
 
 // The voices and texts of location `location`'s dialogs and comments: a short generated tone
 // and a line of `lines` (in turn) for each, beside the hero's comments that come with
-// location 1's.
-Part dialogVoicesPart(int location, const std::vector<const char*>& lines);
+// location 1's and the lines in `others`, which another part of the location gives.
+Part dialogVoicesPart(int location, const std::vector<const char*>& lines, const std::vector<int>& others = {});
 
 // Writes locations 2 to 5 into the game folder, each from its registered parts (LocBase.cpp).
 void writeLocationFixtures(const std::string& folder);

@@ -24,7 +24,8 @@ std::string panel(const std::string& name, float left, float top, float w, float
 std::string text(const std::string& name, float w, float h) {
   return "overlay_element " + name + " TextArea\n{\n    metrics_mode relative\n    left 0\n    top 0\n    width " +
          std::to_string(w) + "\n    height " + std::to_string(h) +
-         "\n    font_name 00_font_01\n    char_height 0.03\n    alignment center\n    colour 1 1 1\n}\n";
+         "\n    font_name 00_font_01\n    char_height 0.03\n    space_width 0.01\n    alignment center\n"
+         "    colour 1 1 1\n}\n";
 }
 
 std::string overlay(const std::string& name, int zorder, const std::string& body) {

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -64,13 +65,20 @@ bool takeShot(const tb::Road& road, const std::string& dir, tb::Picture& picture
       10s);
 }
 
-// Pictures of the window until one matches the golden picture `screen` (with KRO_UPDATE_GOLDEN,
-// until two in a row are the same, and that one is written); the last one is then compared,
-// so that a screen that never comes right fails with its picture kept.
-void expectShotMatchesGolden(const tb::Road& road, const std::string& dir, const std::string& screen,
-                             const std::vector<tb::Region>& leftOut = {}) {
+// Pictures of the window until one matches the golden picture `screen`; the last one is then
+// compared, so that a screen that never comes right fails with its picture kept. With
+// KRO_UPDATE_GOLDEN the picture written is taken once the game has logged that the screen's
+// state has come (`reached`: the menu shown, the pop-up's OK pressed, ...), when two pictures
+// in a row taken after that are the same: a picture taken before the game acted on the last
+// click would show the screen before it.
+void expectShotMatchesGolden(
+    const tb::Road& road, const std::string& dir, const std::string& screen,
+    const std::vector<tb::Region>& leftOut = {}, const std::function<bool()>& reached = [] { return true; }) {
   const std::string golden = std::string(KRO_SOURCE_DIR) + "/tests/testbed/golden/" + screen + ".png";
   const bool update = std::getenv("KRO_UPDATE_GOLDEN") != nullptr;
+  if (update) {
+    ASSERT_TRUE(kt::waitUntil(reached, 45s)) << screen << ": the game never logged the screen's state";
+  }
   tb::Picture expected, last, shot;
   const bool haveGolden = !update && tb::readPng(golden, expected);
   bool any = false;
@@ -94,6 +102,34 @@ void expectShotMatchesGolden(const tb::Road& road, const std::string& dir, const
   tb::expectPictureMatchesGolden(kept, screen, leftOut);
 }
 
+// Whether the game has logged any of `lines` more often than it had when this was asked: the
+// state that the action taken next brings about.
+std::function<bool()> loggedAgain(const tb::Road& road, const std::vector<std::string>& lines) {
+  const auto count = [&road, lines] {
+    const std::string log = road.log();
+    int n = 0;
+    for (const std::string& line : lines) n += kt::countOf(log, line);
+    return n;
+  };
+  const int before = count();
+  return [count, before] { return count() > before; };
+}
+
+// What the game logs as a menu of the front end is shown (it tells the menus' background),
+// as the game interface sees a fresh press of the button or shows the room (either hides the
+// tooltip), and as the room is shown.
+const std::vector<std::string> kMenuShown = {"Message 7 (10) in script 00_interf_bk.sc",
+                                             "Message 7 (11) in script 00_interf_bk.sc"};
+constexpr const char* kTooltipHidden = "Message 7 (100) in script 00_hint.sc";
+constexpr const char* kRoomShown = "Message 7 (555) in script 00_ginterface.sc";
+
+// Whether the game has logged `line` since it last logged `after`.
+bool loggedSince(const tb::Road& road, const std::string& after, const std::string& line) {
+  const std::string log = road.log();
+  const std::size_t at = log.rfind(after);
+  return at != std::string::npos && log.find(line, at) != std::string::npos;
+}
+
 TEST(FirstMinutes, EachScreenOfANewGameLooksAsItsGoldenPicture) {
   kt::TempDir dir("first_minutes");
   kt::copyKitFolder("loc1", dir.path());
@@ -104,16 +140,18 @@ TEST(FirstMinutes, EachScreenOfANewGameLooksAsItsGoldenPicture) {
   // The name entry under the title card, before a key is typed.
   ASSERT_TRUE(road.waitLogged("killTimer (0,1) object [00_title]"));
   expectShotMatchesGolden(road, dir.path(), "first_name_entry");
+  const auto mainMenuShown = loggedAgain(road, kMenuShown);
   ASSERT_FALSE(tb::enterName(road, dir.path()).empty()) << "no user was made";
 
   // The main menu of the new player, below the title card, the greeting in its own panel.
-  expectShotMatchesGolden(road, dir.path(), "first_main_menu");
+  expectShotMatchesGolden(road, dir.path(), "first_main_menu", {}, mainMenuShown);
 
   // New game: the difficulty dialog.
   float x = 0, y = 0;
   tb::itemPoint("NewGameText", x, y);
+  const auto difficultyShown = loggedAgain(road, kMenuShown);
   ASSERT_TRUE(road.clickAt(x, y));
-  expectShotMatchesGolden(road, dir.path(), "first_difficulty");
+  expectShotMatchesGolden(road, dir.path(), "first_difficulty", {}, difficultyShown);
 
   // Normal: the loading window, its picture and its caption, waiting for a click. The
   // continue button pulses by itself and is left out of the comparison.
@@ -134,8 +172,14 @@ TEST(FirstMinutes, EachScreenOfANewGameLooksAsItsGoldenPicture) {
 
   // OK (where the pop-up's menu puts it: 0.15 right of the panel's middle, 0.025 below its
   // top) closes the pop-up: the room as it stands without it.
+  // The press is told by the tooltip's hiding, once the hiding that came with the room is in
+  // the log.
+  if (std::getenv("KRO_UPDATE_GOLDEN")) {
+    ASSERT_TRUE(kt::waitUntil([&] { return loggedSince(road, kRoomShown, kTooltipHidden); }, 45s));
+  }
+  const auto okPressed = loggedAgain(road, {kTooltipHidden});
   ASSERT_TRUE(road.clickAt(0.6716f, 0.341f));
-  expectShotMatchesGolden(road, dir.path(), "first_room01_tutorial_closed");
+  expectShotMatchesGolden(road, dir.path(), "first_room01_tutorial_closed", {}, okPressed);
 
   const std::string log = road.log();
   EXPECT_EQ(log.find("WARNING: string "), std::string::npos);

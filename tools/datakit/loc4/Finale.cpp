@@ -11,6 +11,7 @@
 #include "Loc45Looks.h"
 #include "LocRows.h"
 #include "Replays.h"
+#include "loc4/Lines.h"
 
 namespace kit {
 namespace loc {
@@ -42,13 +43,6 @@ const char* const kScenePersonAnimations =
 Row scenePerson(const char* name, float x) {
   return {name,    In::Cast, 0,  "T_ANIM_OBJ",  "00_chest.mesh",
           nullptr, nullptr,  "", at(x, 600, 0), kScenePersonAnimations};
-}
-
-// The lines of the director's dialog and of the finale's (4043 to 4047, 4053, 4054).
-std::vector<int> sceneLines() {
-  std::vector<int> ids = {40237};
-  for (int id = 40305; id <= 40322; ++id) ids.push_back(id);
-  return ids;
 }
 
 std::string overlays() {
@@ -87,7 +81,8 @@ void writeFiles(const std::string& folder) {
   writeText(folder + "/04_finale.material", m);
   writeText(folder + "/04_finale.overlay", overlays());
   // Short voices for the lines of the scenes' dialogs.
-  for (int id : sceneLines()) writeVoiceWithLevels(folder + "/" + std::to_string(id) + ".ogg", 0.3, 330, 0.0);
+  for (const Line& l : sceneLines())
+    writeVoiceWithLevels(folder + "/" + std::to_string(l.first) + ".ogg", 0.3, 330, 0.0);
   // The main menu's Continue, held as a player holds the button, and the click that takes the
   // loading window away, for a game continued from a profile saved at the finale.
   using replay::Act;
@@ -152,7 +147,7 @@ std::vector<Row> rows() {
 
 Part finale() {
   Part p{rows(), {{99, creditsText()}}, writeFiles};
-  for (int id : sceneLines()) p.strings.push_back({id, "Scene line " + std::to_string(id)});
+  for (const Line& l : sceneLines()) p.strings.push_back({l.first, l.second});
   return p;
 }
 
@@ -160,5 +155,34 @@ const RegisterPart kCast(kLoc, 50, &cast);
 const RegisterPart kFinale(kLoc, 400, &finale);
 
 }  // namespace
+
+// The director calls for action as the double takes its place; at the finale the hero meets
+// his father, the rival owns up, and the father's bite ends it (the dialogs in the order the
+// finale plays them: 4043, 4045, 4044, 4046, 4047, then 4053 and 4054). The finale's lines
+// stay within the 35 characters of its one-line subtitles.
+const std::vector<Line>& sceneLines() {
+  static const std::vector<Line> lines = {
+      {40237, "Everyone in place? Lights, and action!"},
+      {40319, "So you found your way to me, son."},
+      {40320, "Father? They told me you were lost."},
+      {40308, "And why is he here with you?"},
+      {40309, "I only did what your father asked."},
+      {40310, "So you led me here from the start."},
+      {40305, "I was never lost. I was waiting."},
+      {40306, "Waiting for what?"},
+      {40307, "For you to be ready."},
+      {40311, "The films were to bring you home."},
+      {40312, "Every scene was his idea."},
+      {40313, "Then the whole story was about me."},
+      {40314, "It always was."},
+      {40315, "What happens now?"},
+      {40316, "Now we play the last scene."},
+      {40317, "I am not afraid of you."},
+      {40318, "You will not be, for long."},
+      {40321, "Come closer, my son."},
+      {40322, "Welcome to the family."},
+  };
+  return lines;
+}
 }  // namespace loc
 }  // namespace kit

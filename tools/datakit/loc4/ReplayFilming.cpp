@@ -10,6 +10,7 @@
 #include "LocRows.h"
 #include "Replays.h"
 #include "loc4/Filming.h"
+#include "loc4/Lines.h"
 
 namespace kit {
 namespace loc {
@@ -18,9 +19,6 @@ namespace {
 using replay::Act;
 using replay::Step;
 
-// The lines the scene's dialogs say: the introduction, the ten lines filmed and the
-// failure line.
-const int kLineTexts[] = {40004, 40005, 40224, 40225, 40226, 40227, 40228, 40229, 40230, 40231, 40232, 40233};
 constexpr int kTipCaption = 6011;  // the tip's text: its number less 10000
 
 // The pointer at the left and right edges (inside the pushing bands), and between them.
@@ -38,10 +36,11 @@ constexpr int kPushes = 15000 / kSwitchMs;
 
 Part filmingReplay() {
   Part part;
-  for (int id : kLineTexts) part.strings.push_back({id, "Keep the camera on me."});
+  for (const Line& l : filmingLines()) part.strings.push_back({l.first, l.second});
   part.strings.push_back({kTipCaption, "Hold the pointer at an edge of the screen to keep the camera on the speaker."});
   part.files = [](const std::string& folder) {
-    for (int id : kLineTexts) writeVoiceWithLevels(folder + "/" + std::to_string(id) + ".ogg", 0.3, 330, 0.0);
+    for (const Line& l : filmingLines())
+      writeVoiceWithLevels(folder + "/" + std::to_string(l.first) + ".ogg", 0.3, 330, 0.0);
     writeText(folder + "/04_filming.game.env",
               replay::gameEnv(filmingSteps(2000), [](const std::string&, float&, float&) { return false; }));
   };
@@ -51,6 +50,25 @@ Part filmingReplay() {
 const RegisterPart reg(4, 130, &filmingReplay);
 
 }  // namespace
+
+// The rival, in his mask, plays a creature of the night for the camera.
+const std::vector<Line>& filmingLines() {
+  static const std::vector<Line> lines = {
+      {40004, "Keep the camera on me, whatever I do."},
+      {40224, "Behold the mask of the night!"},
+      {40225, "No door stays shut before me."},
+      {40226, "The moon is the only lamp I need."},
+      {40227, "I walk where the shadows walk."},
+      {40228, "Who dares to wake this house?"},
+      {40229, "Your fear is music to me."},
+      {40230, "The clock strikes, and I rise."},
+      {40231, "No mirror will ever show my face."},
+      {40232, "The dawn shall not find me here."},
+      {40233, "And so the night is mine. Cut!"},
+      {40005, "You lost me. Once more, from the top!"},
+  };
+  return lines;
+}
 
 std::vector<replay::Step> filmingSteps(int tipWaitMs) {
   std::vector<Step> steps;
