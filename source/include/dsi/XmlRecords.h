@@ -11,6 +11,7 @@
 
 #include <pugixml.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -19,7 +20,8 @@ namespace dsi::xml {
 
 namespace detail {
 
-// The layout of the records of the parser as it is built here (not its compact form).
+// Where the fields of the parser's records lie, as it is built here (not its compact form):
+// these types give the offsets only; the records are never read through them.
 struct AttributeRecord {
   std::uintptr_t header;
   const char* name;
@@ -41,6 +43,32 @@ struct NodeRecord {
 // True once the check at start found the layout above; false before it ran and where the
 // layout differs.
 extern bool g_inPlace;
+
+// The fields of a record, read as bytes: the record is the parser's own object, which this
+// code never names by its type.
+template <class Field>
+Field field(const void* record, std::size_t offset) {
+  Field value;
+  std::memcpy(&value, static_cast<const unsigned char*>(record) + offset, sizeof value);
+  return value;
+}
+inline const char* nameOf(const AttributeRecord* r) { return field<const char*>(r, offsetof(AttributeRecord, name)); }
+inline const char* valueOf(const AttributeRecord* r) {
+  return field<const char*>(r, offsetof(AttributeRecord, value));
+}
+inline const AttributeRecord* nextOf(const AttributeRecord* r) {
+  return field<const AttributeRecord*>(r, offsetof(AttributeRecord, next));
+}
+inline const char* nameOf(const NodeRecord* r) { return field<const char*>(r, offsetof(NodeRecord, name)); }
+inline const char* valueOf(const NodeRecord* r) { return field<const char*>(r, offsetof(NodeRecord, value)); }
+inline const NodeRecord* parentOf(const NodeRecord* r) { return field<const NodeRecord*>(r, offsetof(NodeRecord, parent)); }
+inline const NodeRecord* firstChildOf(const NodeRecord* r) {
+  return field<const NodeRecord*>(r, offsetof(NodeRecord, firstChild));
+}
+inline const NodeRecord* nextOf(const NodeRecord* r) { return field<const NodeRecord*>(r, offsetof(NodeRecord, next)); }
+inline const AttributeRecord* firstAttributeOf(const NodeRecord* r) {
+  return field<const AttributeRecord*>(r, offsetof(NodeRecord, firstAttribute));
+}
 
 // A handle is the parser's one pointer to its record.
 template <class Record, class Handle>
@@ -75,43 +103,46 @@ bool readInPlace(bool on);
 inline const char* name(pugi::xml_attribute attribute) {
   if (!inPlace()) return attribute.name();
   const auto* record = detail::recordOf<detail::AttributeRecord>(attribute);
-  return record && record->name ? record->name : "";
+  const char* text = record ? detail::nameOf(record) : nullptr;
+  return text ? text : "";
 }
 inline const char* value(pugi::xml_attribute attribute) {
   if (!inPlace()) return attribute.value();
   const auto* record = detail::recordOf<detail::AttributeRecord>(attribute);
-  return record && record->value ? record->value : "";
+  const char* text = record ? detail::valueOf(record) : nullptr;
+  return text ? text : "";
 }
 inline pugi::xml_attribute nextAttribute(pugi::xml_attribute attribute) {
   if (!inPlace()) return attribute.next_attribute();
   const auto* record = detail::recordOf<detail::AttributeRecord>(attribute);
-  return detail::handleOf<pugi::xml_attribute>(record ? record->next : nullptr);
+  return detail::handleOf<pugi::xml_attribute>(record ? detail::nextOf(record) : nullptr);
 }
 inline pugi::xml_attribute firstAttribute(pugi::xml_node node) {
   if (!inPlace()) return node.first_attribute();
   const auto* record = detail::recordOf<detail::NodeRecord>(node);
-  return detail::handleOf<pugi::xml_attribute>(record ? record->firstAttribute : nullptr);
+  return detail::handleOf<pugi::xml_attribute>(record ? detail::firstAttributeOf(record) : nullptr);
 }
 // The node's name; "" for a node without one (text, CDATA).
 inline const char* name(pugi::xml_node node) {
   if (!inPlace()) return node.name();
   const auto* record = detail::recordOf<detail::NodeRecord>(node);
-  return record && record->name ? record->name : "";
+  const char* text = record ? detail::nameOf(record) : nullptr;
+  return text ? text : "";
 }
 inline pugi::xml_node firstChild(pugi::xml_node node) {
   if (!inPlace()) return node.first_child();
   const auto* record = detail::recordOf<detail::NodeRecord>(node);
-  return detail::handleOf<pugi::xml_node>(record ? record->firstChild : nullptr);
+  return detail::handleOf<pugi::xml_node>(record ? detail::firstChildOf(record) : nullptr);
 }
 inline pugi::xml_node nextSibling(pugi::xml_node node) {
   if (!inPlace()) return node.next_sibling();
   const auto* record = detail::recordOf<detail::NodeRecord>(node);
-  return detail::handleOf<pugi::xml_node>(record ? record->next : nullptr);
+  return detail::handleOf<pugi::xml_node>(record ? detail::nextOf(record) : nullptr);
 }
 inline pugi::xml_node parent(pugi::xml_node node) {
   if (!inPlace()) return node.parent();
   const auto* record = detail::recordOf<detail::NodeRecord>(node);
-  return detail::handleOf<pugi::xml_node>(record ? record->parent : nullptr);
+  return detail::handleOf<pugi::xml_node>(record ? detail::parentOf(record) : nullptr);
 }
 
 }  // namespace dsi::xml

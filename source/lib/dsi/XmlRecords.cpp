@@ -14,16 +14,16 @@ bool sameText(const char* field, const char* answer) {
 // One node's record against its handle, its attributes' too.
 bool nodeMatches(pugi::xml_node node) {
   const NodeRecord* record = recordOf<NodeRecord>(node);
-  if (!record || !sameText(record->name, node.name()) || !sameText(record->value, node.value()) ||
-      record->parent != recordOf<NodeRecord>(node.parent()) ||
-      record->firstChild != recordOf<NodeRecord>(node.first_child()) ||
-      record->next != recordOf<NodeRecord>(node.next_sibling()) ||
-      record->firstAttribute != recordOf<AttributeRecord>(node.first_attribute()))
+  if (!record || !sameText(nameOf(record), node.name()) || !sameText(valueOf(record), node.value()) ||
+      parentOf(record) != recordOf<NodeRecord>(node.parent()) ||
+      firstChildOf(record) != recordOf<NodeRecord>(node.first_child()) ||
+      nextOf(record) != recordOf<NodeRecord>(node.next_sibling()) ||
+      firstAttributeOf(record) != recordOf<AttributeRecord>(node.first_attribute()))
     return false;
   for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
     const AttributeRecord* attribute = recordOf<AttributeRecord>(a);
-    if (!sameText(attribute->name, a.name()) || !sameText(attribute->value, a.value()) ||
-        attribute->next != recordOf<AttributeRecord>(a.next_attribute()))
+    if (!sameText(nameOf(attribute), a.name()) || !sameText(valueOf(attribute), a.value()) ||
+        nextOf(attribute) != recordOf<AttributeRecord>(a.next_attribute()))
       return false;
   }
   return true;
