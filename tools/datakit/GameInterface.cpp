@@ -120,6 +120,7 @@ const char* kOverlays =
     "{\n"
     "    font_name 00_font_02\n"
     "    char_height 0.028\n"
+    "    space_width 0.0093\n"
     "    alignment left\n"
     "    colour 1 1 1\n"
     "}\n"
