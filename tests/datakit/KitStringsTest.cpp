@@ -65,7 +65,10 @@ TEST(KitStrings, AGameBegunFromTheMenusShowsTheLocationsPanelTextsAndPuzzleRules
       EXPECT_FALSE(joined[n].empty()) << "string " << n;
       EXPECT_EQ(joined[n], own[n]) << "string " << n;
     }
+    // The panel never shows 7049 (it goes from 7048 to 7050), and the kit has no text for it.
+    EXPECT_FALSE(own.count(7049)) << "string 7049 has a text";
     for (int n = 7001; n <= 7057; ++n) {
+      if (n == 7049) continue;
       ASSERT_TRUE(own.count(n)) << "string " << n;
       EXPECT_EQ(joined[n], own[n]) << "string " << n;
     }
