@@ -6,6 +6,7 @@
 #include <OgreCamera.h>
 #include <OgreCodec.h>
 #include <OgreConfigFile.h>
+#include <OgreDataStream.h>
 #include <OgreEntity.h>
 #include <OgreFont.h>
 #include <OgreFontManager.h>
@@ -32,9 +33,11 @@
 #include <pugixml.hpp>
 
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <set>
+#include <sstream>
 
 #include "LogLines.h"
 #include "TestSupport.h"
@@ -434,11 +437,22 @@ TEST_F(KitOgre, OverlaysShowWithTheirElements) {
   }
 }
 
-// The texts that show sentences in the game's font (the panel's objective line, the dialogs'
-// subtitles, the tutorial's pop-up) give a space its own width: as wide as a letter or wider,
-// the words stand apart as if two spaces were between them.
+// The texts that show words in the game's fonts (the panel's objective line, the dialogs'
+// subtitles and their skip button, the tutorial's pop-up, the hint's box, the menus, the
+// loading window, the status line and its rim, the finale's credits) give a space its own
+// width: as wide as a letter or wider, the words stand apart as if two spaces were between them.
 TEST_F(KitOgre, SentencesInTheGameFontHaveNarrowSpaces) {
   Ogre::OverlayManager& om = Ogre::OverlayManager::getSingleton();
+  // The finale's credits are the location's own overlay, beside its scenes.
+  {
+    std::ifstream in(std::string(KRO_BINARY_DIR) + "/loc1/04_finale.overlay");
+    ASSERT_TRUE(in) << "the finale's overlay";
+    std::stringstream read;
+    read << in.rdbuf();
+    std::string text = read.str();
+    Ogre::DataStreamPtr stream(new Ogre::MemoryDataStream("04_finale.overlay", &text[0], text.size()));
+    om.parseScript(stream, kGroup);
+  }
   Ogre::Overlay* probe = om.create("kit_space_probe");
   Ogre::OverlayContainer* holder =
       static_cast<Ogre::OverlayContainer*>(om.createOverlayElement("Panel", "kit_space_probe_panel"));
@@ -452,9 +466,27 @@ TEST_F(KitOgre, SentencesInTheGameFontHaveNarrowSpaces) {
   for (Ogre::Overlay* o : shown) o->show();
   struct Case {
     const char* element;
+    const char* font;
     bool fromTemplate;  // a template the game makes its elements from
   };
-  const Case cases[] = {{"Comment", true}, {"Line", false}, {"LineMG", false}, {"LineFin", false}, {"MainText", false}};
+  const Case cases[] = {
+      {"Comment", "00_font_01", true},
+      {"HintComment", "00_font_02", true},
+      {"Line", "00_font_01", false},
+      {"LineMG", "00_font_01", false},
+      {"LineFin", "00_font_01", false},
+      {"MainText", "00_font_01", false},
+      {"DialogSkipText", "00_font_01", false},
+      {"DialogSkipText2", "00_font_01", false},
+      {"NewGameText", "00_font_01", false},
+      {"TipCaption", "00_font_01", false},
+      {"DifficultyNormalX", "00_font_01", false},
+      {"LoadingText", "00_font_01", false},
+      {"LoadingText2", "00_font_01", false},
+      {"MinigameText", "00_font_03", false},
+      {"MinigameTextBack", "00_font_03", false},
+      {"LineCredits", "00_font_03", false},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.element);
     Ogre::OverlayElement* e = c.fromTemplate
@@ -469,7 +501,7 @@ TEST_F(KitOgre, SentencesInTheGameFontHaveNarrowSpaces) {
     renderFrames(1);
     const Ogre::FontPtr& font = text->getFont();
     ASSERT_TRUE(font);
-    EXPECT_EQ(font->getName(), "00_font_01");
+    EXPECT_EQ(font->getName(), c.font);
     // Both in the element's relative units: a glyph is its aspect ratio times the character
     // height, narrowed by the viewport's aspect (its height over its width).
     const float aspect = static_cast<float>(window->getHeight()) / static_cast<float>(window->getWidth());
@@ -483,6 +515,8 @@ TEST_F(KitOgre, SentencesInTheGameFontHaveNarrowSpaces) {
   for (Ogre::Overlay* o : shown) o->hide();
   om.destroyOverlayElement(holder);
   om.destroy(probe);
+  for (const char* o : {"TextLinesOverlayCredits", "CreditsAddOverlay"}) om.destroy(o);
+  for (const char* e : {"LineCredits", "TextPanelCredits", "CreditsAddContainer"}) om.destroyOverlayElement(e);
 }
 
 TEST_F(KitOgre, ParticleTemplatesRun) {

@@ -3,6 +3,7 @@
 // first text of a number stays (the game's table is never emptied). The texts the panel
 // shows of a location (the counters' digits, the objective line) read as the location
 // wrote them, and every puzzle room's help button finds its rules.
+#include "sc-hdr/tables/Dialogs.h"
 #include "sc-hdr/tables/PanelCaptions.h"
 #include "sc-hdr/tables/RoomTables.h"
 
@@ -64,7 +65,10 @@ TEST(KitStrings, AGameBegunFromTheMenusShowsTheLocationsPanelTextsAndPuzzleRules
       EXPECT_FALSE(joined[n].empty()) << "string " << n;
       EXPECT_EQ(joined[n], own[n]) << "string " << n;
     }
+    // The panel never shows 7049 (it goes from 7048 to 7050), and the kit has no text for it.
+    EXPECT_FALSE(own.count(7049)) << "string 7049 has a text";
     for (int n = 7001; n <= 7057; ++n) {
+      if (n == 7049) continue;
       ASSERT_TRUE(own.count(n)) << "string " << n;
       EXPECT_EQ(joined[n], own[n]) << "string " << n;
     }
@@ -171,6 +175,31 @@ TEST(KitStrings, TheObjectivesOfLocations2To5NameWhatTheStoryWaitsOn) {
     EXPECT_NE(lower(joined[text]).find(s.word), std::string::npos)
         << "string " << text << ": \"" << joined[text] << "\" does not say " << s.word;
   }
+}
+
+// Every dialog line of location 4 (each number of its voice list but the hero's comments
+// 10001 to 10004, which every location shares with location 1) has a text of its own: no
+// two lines say the same words, as one text cycled over the lines would make the watchman say
+// the rival's.
+TEST(KitStrings, EachDialogLineOfLocation4HasItsOwnText) {
+  const auto texts = allTexts(kGame + "/04_location_start.scene");
+  std::map<std::string, int> saidBy;
+  int lines = 0;
+  for (const VoiceRange& r : dialogVoices(4)) {
+    for (int id = std::max(r.first, 10005); id <= r.last; ++id) {
+      const auto t = texts.find(id);
+      if (t == texts.end()) {
+        ADD_FAILURE() << "no text for line " << id;
+        continue;
+      }
+      ++lines;
+      const std::string& text = t->second.front();
+      EXPECT_FALSE(text.empty()) << "line " << id;
+      const auto [at, fresh] = saidBy.emplace(text, id);
+      EXPECT_TRUE(fresh) << "lines " << at->second << " and " << id << " both say \"" << text << "\"";
+    }
+  }
+  EXPECT_GT(lines, 90);
 }
 
 }  // namespace

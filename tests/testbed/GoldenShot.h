@@ -149,6 +149,30 @@ inline unsigned differingPixels(const Picture& a, const Picture& b, const std::v
   return differing;
 }
 
+// How many pixels of two pictures of one size differ by more than 8 % in a channel inside
+// `region`, and how many pixels it holds.
+inline unsigned differingPixelsIn(const Picture& a, const Picture& b, const Region& region, unsigned& area) {
+  const auto clamp = [](float f, unsigned n) {
+    return static_cast<unsigned>(std::min(std::max(f, 0.0f), 1.0f) * static_cast<float>(n));
+  };
+  const unsigned x0 = clamp(region.left, a.width), x1 = clamp(region.left + region.width, a.width);
+  const unsigned y0 = clamp(region.top, a.height), y1 = clamp(region.top + region.height, a.height);
+  area = (x1 - x0) * (y1 - y0);
+  unsigned differing = 0;
+  for (unsigned y = y0; y < y1; ++y) {
+    for (unsigned x = x0; x < x1; ++x) {
+      const size_t at = (size_t(y) * a.width + x) * 3;
+      for (unsigned k = 0; k < 3; ++k) {
+        if (std::abs(int(a.rgb[at + k]) - int(b.rgb[at + k])) > 20) {
+          ++differing;
+          break;
+        }
+      }
+    }
+  }
+  return differing;
+}
+
 // Whether two pictures are the same but for the few pixels a comparison with a golden
 // picture allows.
 inline bool samePicture(const Picture& a, const Picture& b, const std::vector<Region>& leftOut = {}) {
@@ -156,9 +180,12 @@ inline bool samePicture(const Picture& a, const Picture& b, const std::vector<Re
 }
 
 // The picture at `actual`, named `screen`, against its golden picture; a mismatch keeps it
-// beside the build as "<screen>_actual.png".
+// beside the build as "<screen>_actual.png". Each of the `texts` (the band of a line of text)
+// is held to the same share of its own pixels: a change of a few hundred pixels, such as a
+// sentence whose words moved apart, is lost in the whole screen's allowance but not in its
+// line's.
 inline void expectPictureMatchesGolden(const std::string& actual, const std::string& screen,
-                                       const std::vector<Region>& leftOut = {}) {
+                                       const std::vector<Region>& leftOut = {}, const std::vector<Region>& texts = {}) {
   const std::string golden = std::string(KRO_SOURCE_DIR) + "/tests/testbed/golden/" + screen + ".png";
   const std::string kept = std::string(KRO_BINARY_DIR) + "/" + screen + "_actual.png";
   if (actual != kept) kt::copyFile(actual, kept);
@@ -178,11 +205,19 @@ inline void expectPictureMatchesGolden(const std::string& actual, const std::str
   EXPECT_LE(differing * 500, total) << screen << ": " << differing << " of " << total << " pixels differ; see " << kept
                                     << " (when the change is meant, look at it and rewrite the golden "
                                     << "picture with KRO_UPDATE_GOLDEN=1)";
+  for (const Region& r : texts) {
+    unsigned area = 0;
+    const unsigned inText = differingPixelsIn(picture, expected, r, area);
+    EXPECT_LE(inText * 500, area) << screen << ": in the text at " << r.left << ", " << r.top << " (" << r.width
+                                  << " by " << r.height << ") " << inText << " of " << area << " pixels differ; see "
+                                  << kept;
+  }
 }
 
 // The window drawn once more without time passing, named `screen`, against its golden
-// picture; the picture of a mismatch is kept beside the build as "<screen>_actual.png".
-inline void expectScreenMatchesGolden(const std::string& screen) {
+// picture (and each of the `texts` against its own part of it); the picture of a mismatch is
+// kept beside the build as "<screen>_actual.png".
+inline void expectScreenMatchesGolden(const std::string& screen, const std::vector<Region>& texts = {}) {
   const std::string actual = std::string(KRO_BINARY_DIR) + "/" + screen + "_actual.png";
   BackBufferCapture capture;
   g_app.window->addListener(&capture);
@@ -190,7 +225,7 @@ inline void expectScreenMatchesGolden(const std::string& screen) {
   g_app.window->removeListener(&capture);
   ASSERT_TRUE(capture.taken) << screen;
   capture.image.save(actual);
-  expectPictureMatchesGolden(actual, screen);
+  expectPictureMatchesGolden(actual, screen, {}, texts);
 }
 
 }  // namespace tb

@@ -28,7 +28,7 @@ std::string textElement(const std::string& name) {
   const char* alignment = startsAtItsPlace(name) ? "left" : "center";
   return "overlay_element " + name +
          " TextArea\n{\n    metrics_mode relative\n    left 0\n    top 0\n    width 0.25\n    height 0.04\n"
-         "    font_name 00_font_01\n    char_height 0.03\n    alignment " +
+         "    font_name 00_font_01\n    char_height 0.03\n    space_width 0.01\n    alignment " +
          alignment + "\n    colour 1 1 1\n}\n";
 }
 

@@ -120,6 +120,7 @@ const char* kOverlays =
     "{\n"
     "    font_name 00_font_02\n"
     "    char_height 0.028\n"
+    "    space_width 0.0093\n"
     "    alignment left\n"
     "    colour 1 1 1\n"
     "}\n"
@@ -242,7 +243,8 @@ std::string creditsText() {
 }
 
 // The panel's objectives (strings 7001 to 7057, in order), chosen by the story's progress:
-// what the story asks of the player next, in a few words that fit the panel's line.
+// what the story asks of the player next, in a few words that fit the panel's line. The
+// panel's choice skips 7049 (7048 up to step 79, 7050 from step 80), so the kit writes none.
 const char* const kObjectives[] = {
     // Location 1: the hall, the box office and the machine upstairs.
     "Go to the hall and talk to the clerk",     // 7001: the start, to the first talk
@@ -300,7 +302,7 @@ const char* const kObjectives[] = {
     "Tell the woman the vent is fixed",              // 7046
     "Find the disks and start the computer",         // 7047: then its signs puzzle
     "Make the woman a cup of coffee",                // 7048: the pot, coffee, sugar
-    "Return to the old house",                       // 7049: no step shows it
+    nullptr,                                         // 7049: no step of the story shows it
     // Location 2 again, and location 4's end.
     "Show the father what you brought",            // 7050
     "Find the seals and open the door with them",  // 7051: the father has it
@@ -348,7 +350,8 @@ std::string gameInterfaceStrings() {
   // String 657 is also the name entry's Space with Shift (the front end's table, which a
   // game begun from the menus joins, holds it first): a space, before the objective.
   s += stringEntry(657, " ");
-  for (int i = 0; i < kObjectiveCount; ++i) s += stringEntry(7001 + i, kObjectives[i]);
+  for (int i = 0; i < kObjectiveCount; ++i)
+    if (kObjectives[i]) s += stringEntry(7001 + i, kObjectives[i]);
   for (const PuzzleRule& r : kPuzzleRules) s += stringEntry(6000 + r.puzzle, r.text);
   s += stringEntry(67, "Loading");
   s += stringEntry(68, "Click to continue");

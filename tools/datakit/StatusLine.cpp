@@ -16,7 +16,7 @@ std::string textElement(const std::string& name, float height) {
          "            metrics_mode relative\n"
          "            left 0.5\n            top 0.4\n            width 0.6\n            height 0.1\n"
          "            font_name 00_font_03\n            char_height " +
-         std::to_string(height) +
+         std::to_string(height) + "\n            space_width " + std::to_string(height / 3) +
          "\n            alignment center\n"
          "            colour 1 1 1\n"
          "        }\n";

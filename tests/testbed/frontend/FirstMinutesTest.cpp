@@ -123,6 +123,11 @@ const std::vector<std::string> kMenuShown = {"Message 7 (10) in script 00_interf
 constexpr const char* kTooltipHidden = "Message 7 (100) in script 00_hint.sc";
 constexpr const char* kRoomShown = "Message 7 (555) in script 00_ginterface.sc";
 
+// Where the hero sways as he idles in room 01 (his whole figure, head to feet, with the
+// sway's reach either side), and the hint's charge bar, which fills as time passes.
+constexpr tb::Region kHeroIdle = {0.49f, 0.27f, 0.18f, 0.46f};
+constexpr tb::Region kHintCharge = {0.0f, 0.83f, 0.07f, 0.1f};
+
 // Whether the game has logged `line` since it last logged `after`.
 bool loggedSince(const tb::Road& road, const std::string& after, const std::string& line) {
   const std::string log = road.log();
@@ -177,9 +182,12 @@ TEST(FirstMinutes, EachScreenOfANewGameLooksAsItsGoldenPicture) {
   if (std::getenv("KRO_UPDATE_GOLDEN")) {
     ASSERT_TRUE(kt::waitUntil([&] { return loggedSince(road, kRoomShown, kTooltipHidden); }, 45s));
   }
+  // From the click on the room's clock runs on at the machine's pace, so the picture comes
+  // a varying time after it: the hero's idle sway and the hint's charge bar (the left end of
+  // the panel), which move with that clock, are left out.
   const auto okPressed = loggedAgain(road, {kTooltipHidden});
   ASSERT_TRUE(road.clickAt(0.6716f, 0.341f));
-  expectShotMatchesGolden(road, dir.path(), "first_room01_tutorial_closed", {}, okPressed);
+  expectShotMatchesGolden(road, dir.path(), "first_room01_tutorial_closed", {kHeroIdle, kHintCharge}, okPressed);
 
   const std::string log = road.log();
   EXPECT_EQ(log.find("WARNING: string "), std::string::npos);

@@ -124,7 +124,8 @@ TEST_F(GameInterface, EveryPanelResourceLoadsWithACleanLog) {
 
   std::vector<int> strings = {42, 73, 78, 79, 657};
   for (int i = 0; i <= 20; ++i) strings.push_back(i);
-  for (int i = 7001; i <= 7057; ++i) strings.push_back(i);
+  for (int i = 7001; i <= 7057; ++i)
+    if (i != 7049) strings.push_back(i);  // no step shows 7049, and the kit has none
   for (int id : strings) EXPECT_NE(g_app.strings.getString(id), u"string not found!") << id;
   EXPECT_EQ(g_app.strings.getString(12), u"12");
 

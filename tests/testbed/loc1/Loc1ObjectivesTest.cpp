@@ -260,6 +260,7 @@ TEST(Loc1Objectives, EveryStepOfTheLocationShowsItsObjectiveInWordsWholeInTheWin
   // The other locations' panels are the same line: each other objective of the kit, put into
   // it as the panel puts one, reads as words and stands whole there too.
   for (int n = 7001; n <= 7057; ++n) {
+    if (n == 7049) continue;  // no step shows it, and the kit has none
     const std::string text = prefix + utf8(n);
     if (measured.count(text)) continue;
     SCOPED_TRACE("string " + std::to_string(n));

@@ -37,7 +37,8 @@ TEST(ScreensLocation, TheRoomADialogAndABoardLookAsTheirGoldenPictures) {
   Runner::frames(50);
   Runner::notify("02_dialogs", 1007);
   Runner::frames(10);
-  tb::expectScreenMatchesGolden("dialog");
+  // The subtitle's band is held to the allowance on its own.
+  tb::expectScreenMatchesGolden("dialog", {{0.1f, 0.84f, 0.8f, 0.04f}});
 }
 
 }  // namespace
