@@ -386,7 +386,15 @@ void OverlayServices::overlaySetColourBottom(const char* overlay, const char* co
 
 void OverlayServices::overlaySetCharHeight(const char* overlay, const char* container, const char* child,
                                            float height) {
-  if (TextAreaOverlayElement* t = findText(overlay, container, child)) t->setCharHeight(height);
+  TextAreaOverlayElement* t = findText(overlay, container, child);
+  if (!t) return;
+  // A space width that the overlay script sets stays as set when the height changes: the
+  // scripts that grow a text (the status line, the hint, the title) would show its spaces
+  // ever narrower. It keeps its share of the height.
+  const float before = t->getCharHeight();
+  const float space = t->getSpaceWidth();
+  t->setCharHeight(height);
+  if (space > 0 && before > 0) t->setSpaceWidth(space * (height / before));
 }
 
 void OverlayServices::overlaySetCaption(const char* overlay, const char* container, const char* child,

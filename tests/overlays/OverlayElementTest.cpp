@@ -183,10 +183,17 @@ TEST_F(OverlayTest, PlacesSizesAndTexturesElements) {
 
   S::overlaySetColourTop("Ov", "Box", "Label", 0.25f, 0.5f, 0.75f, 1);
   S::overlaySetColourBottom("Ov", "Box", "Label", 1, 0.5f, 0, 0.5f);
+  // The space keeps its share of the height as the height changes, however often.
+  label->setCharHeight(0.03f);
+  label->setSpaceWidth(0.01f);
   S::overlaySetCharHeight("Ov", "Box", "Label", 0.0625f);
   EXPECT_EQ(label->getColourTop(), Ogre::ColourValue(0.25f, 0.5f, 0.75f, 1));
   EXPECT_EQ(label->getColourBottom(), Ogre::ColourValue(1, 0.5f, 0, 0.5f));
   EXPECT_FLOAT_EQ(label->getCharHeight(), 0.0625f);
+  EXPECT_NEAR(label->getSpaceWidth(), 0.0625f / 3, 1e-6f);
+  for (int step = 0; step <= 1000; ++step) S::overlaySetCharHeight("Ov", "Box", "Label", 0.03f + 0.00007f * step);
+  S::overlaySetCharHeight("Ov", "Box", "Label", 0.03f);
+  EXPECT_NEAR(label->getSpaceWidth(), 0.01f, 1e-5f);
   S::overlayShow("Ov", nullptr, nullptr, 1);
   ot::frames(1);
 }
