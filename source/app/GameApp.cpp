@@ -485,8 +485,12 @@ void CGameApp::menusFailed(const std::string& why) {
   for (const auto& fault : fontFaults)
     text += ": the font file " + fault.first + " cannot be read (" + fault.second + ")";
   if (fontFaults.empty()) text += " (" + why + ")";
-  printLog("\n%s", text.c_str());
-  platform::consoleWrite(text + "\n");
+  // Once in the log and once on the terminal: without dialogs the box's own line is both.
+  if (platform::dialogsShown()) {
+    printLog("\n%s", text.c_str());
+    // Under -log the log's own console output takes it to the terminal.
+    if (!logConsole()) platform::consoleWrite(text + "\n");
+  }
   platform::messageBox(text, "The game cannot start", platform::Buttons::Ok, platform::Icon::Error);
   startupFailed = true;
   quit = true;
