@@ -810,10 +810,11 @@ void CGameApp::followBone() {
 int runAttempts(const std::function<void()>& attempt, const std::function<void()>& release, bool* failed) {
   bool retryAvailable = true;
   int attempts = 0;
-  // The full text into the log, the player's plain one on the terminal and in the box.
+  // The full text into the log only (under -log too), the player's plain one once on the
+  // terminal and in the box: without dialogs the box's own line is the terminal's.
   auto giveUp = [&](const std::string& logged, const std::string& plain) {
-    printLog("\n%s", logged.c_str());
-    platform::consoleWrite(plain + "\n");
+    logFileOutput(("\n" + logged).c_str());
+    if (platform::dialogsShown()) platform::consoleWrite(plain + "\n");
     platform::messageBox(plain, "An exception has occured!", platform::Buttons::Ok, platform::Icon::Error);
     if (failed) *failed = true;
   };
