@@ -485,8 +485,12 @@ void CGameApp::menusFailed(const std::string& why) {
   for (const auto& fault : fontFaults)
     text += ": the font file " + fault.first + " cannot be read (" + fault.second + ")";
   if (fontFaults.empty()) text += " (" + why + ")";
-  printLog("\n%s", text.c_str());
-  platform::consoleWrite(text + "\n");
+  // Once in the log and once on the terminal: without dialogs the box's own line is both.
+  if (platform::dialogsShown()) {
+    printLog("\n%s", text.c_str());
+    // Under -log the log's own console output takes it to the terminal.
+    if (!logConsole()) platform::consoleWrite(text + "\n");
+  }
   platform::messageBox(text, "The game cannot start", platform::Buttons::Ok, platform::Icon::Error);
   startupFailed = true;
   quit = true;
@@ -806,10 +810,11 @@ void CGameApp::followBone() {
 int runAttempts(const std::function<void()>& attempt, const std::function<void()>& release, bool* failed) {
   bool retryAvailable = true;
   int attempts = 0;
-  // The full text into the log, the player's plain one on the terminal and in the box.
+  // The full text into the log only (under -log too), the player's plain one once on the
+  // terminal and in the box: without dialogs the box's own line is the terminal's.
   auto giveUp = [&](const std::string& logged, const std::string& plain) {
-    printLog("\n%s", logged.c_str());
-    platform::consoleWrite(plain + "\n");
+    logFileOutput(("\n" + logged).c_str());
+    if (platform::dialogsShown()) platform::consoleWrite(plain + "\n");
     platform::messageBox(plain, "An exception has occured!", platform::Buttons::Ok, platform::Icon::Error);
     if (failed) *failed = true;
   };

@@ -35,11 +35,15 @@ int g_traceFileCounter = 0;
 void setLogConsole(bool on) { g_console = on; }
 bool logConsole() { return g_console; }
 
-void logOutput(const char* text) {
-  if (g_console) platform::consoleWrite(text);
+void logFileOutput(const char* text) {
   if (Ogre::LogManager* lm = Ogre::LogManager::getSingletonPtr()) {
     lm->logMessage(std::string("Kro-> ") + text, Ogre::LML_NORMAL);
   }
+}
+
+void logOutput(const char* text) {
+  if (g_console) platform::consoleWrite(text);
+  logFileOutput(text);
 }
 
 void printLog(const char* format, ...) {

@@ -8,6 +8,8 @@
 // debugger output (none on this platform).
 void printLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void logOutput(const char* text);
+// The text to the engine log only, with the same prefix: never to the console, even under -log.
+void logFileOutput(const char* text);
 
 // Whether the console output is on (set from -log at start-up).
 void setLogConsole(bool on);

@@ -11,6 +11,9 @@
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <mutex>
+#include <set>
+#include <tuple>
 
 namespace platform {
 
@@ -38,6 +41,18 @@ const char kTemporaryMark[] = ".tmp-";
 bool fail(std::string* error, const std::string& what) {
   if (error) *error = what + ": " + std::strerror(errno);
   return false;
+}
+
+// A file too large to read is told once in the run: one left in place (it could not be moved
+// aside) is met again at every read of it. Another file under the name, or the same one
+// changed, is told again.
+bool firstRefusalOf(const std::string& path, const struct stat& st) {
+  using Key = std::tuple<std::string, dev_t, ino_t, off_t, long long>;
+  static std::mutex lock;
+  static std::set<Key> told;
+  const long long modified = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+  std::lock_guard<std::mutex> hold(lock);
+  return told.emplace(path, st.st_dev, st.st_ino, st.st_size, modified).second;
 }
 
 }  // namespace
@@ -97,9 +112,10 @@ long temporaryFileWriter(const std::string& fileName) {
 }
 
 bool readWholeFile(const std::string& path, std::string& bytes, std::size_t limit, ReadFailure* failure) {
+  struct stat st {};
   auto fail = [&](int fd, ReadFailure why) {
     if (fd >= 0) ::close(fd);
-    if (why == ReadFailure::TooLarge)
+    if (why == ReadFailure::TooLarge && firstRefusalOf(path, st))
       printLog("\nERROR: [%s] holds more than the %llu bytes it may hold: it is not read", path.c_str(),
                static_cast<unsigned long long>(limit));
     if (failure) *failure = why;
@@ -110,7 +126,6 @@ bool readWholeFile(const std::string& path, std::string& bytes, std::size_t limi
   if (fd < 0)
     return fail(
         fd, (errno == ENOENT || errno == ENOTDIR || errno == EINVAL) ? ReadFailure::Missing : ReadFailure::Unreadable);
-  struct stat st{};
   if (::fstat(fd, &st) != 0) return fail(fd, ReadFailure::Unreadable);
   if (st.st_size > 0 && static_cast<unsigned long long>(st.st_size) > limit) return fail(fd, ReadFailure::TooLarge);
   std::string out;

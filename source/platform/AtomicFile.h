@@ -20,9 +20,9 @@ long temporaryFileWriter(const std::string& fileName);
 enum class ReadFailure { None, Missing, TooLarge, Unreadable };
 
 // Reads a whole regular file of at most `limit` bytes. False when it cannot be opened or
-// read, or when it holds more than `limit` bytes (logged in one line that names it: the
-// caller's limit fits what the file is, so a larger one is damaged or made to take the
-// memory); `failure` (when given) tells why.
+// read, or when it holds more than `limit` bytes (logged in one line that names it, once in
+// the run for each file as it stands: the caller's limit fits what the file is, so a larger
+// one is damaged or made to take the memory); `failure` (when given) tells why.
 bool readWholeFile(const std::string& path, std::string& bytes, std::size_t limit, ReadFailure* failure = nullptr);
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/Platform.h"
 
+#include "base/Log.h"
 #include "platform/GtkUi.h"
 
 #include <X11/Xlib.h>
@@ -88,11 +89,14 @@ bool interactive() {
   return displayAvailable();
 }
 
+bool dialogsShown() { return interactive() && gtkReady(); }
+
 Answer messageBox(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) {
-  if (interactive() && gtkReady()) return showMessageBox(text, caption, buttons, icon);
+  if (dialogsShown()) return showMessageBox(text, caption, buttons, icon);
   const char* kind = icon == Icon::Error ? "ERROR" : icon == Icon::Warning ? "WARNING" : "INFO";
   std::string line = "\n[" + std::string(kind) + "] " + caption + ": " + text + "\n";
-  std::fputs(line.c_str(), stderr);
+  // The terminal has it once: under -log the sink's console output takes it there.
+  if (!g_logSink || !logConsole()) std::fputs(line.c_str(), stderr);
   if (g_logSink) g_logSink(line);
   return Answer::Ok;
 }

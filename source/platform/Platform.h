@@ -20,9 +20,14 @@ bool interactive();
 bool displayAvailable();
 
 // Shows a modal box (GTK) and waits for the answer. When nobody is there to answer
-// (see interactive()) or GTK cannot open the display, the text goes to standard error
-// and to the log sink, and the box answers as if dismissed: Ok.
+// (see interactive()) or GTK cannot open the display, the text goes to the log sink and
+// once to the terminal (standard error, or under -log the log's own console output), and
+// the box answers as if dismissed: Ok.
 Answer messageBox(const std::string& text, const std::string& caption, Buttons buttons, Icon icon);
+
+// True when messageBox() shows its box on the screen; false when it writes its text to
+// the terminal and the log sink instead.
+bool dialogsShown();
 
 // Looks for a top-level window whose title is exactly `title`; when one exists it is
 // raised and mapped, and the function returns true.

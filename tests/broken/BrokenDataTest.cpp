@@ -342,18 +342,23 @@ TEST_F(BrokenData, ForeignDataGivesOneLineForEachFaultAndTheRestLoads) {
 }
 
 // A scene file that cannot be read ends the game through one plain line and its message box
-// (on stderr here), with the loader's text; the program ends with status 1, without a crash.
+// (a dialog, or its line on stderr when nobody is there), with the loader's text; the program
+// ends with status 1, without a crash. Under -log the engine's full record goes into the log,
+// and the terminal still has one line.
 TEST_F(BrokenData, UnreadableIncludedSceneEndsTheGameThroughItsMessage) {
   struct Case {
     const char* name;
     std::string included;  // the text of "00_part.scene"; empty: no such file
     const char* message;
+    bool log;      // run with -log
+    bool dialogs;  // someone in front of the screen: the box is a dialog, closed here
   } cases[] = {
       {"malformed XML", "<scene><nodes><node name='a'></nodes></scene>",
-       "something went wrong while loading the .scene u specified :( : \n"},
-      {"empty file", std::string(1, '\0'), "something went wrong while loading the .scene u specified :("},
-      {"missing file", "", "00_part.scene"},
-      {"noise", noise(500, 11), "something went wrong while loading the .scene u specified :( : \n"},
+       "something went wrong while loading the .scene u specified :( : \n", true, false},
+      {"empty file", std::string(1, '\0'), "something went wrong while loading the .scene u specified :(", false,
+       false},
+      {"missing file", "", "00_part.scene", true, true},
+      {"noise", noise(500, 11), "something went wrong while loading the .scene u specified :( : \n", false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -363,14 +368,28 @@ TEST_F(BrokenData, UnreadableIncludedSceneEndsTheGameThroughItsMessage) {
                   "<nodes><node name='00_after'/></nodes></scene>");
     if (!c.included.empty()) kt::writeFile(run.file("00_part.scene"), c.included == std::string(1, '\0') ? "" : c.included);
     kt::writeMinimalConfig(run.path());
-    std::unique_ptr<kt::Process> game(kt::startGame(run.path(), {}));
+    std::map<std::string, std::string> env;
+    if (c.dialogs) env["KRO_NO_DIALOGS"] = "";
+    std::unique_ptr<kt::Process> game(
+        kt::startGame(run.path(), c.log ? std::vector<std::string>{"-log"} : std::vector<std::string>{}, env));
+    if (c.dialogs) {
+      const unsigned long box = kt::waitForWindow(*game, "An exception has occured!", 90s);
+      ASSERT_NE(box, 0u) << kt::readFile(run.file("stderr.txt"));
+      kt::closeWindow(box);
+    }
     ASSERT_TRUE(game->wait(90s)) << "the game went on after a scene it cannot read";
     EXPECT_EQ(game->exitCode(), 1) << kt::readFile(run.file("stderr.txt"));
     const std::string err = kt::readFile(run.file("stderr.txt"));
     EXPECT_NE(err.find(c.message), std::string::npos) << err;
-    // The player reads the engine's plain description, not its exception record.
-    EXPECT_NE(err.find("The game cannot go on: "), std::string::npos) << err;
-    EXPECT_EQ(err.find("OGRE EXCEPTION"), std::string::npos) << err;
+    // The player reads the engine's plain description once, not its exception record
+    // ("InternalErrorException: ... at file (line n)"), on the terminal (its two outputs).
+    const std::string terminal = err + kt::readFile(run.file("stdout.txt"));
+    EXPECT_EQ(kt::countOf(terminal, "The game cannot go on: "), 1) << terminal;
+    EXPECT_EQ(terminal.find("Exception: "), std::string::npos) << terminal;
+    if (c.log) {
+      const std::string log = kt::readFile(run.file("game.log"));
+      EXPECT_EQ(kt::countOf(log, "Exception: "), 1) << log;
+    }
     EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
   }
 }

@@ -118,6 +118,7 @@ struct Case {
   std::chrono::seconds bound;           // to the menu, or to the end
   bool endsByItself = false;            // the game cannot go on: it ends with status 1
   std::vector<std::string> moved = {};  // player's files kept under another name: {from, to}
+  bool dialogs = false;                 // someone in front of the screen: the end's box is closed here
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -133,6 +134,22 @@ void writeProfile(const std::string& user) {
 }
 
 const char* const kRefused = "is a FIFO, not a file: it is not read";
+
+// The location's texts folder with noise in the place of its font.
+void fontNotAFont(const std::string& dir, const std::string&) {
+  const std::string texts = dir + "/texts";
+  kt::makeDirs(texts);
+  for (const auto& e : std::filesystem::directory_iterator(kData + "/texts"))
+    kt::copyFile(e.path().string(), texts + "/" + e.path().filename().string());
+  std::string noise(20000, '\0');
+  unsigned seed = 5;
+  for (char& c : noise) c = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 16);
+  kt::writeFile(texts + "/DejaVuSans.ttf", noise);
+  std::string res = kt::readFile(dir + "/resources.cfg");
+  const std::string from = "FileSystem=" + kData + "/texts";
+  res.replace(res.find(from), from.size(), "FileSystem=" + texts);
+  kt::writeFile(dir + "/resources.cfg", res);
+}
 
 const Case kCases[] = {
     {"MeshCount",
@@ -275,23 +292,19 @@ const Case kCases[] = {
      90s},
     {"FontNotAFont",
      "a font file that is not a font",
-     [](const std::string& dir, const std::string&) {
-       const std::string texts = dir + "/texts";
-       kt::makeDirs(texts);
-       for (const auto& e : std::filesystem::directory_iterator(kData + "/texts"))
-         kt::copyFile(e.path().string(), texts + "/" + e.path().filename().string());
-       std::string noise(20000, '\0');
-       unsigned seed = 5;
-       for (char& c : noise) c = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 16);
-       kt::writeFile(texts + "/DejaVuSans.ttf", noise);
-       std::string res = kt::readFile(dir + "/resources.cfg");
-       const std::string from = "FileSystem=" + kData + "/texts";
-       res.replace(res.find(from), from.size(), "FileSystem=" + texts);
-       kt::writeFile(dir + "/resources.cfg", res);
-     },
+     fontNotAFont,
      {},
      {"The game cannot go on: its menus cannot be built: the font file DejaVuSans.ttf cannot be read"},
      60s,
+     true},
+    {"FontNotAFontInItsBox",
+     "a font file that is not a font, someone in front of the screen",
+     fontNotAFont,
+     {},
+     {"The game cannot go on: its menus cannot be built: the font file DejaVuSans.ttf cannot be read"},
+     60s,
+     true,
+     {},
      true},
 };
 
@@ -323,7 +336,9 @@ TEST_P(HostileFiles, GivesItsLineAndKeepsWhatThePlayerSaved) {
     std::vector<std::string> args = {"-log"};
     args.insert(args.end(), c.args.begin(), c.args.end());
     const auto start = std::chrono::steady_clock::now();
-    std::unique_ptr<kt::Process> game(kt::startGame(dir.path(), args));
+    std::map<std::string, std::string> env;
+    if (c.dialogs) env["KRO_NO_DIALOGS"] = "";
+    std::unique_ptr<kt::Process> game(kt::startGame(dir.path(), args, env));
     // What the game logs, in its log file and (under -log) on the terminal.
     auto logText = [&] {
       std::error_code ec;
@@ -334,12 +349,27 @@ TEST_P(HostileFiles, GivesItsLineAndKeepsWhatThePlayerSaved) {
     long peak = -1;
     double seconds = -1;
     if (c.endsByItself) {
+      if (c.dialogs) {
+        const unsigned long box = kt::waitForWindow(*game, "The game cannot start", c.bound);
+        ASSERT_NE(box, 0u) << kt::readFile(dir.file("stderr.txt"));
+        kt::closeWindow(box);
+      }
       const bool ended = game->wait(c.bound);
       seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       ASSERT_TRUE(ended) << "the game went on for " << c.bound.count() << " s";
       EXPECT_EQ(game->exitCode(), 1);
-      const std::string err = kt::readFile(dir.file("stderr.txt"));
-      for (const std::string& line : c.lines) EXPECT_NE(err.find(line), std::string::npos) << line << "\n" << err;
+      // Each line once on the terminal (its two outputs, the log's console output among them)
+      // and, where the engine's log was made, once in it.
+      const std::string terminal = kt::readFile(dir.file("stderr.txt")) + kt::readFile(dir.file("stdout.txt"));
+      std::error_code ec;
+      const bool file = std::filesystem::is_regular_file(dir.file("game.log"), ec);
+      const std::string log = file ? kt::readFile(dir.file("game.log")) : std::string();
+      for (const std::string& line : c.lines) {
+        EXPECT_EQ(kt::countOf(terminal, line), 1) << line << "\n" << terminal;
+        if (file) {
+          EXPECT_EQ(kt::countOf(log, line), 1) << line;
+        }
+      }
     } else {
       const bool menu = kt::waitUntil(
           [&] {

@@ -211,6 +211,49 @@ TEST_F(OptionStore, AnOptionsFileTooLargeToReadIsKeptAside) {
   }
 }
 
+// A file too large to read that cannot be moved aside (every name it could take is held)
+// stays as it is, and every read or write of an option meets it again: its refusal is told
+// once in the run. Another such file, or this one changed, is told on its own.
+TEST_F(OptionStore, AnOptionsFileThatCannotBeKeptAsideIsRefusedOnceInTheRun) {
+  const std::string path = userFolder() + "/options.ini";
+  const std::string head = "[Options]\r\nSoundVolume=35\r\n";
+  const off_t size = static_cast<off_t>((1u << 20) + 1);
+  kt::writeFile(path, head);
+  ASSERT_EQ(::truncate(path.c_str(), size), 0);
+  for (int n = 1; n < 1000; ++n)
+    kt::writeFile(userFolder() + "/options.ini.damaged" + (n == 1 ? std::string() : "." + std::to_string(n)), "");
+  const std::string refusal = "ERROR: [" + path + "] holds more than the 1048576 bytes it may hold: it is not read";
+  COptions o;
+  startUp(o, dir.file("loc.cfg"));
+  for (int round = 0; round < 3; ++round) {
+    o.loadOptions();
+    EXPECT_FALSE(o.loadOption("SoundVolume"));
+    EXPECT_FALSE(o.saveOption("SoundVolume"));
+    EXPECT_FALSE(o.saveOptions());
+  }
+  EXPECT_EQ(log.count(refusal), 1) << log.text();
+  EXPECT_EQ(log.count("The damaged options file"), 0) << log.text();
+  EXPECT_EQ(o["SoundVolume"].text, "80");
+  // The player's file is as it was.
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_size, size);
+  EXPECT_EQ(kt::readFile(path).substr(0, head.size()), head);
+
+  // The same name in another profile's folder is another file.
+  const std::string other = userFolder("Other Profile") + "/options.ini";
+  kt::writeFile(other, head);
+  ASSERT_EQ(::truncate(other.c_str(), size), 0);
+  COptions second;
+  second["opt_name"].text = "Other Profile";
+  for (int round = 0; round < 2; ++round) EXPECT_FALSE(second.loadOption("SoundVolume"));
+  EXPECT_EQ(log.count("ERROR: [" + other + "] holds more than"), 1) << log.text();
+  // The first file grown further is told once more.
+  ASSERT_EQ(::truncate(path.c_str(), size + 1), 0);
+  for (int round = 0; round < 2; ++round) EXPECT_FALSE(o.loadOption("SoundVolume"));
+  EXPECT_EQ(log.count(refusal), 2) << log.text();
+}
+
 TEST_F(OptionStore, AFileThatCannotBeWrittenIsReported) {
   COptions o;
   o.setDefaults();
