@@ -54,7 +54,7 @@ TEST(DemoGame, ShowsTheRoomWithoutMissingResources) {
   EXPECT_EQ(game->exitCode(), 0);
 
   const std::string log = kt::readFile(dir.file("game.log")) + kt::readFile(dir.file("stdout.txt"));
-  for (const char* bad : {"dsi::ERROR", "failed to load", "OGRE EXCEPTION", "Couldn't load file", "doesn't exist",
+  for (const char* bad : {"dsi::ERROR", "failed to load", "Exception: ", "Couldn't load file", "doesn't exist",
                           "Can't find", "legacy"}) {
     EXPECT_EQ(log.find(bad), std::string::npos) << bad << " in:\n" << log.substr(0, 20000);
   }

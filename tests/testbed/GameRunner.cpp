@@ -40,7 +40,7 @@ namespace tb {
 namespace {
 
 bool reportsAProblem(const std::string& line) {
-  for (const char* bad : {"WARNING", "ERROR", "dsi::ERROR", "failed to load", "OGRE EXCEPTION", "Couldn't load file",
+  for (const char* bad : {"WARNING", "ERROR", "dsi::ERROR", "failed to load", "Exception: ", "Couldn't load file",
                           "doesn't exist", "Can't find", "legacy", "not found"})
     if (line.find(bad) != std::string::npos) return true;
   return false;

@@ -172,7 +172,7 @@ TEST_F(EffectScripts, MissingSystemsAreReportedOnceAndLeaveTheScriptsIdle) {
   const size_t since = Runner::log().size();
   for (int v : {1, 0, 11}) Runner::notify("fx_pt_missing", v, "fx_req");
   Runner::frames(20);
-  EXPECT_EQ(tb::occurrences(Runner::log().substr(since), "OGRE EXCEPTION"), 0);
+  EXPECT_EQ(tb::occurrences(Runner::log().substr(since), "Exception: "), 0);
   EXPECT_EQ(tb::occurrences(Runner::log().substr(since), "not found"), 0);
   EXPECT_EQ(stage("fx_glow_missing"), GlowStage::kHidden);
 }
