@@ -126,6 +126,13 @@ inline bool readPng(const std::string& path, Picture& out) {
   return true;
 }
 
+// Whether the pixel at byte `at` of two pictures of one size differs by more than 8 % in a channel.
+inline bool differsAt(const Picture& a, const Picture& b, size_t at) {
+  for (unsigned k = 0; k < 3; ++k)
+    if (std::abs(int(a.rgb[at + k]) - int(b.rgb[at + k])) > 20) return true;
+  return false;
+}
+
 // How many pixels of two pictures of one size differ by more than 8 % in a channel, outside
 // the regions left out.
 inline unsigned differingPixels(const Picture& a, const Picture& b, const std::vector<Region>& leftOut = {}) {
@@ -137,13 +144,7 @@ inline unsigned differingPixels(const Picture& a, const Picture& b, const std::v
         out = out || (x >= r.left * a.width && x < (r.left + r.width) * a.width && y >= r.top * a.height &&
                       y < (r.top + r.height) * a.height);
       if (out) continue;
-      const size_t at = (size_t(y) * a.width + x) * 3;
-      for (unsigned k = 0; k < 3; ++k) {
-        if (std::abs(int(a.rgb[at + k]) - int(b.rgb[at + k])) > 20) {
-          ++differing;
-          break;
-        }
-      }
+      differing += differsAt(a, b, (size_t(y) * a.width + x) * 3);
     }
   }
   return differing;
@@ -160,15 +161,7 @@ inline unsigned differingPixelsIn(const Picture& a, const Picture& b, const Regi
   area = (x1 - x0) * (y1 - y0);
   unsigned differing = 0;
   for (unsigned y = y0; y < y1; ++y) {
-    for (unsigned x = x0; x < x1; ++x) {
-      const size_t at = (size_t(y) * a.width + x) * 3;
-      for (unsigned k = 0; k < 3; ++k) {
-        if (std::abs(int(a.rgb[at + k]) - int(b.rgb[at + k])) > 20) {
-          ++differing;
-          break;
-        }
-      }
-    }
+    for (unsigned x = x0; x < x1; ++x) differing += differsAt(a, b, (size_t(y) * a.width + x) * 3);
   }
   return differing;
 }
