@@ -31,6 +31,39 @@ namespace {
 
 using Lines = kt::LogLines;
 
+// The game's root with a real GL window of `size` pixels and a scene manager, its log written
+// to a file of the test's folder, which is the working folder while it lives; all of it gone
+// again at the end, also when an assertion ends the test early.
+struct GlScene {
+  kt::TempDir& dir;
+  std::string oldCwd;
+  Ogre::LogManager* logs = nullptr;
+  Ogre::Log* log = nullptr;
+
+  GlScene(kt::TempDir& folder, const char* title, int size) : dir(folder) {
+    char buf[4096];
+    oldCwd = getcwd(buf, sizeof buf);
+    if (chdir(dir.path().c_str()) != 0) ADD_FAILURE() << "cannot work in " << dir.path();
+    logs = new Ogre::LogManager();
+    log = logs->createLog(dir.file("ogre.log"), true, false, false);
+    g_app.root = new Ogre::Root(dir.file("plugins.cfg"), "", "");
+    g_app.root->setRenderSystem(g_app.root->getAvailableRenderers().front());
+    g_app.root->initialise(false);
+    g_app.window = g_app.root->createRenderWindow(title, size, size, false);
+    Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
+    g_app.sceneMgr = g_app.root->createSceneManager();
+  }
+  ~GlScene() {
+    g_app.root->destroySceneManager(g_app.sceneMgr);
+    g_app.sceneMgr = nullptr;
+    delete g_app.root;
+    g_app.root = nullptr;
+    g_app.window = nullptr;
+    delete logs;
+    if (chdir(oldCwd.c_str()) != 0) ADD_FAILURE() << "cannot go back to " << oldCwd;
+  }
+};
+
 TEST(CameraRtt, EveryRttChildBecomesARenderTextureOfItsCamera) {
   kt::TempDir dir("rtt");
   kt::writeMinimalConfig(dir.path());
@@ -42,20 +75,9 @@ TEST(CameraRtt, EveryRttChildBecomesARenderTextureOfItsCamera) {
                 "<rtt name='no_size' x='0' y='16' visibleFlag='1'/>"
                 "<rtt name='no_flag' x='16' y='16'/>"
                 "</camera></node></nodes></scene>");
-  char buf[4096];
-  const std::string oldCwd = getcwd(buf, sizeof buf);
-  ASSERT_EQ(chdir(dir.path().c_str()), 0);
-
-  auto* logs = new Ogre::LogManager();
-  Ogre::Log* log = logs->createLog(dir.file("ogre.log"), true, false, false);
-  Lines lines;
-  log->addListener(&lines);
-  g_app.root = new Ogre::Root(dir.file("plugins.cfg"), "", "");
-  g_app.root->setRenderSystem(g_app.root->getAvailableRenderers().front());
-  g_app.root->initialise(false);
-  g_app.window = g_app.root->createRenderWindow("rtt test", 64, 64, false);
-  Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
-  g_app.sceneMgr = g_app.root->createSceneManager();
+  Lines lines;  // outlives the window: the engine logs while it closes
+  GlScene gl(dir, "rtt test", 64);
+  gl.log->addListener(&lines);
   {
     dsi::dotSceneLoader loader;
     loader.load("rtt.scene", "General", g_app.sceneMgr, g_app.window);
@@ -88,13 +110,6 @@ TEST(CameraRtt, EveryRttChildBecomesARenderTextureOfItsCamera) {
   EXPECT_TRUE(lines.has("dsi::ERROR->rtt of camera 'mirror' needs the attributes name, x, y and visibleFlag, "
                         "skipping it"));
 
-  g_app.root->destroySceneManager(g_app.sceneMgr);
-  g_app.sceneMgr = nullptr;
-  delete g_app.root;
-  g_app.root = nullptr;
-  g_app.window = nullptr;
-  delete logs;
-  ASSERT_EQ(chdir(oldCwd.c_str()), 0);
 }
 
 // Each of the nine origins, drawn: the billboard, a white square on black straight in front of
@@ -117,19 +132,8 @@ TEST(BillboardOrigins, EachOriginPutsTheBillboardOnItsSideOfItsPosition) {
              "' width='20' height='20' material='BaseWhiteNoLighting'><billboard><position x='0' y='0' z='0'/>"
              "</billboard></billboardSet></node>";
   kt::writeFile(dir.file("billboards.scene"), "<scene formatVersion='0.2.0'><nodes>" + nodes + "</nodes></scene>");
-  char buf[4096];
-  const std::string oldCwd = getcwd(buf, sizeof buf);
-  ASSERT_EQ(chdir(dir.path().c_str()), 0);
-
-  auto* logs = new Ogre::LogManager();
-  logs->createLog(dir.file("ogre.log"), true, false, false);
-  g_app.root = new Ogre::Root(dir.file("plugins.cfg"), "", "");
-  g_app.root->setRenderSystem(g_app.root->getAvailableRenderers().front());
-  g_app.root->initialise(false);
   constexpr int kSize = 64;
-  g_app.window = g_app.root->createRenderWindow("billboard test", kSize, kSize, false);
-  Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
-  g_app.sceneMgr = g_app.root->createSceneManager();
+  GlScene gl(dir, "billboard test", kSize);
   {
     dsi::dotSceneLoader loader;
     loader.load("billboards.scene", "General", g_app.sceneMgr, g_app.window);
@@ -168,13 +172,6 @@ TEST(BillboardOrigins, EachOriginPutsTheBillboardOnItsSideOfItsPosition) {
     EXPECT_NEAR(sy / lit, shown.down * side / 2, 1.5) << lit << " pixels lit";
   }
 
-  g_app.root->destroySceneManager(g_app.sceneMgr);
-  g_app.sceneMgr = nullptr;
-  delete g_app.root;
-  g_app.root = nullptr;
-  g_app.window = nullptr;
-  delete logs;
-  ASSERT_EQ(chdir(oldCwd.c_str()), 0);
 }
 
 }  // namespace

@@ -192,12 +192,26 @@ TEST_F(MessageQueueTest, AnExceptionInAHandlerCostsOnlyThatMessage) {
   EXPECT_TRUE(g_frame.messages.empty());
 }
 
+// A run under "-log" in a folder of its own, where "scripts.log" is written; the working
+// folder and the switch are put back at the end, also when an assertion ends the test early.
+struct UnderLog {
+  kt::TempDir dir;
+  std::string oldCwd;
+  explicit UnderLog(const char* name) : dir(name) {
+    char buf[4096];
+    if (getcwd(buf, sizeof buf)) oldCwd = buf;
+    if (chdir(dir.path().c_str()) != 0) ADD_FAILURE() << "cannot work in " << dir.path();
+    g_app.log = true;
+  }
+  ~UnderLog() {
+    g_app.log = false;
+    if (chdir(oldCwd.c_str()) != 0) ADD_FAILURE() << "cannot go back to " << oldCwd;
+  }
+};
+
 TEST_F(MessageQueueTest, StatisticsFileUnderLog) {
-  kt::TempDir dir("scriptslog");
-  char old[4096];
-  ASSERT_NE(getcwd(old, sizeof old), nullptr);
-  ASSERT_EQ(chdir(dir.path().c_str()), 0);
-  g_app.log = true;
+  UnderLog run("scriptslog");
+  const kt::TempDir& dir = run.dir;
   CGameObject* a = make("a");
   CGameObject* b = make("b");
   CGameObject* silent = make("silent", false);
@@ -215,19 +229,14 @@ TEST_F(MessageQueueTest, StatisticsFileUnderLog) {
   postMessage(lost);
   g_app.processMessages();  // delivers nothing to a target: the file stays as it was
   EXPECT_EQ(kt::readFile(dir.file("scripts.log")), text);
-  g_app.log = false;
-  ASSERT_EQ(chdir(old), 0);
 }
 
 // After every pass that delivers to a target, "scripts.log" holds that pass's statistics
 // alone: a shorter text leaves nothing of a longer one behind, and a file removed between
 // passes is written again.
 TEST_F(MessageQueueTest, StatisticsFileHoldsTheLastPassAlone) {
-  kt::TempDir dir("scriptslast");
-  char old[4096];
-  ASSERT_NE(getcwd(old, sizeof old), nullptr);
-  ASSERT_EQ(chdir(dir.path().c_str()), 0);
-  g_app.log = true;
+  UnderLog run("scriptslast");
+  const kt::TempDir& dir = run.dir;
   CGameObject* a = make("a");
   CGameObject* longer = make("a_rather_long_object_name");
   for (int i = 0; i < 3; ++i) notify(longer, i, a);
@@ -249,8 +258,6 @@ TEST_F(MessageQueueTest, StatisticsFileHoldsTheLastPassAlone) {
   ASSERT_TRUE(kt::fileExists(dir.file("scripts.log")));
   const std::string third = kt::readFile(dir.file("scripts.log"));
   EXPECT_TRUE(std::regex_match(third, one)) << third;
-  g_app.log = false;
-  ASSERT_EQ(chdir(old), 0);
 }
 
 TEST_F(MessageQueueTest, CreateMessagesCountLoadingStepsUntilTheFirstOtherMessage) {
